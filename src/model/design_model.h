@@ -1,0 +1,191 @@
+// The design model: the one in-memory record of the member being designed.
+//
+// Every window reads and writes this record directly; the analysis reads the
+// structure and the loads of the active load case and writes the result
+// tables of that load case.  Index conventions used throughout the program:
+//   spans      1..SpanCount (at most 8), left to right;
+//   supports   1..SpanCount + 1, support i at the left end of span i;
+//   cantilever side 1 = left, 2 = right;
+//   load cases 1 and 2;   loads 1..LoadCount[lc] (at most 50).
+// Slot 0 of every table exists and is never used, so code indexes from 1.
+//
+// Units and signs: lengths in m, point loads in kN, line loads in kN/m,
+// moments in kNm, deflection values as deflection x EJ ("DEJ") in kNm3.
+// Loads act downward when positive, moments are positive when sagging, the
+// shear is dM/dx from left to right, support reactions are positive upward.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace model {
+
+inline constexpr int kMaxSpans = 8;
+inline constexpr int kMaxLoads = 50;
+inline constexpr int kLoadCases = 2;
+inline constexpr int kWidthRows = 7;
+
+// End conditions (LeftEnd, RightEnd).
+inline constexpr int kPinned = 0;      // "Gelenkig (Norm)"
+inline constexpr int kFixed = 1;       // "Eingespannt"
+inline constexpr int kCantilever = 2;  // "Kragarm"
+
+// Load types (LoadType).
+inline constexpr int kPointLoad = 1;        // "Einzellast"
+inline constexpr int kUniformLoad = 2;      // "Gleichlast" over the whole field
+inline constexpr int kPartialLoad = 3;      // "Teilgleichlast"
+inline constexpr int kTrapezoidalLoad = 4;  // "Trapezlast" over the whole field
+
+// A table with one value per slot and load case, indexed [slot][lc].
+template <std::size_t Slots>
+using CaseTable = std::array<std::array<double, kLoadCases + 1>, Slots>;
+using PerCase = std::array<double, kLoadCases + 1>;
+
+// One row of the general loads table.
+struct Load {
+  int LoadSpan = 0;      // 0 left cantilever, 1..SpanCount span, SpanCount + 1 right cantilever
+  int LoadType = 0;      // 1 point, 2 uniform, 3 partial uniform, 4 trapezoidal
+  double LoadValue1 = 0; // P in kN; q or q1 (left end) in kN/m
+  double LoadValue2 = 0; // q2 (right end) of a trapezoidal load in kN/m
+  double LoadPosition = 0;  // a in m from the left end of the field
+  double LoadWidth = 0;     // loaded length c of a partial load in m
+};
+
+// The four base values of one product group.
+struct ProductBaseValues {
+  double AllowableBending = 0;  // sigma, N/mm2
+  double EModulus = 0;          // E, N/mm2
+  double AllowableShear = 0;    // tau, N/mm2
+  double HeightStep = 0;        // mm, heights are made in multiples of this
+};
+
+// Product groups in the order of the base-values file.
+enum ProductGroup { kGLT = 1, kRAV = 2, kBLC = 3, kGRDII = 4, kBLX = 5, kLAY = 6 };
+inline constexpr int kProductGroups = 6;
+
+// Marker of the product or manual mode that produced the current width table.
+inline constexpr int kNoMarker = -1;
+
+struct DesignModel {
+  // ---- structural system ----------------------------------------------------
+  int SpanCount = 0;
+  int LeftEnd = kPinned;
+  int RightEnd = kPinned;
+  std::array<double, 11> SpanLength{};
+  std::array<double, 11> StiffnessRatio{};  // J/Jc per span
+  std::array<double, 3> CantileverLength{};  // [1] left, [2] right; 0 = none
+  std::string MemberKind = "T";  // "T" beam, "S" rafter, "P" slab
+
+  // ---- loads, per load case ----------------------------------------------------
+  int LoadCaseCount = 0;
+  int ActiveLoadCase = 0;
+  std::array<int, kLoadCases + 1> LoadCount{};
+  PerCase UniformLoad{};
+  PerCase SelfWeight{};
+  PerCase LiveLoad{};
+  PerCase SuperimposedLoad{};
+  PerCase SnowLoad{};
+  // Entries of the uniform-load window, [field 0..12][column 0..2][lc].
+  std::array<std::array<std::array<std::string, kLoadCases + 1>, 3>, 13> UniformLoadSheet{};
+  // General loads, [row 0..50][lc].
+  std::array<std::array<Load, kLoadCases + 1>, kMaxLoads + 1> LoadTable{};
+
+  // ---- coefficients and settings ----------------------------------------------
+  double DurationFactor = 1;
+  double MoistureFactor = 1;
+  double TiltMode = 1;  // 1 compression edge held throughout, 0.1 lateral restraints
+  std::optional<double> RestraintSpacing;  // m; empty reads as 0
+  double RoofPitch = 0;                    // degrees
+  double RoofShapeFactor = 1;
+  std::optional<int> RoofForm;  // 1 gable, 2 mono-pitch, 3 other; empty until chosen
+  bool LineLoadsOnly = false;
+  std::string ProjectTitle;
+  std::string Remark1;
+  std::string Remark2;
+  double UnitFactor = 1;  // 1 loads shown in kN, 0.01 shown in kg
+  double Pi = 0;
+  std::array<ProductBaseValues, kProductGroups + 1> BaseValues{};  // groups 1..6
+
+  // ---- analysis results, per load case ----------------------------------------
+  CaseTable<12> SupportMoment{};
+  CaseTable<12> SupportRotation{};
+  CaseTable<12> ShearLeft{};
+  CaseTable<12> ShearRight{};
+  CaseTable<12> SupportReaction{};
+  CaseTable<3> CantileverMoment{};
+
+  CaseTable<12> SpanMaxMoment{};
+  CaseTable<12> SpanMaxMomentAt{};
+  CaseTable<12> SpanMinMoment{};
+  CaseTable<12> SpanMinMomentAt{};
+  CaseTable<12> SpanMaxShear{};
+  CaseTable<12> SpanMaxShearAt{};
+  CaseTable<12> SpanMinShear{};
+  CaseTable<12> SpanMinShearAt{};
+  CaseTable<12> SpanDeflectionEJ{};
+
+  CaseTable<3> CantileverMaxMoment{};
+  CaseTable<3> CantileverMaxMomentAt{};
+  CaseTable<3> CantileverMinMoment{};
+  CaseTable<3> CantileverMinMomentAt{};
+  CaseTable<3> CantileverMaxShear{};
+  CaseTable<3> CantileverMaxShearAt{};
+  CaseTable<3> CantileverMinShear{};
+  CaseTable<3> CantileverMinShearAt{};
+  CaseTable<3> CantileverDeflectionEJ{};
+
+  PerCase EnvelopeMaxMoment{};
+  PerCase EnvelopeMinMoment{};
+  PerCase EnvelopeMaxShear{};
+  PerCase EnvelopeMinShear{};
+  PerCase EnvelopeSpanDEJ{};
+  PerCase EnvelopeCantileverDEJ{};
+
+  // ---- width table of the design results window, rows 1..7 -------------------
+  std::array<double, 8> HeightForBending{};
+  std::array<double, 8> HeightForDeflection{};
+  std::array<double, 8> HeightForShear{};
+  std::array<double, 8> DesignHeight{};
+  std::array<std::string, 8> DesignHeightText{};
+  std::array<double, 8> DeflectionRatio{};
+  std::array<double, 8> BendingStress{};
+  std::array<double, 8> ShearStress{};
+  std::array<double, 8> AllowableBendingStress{};
+  std::array<double, 8> AllowableShearStress{};
+  std::array<double, 8> TiltFactor{};
+  std::array<double, 8> SizeFactor{};
+  std::array<double, 8> HeightsGLT{};
+  std::array<double, 8> HeightsRAV{};
+  std::array<double, 8> HeightsBLC{};
+  std::array<double, 8> HeightsGRDII{};
+  int ProductMarker = kNoMarker;
+  double RequiredInertia = 0;  // mm4
+
+  // ---- multi-layer panel ------------------------------------------------------------
+  std::array<std::optional<double>, 9> PanelLayers{};  // 0..6 thicknesses, 7 count, 8 thickness
+  std::array<std::string, 8> LayerDirection{};          // "L" along, "Q" across
+};
+
+// The model as it stands when the program starts, before the files are read:
+// all numbers 0, texts empty, and the start values of the coefficients.
+DesignModel StartModel();
+
+// The model part of the "Neu" command: resets the structure, the loads of
+// both load cases, the coefficients and the results; leaves UnitFactor,
+// BaseValues, Pi and the product height tables alone.
+void ResetForNewProject(DesignModel& m);
+
+// Clears the cantilever results of both load cases, as the main window does
+// before every analysis, so that a side without cantilever contributes 0.
+void ClearCantileverResults(DesignModel& m);
+
+// True when cantilever side 1 (left) or 2 (right) exists.
+inline bool HasCantilever(const DesignModel& m, int side) {
+  return (side == 1 || side == 2) && m.CantileverLength[side] > 0;
+}
+
+// Span code of the right cantilever for the current number of spans.
+inline int RightCantileverCode(const DesignModel& m) { return m.SpanCount + 1; }
+
+}  // namespace model

@@ -1,0 +1,34 @@
+# ---- desktop program (Qt 6 Widgets) -------------------------------------------
+find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport)
+set(CMAKE_AUTOMOC ON)
+set(CMAKE_AUTORCC ON)
+
+dimtra_sources(UI_SOURCES forms app loads design views print)
+list(FILTER UI_SOURCES EXCLUDE REGEX "/app/main\\.cpp$")
+file(GLOB UI_RESOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/*.qrc)
+add_library(dimtra_ui STATIC ${UI_SOURCES} ${UI_RESOURCES})
+target_include_directories(dimtra_ui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(dimtra_ui PUBLIC dimtra_core Qt6::Widgets Qt6::PrintSupport PRIVATE dimtra_warnings)
+
+if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/app/main.cpp)
+  add_executable(dimtra app/main.cpp)
+  target_link_libraries(dimtra PRIVATE dimtra_ui dimtra_warnings)
+endif()
+
+if(DIMTRA_BUILD_TESTS)
+  find_package(Qt6 REQUIRED COMPONENTS Test)
+  # Every window test is a QTest program of its own, run without a screen.
+  dimtra_tests(UI_TESTS forms app loads design views print)
+  foreach(test_source IN LISTS UI_TESTS)
+    get_filename_component(test_name ${test_source} NAME_WE)
+    add_executable(${test_name} ${test_source})
+    target_link_libraries(${test_name} PRIVATE dimtra_ui Qt6::Test dimtra_warnings)
+    target_compile_definitions(${test_name} PRIVATE
+      DIMTRA_DATA_DIR="${PROJECT_SOURCE_DIR}/data"
+      DIMTRA_BUILD_DIR="${CMAKE_BINARY_DIR}")
+    set_target_properties(${test_name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    add_test(NAME ${test_name} COMMAND ${test_name})
+    set_tests_properties(${test_name} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;ASAN_OPTIONS=detect_leaks=0")
+  endforeach()
+endif()
