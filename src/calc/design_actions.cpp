@@ -1,0 +1,114 @@
+#include "calc/design_actions.h"
+
+#include <cmath>
+
+namespace calc {
+
+MemberKind MemberKindFromCode(std::string_view code) {
+  if (code == "S") return MemberKind::Rafter;
+  if (code == "P") return MemberKind::Slab;
+  return MemberKind::Beam;
+}
+
+std::string_view InputErrorMessage(InputError error) {
+  switch (error) {
+    case InputError::None: return "";
+    case InputError::NonFinite: return "Eingabewerte sind ungültig!";
+    case InputError::BaseValueNotPositive: return "Sigma, E-Modul und Tau müssen grösser als 0 sein!";
+    case InputError::HeightStepNotPositive: return "Das Höhenraster der Grundwerte muss grösser als 0 sein!";
+    case InputError::CoefficientNotPositive: return "Die Beiwerte Dauer und Feuchte müssen grösser als 0 sein!";
+    case InputError::DeflectionLimitNotPositive: return "W zul muss grösser als 0 sein!";
+    case InputError::CreepFactorNotPositive: return "Kriechen muss grösser als 0 sein!";
+    case InputError::PitchNotBelowRightAngle: return "Die Dachneigung muss kleiner als 90 Grad sein!";
+    case InputError::DeflectionLengthNotPositive: return "Die Länge für die Durchbiegung muss grösser als 0 sein!";
+    case InputError::EnvelopeOutOfRange: return "Die Schnittkräfte sind ungültig!";
+    case InputError::NotchDepthNegative: return "Die Kerve darf nicht negativ sein!";
+    case InputError::WidthRowCountOutOfRange: return "Die Anzahl Breiten ist ungültig!";
+    case InputError::WidthNotPositive: return "Die Breite muss grösser als 0 sein!";
+    case InputError::NetHeightNotPositive: return "Die Höhe muss grösser als die Kerve sein!";
+  }
+  return "";
+}
+
+InputError ValidateActions(const ActionsInput& in) {
+  for (double v : {in.EnvelopeMaxMoment, in.EnvelopeMinMoment, in.EnvelopeMaxShear,
+                   in.EnvelopeMinShear, in.EnvelopeSpanDEJ, in.EnvelopeCantileverDEJ,
+                   in.DeflectionSpanLength, in.CantileverDeflectionLength, in.PitchCosine,
+                   in.CreepFactor}) {
+    if (!std::isfinite(v)) return InputError::NonFinite;
+  }
+  if (in.EnvelopeMaxMoment < 0 || in.EnvelopeMinMoment > 0 || in.EnvelopeMaxShear < 0 ||
+      in.EnvelopeMinShear > 0 || in.EnvelopeSpanDEJ < 0 || in.EnvelopeCantileverDEJ < 0) {
+    return InputError::EnvelopeOutOfRange;
+  }
+  if (!(in.DeflectionSpanLength > 0) || !(in.CantileverDeflectionLength > 0)) {
+    return InputError::DeflectionLengthNotPositive;
+  }
+  if (!(in.CreepFactor > 0)) return InputError::CreepFactorNotPositive;
+  if (in.Kind == MemberKind::Rafter && !(in.PitchCosine > 0)) {
+    return InputError::PitchNotBelowRightAngle;
+  }
+  return InputError::None;
+}
+
+GoverningDeflection ComputeGoverningDeflection(const ActionsInput& in) {
+  // Deflection per unit reference length decides which part of the member
+  // governs the deflection limit l/W.
+  const double spanRatio = std::fabs(in.EnvelopeSpanDEJ / in.DeflectionSpanLength);
+  const double cantileverRatio =
+      std::fabs(in.EnvelopeCantileverDEJ / in.CantileverDeflectionLength);
+  GoverningDeflection g;
+  double dej = 0;
+  if (spanRatio > cantileverRatio) {
+    g.SpanGoverns = true;
+    dej = in.EnvelopeSpanDEJ;
+    g.DeflectionLength = in.DeflectionSpanLength;
+  } else {
+    dej = in.EnvelopeCantileverDEJ;
+    g.DeflectionLength = in.CantileverDeflectionLength;
+  }
+  // Creep increases the long-term deflection.
+  g.DesignDEJ = in.CreepFactor * dej;
+  if (in.Kind == MemberKind::Rafter) g.DesignDEJ /= in.PitchCosine;
+  return g;
+}
+
+double TableDesignMoment(const ActionsInput& in) {
+  // kNm -> N mm
+  if (std::fabs(in.EnvelopeMaxMoment) > std::fabs(in.EnvelopeMinMoment)) {
+    return 1'000'000.0 * in.EnvelopeMaxMoment;
+  }
+  return -1'000'000.0 * in.EnvelopeMinMoment;
+}
+
+double ProposalDesignMoment(const ActionsInput& in) {
+  if (in.EnvelopeMaxMoment + in.EnvelopeMinMoment > 0) return 1'000'000.0 * in.EnvelopeMaxMoment;
+  return -1'000'000.0 * in.EnvelopeMinMoment;
+}
+
+double DesignShearFromEnvelope(const ActionsInput& in) {
+  // kN -> N
+  if (in.EnvelopeMaxShear + in.EnvelopeMinShear >= 0) return 1000.0 * in.EnvelopeMaxShear;
+  return -1000.0 * in.EnvelopeMinShear;
+}
+
+std::optional<double> DeflectionRatio(double designDEJ, double deflectionLength,
+                                      double eModulus, double inertia) {
+  if (designDEJ == 0) return std::nullopt;
+  if (!(inertia > 0) || eModulus == 0) return 0.0;
+  // Deflection in mm: DEJ in kNm3 is 1e12 N mm3.
+  const double f = 1e12 * designDEJ / (eModulus * inertia);
+  return 1000.0 * deflectionLength / f;
+}
+
+double BendingStressOf(double designMoment, double width, double height) {
+  if (!(width > 0) || !(height > 0)) return 0;
+  return designMoment / (width * height * height / 6.0);  // M / W, W = b h² / 6
+}
+
+double ShearStressOf(double designShear, double width, double height) {
+  if (!(width > 0) || !(height > 0)) return 0;
+  return 1.5 * designShear / (width * height);  // peak of the parabolic shear stress
+}
+
+}  // namespace calc

@@ -1,0 +1,110 @@
+// Governing design actions of a member taken from the analysis envelope:
+// the governing deflection value, the design moment and shear, and the
+// deflection ratio of a section.  Shared by the width table and the
+// proposal check.
+//
+// Units: envelope moments in kNm, shears in kN, deflection values "DEJ"
+// (deflection × EJ) in kNm3, lengths of the structure in m; the design
+// moment comes out in N mm, the design shear in N, section sizes in mm.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace calc {
+
+// Member kind: "T" beam or joist, "S" rafter or purlin, "P" slab.
+enum class MemberKind { Beam, Rafter, Slab };
+
+// Reads the one-letter code of the design model; anything unknown is a beam.
+MemberKind MemberKindFromCode(std::string_view code);
+
+// One value per width row: index = row 1..7, cell 0 unused.
+inline constexpr int kMaxWidthRows = 7;
+using RowArray = std::array<double, kMaxWidthRows + 1>;
+
+// Width in mm of beam row i (1..7): 100, 120, ..., 220.
+constexpr double RowWidth(int row) { return 100.0 + 20.0 * (row - 1); }
+
+// Why a computation refused its input.  Each reason has a message for the
+// window (InputErrorMessage).
+enum class InputError {
+  None,
+  NonFinite,                   // a number is not finite
+  BaseValueNotPositive,        // sigma, E or tau is 0 or less
+  HeightStepNotPositive,       // the height step is 0 or less
+  CoefficientNotPositive,      // Cd or Cw is 0 or less
+  DeflectionLimitNotPositive,  // W of l/W is 0 or less
+  CreepFactorNotPositive,      // the creep factor is 0 or less
+  PitchNotBelowRightAngle,     // rafter with a pitch cosine of 0 or less
+  DeflectionLengthNotPositive, // span or cantilever reference length 0 or less
+  EnvelopeOutOfRange,          // max below 0, min above 0 or a DEJ below 0
+  NotchDepthNegative,          // notch depth below 0
+  WidthRowCountOutOfRange,     // rows not within 1..7
+  WidthNotPositive,            // proposal width 0 or less
+  NetHeightNotPositive,        // proposal height does not exceed the notch allowance
+};
+
+// The German message a window shows for a refused computation
+// (empty for InputError::None).
+std::string_view InputErrorMessage(InputError error);
+
+// The envelope of the active load case and the deflection settings.
+struct ActionsInput {
+  double EnvelopeMaxMoment = 0;      // kNm, never below 0
+  double EnvelopeMinMoment = 0;      // kNm, never above 0
+  double EnvelopeMaxShear = 0;       // kN, never below 0
+  double EnvelopeMinShear = 0;       // kN, never above 0
+  double EnvelopeSpanDEJ = 0;        // kNm3, largest absolute span value
+  double EnvelopeCantileverDEJ = 0;  // kNm3, largest absolute cantilever value
+  double DeflectionSpanLength = 1;   // m, span whose DEJ is the envelope value
+  double CantileverDeflectionLength = 1;  // m, twice that cantilever's length
+  MemberKind Kind = MemberKind::Beam;
+  double PitchCosine = 1;  // cos of the roof pitch, used for rafters only
+  double CreepFactor = 1;  // multiplier on deflection values for creep
+};
+
+// Checks the envelope and the deflection settings for values that would
+// divide by zero or take roots of negative numbers further on.
+InputError ValidateActions(const ActionsInput& in);
+
+struct GoverningDeflection {
+  bool SpanGoverns = false;     // false: the cantilever governs (ties included)
+  double DesignDEJ = 0;         // kNm3, after creep and, for rafters, the pitch
+  double DeflectionLength = 0;  // m, reference length of that deflection
+};
+
+// The span governs when |span DEJ / span length| is strictly larger than
+// |cantilever DEJ / cantilever length|; otherwise the cantilever does.
+// DesignDEJ = CreepFactor × DEJ, divided by the pitch cosine for rafters
+// (the rafter's deflection is measured across its sloping axis).
+// Precondition: ValidateActions(in) == InputError::None.
+GoverningDeflection ComputeGoverningDeflection(const ActionsInput& in);
+
+// Design moment of the width table, N mm: the larger in magnitude of the
+// hogging and sagging envelope moments (sagging when strictly larger).
+double TableDesignMoment(const ActionsInput& in);
+
+// Design moment of the proposal check, N mm: sagging when
+// EnvelopeMaxMoment + EnvelopeMinMoment > 0, else hogging.
+double ProposalDesignMoment(const ActionsInput& in);
+
+// Design shear, N: EnvelopeMaxShear when EnvelopeMaxShear + EnvelopeMinShear
+// is 0 or more, else the magnitude of EnvelopeMinShear.
+double DesignShearFromEnvelope(const ActionsInput& in);
+
+// Achieved span-to-deflection ratio l / f of a section with the inertia
+// J (mm4): f = 1e12 × DEJ / (E × J) in mm, ratio = 1000 × l / f.
+// Without deflection (DEJ of 0) there is no finite ratio: empty.
+// A section without inertia (J of 0 or less) bends without limit: 0.
+std::optional<double> DeflectionRatio(double designDEJ, double deflectionLength,
+                                      double eModulus, double inertia);
+
+// Bending stress M / (b h² / 6) and shear stress 1.5 V / (b h) of a
+// rectangular section, N/mm2.  A section without height or width carries
+// nothing in this program (its forces are 0 too): the stress is 0.
+double BendingStressOf(double designMoment, double width, double height);
+double ShearStressOf(double designShear, double width, double height);
+
+}  // namespace calc

@@ -1,0 +1,337 @@
+#include "calc/width_table.h"
+
+#include <cmath>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using calc::InputError;
+using calc::MemberKind;
+using calc::WidthTableInput;
+using calc::WidthTableResult;
+
+constexpr double kHeightTol = 0.01;    // mm
+constexpr double kStressTol = 0.001;   // N/mm2
+constexpr double kRatioTol = 0.05;     // l/f
+constexpr double kFactorTol = 0.0001;  // dimensionless
+constexpr double kExact = 1e-9;
+
+// One simply supported span of 5 m under 10 kN/m, glued-laminated-like
+// base values:
+//   M = q l² / 8 = 10 × 25 / 8 = 31.25 kNm          -> 31.25e6 N mm
+//   V = q l / 2 = 25 kN                             -> 25000 N
+//   DEJ = 5 q l⁴ / 384 = 5 × 10 × 625 / 384 = 81.380 kNm3
+//   sigma = 11, E = 11000, tau = 1.2 N/mm2, step 40 mm, creep 1.2, W 300,
+//   Cd = Cw = 1, compression edge held throughout (kappa_D = 1).
+WidthTableInput SimpleSpan() {
+  WidthTableInput in;
+  in.Actions.EnvelopeMaxMoment = 31.25;
+  in.Actions.EnvelopeMinMoment = 0;
+  in.Actions.EnvelopeMaxShear = 25;
+  in.Actions.EnvelopeMinShear = -25;
+  in.Actions.EnvelopeSpanDEJ = 5.0 * 10.0 * 625.0 / 384.0;
+  in.Actions.EnvelopeCantileverDEJ = 0;
+  in.Actions.DeflectionSpanLength = 5;
+  in.Actions.CantileverDeflectionLength = 1;
+  in.Actions.Kind = MemberKind::Beam;
+  in.Actions.CreepFactor = 1.2;
+  in.AllowableBending = 11;
+  in.EModulus = 11000;
+  in.AllowableShear = 1.2;
+  in.HeightStep = 40;
+  in.DeflectionLimit = 300;
+  in.WidthRowCount = 7;
+  return in;
+}
+
+TEST(ComputeWidthTable, SimpleSpanAgainstHandCalculation) {
+  const WidthTableResult r = calc::ComputeWidthTable(SimpleSpan());
+  ASSERT_EQ(r.Error, InputError::None);
+  EXPECT_EQ(r.VisibleRows, 7);
+
+  // Governing deflection: DEJ = 1.2 × 81.380 = 97.656 kNm3 over the span.
+  // f_zul = 1000 × 5 / 300 = 16.667 mm.
+  // J_req = 1e12 × 97.656 / (11000 × 16.667) = 5.3267e8 mm4.
+  EXPECT_NEAR(r.DesignDEJ, 97.65625, 1e-6);
+  EXPECT_NEAR(r.DeflectionLength, 5.0, kExact);
+  EXPECT_NEAR(r.AllowableDeflection, 16.6667, 0.0001);
+  EXPECT_NEAR(r.RequiredInertia, 5.32670e8, 1e3);
+  EXPECT_NEAR(r.DesignMoment, 31.25e6, 1e-3);
+  EXPECT_NEAR(r.DesignShear, 25000.0, 1e-6);
+
+  // Row 2, b = 120 mm:
+  //   Hd = (12 × 5.3267e8 / 120)^(1/3) = (5.3267e7)^(1/3) = 376.26 mm
+  //   pass 1 (plain sigma 11): Hb = sqrt(6 × 31.25e6 / (11 × 120)) = 376.89
+  //     Hs = 1.5 × 25000 / (1.2 × 120) = 260.42; bending governs -> up = 400
+  //   c_h(400) = (300/400)^(1/9) = 0.96854 -> sigma_zul = 10.654
+  //   pass 2..8: Hb = sqrt(6 × 31.25e6 / (10.654 × 120)) = 382.96 -> 400
+  //   J = 120 × 400³ / 12 = 6.4e8; f = 97.656e12 / (11000 × 6.4e8) = 13.872
+  //   l/f = 5000 / 13.872 = 360.4
+  //   sigma = 31.25e6 / (120 × 400² / 6) = 9.766; tau = 37500 / 48000 = 0.781
+  EXPECT_NEAR(r.HeightForDeflection[2], 376.26, kHeightTol);
+  EXPECT_NEAR(r.HeightForBending[2], 382.96, kHeightTol);
+  EXPECT_NEAR(r.HeightForShear[2], 260.42, kHeightTol);
+  EXPECT_NEAR(r.DesignHeight[2], 400.0, kExact);
+  EXPECT_NEAR(r.ShownHeight[2], 400.0, kExact);
+  EXPECT_NEAR(r.SizeFactor[2], 0.96854, kFactorTol);
+  EXPECT_NEAR(r.TiltFactor[2], 1.0, kExact);
+  EXPECT_NEAR(r.AllowableBendingStress[2], 10.654, kStressTol);
+  EXPECT_NEAR(r.AllowableShearStress[2], 1.2, kExact);
+  ASSERT_TRUE(r.DeflectionRatio[2].has_value());
+  EXPECT_NEAR(*r.DeflectionRatio[2], 360.45, kRatioTol);
+  EXPECT_NEAR(r.BendingStress[2], 9.766, kStressTol);
+  EXPECT_NEAR(r.ShearStress[2], 0.781, kStressTol);
+
+  // Row 1, b = 100 mm: Hb = 412.86 -> 440; c_h(440) = 0.95834, sigma_zul
+  // = 10.542, Hb = sqrt(6 × 31.25e6 / (10.542 × 100)) = 421.74 -> 440.
+  //   sigma = 31.25e6 / (100 × 440² / 6) = 9.685; l/f = 399.8
+  EXPECT_NEAR(r.HeightForBending[1], 421.74, kHeightTol);
+  EXPECT_NEAR(r.DesignHeight[1], 440.0, kExact);
+  EXPECT_NEAR(r.AllowableBendingStress[1], 10.542, kStressTol);
+  EXPECT_NEAR(r.BendingStress[1], 9.685, kStressTol);
+  EXPECT_NEAR(*r.DeflectionRatio[1], 399.80, kRatioTol);
+
+  // Row 7, b = 220 mm, deflection governs: Hd = (12 × 5.3267e8 / 220)^(1/3)
+  // = 307.42 -> 320, Hb = 278.35 / sqrt(c_h(320) = 0.99285) = 279.35.
+  //   J = 220 × 320³ / 12 = 6.0075e8; l/f = 338.3; sigma = 8.323
+  EXPECT_NEAR(r.HeightForDeflection[7], 307.42, kHeightTol);
+  EXPECT_NEAR(r.HeightForBending[7], 279.35, kHeightTol);
+  EXPECT_NEAR(r.DesignHeight[7], 320.0, kExact);
+  EXPECT_NEAR(*r.DeflectionRatio[7], 338.34, kRatioTol);
+  EXPECT_NEAR(r.BendingStress[7], 8.323, kStressTol);
+
+  // A beam has no notch: nothing is added, nothing governs.
+  EXPECT_TRUE(r.BendingGoverns);
+  EXPECT_NEAR(r.NotchAllowance, 0.0, kExact);
+  EXPECT_FALSE(r.NotchGoverns);
+}
+
+TEST(ComputeWidthTable, RowsBeyondTheProductKeepPlainAllowablesAndNoHeights) {
+  WidthTableInput in = SimpleSpan();
+  in.WidthRowCount = 4;
+  const WidthTableResult r = calc::ComputeWidthTable(in);
+  ASSERT_EQ(r.Error, InputError::None);
+  EXPECT_EQ(r.VisibleRows, 4);
+  EXPECT_GT(r.DesignHeight[4], 0.0);
+  for (int i = 5; i <= 7; ++i) {
+    EXPECT_NEAR(r.DesignHeight[i], 0.0, kExact);
+    EXPECT_NEAR(r.ShownHeight[i], 0.0, kExact);
+    EXPECT_FALSE(r.DeflectionRatio[i].has_value());
+    EXPECT_NEAR(r.AllowableBendingStress[i], 11.0, kExact);
+    EXPECT_NEAR(r.AllowableShearStress[i], 1.2, kExact);
+  }
+}
+
+// Shear alone governs (no moment, no deflection): tau = 1.5 so that
+// Hs(100 mm) = 1.5 V / (1.5 × 100) = V / 100 exactly.
+TEST(ComputeWidthTable, ExactStepMultipleStaysAndATenthOfAMillimetreAddsAStep) {
+  struct Case {
+    double shearKN;
+    double expectedHeight;
+  };
+  const Case cases[] = {{24.0, 240.0}, {24.01, 280.0}};
+  for (const auto& c : cases) {
+    WidthTableInput in;
+    in.Actions.EnvelopeMaxShear = c.shearKN;
+    in.AllowableBending = 11;
+    in.EModulus = 11000;
+    in.AllowableShear = 1.5;
+    in.HeightStep = 40;
+    const WidthTableResult r = calc::ComputeWidthTable(in);
+    ASSERT_EQ(r.Error, InputError::None);
+    EXPECT_NEAR(r.HeightForShear[1], c.shearKN * 10.0, kHeightTol);
+    EXPECT_NEAR(r.DesignHeight[1], c.expectedHeight, kExact) << c.shearKN;
+    EXPECT_FALSE(r.BendingGoverns);
+    // No deflection value: the ratio has no finite value.
+    EXPECT_FALSE(r.DeflectionRatio[1].has_value());
+  }
+}
+
+// Rafter with its largest moment over a support, notch hk = 40 mm:
+//   M = 10 kNm (hogging), V = 12 kN, DEJ 1.0 over a 4 m span, creep 1.2,
+//   pitch cosine 0.8 -> DesignDEJ = 1.2 × 1.0 / 0.8 = 1.5 kNm3.
+//   sigma 11, E 11000, tau 1.2, step 40, all heights stay <= 300 mm so the
+//   allowables remain 11 and 1.2.
+// Row 1, b = 100: Hb = sqrt(6 × 10e6 / (11 × 100)) = 233.55 -> 240
+//   (Hs = 1.5 × 12000 / (1.2 × 100) = 150, Hd = 107.1).
+//   Net section 240 - 40 = 200: sigma_n = 10e6 / (100 × 200² / 6) = 15.0
+//   > 11 -> 280.  Shear: 1.5 × 12000 / (100 × 240) = 0.75 <= 1.2.
+//   Shown 280; sigma = 10e6 / (100 × 280² / 6) = 7.653,
+//   tau = 18000 / (100 × 280) = 0.643; J = 100 × 280³ / 12 -> l/f = 5366.0
+// Row 7, b = 220: Hb = 157.46 -> 160, net 120: sigma_n = 18.94 > 11 -> 200.
+WidthTableInput RafterWithSupportMoment() {
+  WidthTableInput in;
+  in.Actions.EnvelopeMaxMoment = 5;
+  in.Actions.EnvelopeMinMoment = -10;
+  in.Actions.EnvelopeMaxShear = 12;
+  in.Actions.EnvelopeMinShear = -10;
+  in.Actions.EnvelopeSpanDEJ = 1.0;
+  in.Actions.DeflectionSpanLength = 4;
+  in.Actions.Kind = MemberKind::Rafter;
+  in.Actions.PitchCosine = 0.8;
+  in.Actions.CreepFactor = 1.2;
+  in.AllowableBending = 11;
+  in.EModulus = 11000;
+  in.AllowableShear = 1.2;
+  in.HeightStep = 40;
+  in.NotchDepth = 40;
+  return in;
+}
+
+TEST(ComputeWidthTable, NotchOverASupportGrowsTheRafterRows) {
+  const WidthTableResult r = calc::ComputeWidthTable(RafterWithSupportMoment());
+  ASSERT_EQ(r.Error, InputError::None);
+  EXPECT_NEAR(r.DesignMoment, 10e6, 1e-3);
+  EXPECT_NEAR(r.DesignShear, 12000.0, 1e-6);
+  EXPECT_NEAR(r.DesignDEJ, 1.5, 1e-9);
+  EXPECT_TRUE(r.BendingGoverns);
+  EXPECT_NEAR(r.NotchAllowance, 40.0, kExact);
+  EXPECT_TRUE(r.NotchGoverns);
+
+  const double expectedHeights[] = {0, 280, 280, 240, 240, 240, 240, 200};
+  for (int i = 1; i <= 7; ++i) {
+    EXPECT_TRUE(r.NotchGovernsRow[i]) << i;
+    EXPECT_NEAR(r.DesignHeight[i], expectedHeights[i], kExact) << i;
+    EXPECT_NEAR(r.ShownHeight[i], expectedHeights[i], kExact) << i;
+    // The allowables stay those of the heights before the notch check.
+    EXPECT_NEAR(r.AllowableBendingStress[i], 11.0, kExact) << i;
+    EXPECT_NEAR(r.AllowableShearStress[i], 1.2, kExact) << i;
+  }
+  EXPECT_NEAR(r.HeightForBending[1], 233.55, kHeightTol);
+  EXPECT_NEAR(r.BendingStress[1], 7.653, kStressTol);
+  EXPECT_NEAR(r.ShearStress[1], 0.643, kStressTol);
+  EXPECT_NEAR(*r.DeflectionRatio[1], 5366.0, 0.1);
+}
+
+// The same rafter with a 10 mm notch: the row of 120 mm keeps 240 mm
+// because its net section suffices (Hb = 213.20 <= 230:
+// sigma_n = 10e6 / (120 × 230² / 6) = 9.45 <= 11); the row of 100 mm grows
+// (net 230 < Hb 233.55: sigma_n = 10e6 / (100 × 230² / 6) = 11.34 > 11).
+TEST(ComputeWidthTable, ShallowNotchGrowsOnlyTheRowsItWeakensTooMuch) {
+  WidthTableInput in = RafterWithSupportMoment();
+  in.NotchDepth = 10;
+  const WidthTableResult r = calc::ComputeWidthTable(in);
+  ASSERT_EQ(r.Error, InputError::None);
+  EXPECT_TRUE(r.NotchGoverns);
+  EXPECT_TRUE(r.NotchGovernsRow[1]);
+  EXPECT_NEAR(r.ShownHeight[1], 250.0, kExact);
+  EXPECT_FALSE(r.NotchGovernsRow[2]);
+  EXPECT_NEAR(r.ShownHeight[2], 240.0, kExact);
+  EXPECT_NEAR(r.NotchAllowance, 10.0, kExact);
+}
+
+TEST(ComputeWidthTable, LockedNotchFieldSkipsTheNotchCheck) {
+  WidthTableInput in = RafterWithSupportMoment();
+  in.NotchLocked = true;
+  in.NotchDepth = 0;  // a locked notch field reads "0"
+  const WidthTableResult r = calc::ComputeWidthTable(in);
+  ASSERT_EQ(r.Error, InputError::None);
+  EXPECT_FALSE(r.NotchGoverns);
+  EXPECT_NEAR(r.DesignHeight[1], 240.0, kExact);
+  EXPECT_NEAR(r.ShownHeight[1], 240.0, kExact);
+  // sigma = 10e6 / (100 × 240² / 6) = 10.417
+  EXPECT_NEAR(r.BendingStress[1], 10.417, kStressTol);
+}
+
+TEST(ComputeWidthTable, NotchNotSmallerThanTheRowGovernsWithoutNaN) {
+  WidthTableInput in = RafterWithSupportMoment();
+  in.NotchDepth = 300;  // deeper than every row (240 mm at most)
+  const WidthTableResult r = calc::ComputeWidthTable(in);
+  ASSERT_EQ(r.Error, InputError::None);
+  EXPECT_TRUE(r.NotchGoverns);
+  // Row 1: 240 mm, no net section -> 540 mm; then the shear check on the
+  // net 240 mm passes (0.75 <= 1.2).
+  EXPECT_NEAR(r.DesignHeight[1], 540.0, kExact);
+  for (int i = 1; i <= 7; ++i) {
+    EXPECT_TRUE(r.NotchGovernsRow[i]);
+    EXPECT_TRUE(std::isfinite(r.BendingStress[i]));
+    EXPECT_TRUE(std::isfinite(r.ShearStress[i]));
+    ASSERT_TRUE(r.DeflectionRatio[i].has_value());
+    EXPECT_TRUE(std::isfinite(*r.DeflectionRatio[i]));
+  }
+}
+
+// Beam with lateral restraints far apart: kappa_D = 200 / lambda² ~ 100 / h
+// for b = 100 and a spacing of 20 m, so the height creeps up by roughly
+// the square root each pass and is not settled after eight passes.  The
+// final stress then exceeds the final allowable: the notch check of a beam
+// (hk = 0) shows "Kerve ist massgebend" without changing a height.
+TEST(ComputeWidthTable, BeamNotchCheckMayFlagWithoutChangingHeights) {
+  WidthTableInput in = SimpleSpan();
+  in.Actions.EnvelopeSpanDEJ = 0;
+  in.HeightStep = 1;
+  in.WidthRowCount = 1;
+  in.Tilt.TiltMode = calc::kTiltModeRestraints;
+  in.Tilt.RestraintSpacing = 20;
+  const WidthTableResult r = calc::ComputeWidthTable(in);
+  ASSERT_EQ(r.Error, InputError::None);
+  EXPECT_TRUE(r.NotchGoverns);
+  EXPECT_GT(r.BendingStress[1], r.AllowableBendingStress[1]);
+  // The height is still the rounded required height of the last pass.
+  EXPECT_NEAR(r.DesignHeight[1], std::ceil(r.HeightForBending[1]), kExact);
+  EXPECT_NEAR(r.ShownHeight[1], r.DesignHeight[1], kExact);
+}
+
+TEST(ComputeWidthTable, NoForcesGiveZeroHeightsAndNoNaN) {
+  WidthTableInput in;
+  in.AllowableBending = 11;
+  in.EModulus = 11000;
+  in.AllowableShear = 1.2;
+  in.HeightStep = 40;
+  const WidthTableResult r = calc::ComputeWidthTable(in);
+  ASSERT_EQ(r.Error, InputError::None);
+  for (int i = 1; i <= 7; ++i) {
+    EXPECT_NEAR(r.DesignHeight[i], 0.0, kExact);
+    EXPECT_NEAR(r.BendingStress[i], 0.0, kExact);
+    EXPECT_NEAR(r.ShearStress[i], 0.0, kExact);
+    EXPECT_NEAR(r.SizeFactor[i], 1.0, kExact);
+    EXPECT_FALSE(r.DeflectionRatio[i].has_value());
+  }
+  EXPECT_FALSE(r.NotchGoverns);
+}
+
+TEST(ComputeWidthTable, RefusesInputThatWouldDivideByZero) {
+  struct Case {
+    const char* what;
+    std::function<void(WidthTableInput&)> change;
+    InputError expected;
+  };
+  const Case cases[] = {
+      {"sigma 0", [](WidthTableInput& in) { in.AllowableBending = 0; }, InputError::BaseValueNotPositive},
+      {"E 0", [](WidthTableInput& in) { in.EModulus = 0; }, InputError::BaseValueNotPositive},
+      {"tau 0", [](WidthTableInput& in) { in.AllowableShear = 0; }, InputError::BaseValueNotPositive},
+      {"tau < 0", [](WidthTableInput& in) { in.AllowableShear = -1.2; }, InputError::BaseValueNotPositive},
+      {"step 0", [](WidthTableInput& in) { in.HeightStep = 0; }, InputError::HeightStepNotPositive},
+      {"Cd 0", [](WidthTableInput& in) { in.DurationFactor = 0; }, InputError::CoefficientNotPositive},
+      {"Cw < 0", [](WidthTableInput& in) { in.MoistureFactor = -0.8; }, InputError::CoefficientNotPositive},
+      {"W 0", [](WidthTableInput& in) { in.DeflectionLimit = 0; }, InputError::DeflectionLimitNotPositive},
+      {"creep < 0", [](WidthTableInput& in) { in.Actions.CreepFactor = -1; }, InputError::CreepFactorNotPositive},
+      {"rows 0", [](WidthTableInput& in) { in.WidthRowCount = 0; }, InputError::WidthRowCountOutOfRange},
+      {"rows 8", [](WidthTableInput& in) { in.WidthRowCount = 8; }, InputError::WidthRowCountOutOfRange},
+      {"notch < 0", [](WidthTableInput& in) { in.NotchDepth = -40; }, InputError::NotchDepthNegative},
+      {"span length 0", [](WidthTableInput& in) { in.Actions.DeflectionSpanLength = 0; }, InputError::DeflectionLengthNotPositive},
+      {"min moment > 0", [](WidthTableInput& in) { in.Actions.EnvelopeMinMoment = 1; }, InputError::EnvelopeOutOfRange},
+      {"DEJ < 0", [](WidthTableInput& in) { in.Actions.EnvelopeSpanDEJ = -81.38; }, InputError::EnvelopeOutOfRange},
+      {"sigma NaN", [](WidthTableInput& in) { in.AllowableBending = std::nan(""); }, InputError::NonFinite},
+      {"rafter at 90 degrees", [](WidthTableInput& in) {
+         in.Actions.Kind = MemberKind::Rafter;
+         in.Actions.PitchCosine = 0;
+       }, InputError::PitchNotBelowRightAngle},
+  };
+  for (const auto& c : cases) {
+    WidthTableInput in = SimpleSpan();
+    c.change(in);
+    const WidthTableResult r = calc::ComputeWidthTable(in);
+    EXPECT_EQ(r.Error, c.expected) << c.what;
+    EXPECT_FALSE(calc::InputErrorMessage(r.Error).empty()) << c.what;
+    EXPECT_EQ(r.VisibleRows, 0) << c.what;
+    for (int i = 1; i <= 7; ++i) {
+      EXPECT_NEAR(r.DesignHeight[i], 0.0, kExact) << c.what;
+      EXPECT_NEAR(r.AllowableBendingStress[i], 0.0, kExact) << c.what;
+    }
+  }
+}
+
+}  // namespace
