@@ -246,6 +246,8 @@ BatchOutcome RunBatch(const std::string& input_text) {
     input = json::parse(input_text);
   } catch (const json::parse_error& e) {
     return fail(std::string("ungültiges JSON: ") + e.what());
+  } catch (const json::out_of_range& e) {
+    return fail(std::string("eine Zahl ist nicht endlich: ") + e.what());
   }
 
   DesignModel m;
