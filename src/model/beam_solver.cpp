@@ -12,14 +12,13 @@
 #include <array>
 
 #include "model/analysis.h"
+#include "model/field_loads.h"
 
 namespace model {
 
 namespace {
 
-bool LoadIsOnCantilever(const DesignModel& m, const Load& load, int side) {
-  return (side == 1 && load.LoadSpan == 0) || (side == 2 && load.LoadSpan == m.SpanCount + 1);
-}
+int CantileverCode(const DesignModel& m, int side) { return side == 1 ? 0 : m.SpanCount + 1; }
 
 // Sum of the point loads that stand on or beyond the root of the left
 // cantilever (a >= L measured from the free end).  CantileverShearAt counts a
@@ -101,13 +100,16 @@ SpanLoadTerms TermsOf(const Load& load, double L) {
 
 double CantileverShearAt(const DesignModel& m, int side, double x) {
   if (side != 1 && side != 2) return 0;
+  return CantileverShearAt(m, FieldLoads(m, CantileverCode(m, side)), side, x);
+}
+
+double CantileverShearAt(const DesignModel& m, const FieldLoads& loads, int side, double x) {
   const int lc = m.ActiveLoadCase;
   const double L = m.CantileverLength[side];
   const double q0 = m.UniformLoad[lc];
   double V = 0;
-  for (int i = 1; i <= m.LoadCount[lc]; ++i) {
-    const Load& load = m.LoadTable[i][lc];
-    if (!LoadIsOnCantilever(m, load, side)) continue;
+  for (const Load* field_load : loads) {
+    const Load& load = *field_load;
     const double a = load.LoadPosition;
     const double c = load.LoadWidth;
     const double q = load.LoadValue1;
@@ -154,13 +156,16 @@ double CantileverShearAt(const DesignModel& m, int side, double x) {
 
 double CantileverMomentAt(const DesignModel& m, int side, double x) {
   if (side != 1 && side != 2) return 0;
+  return CantileverMomentAt(m, FieldLoads(m, CantileverCode(m, side)), side, x);
+}
+
+double CantileverMomentAt(const DesignModel& m, const FieldLoads& loads, int side, double x) {
   const int lc = m.ActiveLoadCase;
   const double L = m.CantileverLength[side];
   const double q0 = m.UniformLoad[lc];
   double M = 0;
-  for (int i = 1; i <= m.LoadCount[lc]; ++i) {
-    const Load& load = m.LoadTable[i][lc];
-    if (!LoadIsOnCantilever(m, load, side)) continue;
+  for (const Load* field_load : loads) {
+    const Load& load = *field_load;
     const double a = load.LoadPosition;
     const double c = load.LoadWidth;
     const double q = load.LoadValue1;

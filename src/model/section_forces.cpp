@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "model/analysis.h"
+#include "model/field_loads.h"
 
 namespace model {
 
@@ -43,11 +44,9 @@ class CriticalPoints {
   int count_ = 0;
 };
 
-void CollectCriticalPoints(const DesignModel& m, int span_code, double L, CriticalPoints& points) {
-  const int lc = m.ActiveLoadCase;
-  for (int i = 1; i <= m.LoadCount[lc]; ++i) {
-    const Load& load = m.LoadTable[i][lc];
-    if (load.LoadSpan != span_code) continue;
+void CollectCriticalPoints(const FieldLoads& loads, double L, CriticalPoints& points) {
+  for (const Load* field_load : loads) {
+    const Load& load = *field_load;
     if (load.LoadType == kPointLoad) {
       // The load position and a point just past it, where the shear jumps.
       points.Add(load.LoadPosition);
@@ -103,12 +102,15 @@ double FindShearZero(ShearAt shear_at, double left, double right, double v_left,
 }  // namespace
 
 double SpanShearAt(const DesignModel& m, int span, double x) {
+  return SpanShearAt(m, FieldLoads(m, span), span, x);
+}
+
+double SpanShearAt(const DesignModel& m, const FieldLoads& loads, int span, double x) {
   const int lc = m.ActiveLoadCase;
   const double L = m.SpanLength[span];
   double V = 0;
-  for (int i = 1; i <= m.LoadCount[lc]; ++i) {
-    const Load& load = m.LoadTable[i][lc];
-    if (load.LoadSpan != span) continue;
+  for (const Load* field_load : loads) {
+    const Load& load = *field_load;
     const double a = load.LoadPosition;
     const double c = load.LoadWidth;
     const double q = load.LoadValue1;
@@ -143,12 +145,15 @@ double SpanShearAt(const DesignModel& m, int span, double x) {
 }
 
 double SpanMomentAt(const DesignModel& m, int span, double x) {
+  return SpanMomentAt(m, FieldLoads(m, span), span, x);
+}
+
+double SpanMomentAt(const DesignModel& m, const FieldLoads& loads, int span, double x) {
   const int lc = m.ActiveLoadCase;
   const double L = m.SpanLength[span];
   double M = 0;
-  for (int i = 1; i <= m.LoadCount[lc]; ++i) {
-    const Load& load = m.LoadTable[i][lc];
-    if (load.LoadSpan != span) continue;
+  for (const Load* field_load : loads) {
+    const Load& load = *field_load;
     const double a = load.LoadPosition;
     const double c = load.LoadWidth;
     const double q = load.LoadValue1;
@@ -197,10 +202,11 @@ void FindSpanExtremes(DesignModel& m) {
                      m.SpanMinMomentAt[j][lc]};
     Extremes shears{m.SpanMaxShear[j][lc], m.SpanMaxShearAt[j][lc], m.SpanMinShear[j][lc],
                     m.SpanMinShearAt[j][lc]};
-    const auto shear_at = [&](double x) { return SpanShearAt(m, j, x); };
+    const FieldLoads loads(m, j);
+    const auto shear_at = [&](double x) { return SpanShearAt(m, loads, j, x); };
 
     CriticalPoints points;
-    CollectCriticalPoints(m, j, L, points);
+    CollectCriticalPoints(loads, L, points);
 
     double x_prev = 0;
     double v_prev = m.ShearRight[j][lc];
@@ -209,8 +215,8 @@ void FindSpanExtremes(DesignModel& m) {
 
     for (const double x : points) {
       const bool at_end = x == L;
-      const double V = at_end ? m.ShearLeft[j + 1][lc] : SpanShearAt(m, j, x);
-      const double M = at_end ? m.SupportMoment[j + 1][lc] : SpanMomentAt(m, j, x);
+      const double V = at_end ? m.ShearLeft[j + 1][lc] : SpanShearAt(m, loads, j, x);
+      const double M = at_end ? m.SupportMoment[j + 1][lc] : SpanMomentAt(m, loads, j, x);
       shears.Update(V, x);
       moments.Update(M, x);
       if (Sign(v_prev) == Sign(V)) {
@@ -220,9 +226,9 @@ void FindSpanExtremes(DesignModel& m) {
       }
       // The shear changes sign between x_prev and x: a moment extreme.
       const double x0 = std::fabs(V) < 0.001 ? x : FindShearZero(shear_at, x_prev, x, v_prev, L);
-      moments.Update(SpanMomentAt(m, j, x0), x0);
+      moments.Update(SpanMomentAt(m, loads, j, x0), x0);
       x_prev = x;
-      v_prev = SpanShearAt(m, j, x);
+      v_prev = SpanShearAt(m, loads, j, x);
     }
   }
 }
@@ -237,10 +243,11 @@ void FindCantileverExtremes(DesignModel& m, int side) {
                   m.CantileverMinShear[side][lc], m.CantileverMinShearAt[side][lc]};
   moments.max = moments.max_at = moments.min = moments.min_at = 0;
   shears.max = shears.max_at = shears.min = shears.min_at = 0;
-  const auto shear_at = [&](double x) { return CantileverShearAt(m, side, x); };
+  const FieldLoads loads(m, side == 1 ? 0 : n + 1);
+  const auto shear_at = [&](double x) { return CantileverShearAt(m, loads, side, x); };
 
   CriticalPoints points;
-  CollectCriticalPoints(m, side == 1 ? 0 : n + 1, L, points);
+  CollectCriticalPoints(loads, L, points);
 
   // Start at x = 0: the free end of the left cantilever, the root of the right one.
   double x_prev = 0;
@@ -253,8 +260,8 @@ void FindCantileverExtremes(DesignModel& m, int side) {
     const bool at_end = x == L;
     double V, M;
     if (!at_end) {
-      V = CantileverShearAt(m, side, x);
-      M = CantileverMomentAt(m, side, x);
+      V = CantileverShearAt(m, loads, side, x);
+      M = CantileverMomentAt(m, loads, side, x);
     } else if (side == 1) {  // the root of the left cantilever
       V = m.ShearLeft[1][lc];
       M = m.SupportMoment[1][lc];
@@ -271,9 +278,9 @@ void FindCantileverExtremes(DesignModel& m, int side) {
       continue;
     }
     const double x0 = std::fabs(V) < 0.001 ? x : FindShearZero(shear_at, x_prev, x, v_prev, L);
-    moments.Update(CantileverMomentAt(m, side, x0), x0);
+    moments.Update(CantileverMomentAt(m, loads, side, x0), x0);
     x_prev = x;
-    v_prev = CantileverShearAt(m, side, x);
+    v_prev = CantileverShearAt(m, loads, side, x);
   }
 }
 
