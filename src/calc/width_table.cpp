@@ -36,8 +36,9 @@ InputError Validate(const WidthTableInput& in) {
   return ValidateActions(in.Actions);
 }
 
-// Shows the rows again from heights h_shown: deflection ratio with the
-// inertia of the shown height, stresses with the design height.
+// Fills the shown columns of the rows: the shown height is the notch
+// allowance plus the design height; the deflection ratio uses the inertia
+// of the shown height, the stresses the design height alone.
 void ShowRows(WidthTableResult& r, const WidthTableInput& in, double notchAllowance) {
   for (int i = 1; i <= r.VisibleRows; ++i) {
     const double b = RowWidth(i);

@@ -1,0 +1,107 @@
+#include "calc/creep.h"
+
+#include <gtest/gtest.h>
+
+#include "calc/rounding.h"
+
+namespace {
+
+using calc::CreepInput;
+using calc::CreepNumberOption;
+using calc::CreepShareMode;
+
+constexpr double kLoadTol = 1e-9;   // kN/m
+constexpr double kShownTol = 1e-9;  // after rounding to two decimals
+
+// Live 2, self weight 1, superimposed 1, no snow, uniform 4 kN/m, phi 0.5.
+CreepInput Loads() {
+  CreepInput in;
+  in.LiveLoad = 2;
+  in.SelfWeight = 1;
+  in.SuperimposedLoad = 1;
+  in.SnowLoad = 0;
+  in.UniformLoad = 4;
+  return in;
+}
+
+TEST(ComputeCreepFactor, AutomaticShareWithAndWithoutLivingSpace) {
+  struct Case {
+    bool livingSpace;
+    double sharePercentShown;
+    double factorShown;
+  };
+  const Case cases[] = {
+      // psi = (1 + 1 + 2/3) / 4 = 0.6667 -> 66.67 %, 1 + 0.5 × 0.6667 = 1.33
+      {true, 66.67, 1.33},
+      // psi = (1 + 1 + 2) / 4 = 1 -> 100.00 %, 1 + 0.5 = 1.50
+      {false, 100.0, 1.50},
+  };
+  for (const auto& c : cases) {
+    CreepInput in = Loads();
+    in.LiveLoadInLivingSpace = c.livingSpace;
+    const auto r = calc::ComputeCreepFactor(in);
+    ASSERT_TRUE(r.Factor.has_value());
+    EXPECT_NEAR(calc::RoundToDecimals(*r.SharePercent, 2), c.sharePercentShown, kShownTol);
+    EXPECT_NEAR(calc::RoundToDecimals(*r.Factor, 2), c.factorShown, kShownTol);
+  }
+}
+
+TEST(ComputeCreepFactor, SnowAbove09CountsHalf) {
+  CreepInput in = Loads();
+  in.LiveLoadInLivingSpace = false;
+  in.SnowLoad = 1.5;
+  in.UniformLoad = 5.5;
+  // 1 + 1 + 2 + 0.5 × (1.5 - 0.9) = 4.3
+  const auto r = calc::ComputeCreepFactor(in);
+  EXPECT_NEAR(r.CreepEffectiveLoad, 4.3, kLoadTol);
+  EXPECT_NEAR(*r.Share, 4.3 / 5.5, kLoadTol);
+
+  in.SnowLoad = 0.9;  // not above 0.9: nothing added
+  EXPECT_NEAR(calc::ComputeCreepFactor(in).CreepEffectiveLoad, 4.0, kLoadTol);
+}
+
+TEST(ComputeCreepFactor, EstimatedShare) {
+  CreepInput in = Loads();
+  in.Mode = CreepShareMode::Estimated;
+  in.EstimatedSharePercent = 40;
+  const auto r = calc::ComputeCreepFactor(in);
+  EXPECT_NEAR(*r.Share, 0.4, kLoadTol);
+  EXPECT_NEAR(*r.Factor, 1.2, kLoadTol);  // 1 + 0.5 × 0.4
+  EXPECT_FALSE(r.SharePercent.has_value());
+}
+
+TEST(ComputeCreepFactor, CreepNumberOfEachOption) {
+  struct Case {
+    CreepNumberOption option;
+    double phi;
+  };
+  const Case cases[] = {{CreepNumberOption::ProtectedDry, 0.5},
+                        {CreepNumberOption::ProtectedWet, 1.0},
+                        {CreepNumberOption::OtherDry, 2.0},
+                        {CreepNumberOption::OtherWet, 2.0}};
+  for (const auto& c : cases) {
+    CreepInput in = Loads();
+    in.Mode = CreepShareMode::Estimated;
+    in.EstimatedSharePercent = 50;
+    in.Option = c.option;
+    const auto r = calc::ComputeCreepFactor(in);
+    EXPECT_NEAR(r.CreepNumber, c.phi, kLoadTol);
+    EXPECT_NEAR(*r.Factor, 1 + 0.5 * c.phi, kLoadTol);
+  }
+}
+
+TEST(ComputeCreepFactor, NoUniformLoadGivesNoShare) {
+  CreepInput in = Loads();
+  in.UniformLoad = 0;
+  const auto r = calc::ComputeCreepFactor(in);
+  EXPECT_FALSE(r.Share.has_value());
+  EXPECT_FALSE(r.SharePercent.has_value());
+  EXPECT_FALSE(r.Factor.has_value());
+}
+
+TEST(LivingSpaceBoxEnabled, OnlyWithALiveLoad) {
+  EXPECT_TRUE(calc::LivingSpaceBoxEnabled(2));
+  EXPECT_FALSE(calc::LivingSpaceBoxEnabled(0));
+}
+
+}  // namespace

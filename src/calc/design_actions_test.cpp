@@ -1,0 +1,92 @@
+#include "calc/design_actions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using calc::ActionsInput;
+using calc::MemberKind;
+
+constexpr double kExact = 1e-9;
+
+TEST(GoverningDeflection, SpanOrCantileverByDeflectionPerLength) {
+  ActionsInput in;
+  in.EnvelopeSpanDEJ = 81.38;
+  in.DeflectionSpanLength = 5;
+  in.EnvelopeCantileverDEJ = 0;
+  in.CantileverDeflectionLength = 1;
+  in.CreepFactor = 1.5;
+  auto g = calc::ComputeGoverningDeflection(in);
+  EXPECT_TRUE(g.SpanGoverns);
+  EXPECT_NEAR(g.DesignDEJ, 1.5 * 81.38, kExact);
+  EXPECT_NEAR(g.DeflectionLength, 5.0, kExact);
+
+  // A 2 m cantilever (length 4) with 17.5 kNm3 against a 5 m span with
+  // 21.875: 17.5 / 4 = 4.375 = 21.875 / 5, a tie: the cantilever governs.
+  in.EnvelopeSpanDEJ = 21.875;
+  in.EnvelopeCantileverDEJ = 17.5;
+  in.CantileverDeflectionLength = 4;
+  in.CreepFactor = 1;
+  g = calc::ComputeGoverningDeflection(in);
+  EXPECT_FALSE(g.SpanGoverns);
+  EXPECT_NEAR(g.DesignDEJ, 17.5, kExact);
+  EXPECT_NEAR(g.DeflectionLength, 4.0, kExact);
+}
+
+TEST(GoverningDeflection, RafterDividesByThePitchCosine) {
+  ActionsInput in;
+  in.Kind = MemberKind::Rafter;
+  in.EnvelopeSpanDEJ = 10;
+  in.DeflectionSpanLength = 4;
+  in.CreepFactor = 1.2;
+  in.PitchCosine = 0.8;
+  EXPECT_NEAR(calc::ComputeGoverningDeflection(in).DesignDEJ, 15.0, kExact);  // 1.2 × 10 / 0.8
+  in.Kind = MemberKind::Beam;  // a beam ignores the pitch
+  EXPECT_NEAR(calc::ComputeGoverningDeflection(in).DesignDEJ, 12.0, kExact);
+}
+
+TEST(DesignForces, MomentAndShearFromTheEnvelope) {
+  struct Case {
+    double maxM, minM, maxV, minV;
+    double moment, shear;  // N mm, N
+  };
+  const Case cases[] = {
+      {8, -3, 20, -25, 8e6, 25000},   // sagging larger; hogging shear larger
+      {3, -8, 25, -20, 8e6, 25000},   // hogging larger
+      {0, 0, 12, -12, 0, 12000},      // equal shears: the positive one
+  };
+  for (const auto& c : cases) {
+    ActionsInput in;
+    in.EnvelopeMaxMoment = c.maxM;
+    in.EnvelopeMinMoment = c.minM;
+    in.EnvelopeMaxShear = c.maxV;
+    in.EnvelopeMinShear = c.minV;
+    EXPECT_NEAR(calc::TableDesignMoment(in), c.moment, 1e-6);
+    EXPECT_NEAR(calc::ProposalDesignMoment(in), c.moment, 1e-6);
+    EXPECT_NEAR(calc::DesignShearFromEnvelope(in), c.shear, 1e-6);
+  }
+}
+
+TEST(DeflectionRatio, NoDeflectionHasNoRatio) {
+  // J = 120 × 400³ / 12 = 6.4e8; f = 97.65625e12 / (11000 × 6.4e8) = 13.872 mm
+  const auto ratio = calc::DeflectionRatio(97.65625, 5, 11000, 6.4e8);
+  ASSERT_TRUE(ratio.has_value());
+  EXPECT_NEAR(*ratio, 360.448, 0.001);
+  EXPECT_FALSE(calc::DeflectionRatio(0, 5, 11000, 6.4e8).has_value());
+  EXPECT_NEAR(*calc::DeflectionRatio(97.65625, 5, 11000, 0), 0.0, kExact);
+}
+
+TEST(Stresses, SectionWithoutHeightCarriesNothing) {
+  EXPECT_NEAR(calc::BendingStressOf(31.25e6, 120, 400), 9.765625, kExact);
+  EXPECT_NEAR(calc::ShearStressOf(25000, 120, 400), 0.78125, kExact);
+  EXPECT_NEAR(calc::BendingStressOf(0, 120, 0), 0.0, kExact);
+  EXPECT_NEAR(calc::ShearStressOf(0, 120, 0), 0.0, kExact);
+}
+
+TEST(MemberKindFromCode, Letters) {
+  EXPECT_EQ(calc::MemberKindFromCode("T"), MemberKind::Beam);
+  EXPECT_EQ(calc::MemberKindFromCode("S"), MemberKind::Rafter);
+  EXPECT_EQ(calc::MemberKindFromCode("P"), MemberKind::Slab);
+}
+
+}  // namespace

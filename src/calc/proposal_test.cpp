@@ -1,0 +1,140 @@
+#include "calc/proposal.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using calc::InputError;
+using calc::MemberKind;
+using calc::ProposalInput;
+using calc::ProposalResult;
+
+constexpr double kStressTol = 0.001;  // N/mm2
+constexpr double kRatioTol = 0.1;
+constexpr double kExact = 1e-9;
+
+// Rafter with the largest moment over a support: M = 10 kNm, V = 12 kN,
+// DEJ 1.0 over 4 m, creep 1.2, pitch cosine 0.8 -> DesignDEJ 1.5 kNm3.
+ProposalInput RafterProposal() {
+  ProposalInput in;
+  in.Width = 100;
+  in.Height = 280;
+  in.NotchAllowance = 40;
+  in.AllowableBending = 11;
+  in.EModulus = 11000;
+  in.AllowableShear = 1.2;
+  in.Actions.EnvelopeMaxMoment = 5;
+  in.Actions.EnvelopeMinMoment = -10;
+  in.Actions.EnvelopeMaxShear = 12;
+  in.Actions.EnvelopeMinShear = -10;
+  in.Actions.EnvelopeSpanDEJ = 1.0;
+  in.Actions.DeflectionSpanLength = 4;
+  in.Actions.Kind = MemberKind::Rafter;
+  in.Actions.PitchCosine = 0.8;
+  in.Actions.CreepFactor = 1.2;
+  return in;
+}
+
+// 280 mm with a 40 mm notch allowance: net 240 mm.
+//   c_h(240) = 1.25^(1/9) = 1.025 -> "1.03" -> 1.00; kappa_D 1; k = 1
+//   sigma = 10e6 / (100 × 240² / 6) = 10.417; tau = 18000 / (100 × 240) = 0.75
+//   deflection with the full 280 mm: J = 100 × 280³ / 12 = 1.8293e8,
+//   f = 1.5e12 / (11000 × 1.8293e8) = 0.7454 mm, l/f = 4000 / 0.7454 = 5366.0
+TEST(CheckProposal, NotchUsesNetHeightForStressesAndFullHeightForDeflection) {
+  const ProposalResult r = calc::CheckProposal(RafterProposal());
+  ASSERT_EQ(r.Error, InputError::None);
+  ASSERT_TRUE(r.StressesComputed);
+  EXPECT_NEAR(r.NetHeight, 240.0, kExact);
+  EXPECT_NEAR(r.SizeFactor, 1.0, kExact);
+  EXPECT_NEAR(r.TiltFactor, 1.0, kExact);
+  EXPECT_NEAR(r.CombinedFactor, 1.0, kExact);
+  EXPECT_NEAR(r.AllowableBendingStress, 11.0, kStressTol);
+  EXPECT_NEAR(r.AllowableShearStress, 1.2, kStressTol);
+  EXPECT_NEAR(r.DesignMoment, 10e6, 1e-3);
+  EXPECT_NEAR(r.DesignShear, 12000, 1e-6);
+  EXPECT_NEAR(r.BendingStress, 10.417, kStressTol);
+  EXPECT_NEAR(r.ShearStress, 0.75, kStressTol);
+  ASSERT_TRUE(r.DeflectionRatio.has_value());
+  EXPECT_NEAR(*r.DeflectionRatio, 5366.0, kRatioTol);
+  EXPECT_NEAR(r.DesignDEJ, 1.5, kExact);
+  EXPECT_NEAR(r.DeflectionLength, 4.0, kExact);
+  EXPECT_FALSE(r.FactorsZero);
+  EXPECT_FALSE(r.BaseValuesZero);
+}
+
+// h = 550, no notch: c_h = (300 / 550)^(1/9) = 0.93487, shown 0.93;
+// k = 0.93 and the allowable is 0.93 × 11 = 10.23, not 0.93487 × 11 = 10.28.
+TEST(CheckProposal, FactorIsTakenAsShownWithTwoDecimals) {
+  ProposalInput in = RafterProposal();
+  in.Height = 550;
+  in.NotchAllowance = 0;
+  const ProposalResult r = calc::CheckProposal(in);
+  ASSERT_TRUE(r.StressesComputed);
+  EXPECT_NEAR(r.SizeFactor, 0.93, kExact);
+  EXPECT_NEAR(r.CombinedFactor, 0.93, kExact);
+  EXPECT_NEAR(r.AllowableBendingStress, 10.23, 1e-9);
+}
+
+TEST(CheckProposal, ZeroCoefficientsOrBaseValuesStopBeforeTheStresses) {
+  struct Case {
+    double cd;
+    double sigma;
+    bool factorsZero;
+    bool baseValuesZero;
+  };
+  const Case cases[] = {
+      {0.0, 11.0, true, false},
+      {1.0, 0.0, false, true},
+      {0.0, 0.0, true, true},  // both messages, one after the other
+  };
+  for (const auto& c : cases) {
+    ProposalInput in = RafterProposal();
+    in.DurationFactor = c.cd;
+    in.AllowableBending = c.sigma;
+    const ProposalResult r = calc::CheckProposal(in);
+    EXPECT_EQ(r.Error, InputError::None);
+    EXPECT_EQ(r.FactorsZero, c.factorsZero);
+    EXPECT_EQ(r.BaseValuesZero, c.baseValuesZero);
+    EXPECT_FALSE(r.StressesComputed);
+    EXPECT_FALSE(r.DeflectionRatio.has_value());
+    EXPECT_NEAR(r.BendingStress, 0.0, kExact);
+    // The two factors are still given.
+    EXPECT_NEAR(r.SizeFactor, 1.0, kExact);
+    EXPECT_NEAR(r.TiltFactor, 1.0, kExact);
+  }
+}
+
+TEST(CheckProposal, NoNetSectionIsRefusedWithoutNaN) {
+  for (double height : {40.0, 20.0}) {
+    ProposalInput in = RafterProposal();
+    in.Height = height;  // notch allowance 40
+    const ProposalResult r = calc::CheckProposal(in);
+    EXPECT_EQ(r.Error, InputError::NetHeightNotPositive);
+    EXPECT_FALSE(r.StressesComputed);
+    EXPECT_TRUE(std::isfinite(r.SizeFactor));
+    EXPECT_TRUE(std::isfinite(r.BendingStress));
+  }
+  ProposalInput in = RafterProposal();
+  in.Width = 0;
+  EXPECT_EQ(calc::CheckProposal(in).Error, InputError::WidthNotPositive);
+}
+
+TEST(CheckProposal, WithoutDeflectionThereIsNoRatio) {
+  ProposalInput in = RafterProposal();
+  in.Actions.EnvelopeSpanDEJ = 0;
+  const ProposalResult r = calc::CheckProposal(in);
+  ASSERT_TRUE(r.StressesComputed);
+  EXPECT_FALSE(r.DeflectionRatio.has_value());
+}
+
+TEST(ManualBaseValuesMissing, AnyZeroRefuses) {
+  EXPECT_FALSE(calc::ManualBaseValuesMissing(11, 11000, 1.2));
+  EXPECT_TRUE(calc::ManualBaseValuesMissing(0, 11000, 1.2));
+  EXPECT_TRUE(calc::ManualBaseValuesMissing(11, 0, 1.2));
+  EXPECT_TRUE(calc::ManualBaseValuesMissing(11, 11000, 0));
+  EXPECT_EQ(calc::kMessageManualBaseValuesZero, "Grundwerte sind teilweise auf 0 gesetzt!");
+}
+
+}  // namespace
