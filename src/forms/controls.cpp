@@ -1,0 +1,289 @@
+#include "forms/controls.h"
+
+#include "forms/numbers.h"
+
+#include <QPainter>
+#include <QPalette>
+#include <QPen>
+
+#include <algorithm>
+
+#include "forms/twips.h"
+
+namespace forms {
+
+QColor lockedBackground() { return {0xC0, 0xC0, 0xC0}; }
+QColor unlockedBackground() { return Qt::white; }
+
+namespace {
+
+void setBase(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, colour);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+// ---- TextBox -----------------------------------------------------------------------------
+
+TextBox::TextBox(QWidget* parent, const QString& name) : QLineEdit(parent)
+{
+    setObjectName(name);
+    // textChanged covers both user edits and setText() from code.
+    connect(this, &QLineEdit::textChanged, this, &TextBox::changed);
+}
+
+double TextBox::value() const { return leadingNumber(text()); }
+
+void TextBox::setNumber(double value) { setText(generalFormat(value)); }
+
+void TextBox::setNumber(double value, std::string_view pattern) { setText(formatNumber(value, pattern)); }
+
+void TextBox::setLocked(bool locked)
+{
+    setReadOnly(locked);
+    setBackgroundColor(locked ? lockedBackground() : unlockedBackground());
+}
+
+void TextBox::setBackgroundColor(const QColor& colour) { setBase(this, colour); }
+
+QColor TextBox::backgroundColor() const { return palette().color(QPalette::Base); }
+
+void TextBox::setRightAligned(bool right)
+{
+    setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+}
+
+bool TextBox::isRightAligned() const { return (alignment() & Qt::AlignRight) != 0; }
+
+// ---- MultiLineTextBox --------------------------------------------------------------------
+
+MultiLineTextBox::MultiLineTextBox(QWidget* parent, const QString& name) : QPlainTextEdit(parent)
+{
+    setObjectName(name);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    connect(this, &QPlainTextEdit::textChanged, this, &MultiLineTextBox::changed);
+}
+
+void MultiLineTextBox::setText(const QString& text)
+{
+    if (text != toPlainText())
+        setPlainText(text);
+}
+
+double MultiLineTextBox::value() const { return leadingNumber(text()); }
+
+void MultiLineTextBox::setLocked(bool locked)
+{
+    setReadOnly(locked);
+    setBase(this, locked ? lockedBackground() : unlockedBackground());
+}
+
+// ---- OptionButton ------------------------------------------------------------------------
+
+OptionButton::OptionButton(QWidget* parent, const QString& name, const QString& caption)
+    : QRadioButton(caption, parent)
+{
+    setObjectName(name);
+    connect(this, &QAbstractButton::toggled, this, [this](bool on) {
+        if (on)
+            emit selected();
+    });
+}
+
+void OptionButton::setSelected(bool selected)
+{
+    if (selected) {
+        setChecked(true);
+        return;
+    }
+    if (!isChecked())
+        return;
+    // Qt refuses to clear the checked button of an exclusive group; the program may leave a
+    // group without a selection.
+    const bool exclusive = autoExclusive();
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(exclusive);
+}
+
+// ---- CheckBox, CommandButton, Label, Frame -----------------------------------------------
+
+CheckBox::CheckBox(QWidget* parent, const QString& name, const QString& caption)
+    : QCheckBox(caption, parent)
+{
+    setObjectName(name);
+    connect(this, &QAbstractButton::toggled, this, &CheckBox::changed);
+}
+
+CommandButton::CommandButton(QWidget* parent, const QString& name, const QString& caption)
+    : QPushButton(caption, parent)
+{
+    setObjectName(name);
+    // Enter in a text box presses no button.
+    setAutoDefault(false);
+    setDefault(false);
+}
+
+Label::Label(QWidget* parent, const QString& name, const QString& caption) : QLabel(caption, parent)
+{
+    setObjectName(name);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void Label::setNumber(double value) { setText(generalFormat(value)); }
+
+void Label::setNumber(double value, std::string_view pattern) { setText(formatNumber(value, pattern)); }
+
+void Label::setRightAligned(bool right)
+{
+    setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+}
+
+void Label::setForegroundColor(const QColor& colour)
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    setPalette(palette);
+}
+
+Frame::Frame(QWidget* parent, const QString& name, const QString& caption) : QGroupBox(caption, parent)
+{
+    setObjectName(name);
+}
+
+// ---- ListBox -----------------------------------------------------------------------------
+
+ListBox::ListBox(QWidget* parent, const QString& name) : QListWidget(parent)
+{
+    setObjectName(name);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            emit itemSelected(row);
+    });
+}
+
+void ListBox::setListIndex(int index)
+{
+    if (index < 0 || index >= count()) {
+        setCurrentRow(-1);
+        clearSelection();
+        return;
+    }
+    setCurrentRow(index);
+}
+
+QString ListBox::itemText(int index) const
+{
+    const QListWidgetItem* it = item(index);
+    return it ? it->text() : QString();
+}
+
+// ---- Picture -----------------------------------------------------------------------------
+
+Picture::Picture(QWidget* parent, const QString& name) : QLabel(parent)
+{
+    setObjectName(name);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void Picture::setPicture(const QPixmap& picture) { setPixmap(picture); }
+
+void Picture::setImage(const QImage& image) { setPixmap(QPixmap::fromImage(image)); }
+
+// ---- Line --------------------------------------------------------------------------------
+
+Line::Line(QWidget* parent, const QString& name) : QWidget(parent)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    lower();
+}
+
+void Line::setPoints(int x1, int y1, int x2, int y2)
+{
+    // The end points are kept in the parent's coordinates in pixels.
+    const QPoint origin = clientOrigin(parentWidget());
+    from_ = origin + QPoint(twipsToPixels(x1), twipsToPixels(y1));
+    to_ = origin + QPoint(twipsToPixels(x2), twipsToPixels(y2));
+    updateGeometryFromPoints();
+}
+
+void Line::setColor(const QColor& colour)
+{
+    colour_ = colour;
+    update();
+}
+
+void Line::setLineWidth(int pixels)
+{
+    width_ = std::max(1, pixels);
+    updateGeometryFromPoints();
+}
+
+void Line::updateGeometryFromPoints()
+{
+    const int margin = (width_ + 1) / 2;
+    const QRect box = QRect(from_, to_).normalized().adjusted(-margin, -margin, margin, margin);
+    setGeometry(box);
+    update();
+}
+
+void Line::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(QPen(colour_, width_));
+    painter.drawLine(from_ - pos(), to_ - pos());
+}
+
+// ---- Shape -------------------------------------------------------------------------------
+
+Shape::Shape(QWidget* parent, const QString& name) : QWidget(parent)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    lower();
+}
+
+void Shape::setBorderColor(const QColor& colour)
+{
+    border_ = colour;
+    update();
+}
+
+void Shape::setBorderWidth(int pixels)
+{
+    borderWidth_ = std::max(0, pixels);
+    update();
+}
+
+void Shape::setFillColor(const QColor& colour)
+{
+    fill_ = colour;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (fill_.isValid())
+        painter.fillRect(rect(), fill_);
+    if (borderWidth_ > 0) {
+        const qreal half = borderWidth_ / 2.0;
+        painter.setPen(QPen(border_, borderWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+    }
+}
+
+// ---- control arrays ----------------------------------------------------------------------
+
+QString elementName(const QString& arrayName, int index)
+{
+    return QStringLiteral("%1(%2)").arg(arrayName).arg(index);
+}
+
+} // namespace forms

@@ -1,0 +1,20 @@
+// The program's number texts for windows, labels and reports (QString flavours of
+// forms/number_text.h; the rules are described there).
+#pragma once
+
+#include <QString>
+
+#include <string_view>
+
+namespace forms {
+
+// Leading-number reading of a box text: "2.5m" -> 2.5, "1,5" -> 1, "abc" -> 0.
+double leadingNumber(const QString& text);
+
+// One of the program's patterns, e.g. formatNumber(x, "#0.00"); NaN/infinity give "".
+QString formatNumber(double value, std::string_view pattern);
+
+// The plain number-to-text conversion (general format), e.g. 0.1 + 0.2 -> "0.3".
+QString generalFormat(double value);
+
+} // namespace forms
