@@ -8,8 +8,6 @@
 
 #include <algorithm>
 
-#include "forms/twips.h"
-
 namespace forms {
 
 QColor lockedBackground() { return {0xC0, 0xC0, 0xC0}; }

@@ -18,6 +18,8 @@
 //                              or setListIndex() from code.
 #pragma once
 
+#include "forms/twips.h"
+
 #include <QCheckBox>
 #include <QColor>
 #include <QGroupBox>

@@ -113,8 +113,10 @@ void Window::resizeEvent(QResizeEvent* event)
 
 void Window::showModeless()
 {
-    show();
-    raise();
+    if (isVisible())
+        raise();
+    else
+        show();
     activateWindow();
 }
 
@@ -141,11 +143,10 @@ void Window::setVisible(bool visible)
     const bool wasVisible = isVisible();
     QWidget::setVisible(visible);
     if (visible && !wasVisible && isVisible()) {
-        echoPending_ = QGuiApplication::focusWindow() != windowHandle();
+        // The window manager's activation that follows is not a second activation.
         leftForOtherWindow_ = false;
         onActivate();
     } else if (!visible && wasVisible) {
-        echoPending_ = false;
         finishModal();
     }
 }
@@ -185,8 +186,7 @@ void Window::focusWindowChanged(QWindow* now)
     if (!now)
         return;
     if (now == windowHandle()) {
-        const bool activate = leftForOtherWindow_ && !echoPending_;
-        echoPending_ = false;
+        const bool activate = leftForOtherWindow_;
         leftForOtherWindow_ = false;
         hadFocus_ = true;
         if (activate && isVisible())

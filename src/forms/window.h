@@ -108,9 +108,9 @@ private:
     bool unloaded_ = false;
 
     // Activation bookkeeping (see the life of a window above).
-    bool echoPending_ = false;      // shown; the window manager's activation is still to come
-    bool hadFocus_ = false;         // this window was the last program window with focus
-    bool leftForOtherWindow_ = false; // focus went from here to another program window
+    bool hadFocus_ = false;           // this window was the last program window with focus
+    bool leftForOtherWindow_ = false; // focus went from here to another program window since
+                                      // this window was last shown or active
 };
 
 } // namespace forms
