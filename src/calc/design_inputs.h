@@ -1,0 +1,94 @@
+// What the design results window and the batch calculator take from the
+// design model for the sizing: the deflection reference lengths, whether a
+// rafter's notch can govern, the pitch, the lateral stability settings,
+// the envelope of the active load case, and writing a width table back
+// into the model's result arrays.  Both callers build their sizing input
+// here so that they compute the same table from the same member.
+#pragma once
+
+#include "calc/allowables.h"
+#include "calc/beam_products.h"
+#include "calc/design_actions.h"
+#include "calc/proposal.h"
+#include "calc/width_table.h"
+#include "model/design_model.h"
+
+namespace calc {
+
+// The load case the results are read for: ActiveLoadCase when it is 1 or 2,
+// otherwise 1 (a model that has not been through the main window yet).
+int DesignLoadCase(const model::DesignModel& m);
+
+// Reference lengths of the deflection limit, found once when the design
+// results window loads: the span whose |DEJ| equals the span envelope (a
+// later span overwrites an earlier one), and twice the cantilever whose
+// |DEJ| equals the cantilever envelope (the right one overwrites the left
+// one).  A length that comes out 0 becomes 1.
+struct DeflectionLengths {
+  double Span = 1;        // m
+  double Cantilever = 1;  // m, twice the cantilever length
+};
+DeflectionLengths FindDeflectionLengths(const model::DesignModel& m, int loadCase);
+
+// For rafters: the governing moment of the envelope lies inside a span (its
+// position is neither 0 nor the span's length), so the notch at the
+// supports cannot govern and the notch field is locked.  The governing
+// moment is the sagging one when it is larger in magnitude, else the
+// hogging one; it is looked up among the span extremes (the last span that
+// holds it).  A governing moment found only on a cantilever locks nothing.
+bool NotchCannotGovern(const model::DesignModel& m, int loadCase);
+
+// cos(Pi × RoofPitch / 180).
+double PitchCosineOf(const model::DesignModel& m);
+
+// TiltMode, RestraintSpacing (empty reads 0) and the cantilever lengths.
+TiltInput TiltFromModel(const model::DesignModel& m);
+
+// The envelope of the load case with the deflection settings.
+ActionsInput ActionsFromModel(const model::DesignModel& m, int loadCase,
+                              const DeflectionLengths& lengths, double pitchCosine,
+                              double creepFactor);
+
+// What the design results window holds when a table is computed: the base
+// values in its frame "Grundwerte", the coefficients in "Beiwerte", the
+// notch field, and the window state found at load.
+struct TableSettings {
+  double AllowableBending = 0;  // sigma, N/mm2
+  double EModulus = 0;          // E, N/mm2
+  double AllowableShear = 0;    // tau, N/mm2
+  double HeightStep = 0;        // mm
+  int WidthRowCount = 7;
+  double DeflectionLimit = 300;  // W of l / W
+  double DurationFactor = 1;     // Cd
+  double MoistureFactor = 1;     // Cw
+  double CreepFactor = 1;
+  double NotchDepth = 0;         // mm
+  bool NotchLocked = false;
+  DeflectionLengths Lengths;
+  double PitchCosine = 1;
+};
+
+WidthTableInput WidthTableInputFromModel(const model::DesignModel& m, const TableSettings& s);
+
+// The proposal check of a section b × h with the same settings.
+ProposalInput ProposalInputFromModel(const model::DesignModel& m, const TableSettings& s,
+                                     double width, double height, double notchAllowance);
+
+// Writes a computed width table into the model's result arrays, rows
+// 1..7 (rows beyond the table 0, their allowables the plain sigma and tau
+// as the table left them), and RequiredInertia.  DesignHeightText is the
+// window's business (it is the shown text).  An empty deflection ratio is
+// stored as 0.
+void StoreWidthTable(const WidthTableResult& r, model::DesignModel& m);
+
+// Keeps the rows of a product's table in HeightsGLT .. HeightsGRDII: cells
+// 0..7 become 0, rows 1..rowCount take DesignHeight.
+void KeepProductHeights(BeamProduct product, int rowCount, model::DesignModel& m);
+
+// OptimiseEnabled over the model's four height tables.
+bool OptimiseEnabledFor(const model::DesignModel& m);
+
+// The base values of a beam product's group in the model.
+const model::ProductBaseValues& ProductBaseValuesOf(const model::DesignModel& m, BeamProduct product);
+
+}  // namespace calc
