@@ -39,6 +39,7 @@ private slots:
     void controlArraysAreFoundByName();
     void twipsConversion();
     void placeCountsFromClientAreaAndFrame();
+    void linesAndShapesAreDrawn();
 
     void recordingMessageBoxesKeepOrderTitlesAndIcons();
     void recordingMessageBoxesAnswerFromScript();
@@ -337,6 +338,33 @@ void FormsTest::placeCountsFromClientAreaAndFrame()
     QCOMPARE(option->geometry().topLeft(), QPoint(10, 10));
 }
 
+void FormsTest::linesAndShapesAreDrawn()
+{
+    Window window;
+    window.setFixedSizeTwips(3000, 1500); // 200 x 100 px
+    window.setStyleSheet(QStringLiteral("background: white"));
+    auto* line = new Line(&window, QStringLiteral("Line1"));
+    line->setColor(Qt::red);
+    line->setPoints(150, 300, 1650, 300); // (10, 20) to (110, 20) px
+    auto* shape = new Shape(&window, QStringLiteral("Shape1"));
+    shape->setBorderColor(Qt::blue);
+    shape->setFillColor(Qt::yellow);
+    place(shape, 150, 600, 1500, 600); // (10, 40), 100 x 40 px
+    auto* button = new CommandButton(&window, QStringLiteral("Command1"), QStringLiteral("OK"));
+    place(button, 0, 0, 3000, 1500);
+    button->lower(); // beneath the drawings, so that they show in the picture below
+    QVERIFY(line->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    const QImage picture = window.grab().toImage();
+    QCOMPARE(picture.pixelColor(10, 20), QColor(Qt::red));
+    QCOMPARE(picture.pixelColor(60, 20), QColor(Qt::red));
+    QCOMPARE(picture.pixelColor(110, 20), QColor(Qt::red));
+    QCOMPARE(picture.pixelColor(10, 40), QColor(Qt::blue));
+    QCOMPARE(picture.pixelColor(109, 79), QColor(Qt::blue));
+    QCOMPARE(picture.pixelColor(60, 60), QColor(Qt::yellow));
+    QVERIFY(picture.pixelColor(60, 30) != QColor(Qt::red));
+}
+
 void FormsTest::recordingMessageBoxesKeepOrderTitlesAndIcons()
 {
     RecordingMessageBoxes boxes;
@@ -397,6 +425,7 @@ void FormsTest::realMessageBoxesHaveGermanButtons()
     QCOMPARE(question->button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Ja"));
     QCOMPARE(question->button(QMessageBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("Nein"));
     QCOMPARE(question->windowModality(), Qt::ApplicationModal);
+    QVERIFY(!question->testAttribute(Qt::WA_QuitOnClose));
 
     const std::unique_ptr<QMessageBox> error(QtMessageBoxes::build(
         {MessageKind::Error, QStringLiteral("Fehler"), QStringLiteral("Feldlänge ist 0!"), MessageIcon::Stop}));

@@ -50,6 +50,8 @@ QMessageBox* QtMessageBoxes::build(const Message& message, QWidget* parent)
     auto* box = new QMessageBox(qtIcon(message.icon), message.title, message.text,
                                 question ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, parent);
     box->setWindowModality(Qt::ApplicationModal);
+    // A box shown while no window is visible (at start) must not end the program.
+    box->setAttribute(Qt::WA_QuitOnClose, false);
     box->setTextFormat(Qt::PlainText);
     box->setDefaultButton(question ? QMessageBox::Yes : QMessageBox::Ok);
     return box;

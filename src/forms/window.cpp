@@ -81,6 +81,21 @@ void Window::centreOnScreen()
     move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
 }
 
+void Window::moveTwips(int left, int top)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+    move(origin + QPoint(twipsToPixels(left), twipsToPixels(top)));
+}
+
+QSize screenSizeTwips()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    return {pixelsToTwips(screen->geometry().width()), pixelsToTwips(screen->geometry().height())};
+}
+
 QMenuBar* Window::menuBar()
 {
     if (menuBar_)

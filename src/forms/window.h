@@ -60,6 +60,8 @@ public:
     // top = (screen height - window height) / 2, left = (screen width - window width) / 2,
     // on the primary screen.
     void centreOnScreen();
+    // Puts the window's top left corner at a screen position given in twips.
+    void moveTwips(int left, int top);
 
     // The window's menu bar, created on first use. Controls placed with forms::place() on
     // the window keep their twips positions below it.
@@ -112,5 +114,8 @@ private:
     bool leftForOtherWindow_ = false; // focus went from here to another program window since
                                       // this window was last shown or active
 };
+
+// Size of the primary screen in twips.
+QSize screenSizeTwips();
 
 } // namespace forms

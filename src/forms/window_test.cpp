@@ -101,6 +101,7 @@ private slots:
     void programCloseUnloads();
     void centreOnScreen();
     void fixedSizeInTwips();
+    void positionInTwips();
 
     void activateRunsOncePerShow();
     void activateRunsWhenComingBackFromAnotherWindow();
@@ -202,6 +203,18 @@ void WindowTest::fixedSizeInTwips()
     window.setFixedSizeTwips(7095, 3255);
     QCOMPARE(window.size(), QSize(473, 217));
     QCOMPARE(window.minimumSize(), window.maximumSize());
+}
+
+void WindowTest::positionInTwips()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QSize twips = screenSizeTwips();
+    QCOMPARE(twips, QSize(screen.width() * 15, screen.height() * 15));
+    // The splash window's own centring: top = (screen height - 3675) / 2 twips, and so on.
+    Window splash;
+    splash.moveTwips((twips.width() - 7215) / 2, (twips.height() - 3675) / 2);
+    QCOMPARE(splash.pos(), screen.topLeft() + QPoint(twipsToPixels((twips.width() - 7215) / 2),
+                                                     twipsToPixels((twips.height() - 3675) / 2)));
 }
 
 void WindowTest::activateRunsOncePerShow()
