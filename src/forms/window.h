@@ -20,7 +20,9 @@
 //  - Modal showing: showModal(afterClose) makes the window application-modal and returns at
 //    once (no nested event loop); afterClose runs when the window is hidden or unloaded.
 //
-// Windows are expected on the heap; those loaded through a WindowRegistry are owned by it.
+// A Window never deletes itself; windows loaded through a WindowRegistry are owned by it and
+// destroyed after they are unloaded. Order on unloading: onUnload(), unloaded(), hidden,
+// afterClose of a modal showing.
 // Every Window has Qt::WA_QuitOnClose off: the program ends explicitly (QApplication::quit()).
 #pragma once
 
