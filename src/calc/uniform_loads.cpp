@@ -1,0 +1,53 @@
+#include "calc/uniform_loads.h"
+
+#include <cmath>
+#include <limits>
+
+#include "calc/snow.h"
+
+namespace calc {
+
+namespace {
+
+// Below this the roof stands (nearly) upright and has no plan area.
+constexpr double kSmallestCosine = 1e-6;
+
+}  // namespace
+
+UniformLoadResult ComputeUniformLoad(const UniformLoadInput& in) {
+  UniformLoadResult r;
+  r.TotalServiceLoad = in.LiveLoad + in.SuperimposedLoad + in.SelfWeight;
+
+  if (in.MemberKind == "S") {
+    r.RoofPitch = in.Pitch;
+    const double cosine = std::cos(in.Pi * in.Pitch / 180.0);
+    r.TotalPerPlanArea = cosine >= kSmallestCosine
+                             ? r.TotalServiceLoad / cosine
+                             : std::numeric_limits<double>::quiet_NaN();
+    if (in.Altitude != 0) {
+      r.SnowFromAltitude = true;
+      r.SnowLoad = SnowLoadAtAltitude(in.Altitude) * in.RoofShapeFactor / in.UnitFactor;
+    } else {
+      r.SnowLoad = in.TypedSnowLoad;
+    }
+    r.TotalOnGround = r.TotalPerPlanArea + r.SnowLoad;
+  } else {
+    r.RoofPitch = 0;
+    r.SnowLoad = 0;
+    r.TotalOnGround = r.TotalServiceLoad;
+  }
+
+  r.LineLoad = r.TotalOnGround * in.Spacing;
+  // Not-a-number compares false: nothing is kept for an upright roof.
+  r.Store = std::isfinite(r.LineLoad) && r.LineLoad > 0;
+  if (r.Store) {
+    r.LiveLoadKept = in.UnitFactor * in.LiveLoad * in.Spacing;
+    r.SuperimposedLoadKept = in.UnitFactor * in.SuperimposedLoad * in.Spacing;
+    r.SelfWeightKept = in.UnitFactor * in.SelfWeight * in.Spacing;
+    r.SnowLoadKept = in.UnitFactor * r.SnowLoad * in.Spacing;
+    r.UniformLoadKept = in.UnitFactor * r.LineLoad;
+  }
+  return r;
+}
+
+}  // namespace calc

@@ -1,0 +1,62 @@
+// The uniform line load over all spans and cantilevers, from the area loads
+// of the uniform-load window ("Gleichlasten über alle Felder").
+//
+// The entries are in the unit the window shows (kN or kg, UnitFactor 1 or
+// 0.01) per m2 of member area, or per m when the window takes line loads
+// (spacing 1).  Rafters ("S") add the snow load per plan area:
+//   total per plan area  = (q1 + q2 + q3) / cos(pitch)
+//   snow                 = s0(altitude) × roof shape coefficient / UnitFactor
+//                          for an altitude other than 0, otherwise the snow
+//                          load typed by the user (no coefficient applied)
+//   total on the ground  = total per plan area + snow
+//   line load            = total on the ground × spacing
+// Other kinds take no pitch and no snow: total on the ground = q1 + q2 + q3.
+//
+// The loads kept in the model are in kN/m: each component times the spacing
+// (not divided by the cosine of the pitch), and the line load, all times
+// UnitFactor.  They are kept only while the line load is greater than 0.
+#pragma once
+
+#include <string>
+
+namespace calc {
+
+struct UniformLoadInput {
+  double LiveLoad = 0;          // "Nutzlast" q1, shown unit
+  double SuperimposedLoad = 0;  // "Auflast" q2
+  double SelfWeight = 0;        // "Eigenlast des Bauteils" q3
+  std::string MemberKind = "T"; // "T" beam, "S" rafter, "P" slab
+  double Pitch = 0;             // degrees (rafters)
+  double Altitude = 0;          // m above sea level (rafters); 0: typed snow load
+  double TypedSnowLoad = 0;     // shown unit per plan area, taken at altitude 0
+  double RoofShapeFactor = 0;   // coefficient on the snow load from the altitude
+  double Spacing = 0;           // m ("Sprungmass"); 1 for slabs and line loads
+  double UnitFactor = 1;        // 1 kN, 0.01 kg
+  double Pi = 3.14159265359;
+};
+
+struct UniformLoadResult {
+  // What the window shows, in its unit.  A roof of 90° or steeper has no
+  // load per plan area: the totals are then not numbers (shown as empty
+  // boxes) and nothing is kept.
+  double TotalServiceLoad = 0;   // "Totale Gebrauchslasten"
+  double TotalPerPlanArea = 0;   // rafters: service load per m2 of plan area
+  double SnowLoad = 0;           // per plan area; 0 unless the kind is "S"
+  bool SnowFromAltitude = false; // computed from the altitude: the window shows it
+  double TotalOnGround = 0;      // "Totale Last im Grund"
+  double LineLoad = 0;           // per m of member
+
+  double RoofPitch = 0;          // the pitch for rafters, 0 for other kinds
+  bool Store = false;            // LineLoad > 0: the loads below are kept
+
+  // kN/m, for the model.
+  double LiveLoadKept = 0;
+  double SuperimposedLoadKept = 0;
+  double SelfWeightKept = 0;
+  double SnowLoadKept = 0;
+  double UniformLoadKept = 0;
+};
+
+UniformLoadResult ComputeUniformLoad(const UniformLoadInput& in);
+
+}  // namespace calc
