@@ -1,10 +1,17 @@
 #include "cli/batch.h"
 
+#include <array>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <string>
 
+#include "calc/design_inputs.h"
+#include "calc/proposal.h"
+#include "calc/width_table.h"
 #include "model/analysis.h"
+#include "model/base_values_file.h"
 
 namespace cli {
 
@@ -114,6 +121,143 @@ bool AllFinite(const json& value) {
   return true;
 }
 
+
+// ---- the design of a beam product -------------------------------------------
+
+// The settings of the design results window for one width table.
+struct DesignRequest {
+  std::string product;                       // "GLT", "RAV", "BLC", "GRD II" or "Manuell"
+  std::optional<calc::BeamProduct> beam;     // empty for "Manuell"
+  double duration_factor = 1;                // Cd
+  double moisture_factor = 1;                // Cw
+  double creep_factor = 1.2;                 // "Kriechen"
+  double deflection_limit = 300;             // W of l / W
+  double tilt_mode = calc::kTiltModeContinuous;
+  double restraint_spacing = 0;              // m
+  double notch = 0;                          // mm, rafters only
+  double roof_pitch = 0;                     // degrees, rafters only
+  std::array<double, 4> base_values{};       // sigma, E, tau, height step ("Manuell")
+};
+
+bool ReadDesign(Reader& r, const json& input, const DesignModel& m, DesignRequest& d) {
+  if (!r.KnownKeys(input,
+                   {"Product", "DurationFactor", "MoistureFactor", "CreepFactor", "DeflectionLimit", "TiltMode",
+                    "RestraintSpacing", "Notch", "RoofPitch", "BaseValues"},
+                   "Design")) {
+    return false;
+  }
+  if (!input.contains("Product")) return r.Fail("Design: Product fehlt");
+  if (!input["Product"].is_string()) return r.Fail("Design.Product: Text erwartet");
+  d.product = input["Product"].get<std::string>();
+  if (d.product != "Manuell") {
+    for (const auto& info : calc::kBeamProducts) {
+      if (d.product == info.Caption) d.beam = info.Product;
+    }
+    if (!d.beam) {
+      return r.Fail("Design.Product \"" + d.product + "\" ist unbekannt (GLT, RAV, BLC, GRD II oder Manuell)");
+    }
+  }
+  const struct {
+    const char* key;
+    double* value;
+  } numbers[] = {{"DurationFactor", &d.duration_factor}, {"MoistureFactor", &d.moisture_factor},
+                 {"CreepFactor", &d.creep_factor},       {"DeflectionLimit", &d.deflection_limit},
+                 {"TiltMode", &d.tilt_mode},             {"RestraintSpacing", &d.restraint_spacing},
+                 {"Notch", &d.notch},                    {"RoofPitch", &d.roof_pitch}};
+  for (const auto& n : numbers) {
+    if (input.contains(n.key) && !r.Number(input[n.key], std::string("Design.") + n.key, *n.value)) return false;
+  }
+  if (d.tilt_mode != calc::kTiltModeContinuous && d.tilt_mode != calc::kTiltModeRestraints) {
+    return r.Fail("Design.TiltMode muss 1 (durchgehend gehalten) oder 0.1 (Kipphalterung) sein");
+  }
+  if (d.restraint_spacing < 0) return r.Fail("Design.RestraintSpacing: Abstand ist negativ!");
+  const calc::MemberKind kind = calc::MemberKindFromCode(m.MemberKind);
+  if (kind == calc::MemberKind::Slab) return r.Fail("Design: Platten werden nicht mit Trägerprodukten bemessen");
+  if (kind != calc::MemberKind::Rafter && (d.notch != 0 || d.roof_pitch != 0)) {
+    return r.Fail("Design: Notch und RoofPitch gelten nur für Sparren (MemberKind \"S\")");
+  }
+  if (input.contains("BaseValues")) {
+    if (d.beam) return r.Fail("Design.BaseValues gelten nur für Product \"Manuell\"");
+    const json& values = input["BaseValues"];
+    if (!r.Array(values, "Design.BaseValues")) return false;
+    if (values.size() != 4) return r.Fail("Design.BaseValues: vier Werte erwartet [Sigma, E, Tau, Höhenraster]");
+    for (std::size_t i = 0; i < 4; ++i) {
+      if (!r.Number(values[i], "Design.BaseValues[" + std::to_string(i) + "]", d.base_values[i])) return false;
+    }
+  } else if (!d.beam) {
+    return r.Fail("Design.BaseValues fehlen für Product \"Manuell\"");
+  }
+  if (!d.beam && calc::ManualBaseValuesMissing(d.base_values[0], d.base_values[1], d.base_values[2])) {
+    return r.Fail(std::string(calc::kMessageManualBaseValuesZero));
+  }
+  return true;
+}
+
+json RowValue(double value) { return value; }
+
+json OptionalValue(const std::optional<double>& value) { return value ? json(*value) : json(nullptr); }
+
+// The width table exactly as the design results window computes it.
+bool DesignResults(Reader& r, const DesignRequest& d, const BatchOptions& options, DesignModel& m, json& out) {
+  model::ProductBaseValues base;
+  if (d.beam) {
+    const auto file = model::ReadBaseValuesFile(options.base_values_path);
+    if (!file) return r.Fail("Grundwerte-Datei kann nicht gelesen werden: " + options.base_values_path);
+    m.BaseValues = *file;
+    base = calc::ProductBaseValuesOf(m, *d.beam);
+  } else {
+    base = {d.base_values[0], d.base_values[1], d.base_values[2], d.base_values[3]};
+  }
+  m.DurationFactor = d.duration_factor;
+  m.MoistureFactor = d.moisture_factor;
+  m.TiltMode = d.tilt_mode;
+  m.RestraintSpacing = d.restraint_spacing;
+  m.RoofPitch = d.roof_pitch;
+
+  const int lc = calc::DesignLoadCase(m);
+  const bool rafter = calc::MemberKindFromCode(m.MemberKind) == calc::MemberKind::Rafter;
+  calc::TableSettings s;
+  s.AllowableBending = base.AllowableBending;
+  s.EModulus = base.EModulus;
+  s.AllowableShear = base.AllowableShear;
+  s.HeightStep = base.HeightStep;
+  s.WidthRowCount = d.beam ? calc::BeamProductData(*d.beam).WidthRowCount : calc::kManualWidthRowCount;
+  s.DeflectionLimit = d.deflection_limit;
+  s.DurationFactor = d.duration_factor;
+  s.MoistureFactor = d.moisture_factor;
+  s.CreepFactor = d.creep_factor;
+  // A rafter whose governing moment lies inside a span has its notch field
+  // locked at 0: the notch is not checked.
+  s.NotchLocked = rafter && calc::NotchCannotGovern(m, lc);
+  s.NotchDepth = s.NotchLocked ? 0.0 : d.notch;
+  s.Lengths = calc::FindDeflectionLengths(m, lc);
+  s.PitchCosine = rafter ? calc::PitchCosineOf(m) : 1.0;
+
+  const calc::WidthTableResult t = calc::ComputeWidthTable(calc::WidthTableInputFromModel(m, s));
+  if (t.Error != calc::InputError::None) return r.Fail(std::string(calc::InputErrorMessage(t.Error)));
+
+  json rows = json::array();
+  for (int i = 1; i <= t.VisibleRows; ++i) {
+    rows.push_back({{"Width", calc::RowWidth(i)},
+                    {"DesignHeight", RowValue(t.ShownHeight[i])},
+                    {"HeightForBending", RowValue(t.HeightForBending[i])},
+                    {"HeightForDeflection", RowValue(t.HeightForDeflection[i])},
+                    {"HeightForShear", RowValue(t.HeightForShear[i])},
+                    {"DeflectionRatio", OptionalValue(t.DeflectionRatio[i])},
+                    {"BendingStress", RowValue(t.BendingStress[i])},
+                    {"AllowableBendingStress", RowValue(t.AllowableBendingStress[i])},
+                    {"ShearStress", RowValue(t.ShearStress[i])},
+                    {"AllowableShearStress", RowValue(t.AllowableShearStress[i])},
+                    {"TiltFactor", RowValue(t.TiltFactor[i])},
+                    {"SizeFactor", RowValue(t.SizeFactor[i])}});
+  }
+  out["WidthTable"] = rows;
+  out["RequiredInertia"] = t.RequiredInertia;
+  out["NotchGoverns"] = t.NotchGoverns;
+  out["Warning"] = d.beam ? std::string(calc::HeightLimitWarning(*d.beam, s.NotchDepth, t.DesignHeight[1])) : "";
+  return true;
+}
+
 }  // namespace
 
 bool ReadMember(const json& input, DesignModel& m, InputError& error) {
@@ -124,7 +268,7 @@ bool ReadMember(const json& input, DesignModel& m, InputError& error) {
   m.Pi = 3.14159265359;
   if (!r.KnownKeys(input,
                    {"MemberKind", "LeftEnd", "RightEnd", "CantileverLength", "SpanLength", "StiffnessRatio",
-                    "UniformLoad", "Loads"},
+                    "UniformLoad", "Loads", "Design"},
                    "Eingabe")) {
     return false;
   }
@@ -232,7 +376,7 @@ json AnalysisResults(const DesignModel& m) {
   return out;
 }
 
-BatchOutcome RunBatch(const std::string& input_text) {
+BatchOutcome RunBatch(const std::string& input_text, const BatchOptions& options) {
   BatchOutcome outcome;
   const auto fail = [&outcome](const std::string& message) {
     outcome.exit_status = 2;
@@ -254,16 +398,27 @@ BatchOutcome RunBatch(const std::string& input_text) {
   InputError error;
   if (!ReadMember(input, m, error)) return fail(error.message);
 
+  DesignRequest design;
+  const bool with_design = input.is_object() && input.contains("Design");
+  if (with_design) {
+    Reader r{error};
+    if (!ReadDesign(r, input["Design"], m, design)) return fail(error.message);
+  }
+
   model::ClearCantileverResults(m);
   model::RunAnalysis(m);
   json out = AnalysisResults(m);
+  if (with_design) {
+    Reader r{error};
+    if (!DesignResults(r, design, options, m, out)) return fail(error.message);
+  }
   if (!AllFinite(out)) return fail("das Ergebnis ist nicht endlich (Abmessungen oder Lasten prüfen)");
   outcome.output = out.dump(2) + "\n";
   return outcome;
 }
 
 std::string HelpText() {
-  return R"(Aufruf: dimtra-calc [DATEI]
+  return R"(Aufruf: dimtra-calc [--base-values GRUNDWERTE] [DATEI]
        dimtra-calc --help
 
 Berechnet einen Durchlaufträger (1 bis 8 Felder, Kragarme) wie das Programm
@@ -290,9 +445,27 @@ Beispiel:
    "SpanLength": [5.0, 4.0], "UniformLoad": 10.0,
    "Loads": [{"LoadSpan": 1, "LoadType": 1, "LoadValue1": 8.0, "LoadPosition": 1.5}]}
 
+Bemessung (optional), Objekt "Design" wie im Fenster "Resultate Bemessung":
+  Product           "GLT", "RAV", "BLC", "GRD II" oder "Manuell"   (nötig)
+  DurationFactor    Lastdauerbeiwert Cd                        (Vorgabe 1)
+  MoistureFactor    Holzfeuchtebeiwert Cw                      (Vorgabe 1)
+  CreepFactor       Kriechen                                   (Vorgabe 1.2)
+  DeflectionLimit   W zul, Durchbiegung l/W                    (Vorgabe 300)
+  TiltMode          1 Biegedruckseite gehalten, 0.1 Kipphalterung (Vorgabe 1)
+  RestraintSpacing  Abstand der Kipphalterung in m             (Vorgabe 0)
+  Notch             Kerve in mm, nur Sparren                   (Vorgabe 0)
+  RoofPitch         Dachneigung in Grad, nur Sparren           (Vorgabe 0)
+  BaseValues        [Sigma, E, Tau, Höhenraster], nur "Manuell"
+Die Grundwerte der Produkte stammen aus "grundw.cfg" neben dem Programm
+oder aus --base-values DATEI.
+
 Ausgabe: SupportMoment, SupportReaction, ShearLeft, ShearRight je Auflager;
 SpanMaxMoment ... SpanMinShearAt und SpanDeflectionEJ (DEJ in kNm3) je Feld;
 die gleichen Cantilever...-Werte als [links, rechts]; die sechs Envelope...-Werte.
+Mit "Design" zusätzlich WidthTable (je Breite Width, DesignHeight, HeightForBending,
+HeightForDeflection, HeightForShear, DeflectionRatio (null ohne Durchbiegung),
+BendingStress, AllowableBendingStress, ShearStress, AllowableShearStress,
+TiltFactor, SizeFactor), RequiredInertia (mm4), NotchGoverns und Warning.
 
 Fehlerhafte Eingabe: Rückgabewert 2, eine Zeile auf der Fehlerausgabe.
 )";

@@ -133,6 +133,143 @@ TEST(Batch, FiftyLoadsAreAccepted) {
   EXPECT_NEAR(sum, 2 * 9 + 50, kExact);
 }
 
+// ---- the design of a beam product ----------------------------------------------
+
+BatchOptions ShippedBaseValues() {
+  BatchOptions options;
+  options.base_values_path = std::string(DIMTRA_DATA_DIR) + "/grundw.cfg";
+  return options;
+}
+
+// One span of 5 m under 10 kN/m, GLT (sigma 14, E 11000, tau 1.2 N/mm2,
+// heights in steps of 40 mm), creep 1.3, W 300, Cd = Cw = 1, compression
+// edge held throughout.
+//   M = q l² / 8 = 31.25 kNm, V = q l / 2 = 25 kN, DEJ = 5 q l⁴ / 384 = 81.3802 kNm3
+//   DesignDEJ = 1.3 × 81.3802 = 105.7943 kNm3; f_zul = 5000 / 300 = 16.667 mm
+//   J_req = 1e12 × 105.7943 / (11000 × 16.667) = 5.77060e8 mm4
+// Row 1, b = 100 mm:
+//   h_d = (12 J_req / b)^(1/3) = 410.65 mm -> 440 mm (deflection governs)
+//   c_h = (300 / 440)^(1/9) = 0.95834; sigma_zul = 14 × 0.95834 = 13.417
+//   h_b = sqrt(6 × 31.25e6 / 13.417 / 100) = 373.83 mm; h_s = 1.5 × 25000 / (1.2 × 100) = 312.5 mm
+//   sigma = 31.25e6 / (100 × 440² / 6) = 9.685; tau = 1.5 × 25000 / (100 × 440) = 0.8523
+//   J = 100 × 440³ / 12 = 7.09867e8; f = 1e12 × 105.7943 / (11000 × 7.09867e8) = 13.5485 mm
+//   l / f = 5000 / 13.5485 = 369.04
+const char* kGltSpan = R"({"SpanLength": [5], "UniformLoad": 10, "Design": {"Product": "GLT", "CreepFactor": 1.3}})";
+
+TEST(BatchDesign, GltRowMatchesHandCalculation) {
+  const BatchOutcome outcome = RunBatch(kGltSpan, ShippedBaseValues());
+  ASSERT_EQ(outcome.exit_status, 0) << outcome.error;
+  const json out = json::parse(outcome.output);
+  ASSERT_EQ(out["WidthTable"].size(), 7u);
+  const json& row = out["WidthTable"][0];
+  EXPECT_EQ(row["Width"].get<double>(), 100);
+  EXPECT_EQ(row["DesignHeight"].get<double>(), 440);
+  EXPECT_NEAR(row["HeightForDeflection"].get<double>(), 410.65, 0.01);
+  EXPECT_NEAR(row["HeightForBending"].get<double>(), 373.83, 0.01);
+  EXPECT_NEAR(row["HeightForShear"].get<double>(), 312.5, 1e-9);
+  EXPECT_NEAR(row["SizeFactor"].get<double>(), 0.95834, 1e-5);
+  EXPECT_EQ(row["TiltFactor"].get<double>(), 1);
+  EXPECT_NEAR(row["AllowableBendingStress"].get<double>(), 13.417, 0.001);
+  EXPECT_NEAR(row["AllowableShearStress"].get<double>(), 1.2, 1e-9);
+  EXPECT_NEAR(row["BendingStress"].get<double>(), 9.685, 0.001);
+  EXPECT_NEAR(row["ShearStress"].get<double>(), 0.8523, 0.0001);
+  EXPECT_NEAR(row["DeflectionRatio"].get<double>(), 369.04, 0.01);
+  EXPECT_NEAR(out["RequiredInertia"].get<double>(), 5.77060e8, 1e3);
+  EXPECT_EQ(out["NotchGoverns"].get<bool>(), false);
+  EXPECT_EQ(out["Warning"].get<std::string>(), "");
+  // The analysis results are still there.
+  EXPECT_NEAR(out["EnvelopeMaxMoment"].get<double>(), 31.25, kExact);
+}
+
+TEST(BatchDesign, RavHasFourRowsAndWarnsAboveItsHeightLimit) {
+  // M = 12 × 36 / 8 = 54 kNm needs h_b = sqrt(6 × 54e6 / (12 × 100)) = 520 mm > 240 mm at b = 100.
+  const BatchOutcome outcome = RunBatch(
+      R"({"SpanLength": [6], "UniformLoad": 12, "Design": {"Product": "RAV"}})", ShippedBaseValues());
+  ASSERT_EQ(outcome.exit_status, 0) << outcome.error;
+  const json out = json::parse(outcome.output);
+  EXPECT_EQ(out["WidthTable"].size(), 4u);
+  EXPECT_EQ(out["Warning"].get<std::string>(), "RAV sind nur bis zu einer Höhe von 240 mm erhältlich!");
+}
+
+TEST(BatchDesign, ManualUsesTheGivenBaseValues) {
+  // The GLT values typed by hand give the GLT table.
+  const BatchOutcome manual = RunBatch(
+      R"({"SpanLength": [5], "UniformLoad": 10,
+          "Design": {"Product": "Manuell", "CreepFactor": 1.3, "BaseValues": [14, 11000, 1.2, 40]}})");
+  ASSERT_EQ(manual.exit_status, 0) << manual.error;
+  const json out = json::parse(manual.output);
+  EXPECT_EQ(out["WidthTable"].size(), 7u);
+  EXPECT_EQ(out["WidthTable"][0]["DesignHeight"].get<double>(), 440);
+}
+
+TEST(BatchDesign, RafterNotchLockedWhenTheMomentLiesInsideTheSpan) {
+  // One span: the largest moment is at mid-span, so the notch is not
+  // checked and not counted, whatever its depth.
+  const auto run = [](const std::string& notch) {
+    return RunBatch(R"({"MemberKind": "S", "SpanLength": [5], "UniformLoad": 10,
+                        "Design": {"Product": "GLT", "Notch": )" + notch + "}}",
+                    ShippedBaseValues());
+  };
+  const BatchOutcome with = run("60");
+  const BatchOutcome without = run("0");
+  ASSERT_EQ(with.exit_status, 0) << with.error;
+  EXPECT_EQ(json::parse(with.output)["WidthTable"], json::parse(without.output)["WidthTable"]);
+  EXPECT_FALSE(json::parse(with.output)["NotchGoverns"].get<bool>());
+}
+
+TEST(BatchDesign, MissingBaseValuesFileIsRefused) {
+  BatchOptions options;
+  options.base_values_path = ::testing::TempDir() + "no-such-grundw.cfg";
+  const BatchOutcome outcome = RunBatch(kGltSpan, options);
+  EXPECT_EQ(outcome.exit_status, 2);
+  EXPECT_NE(outcome.error.find("Grundwerte-Datei"), std::string::npos) << outcome.error;
+}
+
+class BadDesignInputs : public ::testing::TestWithParam<BadInput> {};
+
+TEST_P(BadDesignInputs, AreRefusedWithOneLine) {
+  const BadInput c = GetParam();
+  const BatchOutcome outcome = RunBatch(c.input, ShippedBaseValues());
+  EXPECT_EQ(outcome.exit_status, 2);
+  EXPECT_TRUE(outcome.output.empty());
+  EXPECT_NE(outcome.error.find(c.message), std::string::npos) << outcome.error;
+  EXPECT_EQ(outcome.error.find('\n'), std::string::npos) << outcome.error;
+}
+
+std::string Design(const std::string& design, const std::string& kind = "T") {
+  return R"({"MemberKind": ")" + kind + R"(", "SpanLength": [4, 5], "UniformLoad": 2, "Design": )" + design + "}";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadDesignInputs,
+    ::testing::Values(
+        BadInput{"NotAnObject", Design("[1]"), "Design: Objekt erwartet"},
+        BadInput{"NoProduct", Design("{}"), "Design: Product fehlt"},
+        BadInput{"UnknownProduct", Design(R"({"Product": "BLX"})"), "Product \"BLX\" ist unbekannt"},
+        BadInput{"UnknownKey", Design(R"({"Product": "GLT", "Creep": 1})"), "unbekannter Schlüssel \"Creep\""},
+        BadInput{"Infinite", Design(R"({"Product": "GLT", "CreepFactor": 1e999})"), "nicht endlich"},
+        BadInput{"TextNumber", Design(R"({"Product": "GLT", "DurationFactor": "1"})"), "Zahl erwartet"},
+        BadInput{"ZeroCreep", Design(R"({"Product": "GLT", "CreepFactor": 0})"), "Kriechen muss grösser als 0 sein!"},
+        BadInput{"ZeroDuration", Design(R"({"Product": "GLT", "DurationFactor": 0})"),
+                 "Die Beiwerte Dauer und Feuchte müssen grösser als 0 sein!"},
+        BadInput{"ZeroLimit", Design(R"({"Product": "GLT", "DeflectionLimit": 0})"), "W zul muss grösser als 0 sein!"},
+        BadInput{"NegativeNotch", Design(R"({"Product": "GLT", "Notch": -5})", "S"), "Die Kerve darf nicht negativ sein!"},
+        BadInput{"RightAnglePitch", Design(R"({"Product": "GLT", "RoofPitch": 90})", "S"),
+                 "Die Dachneigung muss kleiner als 90 Grad sein!"},
+        BadInput{"TiltMode", Design(R"({"Product": "GLT", "TiltMode": 0.5})"), "TiltMode muss 1"},
+        BadInput{"NotchOnBeam", Design(R"({"Product": "GLT", "Notch": 40})"), "nur für Sparren"},
+        BadInput{"Slab", Design(R"({"Product": "GLT"})", "P"), "Platten"},
+        BadInput{"ManualWithoutValues", Design(R"({"Product": "Manuell"})"), "BaseValues fehlen"},
+        BadInput{"ManualZeroSigma", Design(R"({"Product": "Manuell", "BaseValues": [0, 11000, 1.2, 40]})"),
+                 "Grundwerte sind teilweise auf 0 gesetzt!"},
+        BadInput{"ManualNegativeStep", Design(R"({"Product": "Manuell", "BaseValues": [14, 11000, 1.2, -40]})"),
+                 "Das Höhenraster der Grundwerte muss grösser als 0 sein!"},
+        BadInput{"ManualThreeValues", Design(R"({"Product": "Manuell", "BaseValues": [14, 11000, 1.2]})"),
+                 "vier Werte"},
+        BadInput{"ValuesForProduct", Design(R"({"Product": "GLT", "BaseValues": [14, 11000, 1.2, 40]})"),
+                 "nur für Product \"Manuell\""}),
+    [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
+
 // ---- the program itself -----------------------------------------------------
 
 struct ProgramRun {
@@ -171,6 +308,22 @@ TEST(Program, BadInputWritesNothingToStandardOutput) {
   EXPECT_EQ(run.status, 2);
   EXPECT_TRUE(run.out.empty());
   EXPECT_EQ(RunProgram(::testing::TempDir() + "does-not-exist.json").status, 2);
+}
+
+TEST(Program, DesignReadsTheBaseValuesBesideTheProgramOrTheGivenFile) {
+  const std::string path = ::testing::TempDir() + "dimtra_design.json";
+  std::ofstream(path) << kGltSpan;
+  const ProgramRun shipped = RunProgram(path);
+  ASSERT_EQ(shipped.status, 0);
+  EXPECT_EQ(json::parse(shipped.out)["WidthTable"][0]["DesignHeight"].get<double>(), 440);
+  // GLT with a height step of 100 mm rounds 410.65 up to 500.
+  const std::string values = ::testing::TempDir() + "dimtra_grundw.cfg";
+  std::ofstream(values) << "14, 11000, 1.2, 100\n12, 11000, 1, 20\n14, 11500, 1.2, 40\n"
+                           "10, 10000, 1, 20\n10, 10000, 0.9, 20\n9, 8000, 0.8, 3\n";
+  const ProgramRun given = RunProgram("--base-values " + values + " " + path);
+  ASSERT_EQ(given.status, 0);
+  EXPECT_EQ(json::parse(given.out)["WidthTable"][0]["DesignHeight"].get<double>(), 500);
+  EXPECT_EQ(RunProgram("--base-values").status, 2);
 }
 
 TEST(Program, HelpExplainsTheFormat) {

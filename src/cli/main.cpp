@@ -1,34 +1,71 @@
-// dimtra-calc [FILE]: analyses one member given as JSON.
+// dimtra-calc [--base-values FILE] [FILE]: analyses one member given as JSON.
+#include <unistd.h>
+
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "cli/batch.h"
 
+namespace {
+
+// The directory of the running program: from /proc/self/exe, else from
+// argv[0].
+std::string ProgramDirectory(const char* argv0) {
+  std::string path;
+  std::vector<char> buffer(4096);
+  const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+  if (n > 0) path.assign(buffer.data(), static_cast<std::size_t>(n));
+  if (path.empty() && argv0 != nullptr) path = argv0;
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  std::string input;
-  if (argc > 2) {
-    std::cerr << "dimtra-calc: zu viele Argumente (siehe dimtra-calc --help)\n";
-    return 2;
-  }
-  if (argc == 2) {
-    const std::string arg = argv[1];
+  cli::BatchOptions options;
+  options.base_values_path = ProgramDirectory(argc > 0 ? argv[0] : nullptr) + "/grundw.cfg";
+  std::string file_name;
+  bool have_file = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       std::cout << cli::HelpText();
       return 0;
     }
-    std::ifstream file(arg, std::ios::binary);
+    if (arg == "--base-values") {
+      if (i + 1 >= argc) {
+        std::cerr << "dimtra-calc: --base-values ohne Datei (siehe dimtra-calc --help)\n";
+        return 2;
+      }
+      options.base_values_path = argv[++i];
+      continue;
+    }
+    if (have_file) {
+      std::cerr << "dimtra-calc: zu viele Argumente (siehe dimtra-calc --help)\n";
+      return 2;
+    }
+    file_name = arg;
+    have_file = true;
+  }
+
+  std::string input;
+  if (have_file) {
+    std::ifstream file(file_name, std::ios::binary);
     if (!file) {
-      std::cerr << "dimtra-calc: Datei kann nicht gelesen werden: " << arg << "\n";
+      std::cerr << "dimtra-calc: Datei kann nicht gelesen werden: " << file_name << "\n";
       return 2;
     }
     input.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
   } else {
     input.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
   }
-  const cli::BatchOutcome outcome = cli::RunBatch(input);
+  const cli::BatchOutcome outcome = cli::RunBatch(input, options);
   if (outcome.exit_status != 0) {
     std::cerr << outcome.error << "\n";
     return outcome.exit_status;
