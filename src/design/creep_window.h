@@ -1,0 +1,41 @@
+// The creep window "Kriechen": the creep number from the member's exposure
+// and moisture when built in, the share of creep-effective loads, and the
+// creep factor 1 + phi × psi handed to the design results window.
+#pragma once
+
+#include "app/context.h"
+#include "calc/creep.h"
+#include "forms/controls.h"
+#include "forms/window.h"
+
+namespace windows {
+
+class Form8 : public forms::Window {
+  Q_OBJECT
+public:
+  explicit Form8(Context& ctx);
+
+protected:
+  void onActivate() override;
+
+private:
+  void computeCreepFactor();
+  void continueClicked();
+  calc::CreepNumberOption selectedCreepNumber() const;
+
+  Context& ctx_;
+  forms::OptionButton* option1_ = nullptr;
+  forms::OptionButton* option2_ = nullptr;
+  forms::OptionButton* option3_ = nullptr;
+  forms::OptionButton* option4_ = nullptr;
+  forms::OptionButton* option5_ = nullptr;
+  forms::OptionButton* option6_ = nullptr;
+  forms::CheckBox* check1_ = nullptr;
+  forms::TextBox* text1_ = nullptr;
+  forms::TextBox* text2_ = nullptr;
+  forms::TextBox* text3_ = nullptr;
+  forms::Label* text3Percent_ = nullptr;
+  forms::CommandButton* command1_ = nullptr;
+};
+
+}  // namespace windows

@@ -1,0 +1,535 @@
+#include "design/design_results_window.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPolygon>
+
+#include "calc/proposal.h"
+#include "calc/width_table.h"
+#include "forms/numbers.h"
+#include "views/internal_forces_window.h"
+
+namespace windows {
+
+namespace {
+
+// Layout in twips.
+constexpr int kLeft = 240;
+constexpr int kColumnWidth = 1080;
+constexpr int kRowTop = 720;
+constexpr int kRowHeight = 285;
+constexpr int kProposalTop = 2820;
+constexpr int kMarkerTop = 3780;
+constexpr int kButtonTop = 3990;
+constexpr int kButtonWidth = 1290;
+constexpr int kButtonGap = 115;
+constexpr int kFrameTop = 4860;
+constexpr int kBottomTop = 6720;
+
+constexpr int kRows = calc::kMaxWidthRows;
+
+int columnLeft(int column) { return kLeft + column * kColumnWidth; }
+int buttonLeft(int slot) { return kLeft + slot * (kButtonWidth + kButtonGap); }
+
+// Slot of the button row above which each marker stands.
+constexpr std::array<int, Form2::kMarkers> kMarkerSlot{0, 1, 2, 4, 5, 0};
+
+QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// A small downward arrow pointing at the button that produced the table.
+QImage markerImage() {
+  QImage image(14, 10, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(255, 0, 0));
+  painter.drawPolygon(QPolygon({QPoint(0, 0), QPoint(14, 0), QPoint(7, 10)}));
+  return image;
+}
+
+forms::Label* makeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top,
+                        int width, int height) {
+  auto* label = new forms::Label(parent, name, caption);
+  forms::place(label, left, top, width, height);
+  return label;
+}
+
+forms::TextBox* makeBox(QWidget* parent, const QString& name, int left, int top, int width) {
+  auto* box = new forms::TextBox(parent, name);
+  forms::place(box, left, top, width, 315);
+  box->setRightAligned(true);
+  return box;
+}
+
+forms::CommandButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int left,
+                                 int top, int width) {
+  auto* button = new forms::CommandButton(parent, name, caption);
+  forms::place(button, left, top, width, 405);
+  return button;
+}
+
+}  // namespace
+
+Form2::Form2(Context& ctx) : ctx_(ctx) {
+  setCaption(QStringLiteral("Resultate Bemessung"));
+  setFixedSizeTwips(10080, 7320);
+  buildTable();
+  buildButtons();
+  buildFrames();
+  connectHandlers();
+
+  // Load.
+  centreOnScreen();
+  model::DesignModel& m = ctx_.model;
+  const int c = calc::DesignLoadCase(m);
+  lengths_ = calc::FindDeflectionLengths(m, c);
+  const calc::MemberKind kind = calc::MemberKindFromCode(m.MemberKind);
+  if (kind == calc::MemberKind::Rafter) {
+    pitchCosine_ = calc::PitchCosineOf(m);
+    if (calc::NotchCannotGovern(m, c)) {
+      text20_->setLocked(true);
+      text20_->setBackgroundColor(QColor(0xE0, 0xE0, 0xE0));
+      ctx_.messages.warning(QStringLiteral("Kerve ist nicht massgebend."), QStringLiteral("Dimtra"));
+    }
+  }
+  if (kind == calc::MemberKind::Slab) text9_->setText(QStringLiteral("500"));
+  if (m.ActiveLoadCase == 2) {
+    option2_->setSelected(true);
+  } else {
+    option1_->setSelected(true);
+  }
+  command13_->setEnabled(calc::OptimiseEnabledFor(m));
+  resultsConfirmed_ = false;
+}
+
+// ---- building the window ------------------------------------------------------------------
+
+void Form2::buildTable() {
+  const char* const headings[] = {
+      "Breite<br>in mm",         "Höhe<br>in mm",           "Durchb.<br>l/...",
+      "σ<sub>b eff</sub><br>N/mm2", "σ<sub>b zul</sub><br>N/mm2", "τ<sub>eff</sub><br>N/mm2",
+      "τ<sub>zul</sub><br>N/mm2",   "κ<sub>D</sub>",             "c<sub>h</sub>"};
+  for (int col = 0; col < 9; ++col) {
+    auto* heading = makeLabel(this, QStringLiteral("Label%1").arg(3 + col), QString::fromUtf8(headings[col]),
+                              columnLeft(col), 120, kColumnWidth - 60, 510);
+    heading->setTextFormat(Qt::RichText);
+    heading->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+  }
+  const auto column = [this](const char* name, int col) {
+    auto labels = forms::makeControlArray<forms::Label>(this, QString::fromLatin1(name), kRows);
+    for (int i = 0; i < kRows; ++i) {
+      labels[i]->setRightAligned(true);
+      forms::place(labels[i], columnLeft(col), kRowTop + i * kRowHeight, kColumnWidth - 60, 255);
+      labels[i]->setVisible(false);
+    }
+    return labels;
+  };
+  label21_ = column("Label21", 0);
+  label22_ = column("Label22", 1);
+  label23_ = column("Label23", 2);
+  label24_ = column("Label24", 3);
+  label28_ = column("Label28", 4);
+  label25_ = column("Label25", 5);
+  label29_ = column("Label29", 6);
+  label26_ = column("Label26", 7);
+  label30_ = column("Label30", 8);
+  for (int i = 0; i < kRows; ++i) label21_[i]->setText(QString::number(100 + 20 * i));
+
+  const char* const proposal[] = {"Text21", "Text22", "Text23", "Text24", "Text1",
+                                  "Text25", "Text6",  "Text26", "Text10"};
+  std::array<forms::TextBox*, 9> boxes{};
+  for (int col = 0; col < 9; ++col) {
+    boxes[col] = makeBox(this, QString::fromLatin1(proposal[col]), columnLeft(col), kProposalTop,
+                         kColumnWidth - 60);
+    if (col >= 2) boxes[col]->setReadOnly(true);
+  }
+  text21_ = boxes[0];
+  text22_ = boxes[1];
+  text23_ = boxes[2];
+  text24_ = boxes[3];
+  text1_ = boxes[4];
+  text25_ = boxes[5];
+  text6_ = boxes[6];
+  text26_ = boxes[7];
+  text10_ = boxes[8];
+  for (forms::TextBox* box : {text21_, text22_}) {
+    box->setBackgroundColor(QColor(0, 0, 255));
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Text, QColor(255, 255, 0));
+    box->setPalette(palette);
+  }
+
+  command9_ = makeButton(this, QStringLiteral("Command9"), QStringLiteral("Prüfe Vorschlag"), kLeft, 3240, 1800);
+  command9_->setEnabled(false);
+  label2_ = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Kerve ist massgebend"), 2160, 3315, 3000,
+                      255);
+  label2_->setForegroundColor(QColor(255, 0, 0));
+  label2_->setVisible(false);
+}
+
+void Form2::buildButtons() {
+  markers_ = forms::makeControlArray<forms::Picture>(this, QStringLiteral("Image1"), kMarkers);
+  const QImage arrow = markerImage();
+  for (int k = 0; k < kMarkers; ++k) {
+    markers_[k]->setImage(arrow);
+    markers_[k]->setAlignment(Qt::AlignCenter);
+    forms::place(markers_[k], buttonLeft(kMarkerSlot[k]), kMarkerTop, kButtonWidth, 180);
+    markers_[k]->setVisible(false);
+  }
+  command2_ = makeButton(this, QStringLiteral("Command2"), QStringLiteral("GLT"), buttonLeft(0), kButtonTop,
+                         kButtonWidth);
+  command3_ = makeButton(this, QStringLiteral("Command3"), QStringLiteral("RAV"), buttonLeft(1), kButtonTop,
+                         kButtonWidth);
+  command4_ = makeButton(this, QStringLiteral("Command4"), QStringLiteral("BLC"), buttonLeft(2), kButtonTop,
+                         kButtonWidth);
+  command6_ = makeButton(this, QStringLiteral("Command6"), QStringLiteral("BLC T"), buttonLeft(3), kButtonTop,
+                         kButtonWidth);
+  command7_ = makeButton(this, QStringLiteral("Command7"), QStringLiteral("GRD II"), buttonLeft(4), kButtonTop,
+                         kButtonWidth);
+  command10_ = makeButton(this, QStringLiteral("Command10"), QStringLiteral("Manuell"), buttonLeft(5),
+                          kButtonTop, kButtonWidth);
+  command13_ = makeButton(this, QStringLiteral("Command13"), QStringLiteral("Optimiere"), buttonLeft(6),
+                          kButtonTop, kButtonWidth);
+  command8_ = makeButton(this, QStringLiteral("Command8"), QStringLiteral("BLX"), buttonLeft(0), kButtonTop,
+                         kButtonWidth);
+  command15_ = makeButton(this, QStringLiteral("Command15"), QStringLiteral("LAY"), buttonLeft(1), kButtonTop,
+                          kButtonWidth);
+  command14_ = makeButton(this, QStringLiteral("Command14"), QStringLiteral("Manuell"), buttonLeft(2),
+                          kButtonTop, kButtonWidth);
+  command6_->setEnabled(false);
+  // The slab, panel, T-profile and optimisation windows are not part of
+  // the program yet: their buttons keep their places but do nothing.
+  for (forms::CommandButton* b : {command8_, command14_, command15_}) {
+    b->setEnabled(false);
+    b->setVisible(false);
+  }
+
+  label1_ = makeLabel(this, QStringLiteral("Label1"), QString(), kLeft, 4500, 9720, 285);
+  label1_->setAlignment(Qt::AlignCenter);
+  label1_->setForegroundColor(QColor(255, 0, 0));
+  QFont bold = label1_->font();
+  bold.setBold(true);
+  label1_->setFont(bold);
+  label1_->setVisible(false);
+
+  command12_ = makeButton(this, QStringLiteral("Command12"), QStringLiteral("Schnittkräfte"), kLeft, kBottomTop,
+                          1800);
+  command5_ = makeButton(this, QStringLiteral("Command5"), QStringLiteral("Grafik"), 2160, kBottomTop, 1440);
+  command11_ = makeButton(this, QStringLiteral("Command11"), QStringLiteral("Drucke"), 3720, kBottomTop, 1440);
+  command11_->setEnabled(false);
+  command1_ = makeButton(this, QStringLiteral("Command1"), QStringLiteral("Zurück"), 8520, kBottomTop, 1440);
+}
+
+void Form2::buildFrames() {
+  auto* frame1 = new forms::Frame(this, QStringLiteral("Frame1"), QStringLiteral("Beiwerte"));
+  forms::place(frame1, kLeft, kFrameTop, 3960, 1680);
+  makeLabel(frame1, QStringLiteral("Label12"), QStringLiteral("Dauer"), 120, 390, 1080, 255);
+  makeLabel(frame1, QStringLiteral("Label13"), QStringLiteral("Feuchte"), 120, 810, 1080, 255);
+  makeLabel(frame1, QStringLiteral("Label14"), QStringLiteral("Kriechen"), 120, 1230, 1080, 255);
+  text7_ = makeBox(frame1, QStringLiteral("Text7"), 1200, 360, 960);
+  text8_ = makeBox(frame1, QStringLiteral("Text8"), 1200, 780, 960);
+  text15_ = makeBox(frame1, QStringLiteral("Text15"), 1200, 1200, 960);
+  label19_ = makeLabel(frame1, QStringLiteral("Label19"), QStringLiteral("Kerve"), 2520, 390, 1200, 255);
+  text20_ = makeBox(frame1, QStringLiteral("Text20"), 2520, 780, 960);
+  text20_->setText(QStringLiteral("0"));
+  label19_->setVisible(false);
+  text20_->setVisible(false);
+
+  frame2_ = new forms::Frame(this, QStringLiteral("Frame2"), QStringLiteral("Lastfall"));
+  forms::place(frame2_, 4320, kFrameTop, 1560, 1680);
+  option1_ = new forms::OptionButton(frame2_, QStringLiteral("Option1"), QStringLiteral("Lastfall 1"));
+  option2_ = new forms::OptionButton(frame2_, QStringLiteral("Option2"), QStringLiteral("Lastfall 2"));
+  forms::place(option1_, 120, 420, 1320, 285);
+  forms::place(option2_, 120, 840, 1320, 285);
+  frame2_->setVisible(false);
+
+  auto* frame3 = new forms::Frame(this, QStringLiteral("Frame3"), QStringLiteral("Grundwerte"));
+  forms::place(frame3, 6000, kFrameTop, 3960, 1680);
+  auto* sigma = makeLabel(frame3, QStringLiteral("Label15"), QStringLiteral("σ<sub>b</sub>"), 120, 390, 840, 255);
+  sigma->setTextFormat(Qt::RichText);
+  makeLabel(frame3, QStringLiteral("Label16"), QStringLiteral("E-Modul"), 120, 810, 840, 255);
+  makeLabel(frame3, QStringLiteral("Label17"), QStringLiteral("τ"), 2040, 390, 720, 255);
+  makeLabel(frame3, QStringLiteral("Label18"), QStringLiteral("W zul"), 2040, 810, 720, 255);
+  makeLabel(frame3, QStringLiteral("Label20"), QStringLiteral("N/mm2"), 120, 1230, 1200, 255);
+  text3_ = makeBox(frame3, QStringLiteral("Text3"), 960, 360, 960);
+  text4_ = makeBox(frame3, QStringLiteral("Text4"), 960, 780, 960);
+  text5_ = makeBox(frame3, QStringLiteral("Text5"), 2880, 360, 960);
+  text9_ = makeBox(frame3, QStringLiteral("Text9"), 2880, 780, 960);
+  text9_->setText(QStringLiteral("300"));
+
+  text2_ = new forms::TextBox(this, QStringLiteral("Text2"));
+  forms::place(text2_, 5280, kBottomTop, 1200, 315);
+  text2_->setVisible(false);
+}
+
+void Form2::connectHandlers() {
+  using forms::CommandButton;
+  using forms::TextBox;
+  connect(command2_, &CommandButton::clicked, this, [this] { productClicked(calc::BeamProduct::GLT); });
+  connect(command3_, &CommandButton::clicked, this, [this] { productClicked(calc::BeamProduct::RAV); });
+  connect(command4_, &CommandButton::clicked, this, [this] { productClicked(calc::BeamProduct::BLC); });
+  connect(command7_, &CommandButton::clicked, this, [this] { productClicked(calc::BeamProduct::GRDII); });
+  connect(command10_, &CommandButton::clicked, this, &Form2::manualClicked);
+  connect(command9_, &CommandButton::clicked, this, &Form2::checkProposal);
+  connect(command12_, &CommandButton::clicked, this, [this] {
+    if (!refuseUnconfirmed()) load<Form13>(ctx_).showModeless();
+  });
+  // The diagram and print windows are not part of the program yet; the
+  // buttons only keep their refusal of unconfirmed values.
+  connect(command5_, &CommandButton::clicked, this, [this] { refuseUnconfirmed(); });
+  connect(command11_, &CommandButton::clicked, this, [this] { refuseUnconfirmed(); });
+  connect(command1_, &CommandButton::clicked, this, [this] {
+    if (refuseUnconfirmed()) return;
+    if (ctx_.showMainWindow) ctx_.showMainWindow();
+    unload();
+  });
+
+  for (TextBox* box : {text3_, text4_, text5_, text20_}) {
+    connect(box, &TextBox::changed, this, [this] {
+      clearProposalResults();
+      invalidateResults();
+    });
+  }
+  connect(text9_, &TextBox::changed, this, [this] { onFactorChanged(text9_); });
+  connect(text15_, &TextBox::changed, this, [this] { onFactorChanged(text15_); });
+  connect(text7_, &TextBox::changed, this,
+          [this] { onCoefficientChanged(text7_, &model::DesignModel::DurationFactor); });
+  connect(text8_, &TextBox::changed, this,
+          [this] { onCoefficientChanged(text8_, &model::DesignModel::MoistureFactor); });
+  connect(text21_, &TextBox::changed, this, [this] {
+    if (ctx_.model.MemberKind == "P") text21_->setText(QStringLiteral("1000"));
+    updateProposalButton();
+  });
+  connect(text22_, &TextBox::changed, this, &Form2::updateProposalButton);
+
+  connect(option1_, &forms::OptionButton::selected, this, [this] { ctx_.model.ActiveLoadCase = 1; });
+  connect(option2_, &forms::OptionButton::selected, this, [this] { ctx_.model.ActiveLoadCase = 2; });
+}
+
+// ---- what the design path sets --------------------------------------------------------------
+
+void Form2::setCoefficients(double durationFactor, double moistureFactor) {
+  text7_->setNumber(durationFactor);
+  text8_->setNumber(moistureFactor);
+}
+
+void Form2::setCreepText(const QString& text) { text15_->setText(text); }
+
+void Form2::prepareForDesignPath(const QString& notchText) {
+  const model::DesignModel& m = ctx_.model;
+  const calc::MemberKind kind = calc::MemberKindFromCode(m.MemberKind);
+  if (kind == calc::MemberKind::Rafter) {
+    text20_->setVisible(true);
+    label19_->setVisible(true);
+    text20_->setNumber(forms::leadingNumber(notchText));
+  } else {
+    text20_->setText(QStringLiteral("0"));
+    text20_->setVisible(false);
+    label19_->setVisible(false);
+  }
+  const bool beam = kind == calc::MemberKind::Beam || kind == calc::MemberKind::Rafter;
+  for (forms::CommandButton* b : {command2_, command3_, command4_, command7_}) b->setEnabled(beam);
+  // BLX stays disabled until the slab window exists.
+  command8_->setEnabled(false);
+  frame2_->setVisible(m.LoadCaseCount != 1);
+}
+
+void Form2::onActivate() {
+  const calc::MemberKind kind = calc::MemberKindFromCode(ctx_.model.MemberKind);
+  const bool beam = kind != calc::MemberKind::Slab;
+  for (forms::CommandButton* b : {command8_, command14_, command15_}) b->setVisible(!beam);
+  for (forms::CommandButton* b : {command2_, command3_, command4_, command6_, command7_, command10_, command13_}) {
+    b->setVisible(beam);
+  }
+  text10_->setVisible(beam);
+  text26_->setVisible(beam);
+  if (beam && text20_->isLocked()) text20_->setText(QStringLiteral("0"));
+  if (kind == calc::MemberKind::Rafter) pitchCosine_ = calc::PitchCosineOf(ctx_.model);
+}
+
+// ---- change handlers ------------------------------------------------------------------------
+
+void Form2::onFactorChanged(forms::TextBox* box) {
+  invalidateResults();
+  if (box->value() == 0) box->setText(QStringLiteral("1"));
+  clearProposalResults();
+}
+
+void Form2::onCoefficientChanged(forms::TextBox* box, double model::DesignModel::*field) {
+  clearProposalResults();
+  if (box->value() == 0) box->setText(QStringLiteral("1"));
+  invalidateResults();
+  ctx_.model.*field = box->value();
+}
+
+void Form2::clearProposalResults() {
+  for (forms::TextBox* box : {text22_, text23_, text24_, text25_, text26_, text1_, text10_, text6_}) box->clear();
+}
+
+void Form2::invalidateResults() {
+  for (forms::Picture* marker : markers_) marker->setVisible(false);
+  ctx_.model.ProductMarker = model::kNoMarker;
+  resultsConfirmed_ = false;
+}
+
+void Form2::confirmResults(int marker) {
+  for (int k = 0; k < kMarkers; ++k) markers_[k]->setVisible(k == marker);
+  ctx_.model.ProductMarker = marker;
+  command11_->setEnabled(true);
+  resultsConfirmed_ = true;
+}
+
+bool Form2::refuseUnconfirmed() {
+  if (resultsConfirmed_) return false;
+  ctx_.messages.warning(QStringLiteral("Aenderung in Bei-/Grundwerten zuerst mit Produkte-Knopf bestätigen!"));
+  return true;
+}
+
+void Form2::updateProposalButton() {
+  command9_->setEnabled(text21_->value() > 0 && text22_->value() - text20_->value() > 0);
+}
+
+// ---- the width table ------------------------------------------------------------------------
+
+calc::TableSettings Form2::settings() const {
+  calc::TableSettings s;
+  s.AllowableBending = text3_->value();
+  s.EModulus = text4_->value();
+  s.AllowableShear = text5_->value();
+  s.HeightStep = heightStep_;
+  s.WidthRowCount = widthRowCount_;
+  s.DeflectionLimit = text9_->value();
+  s.DurationFactor = text7_->value();
+  s.MoistureFactor = text8_->value();
+  s.CreepFactor = creepFactor_;
+  s.NotchDepth = text20_->value();
+  s.NotchLocked = text20_->isLocked();
+  s.Lengths = lengths_;
+  s.PitchCosine = pitchCosine_;
+  return s;
+}
+
+bool Form2::computeWidthTable() {
+  const calc::WidthTableResult r = calc::ComputeWidthTable(calc::WidthTableInputFromModel(ctx_.model, settings()));
+  if (r.Error != calc::InputError::None) {
+    ctx_.messages.error(text(calc::InputErrorMessage(r.Error)));
+    return false;
+  }
+  calc::StoreWidthTable(r, ctx_.model);
+  designMoment_ = r.DesignMoment;
+  designShear_ = r.DesignShear;
+  designDEJ_ = r.DesignDEJ;
+  deflectionLength_ = r.DeflectionLength;
+  notchAllowance_ = r.NotchAllowance;
+  showTable(r);
+  return true;
+}
+
+void Form2::showTable(const calc::WidthTableResult& r) {
+  label1_->setVisible(false);
+  label2_->setVisible(false);
+  model::DesignModel& m = ctx_.model;
+  for (const auto* column : {&label21_, &label22_, &label23_, &label24_, &label25_, &label26_, &label28_,
+                             &label29_, &label30_}) {
+    for (forms::Label* label : *column) label->setVisible(false);
+  }
+  for (int i = 1; i <= kRows; ++i) {
+    const int k = i - 1;
+    if (i > r.VisibleRows) {
+      m.DesignHeightText[i].clear();
+      continue;
+    }
+    const QString height = forms::formatNumber(r.ShownHeight[i], "####");
+    m.DesignHeightText[i] = height.toStdString();
+    label22_[k]->setText(height);
+    label23_[k]->setText(r.DeflectionRatio[i] ? forms::formatNumber(*r.DeflectionRatio[i], "#0") : QString());
+    label24_[k]->setNumber(r.BendingStress[i], "#0.0");
+    label28_[k]->setNumber(r.AllowableBendingStress[i], "#0.0");
+    label25_[k]->setNumber(r.ShearStress[i], "#0.00");
+    label29_[k]->setNumber(r.AllowableShearStress[i], "#0.00");
+    label26_[k]->setNumber(r.TiltFactor[i], "#0.00");
+    label30_[k]->setNumber(r.SizeFactor[i], "#0.00");
+    for (const auto* column : {&label21_, &label22_, &label23_, &label24_, &label25_, &label26_, &label28_,
+                               &label29_, &label30_}) {
+      (*column)[k]->setVisible(true);
+    }
+  }
+  text2_->setNumber(r.RequiredInertia);
+  label2_->setVisible(r.NotchGoverns);
+}
+
+void Form2::productClicked(calc::BeamProduct product) {
+  const calc::BeamProductInfo& info = calc::BeamProductData(product);
+  const model::ProductBaseValues& base = calc::ProductBaseValuesOf(ctx_.model, product);
+  text3_->setNumber(base.AllowableBending);
+  text4_->setNumber(base.EModulus);
+  if (info.ShearFixedDecimals) {
+    text5_->setNumber(base.AllowableShear, "0.00");
+  } else {
+    text5_->setNumber(base.AllowableShear);
+  }
+  heightStep_ = base.HeightStep;
+  widthRowCount_ = info.WidthRowCount;
+  creepFactor_ = text15_->value();
+  if (!computeWidthTable()) return;
+
+  model::DesignModel& m = ctx_.model;
+  calc::KeepProductHeights(product, widthRowCount_, m);
+  command13_->setEnabled(calc::OptimiseEnabledFor(m));
+  const std::string_view warning = calc::HeightLimitWarning(product, text20_->value(), m.DesignHeight[1]);
+  if (!warning.empty()) {
+    label1_->setText(text(warning));
+    label1_->setVisible(true);
+  }
+  command6_->setEnabled(info.EnablesBlcT);
+  confirmResults(info.Marker);
+}
+
+void Form2::manualClicked() {
+  if (calc::ManualBaseValuesMissing(text3_->value(), text4_->value(), text5_->value())) {
+    ctx_.messages.error(text(calc::kMessageManualBaseValuesZero));
+    return;
+  }
+  heightStep_ = ctx_.model.BaseValues[calc::kManualHeightStepGroup].HeightStep;
+  widthRowCount_ = calc::kManualWidthRowCount;
+  creepFactor_ = text15_->value();
+  if (!computeWidthTable()) return;
+  command6_->setEnabled(false);
+  confirmResults(calc::kManualMarker);
+}
+
+// ---- the proposal check ---------------------------------------------------------------------
+
+void Form2::checkProposal() {
+  if (ctx_.model.MemberKind == "P") text21_->setText(QStringLiteral("1000"));
+  creepFactor_ = text15_->value();
+  const calc::ProposalResult r = calc::CheckProposal(
+      calc::ProposalInputFromModel(ctx_.model, settings(), text21_->value(), text22_->value(), notchAllowance_));
+  command9_->setEnabled(false);
+  if (r.Error != calc::InputError::None) {
+    ctx_.messages.error(text(calc::InputErrorMessage(r.Error)));
+    return;
+  }
+  deflectionLength_ = r.DeflectionLength;
+  designDEJ_ = r.DesignDEJ;
+  text10_->setNumber(r.SizeFactor, "#0.00");
+  text26_->setNumber(r.TiltFactor, "#0.00");
+  if (r.FactorsZero) ctx_.messages.error(text(calc::kMessageFactorsZero));
+  if (r.BaseValuesZero) ctx_.messages.error(text(calc::kMessageBaseValuesZero));
+  if (!r.StressesComputed) {
+    for (forms::TextBox* box : {text23_, text24_, text1_, text25_, text6_}) box->clear();
+    return;
+  }
+  designMoment_ = r.DesignMoment;
+  designShear_ = r.DesignShear;
+  text1_->setNumber(r.AllowableBendingStress, "#0.0");
+  text6_->setNumber(r.AllowableShearStress, "#0.00");
+  text23_->setText(r.DeflectionRatio ? forms::formatNumber(*r.DeflectionRatio, "#0") : QString());
+  text24_->setNumber(r.BendingStress, "#0.0");
+  text25_->setNumber(r.ShearStress, "#0.00");
+}
+
+}  // namespace windows

@@ -1,0 +1,127 @@
+// The design results window "Resultate Bemessung": the width table of the
+// analysed member for the beam products GLT, RAV, BLC and GRD II or for
+// base values typed by the user, the check of a proposed section, the
+// coefficients and base values the table is computed with, and the way
+// back to the internal forces and the main window.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "app/context.h"
+#include "calc/beam_products.h"
+#include "calc/design_inputs.h"
+#include "forms/controls.h"
+#include "forms/window.h"
+
+namespace windows {
+
+class Form2 : public forms::Window {
+  Q_OBJECT
+public:
+  explicit Form2(Context& ctx);
+
+  // Written by the coefficients window: "Dauer" and "Feuchte".
+  void setCoefficients(double durationFactor, double moistureFactor);
+  // Written by the creep window: "Kriechen".
+  void setCreepText(const QString& text);
+  // What the main window sets before the design path starts: the notch
+  // field for rafters (the main window's notch text), the product buttons
+  // for the member kind and the load-case frame.
+  void prepareForDesignPath(const QString& notchText);
+
+  bool resultsConfirmed() const { return resultsConfirmed_; }
+  const calc::DeflectionLengths& deflectionLengths() const { return lengths_; }
+  double notchAllowance() const { return notchAllowance_; }
+
+  static constexpr int kMarkers = 6;
+
+protected:
+  void onActivate() override;
+
+private:
+  void buildTable();
+  void buildButtons();
+  void buildFrames();
+  void connectHandlers();
+
+  calc::TableSettings settings() const;
+  bool computeWidthTable();
+  void showTable(const calc::WidthTableResult& r);
+  void productClicked(calc::BeamProduct product);
+  void manualClicked();
+  void checkProposal();
+  void updateProposalButton();
+  void clearProposalResults();
+  void invalidateResults();
+  void confirmResults(int marker);
+  bool refuseUnconfirmed();
+  void onCoefficientChanged(forms::TextBox* box, double model::DesignModel::*field);
+  void onFactorChanged(forms::TextBox* box);
+
+  Context& ctx_;
+
+  // Window state.
+  double heightStep_ = 0;
+  int widthRowCount_ = 7;
+  double creepFactor_ = 1;
+  bool resultsConfirmed_ = false;
+  calc::DeflectionLengths lengths_;
+  double pitchCosine_ = 1;
+  double designMoment_ = 0;
+  double designShear_ = 0;
+  double designDEJ_ = 0;
+  double deflectionLength_ = 0;
+  double notchAllowance_ = 0;
+
+  // Table columns, element i - 1 is row i.
+  std::vector<forms::Label*> label21_, label22_, label23_, label24_, label25_, label26_, label28_, label29_,
+      label30_;
+  // Proposal row.
+  forms::TextBox* text21_ = nullptr;
+  forms::TextBox* text22_ = nullptr;
+  forms::TextBox* text23_ = nullptr;
+  forms::TextBox* text24_ = nullptr;
+  forms::TextBox* text1_ = nullptr;
+  forms::TextBox* text25_ = nullptr;
+  forms::TextBox* text6_ = nullptr;
+  forms::TextBox* text26_ = nullptr;
+  forms::TextBox* text10_ = nullptr;
+  forms::CommandButton* command9_ = nullptr;
+  forms::Label* label2_ = nullptr;  // "Kerve ist massgebend"
+  // Markers and product buttons.
+  std::vector<forms::Picture*> markers_;
+  forms::CommandButton* command2_ = nullptr;   // GLT
+  forms::CommandButton* command3_ = nullptr;   // RAV
+  forms::CommandButton* command4_ = nullptr;   // BLC
+  forms::CommandButton* command6_ = nullptr;   // BLC T
+  forms::CommandButton* command7_ = nullptr;   // GRD II
+  forms::CommandButton* command10_ = nullptr;  // beam "Manuell"
+  forms::CommandButton* command13_ = nullptr;  // "Optimiere"
+  forms::CommandButton* command8_ = nullptr;   // BLX
+  forms::CommandButton* command14_ = nullptr;  // slab "Manuell"
+  forms::CommandButton* command15_ = nullptr;  // LAY
+  forms::Label* label1_ = nullptr;             // warning line
+  // Coefficients, load case, base values.
+  forms::TextBox* text7_ = nullptr;
+  forms::TextBox* text8_ = nullptr;
+  forms::TextBox* text15_ = nullptr;
+  forms::TextBox* text20_ = nullptr;
+  forms::Label* label19_ = nullptr;
+  forms::Frame* frame2_ = nullptr;
+  forms::OptionButton* option1_ = nullptr;
+  forms::OptionButton* option2_ = nullptr;
+  forms::TextBox* text3_ = nullptr;
+  forms::TextBox* text4_ = nullptr;
+  forms::TextBox* text5_ = nullptr;
+  forms::TextBox* text9_ = nullptr;
+  forms::TextBox* text2_ = nullptr;  // hidden: required inertia
+  // Bottom row.
+  forms::CommandButton* command12_ = nullptr;  // "Schnittkräfte"
+  forms::CommandButton* command5_ = nullptr;   // "Grafik"
+  forms::CommandButton* command11_ = nullptr;  // "Drucke"
+  forms::CommandButton* command1_ = nullptr;   // "Zurück"
+};
+
+}  // namespace windows

@@ -1,0 +1,133 @@
+#include "views/internal_forces_window.h"
+
+#include "calc/design_inputs.h"
+#include "design/design_results_window.h"
+#include "views/support_reactions_window.h"
+
+namespace windows {
+
+namespace {
+
+constexpr int kCaptionWidth = 2040;
+constexpr int kColumnLeft = 2280;
+constexpr int kColumnWidth = 900;
+constexpr int kRowTop = 480;
+constexpr int kRowHeight = 300;
+
+const char* const kRowCaptions[Form13::kRows] = {
+    "max. Moment (kNm)",   "Lage in m", "min. Moment (kNm)",   "Lage in m", "max. Querkraft (kN)",
+    "Lage in m",           "min. Querkraft (kN)", "Lage in m", "DEJ (kNm3)"};
+
+// The boxes of "Maximal-Werte": caption, box, unit.
+forms::TextBox* envelopeBox(QWidget* frame, const QString& name, const QString& caption,
+                            const QString& unit, int left, int top, int index) {
+  auto* label = new forms::Label(frame, QStringLiteral("Label%1").arg(40 + index), caption);
+  forms::place(label, left, top + 30, 1080, 255);
+  auto* box = new forms::TextBox(frame, name);
+  forms::place(box, left + 1080, top, 1200, 315);
+  box->setLocked(true);
+  box->setRightAligned(true);
+  auto* unitLabel = new forms::Label(frame, QStringLiteral("Label%1").arg(50 + index), unit);
+  forms::place(unitLabel, left + 2340, top + 30, 600, 255);
+  return box;
+}
+
+}  // namespace
+
+Form13::Form13(Context& ctx) : ctx_(ctx) {
+  setCaption(QStringLiteral("Schnittkräfte"));
+  const int tableWidth = kColumnLeft + kColumns * kColumnWidth + 120;
+  setFixedSizeTwips(tableWidth, 5880);
+
+  for (int r = 0; r < kRows; ++r) {
+    auto* caption = new forms::Label(this, forms::elementName(QStringLiteral("Label1"), r),
+                                     QString::fromUtf8(kRowCaptions[r]));
+    forms::place(caption, 120, kRowTop + r * kRowHeight, kCaptionWidth, 255);
+  }
+  headings_ = forms::makeControlArray<forms::Label>(this, QStringLiteral("Label16"), kColumns);
+  for (int k = 0; k < kColumns; ++k) {
+    const QString text = k == 0   ? QStringLiteral("Krag li")
+                         : k == 9 ? QStringLiteral("Krag re")
+                                  : QStringLiteral("Feld %1").arg(k);
+    headings_[k]->setText(text);
+    headings_[k]->setRightAligned(true);
+    forms::place(headings_[k], kColumnLeft + k * kColumnWidth, 120, kColumnWidth - 60, 255);
+    headings_[k]->setVisible(false);
+  }
+  for (int r = 0; r < kRows; ++r) {
+    values_[r] = forms::makeControlArray<forms::Label>(this, QStringLiteral("Label%1").arg(17 + r), kColumns);
+    for (int k = 0; k < kColumns; ++k) {
+      forms::Label* label = values_[r][k];
+      label->setRightAligned(true);
+      label->setForegroundColor(QColor(255, 0, 0));
+      forms::place(label, kColumnLeft + k * kColumnWidth, kRowTop + r * kRowHeight, kColumnWidth - 60, 255);
+      label->setVisible(false);
+    }
+  }
+
+  auto* frame = new forms::Frame(this, QStringLiteral("Frame1"), QStringLiteral("Maximal-Werte"));
+  const int frameTop = kRowTop + kRows * kRowHeight + 120;
+  forms::place(frame, 120, frameTop, 6600, 1560);
+  text11_ = envelopeBox(frame, QStringLiteral("Text11"), QStringLiteral("M max"), QStringLiteral("kNm"), 120,
+                        300, 0);
+  text10_ = envelopeBox(frame, QStringLiteral("Text10"), QStringLiteral("V max"), QStringLiteral("kN"), 120,
+                        720, 1);
+  text12_ = envelopeBox(frame, QStringLiteral("Text12"), QStringLiteral("DEJ-Feld"), QStringLiteral("kNm3"),
+                        120, 1140, 2);
+  text6_ = envelopeBox(frame, QStringLiteral("Text6"), QStringLiteral("M min"), QStringLiteral("kNm"), 3360,
+                       300, 3);
+  text14_ = envelopeBox(frame, QStringLiteral("Text14"), QStringLiteral("V min"), QStringLiteral("kN"), 3360,
+                        720, 4);
+  text13_ = envelopeBox(frame, QStringLiteral("Text13"), QStringLiteral("DEJ-Krag"), QStringLiteral("kNm3"),
+                        3360, 1140, 5);
+
+  auto* command2 =
+      new forms::CommandButton(this, QStringLiteral("Command2"), QStringLiteral("Auflager/Pfosten"));
+  auto* command1 = new forms::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("Weiter"));
+  forms::place(command2, tableWidth - 3480, frameTop + 1080, 1800, 420);
+  forms::place(command1, tableWidth - 1560, frameTop + 1080, 1440, 420);
+  connect(command2, &forms::CommandButton::clicked, this, [this] { load<Form14>(ctx_).showModeless(); });
+  connect(command1, &forms::CommandButton::clicked, this, [this] {
+    Context& ctx = ctx_;
+    unload();
+    load<Form2>(ctx).showModeless();
+  });
+
+  centreOnScreen();
+}
+
+void Form13::showColumn(int column, const std::array<double, kRows>& v) {
+  headings_[column]->setVisible(true);
+  for (int r = 0; r < kRows; ++r) {
+    forms::Label* label = values_[r][column];
+    label->setNumber(v[r], r == kRows - 1 ? "#0.000" : "#0.00");
+    label->setVisible(true);
+  }
+}
+
+void Form13::onActivate() {
+  const model::DesignModel& m = ctx_.model;
+  const int c = calc::DesignLoadCase(m);
+  const auto cantilever = [&m, c](int side) {
+    return std::array<double, kRows>{
+        m.CantileverMaxMoment[side][c], m.CantileverMaxMomentAt[side][c], m.CantileverMinMoment[side][c],
+        m.CantileverMinMomentAt[side][c], m.CantileverMaxShear[side][c],  m.CantileverMaxShearAt[side][c],
+        m.CantileverMinShear[side][c],  m.CantileverMinShearAt[side][c],  m.CantileverDeflectionEJ[side][c]};
+  };
+  if (m.CantileverLength[1] > 0) showColumn(0, cantilever(1));
+  for (int i = 1; i <= m.SpanCount && i <= model::kMaxSpans; ++i) {
+    showColumn(i, {m.SpanMaxMoment[i][c], m.SpanMaxMomentAt[i][c], m.SpanMinMoment[i][c],
+                   m.SpanMinMomentAt[i][c], m.SpanMaxShear[i][c], m.SpanMaxShearAt[i][c],
+                   m.SpanMinShear[i][c], m.SpanMinShearAt[i][c], m.SpanDeflectionEJ[i][c]});
+  }
+  if (m.CantileverLength[2] > 0) showColumn(9, cantilever(2));
+
+  text11_->setNumber(m.EnvelopeMaxMoment[c], "#0.00");
+  text10_->setNumber(m.EnvelopeMaxShear[c], "#0.00");
+  text12_->setNumber(m.EnvelopeSpanDEJ[c], "#0.000");
+  text6_->setNumber(m.EnvelopeMinMoment[c], "#0.00");
+  text14_->setNumber(m.EnvelopeMinShear[c], "#0.00");
+  text13_->setNumber(m.EnvelopeCantileverDEJ[c], "#0.000");
+}
+
+}  // namespace windows

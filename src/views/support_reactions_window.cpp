@@ -1,0 +1,73 @@
+#include "views/support_reactions_window.h"
+
+#include "calc/design_inputs.h"
+
+namespace windows {
+
+namespace {
+
+constexpr int kCaptionWidth = 2160;
+constexpr int kColumnLeft = 2400;
+constexpr int kColumnWidth = 900;
+constexpr int kRowTop = 480;
+constexpr int kRowHeight = 300;
+
+}  // namespace
+
+Form14::Form14(Context& ctx) : ctx_(ctx) {
+  setCaption(QStringLiteral("Auflagerreaktion"));
+  const int width = kColumnLeft + kColumns * kColumnWidth + 120;
+  setFixedSizeTwips(width, 2520);
+
+  const char* const captions[kRows] = {"Reaktion (kN)", "Stützmoment (kNm)", "Querkraft links (kN)",
+                                       "Querkraft rechts (kN)"};
+  const char* const arrays[kRows] = {"Label7", "Label9", "Label10", "Label11"};
+  for (int r = 0; r < kRows; ++r) {
+    auto* caption = new forms::Label(this, forms::elementName(QStringLiteral("Label1"), r),
+                                     QString::fromUtf8(captions[r]));
+    forms::place(caption, 120, kRowTop + r * kRowHeight, kCaptionWidth, 255);
+  }
+  auto headings = forms::makeControlArray<forms::Label>(this, QStringLiteral("Label6"), kColumns);
+  std::array<std::vector<forms::Label*>, kRows> values;
+  for (int r = 0; r < kRows; ++r) {
+    values[r] = forms::makeControlArray<forms::Label>(this, QString::fromLatin1(arrays[r]), kColumns);
+  }
+  for (int k = 0; k < kColumns; ++k) {
+    const int left = kColumnLeft + k * kColumnWidth;
+    headings[k]->setText(QStringLiteral("Aufl %1").arg(k + 1));
+    headings[k]->setRightAligned(true);
+    forms::place(headings[k], left, 120, kColumnWidth - 60, 255);
+    headings[k]->setVisible(false);
+    for (int r = 0; r < kRows; ++r) {
+      forms::Label* label = values[r][k];
+      label->setRightAligned(true);
+      label->setForegroundColor(QColor(255, 0, 0));
+      forms::place(label, left, kRowTop + r * kRowHeight, kColumnWidth - 60, 255);
+      label->setVisible(false);
+    }
+  }
+
+  auto* command2 = new forms::CommandButton(this, QStringLiteral("Command2"), QStringLiteral("Pfosten"));
+  auto* command1 = new forms::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("Zurück"));
+  forms::place(command2, width - 3120, 1860, 1440, 420);
+  forms::place(command1, width - 1560, 1860, 1440, 420);
+  // The post window is not part of the program yet.
+  command2->setEnabled(false);
+  connect(command1, &forms::CommandButton::clicked, this, [this] { unload(); });
+
+  // Load: the values are taken once.
+  centreOnScreen();
+  const model::DesignModel& m = ctx_.model;
+  const int c = calc::DesignLoadCase(m);
+  for (int k = 0; k <= m.SpanCount && k < kColumns; ++k) {
+    const double column[kRows] = {m.SupportReaction[k + 1][c], m.SupportMoment[k + 1][c],
+                                  m.ShearLeft[k + 1][c], m.ShearRight[k + 1][c]};
+    headings[k]->setVisible(true);
+    for (int r = 0; r < kRows; ++r) {
+      values[r][k]->setNumber(column[r], "#0.00");
+      values[r][k]->setVisible(true);
+    }
+  }
+}
+
+}  // namespace windows

@@ -1,0 +1,26 @@
+// The support reactions window "Auflagerreaktion": reaction, support moment
+// and the shears on both sides of every support of the active load case.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "app/context.h"
+#include "forms/controls.h"
+#include "forms/window.h"
+
+namespace windows {
+
+class Form14 : public forms::Window {
+  Q_OBJECT
+public:
+  explicit Form14(Context& ctx);
+
+  static constexpr int kColumns = 9;  // supports 1..9
+  static constexpr int kRows = 4;
+
+private:
+  Context& ctx_;
+};
+
+}  // namespace windows
