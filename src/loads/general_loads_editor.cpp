@@ -1,0 +1,165 @@
+#include "loads/general_loads_editor.h"
+
+#include "forms/number_text.h"
+
+namespace loads {
+
+namespace {
+
+int ActiveCase(const model::DesignModel& m) {
+  return m.ActiveLoadCase == 1 || m.ActiveLoadCase == 2 ? m.ActiveLoadCase : 1;
+}
+
+bool KnownType(int type) { return type >= model::kPointLoad && type <= model::kTrapezoidalLoad; }
+
+std::string Number(double value) { return forms::plain::generalFormat(value); }
+
+// Shown only when not 0.
+std::string NumberIfNotZero(double value) { return value != 0 ? Number(value) : std::string(); }
+
+}  // namespace
+
+std::string LoadTypeListText(int type) {
+  switch (type) {
+    case model::kPointLoad:
+      return "Einzel";
+    case model::kUniformLoad:
+      return "Gleich";
+    case model::kPartialLoad:
+      return "Teilg";
+    case model::kTrapezoidalLoad:
+      return "Trapez";
+    default:
+      return {};
+  }
+}
+
+GeneralLoadsEditor::GeneralLoadsEditor(model::DesignModel& m) : m_(m), lc_(ActiveCase(m)) {}
+
+void GeneralLoadsEditor::open() {
+  rows_.fill(model::Load{});
+  loadNumber_ = loadCount() + 1;
+  int used = 0;
+  for (int n = 1; n <= model::kMaxLoads; ++n) {
+    const model::Load& load = m_.LoadTable[n][lc_];
+    if (!isEmpty(load)) rows_[++used] = load;
+  }
+  showFirstPage();
+}
+
+int GeneralLoadsEditor::loadCount() const { return m_.LoadCount[lc_]; }
+
+const model::Load& GeneralLoadsEditor::row(int n) const {
+  static const model::Load kEmpty{};
+  return n >= 1 && n <= model::kMaxLoads ? rows_[n] : kEmpty;
+}
+
+model::Load GeneralLoadsEditor::stored(int span, const LoadEntry& entry) const {
+  model::Load load;
+  load.LoadSpan = span;
+  load.LoadType = entry.Type;
+  load.LoadValue1 = m_.UnitFactor * entry.Value1;
+  switch (entry.Type) {
+    case model::kPointLoad:
+      load.LoadPosition = entry.Position;
+      break;
+    case model::kPartialLoad:
+      load.LoadPosition = entry.Position;
+      load.LoadWidth = entry.Width;
+      break;
+    case model::kTrapezoidalLoad:
+      load.LoadValue2 = m_.UnitFactor * entry.Value2;
+      break;
+    default:
+      break;
+  }
+  return load;
+}
+
+GeneralLoadsEditor::Outcome GeneralLoadsEditor::accept(int span, const LoadEntry& entry) {
+  if (!KnownType(entry.Type)) return Outcome::NoLoadType;
+  if (entry.Value1 == 0) return Outcome::NoValue;
+  const int n = loadNumber_;
+  if (n < 1 || n > model::kMaxLoads) return Outcome::TooManyLoads;
+  rows_[n] = stored(span, entry);
+  m_.LoadCount[lc_] = n;
+  loadNumber_ = n + 1;
+  showFirstPage();
+  return Outcome::Stored;
+}
+
+GeneralLoadsEditor::Outcome GeneralLoadsEditor::save(int number, int span, const LoadEntry& entry) {
+  if (!KnownType(entry.Type)) return Outcome::NoLoadType;
+  if (entry.Value1 == 0) return Outcome::NoValue;
+  Outcome outcome = Outcome::NoRowChosen;
+  if (number >= 1 && number <= loadCount() && number <= model::kMaxLoads) {
+    rows_[number] = stored(span, entry);
+    outcome = Outcome::Stored;
+  }
+  loadNumber_ = loadCount() + 1;
+  showFirstPage();
+  return outcome;
+}
+
+void GeneralLoadsEditor::remove(int number) {
+  if (number >= 1 && number <= loadCount() && number <= model::kMaxLoads) rows_[number] = model::Load{};
+  loadNumber_ = loadCount() + 1;
+  showFirstPage();
+}
+
+void GeneralLoadsEditor::close() {
+  for (auto& row : m_.LoadTable) row[lc_] = model::Load{};
+  int copied = 0;
+  for (int n = 1; n <= model::kMaxLoads; ++n) {
+    if (!isEmpty(rows_[n])) m_.LoadTable[++copied][lc_] = rows_[n];
+  }
+  m_.LoadCount[lc_] = copied;
+}
+
+void GeneralLoadsEditor::showFirstPage() {
+  first_ = 1;
+  forward_ = loadCount() > kRowsPerPage;
+  back_ = false;
+}
+
+void GeneralLoadsEditor::pageForward() {
+  if (!forward_) return;
+  first_ += kRowsPerPage;
+  // Past row 50 every row reads empty, so paging ends there at the latest.
+  if (isEmpty(row(numberAt(kRowsPerPage - 1)))) forward_ = false;
+  back_ = true;
+}
+
+void GeneralLoadsEditor::pageBack() {
+  if (!back_) return;
+  first_ -= 1;
+  if (first_ <= 1) {
+    first_ = 1;
+    back_ = false;
+  }
+  forward_ = true;
+}
+
+bool GeneralLoadsEditor::rowShown(int listRow) const {
+  return listRow >= 0 && listRow < kRowsPerPage && numberAt(listRow) <= loadCount();
+}
+
+ListRowTexts GeneralLoadsEditor::rowTexts(int listRow) const {
+  const int n = numberAt(listRow);
+  const model::Load& load = row(n);
+  // "Länge" is the span's length; 0 for the cantilevers and empty rows.
+  const double length =
+      load.LoadSpan >= 1 && load.LoadSpan <= m_.SpanCount && load.LoadSpan <= model::kMaxSpans
+          ? m_.SpanLength[load.LoadSpan]
+          : 0.0;
+  return {std::to_string(n),
+          std::to_string(load.LoadSpan),
+          Number(length),
+          LoadTypeListText(load.LoadType),
+          Number(load.LoadValue1 / m_.UnitFactor),
+          NumberIfNotZero(load.LoadValue2 / m_.UnitFactor),
+          NumberIfNotZero(load.LoadPosition),
+          NumberIfNotZero(load.LoadWidth)};
+}
+
+}  // namespace loads

@@ -1,0 +1,111 @@
+// The bookkeeping of the general loads editor ("Allgemeine Lasten"), without
+// widgets: the working table of loads, the numbering of new loads, the list
+// page shown beneath the entries and the compaction into the design model.
+//
+// While the editor is open it works on a table of its own, rows 1..50 of
+// the active load case.  A deleted load stays in that table as an empty row
+// (value 1 = 0) and keeps its number; LoadCount of the model counts the
+// rows in use, deleted ones included.  close() copies the non-empty rows, in
+// order, to rows 1, 2, 3 ... of the LoadTable and sets LoadCount to their
+// number, so the loads are renumbered only then.
+//
+// The list shows five rows.  The first page shows loads 1..5; ">" moves on
+// to the five loads after the fifth row, "<" steps back by one load.
+// ">" is offered on the first page when there are more than five loads; it
+// is withdrawn when the fifth row shown is empty (past the last load, or a
+// deleted one); moving forward offers "<", moving back offers ">"; "<" is
+// withdrawn when load 1 heads the list.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "model/design_model.h"
+
+namespace loads {
+
+// A load as typed in the window, values in the shown unit (kN or kg).
+struct LoadEntry {
+  int Type = 0;       // 1 point, 2 uniform, 3 partial uniform, 4 trapezoidal
+  double Value1 = 0;  // "Last (F)", "Last (q)" or "Last links"
+  double Value2 = 0;  // "Last rechts " (trapezoidal load)
+  double Position = 0;  // "Lage in m" (point and partial load)
+  double Width = 0;     // "x in m" (partial load)
+};
+
+// Cells of one list row: "Last", "Feld", "Länge", "L-Typ", "Last 1",
+// "Last 2", "L-Lage", "Breite".
+inline constexpr int kListColumns = 8;
+using ListRowTexts = std::array<std::string, kListColumns>;
+
+class GeneralLoadsEditor {
+ public:
+  static constexpr int kRowsPerPage = 5;
+
+  enum class Outcome {
+    Stored,        // the load is in the working table
+    TooManyLoads,  // it would be load 51 of the load case: refused, nothing changed
+    NoLoadType,    // no load type chosen: refused, nothing changed
+    NoValue,       // a first value of 0 makes no load: refused, nothing changed
+    NoRowChosen,   // "Speichern" without a chosen number: no load changed
+  };
+
+  // Works on the active load case of `m` (load case 1 when that is not 1 or 2).
+  explicit GeneralLoadsEditor(model::DesignModel& m);
+
+  // Opening: the working table takes the non-empty loads of the load case in
+  // order; the next number is LoadCount + 1; the list shows its first page.
+  void open();
+
+  int loadCase() const { return lc_; }
+  // LoadCount of the load case: the rows in use, deleted ones included.
+  int loadCount() const;
+  // The number the next accepted load receives.
+  int loadNumber() const { return loadNumber_; }
+
+  // Working row n (1..50); any other number reads as an empty row.
+  const model::Load& row(int n) const;
+  static bool isEmpty(const model::Load& load) { return load.LoadValue1 == 0; }
+
+  // "Uebernehmen": the entry becomes load loadNumber() on span code `span`;
+  // values are multiplied by UnitFactor; the next number follows.
+  Outcome accept(int span, const LoadEntry& entry);
+  // "Speichern": load `number` (1..loadCount()) is cleared and refilled from
+  // the entry; 0 means no number was chosen and no load changes.  Either way
+  // the next number is loadCount() + 1 afterwards.
+  Outcome save(int number, int span, const LoadEntry& entry);
+  // "Löschen": load `number` becomes an empty row and keeps its number; the
+  // next number is loadCount() + 1.
+  void remove(int number);
+  // "Weiter": the non-empty rows go to rows 1, 2, 3 ... of the LoadTable.
+  void close();
+
+  // ---- the list ----------------------------------------------------------------
+  void showFirstPage();
+  void pageForward();  // ">"
+  void pageBack();     // "<"
+  int firstShown() const { return first_; }
+  bool forwardEnabled() const { return forward_; }
+  bool backEnabled() const { return back_; }
+  // List row 0..4: shown when its load number is not past loadCount().
+  bool rowShown(int listRow) const;
+  int numberAt(int listRow) const { return first_ + listRow; }
+  ListRowTexts rowTexts(int listRow) const;
+
+ private:
+  model::DesignModel& m_;
+  int lc_;
+  std::array<model::Load, model::kMaxLoads + 1> rows_{};
+  int loadNumber_ = 1;
+  int first_ = 1;
+  bool forward_ = false;
+  bool back_ = false;
+
+  // The row of `entry` in kN as the table keeps it.
+  model::Load stored(int span, const LoadEntry& entry) const;
+};
+
+// "Einzel", "Gleich", "Teilg", "Trapez"; empty for any other code.
+std::string LoadTypeListText(int type);
+
+}  // namespace loads

@@ -1,0 +1,279 @@
+// The bookkeeping of the general loads editor: numbering, deleting,
+// compaction, unit conversion, the 50-load limit and the list paging.
+#include "loads/general_loads_editor.h"
+
+#include <QTest>
+
+using loads::GeneralLoadsEditor;
+using loads::LoadEntry;
+using Outcome = GeneralLoadsEditor::Outcome;
+
+namespace {
+
+// Two spans of 4 and 5 m, load case 1, loads shown in kN.
+model::DesignModel TwoSpans() {
+  model::DesignModel m;
+  m.SpanCount = 2;
+  m.SpanLength[1] = 4;
+  m.SpanLength[2] = 5;
+  m.LoadCaseCount = 1;
+  m.ActiveLoadCase = 1;
+  m.UnitFactor = 1;
+  return m;
+}
+
+LoadEntry Point(double force, double position) {
+  LoadEntry e;
+  e.Type = model::kPointLoad;
+  e.Value1 = force;
+  e.Position = position;
+  return e;
+}
+
+// Loads 1..count in the model, load n a point load of n kN on span 1.
+void PutPointLoads(model::DesignModel& m, int count) {
+  for (int n = 1; n <= count; ++n) m.LoadTable[n][1] = {1, model::kPointLoad, double(n), 0, 1.0, 0};
+  m.LoadCount[1] = count;
+}
+
+}  // namespace
+
+class GeneralLoadsEditorTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void openingCopiesTheLoadsAndNumbersTheNext();
+  void acceptStoresEachTypeWithItsColumns();
+  void kilogramValuesAreStoredInKilonewton();
+  void deletedLoadKeepsItsRowUntilClosed();
+  void closingCompactsAndRenumbers();
+  void saveReplacesTheChosenLoad();
+  void saveWithoutChosenNumberChangesNoLoad();
+  void entriesWithoutTypeOrValueAreRefused();
+  void fiftyFirstLoadIsRefusedAndNothingIsLost();
+  void sevenLoadsPageAsDescribed();
+  void pagingEndsAfterTheFiftiethLoad();
+  void lengthColumnShowsSpansOnly();
+};
+
+void GeneralLoadsEditorTest::openingCopiesTheLoadsAndNumbersTheNext() {
+  model::DesignModel m = TwoSpans();
+  PutPointLoads(m, 3);
+  GeneralLoadsEditor editor(m);
+  editor.open();
+  QCOMPARE(editor.loadNumber(), 4);
+  QCOMPARE(editor.row(3).LoadValue1, 3.0);
+  QVERIFY(GeneralLoadsEditor::isEmpty(editor.row(4)));
+  QVERIFY(GeneralLoadsEditor::isEmpty(editor.row(0)));
+  QVERIFY(GeneralLoadsEditor::isEmpty(editor.row(51)));
+}
+
+void GeneralLoadsEditorTest::acceptStoresEachTypeWithItsColumns() {
+  struct Case {
+    const char* what;
+    LoadEntry entry;
+    model::Load expected;  // span 2
+  };
+  // Every entry carries all four numbers; only those of its type are stored.
+  const Case cases[] = {
+      {"point", {1, 10, 7, 1.5, 0.5}, {2, 1, 10, 0, 1.5, 0}},
+      {"uniform", {2, 3, 7, 1.5, 0.5}, {2, 2, 3, 0, 0, 0}},
+      {"partial", {3, 4, 7, 1.5, 0.5}, {2, 3, 4, 0, 1.5, 0.5}},
+      {"trapezoid", {4, 2, 6, 1.5, 0.5}, {2, 4, 2, 6, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    model::DesignModel m = TwoSpans();
+    GeneralLoadsEditor editor(m);
+    editor.open();
+    QCOMPARE(editor.accept(2, c.entry), Outcome::Stored);
+    const model::Load& row = editor.row(1);
+    QVERIFY2(row.LoadSpan == c.expected.LoadSpan && row.LoadType == c.expected.LoadType &&
+                 row.LoadValue1 == c.expected.LoadValue1 && row.LoadValue2 == c.expected.LoadValue2 &&
+                 row.LoadPosition == c.expected.LoadPosition && row.LoadWidth == c.expected.LoadWidth,
+             c.what);
+    QCOMPARE(m.LoadCount[1], 1);
+    QCOMPARE(editor.loadNumber(), 2);
+  }
+}
+
+void GeneralLoadsEditorTest::kilogramValuesAreStoredInKilonewton() {
+  model::DesignModel m = TwoSpans();
+  m.UnitFactor = 0.01;
+  GeneralLoadsEditor editor(m);
+  editor.open();
+  LoadEntry trapezoid{4, 250, 400, 0, 0};
+  QCOMPARE(editor.accept(1, Point(250, 1)), Outcome::Stored);
+  QCOMPARE(editor.accept(1, trapezoid), Outcome::Stored);
+  // 250 kg = 2.5 kN; 400 kg/m = 4 kN/m; listed again in kg.
+  QVERIFY(qAbs(editor.row(1).LoadValue1 - 2.5) < 1e-12);
+  QVERIFY(qAbs(editor.row(2).LoadValue2 - 4.0) < 1e-12);
+  QCOMPARE(editor.rowTexts(0)[4], std::string("250"));
+  QCOMPARE(editor.rowTexts(1)[5], std::string("400"));
+}
+
+void GeneralLoadsEditorTest::deletedLoadKeepsItsRowUntilClosed() {
+  model::DesignModel m = TwoSpans();
+  GeneralLoadsEditor editor(m);
+  editor.open();
+  editor.accept(1, Point(10, 1));
+  editor.accept(2, LoadEntry{3, 4, 0, 1.5, 2});
+  editor.accept(2, Point(30, 2.5));
+  editor.remove(2);
+
+  QCOMPARE(m.LoadCount[1], 3);  // deleted rows still count while open
+  QCOMPARE(editor.loadNumber(), 4);
+  QVERIFY(editor.rowShown(1));
+  const loads::ListRowTexts deleted{"2", "0", "0", "", "0", "", "", ""};
+  QCOMPARE(editor.rowTexts(1), deleted);
+  const loads::ListRowTexts third{"3", "2", "5", "Einzel", "30", "", "2.5", ""};
+  QCOMPARE(editor.rowTexts(2), third);
+}
+
+void GeneralLoadsEditorTest::closingCompactsAndRenumbers() {
+  model::DesignModel m = TwoSpans();
+  {
+    GeneralLoadsEditor editor(m);
+    editor.open();
+    editor.accept(1, Point(10, 1));
+    editor.accept(1, Point(20, 2));
+    editor.accept(2, Point(30, 3));
+    editor.remove(2);
+    editor.close();
+  }
+  QCOMPARE(m.LoadCount[1], 2);
+  QCOMPARE(m.LoadTable[1][1].LoadValue1, 10.0);
+  QCOMPARE(m.LoadTable[2][1].LoadValue1, 30.0);
+  QCOMPARE(m.LoadTable[2][1].LoadSpan, 2);
+  QCOMPARE(m.LoadTable[3][1].LoadValue1, 0.0);
+  QCOMPARE(m.LoadTable[3][1].LoadType, 0);
+
+  GeneralLoadsEditor reopened(m);
+  reopened.open();
+  QCOMPARE(reopened.loadNumber(), 3);
+  QCOMPARE(reopened.rowTexts(1)[0], std::string("2"));
+  QCOMPARE(reopened.rowTexts(1)[4], std::string("30"));
+  QVERIFY(!reopened.rowShown(2));
+}
+
+void GeneralLoadsEditorTest::saveReplacesTheChosenLoad() {
+  model::DesignModel m = TwoSpans();
+  GeneralLoadsEditor editor(m);
+  editor.open();
+  editor.accept(1, LoadEntry{4, 2, 6, 0, 0});
+  editor.accept(1, Point(20, 2));
+  // Load 1, a trapezoid, becomes a point load: its second value goes.
+  QCOMPARE(editor.save(1, 2, Point(15, 0.5)), Outcome::Stored);
+  QCOMPARE(editor.row(1).LoadType, model::kPointLoad);
+  QCOMPARE(editor.row(1).LoadValue2, 0.0);
+  QCOMPARE(editor.row(1).LoadSpan, 2);
+  QCOMPARE(editor.row(1).LoadPosition, 0.5);
+  QCOMPARE(m.LoadCount[1], 2);
+  QCOMPARE(editor.loadNumber(), 3);
+}
+
+void GeneralLoadsEditorTest::saveWithoutChosenNumberChangesNoLoad() {
+  model::DesignModel m = TwoSpans();
+  PutPointLoads(m, 2);
+  GeneralLoadsEditor editor(m);
+  editor.open();
+  QCOMPARE(editor.save(0, 1, Point(99, 1)), Outcome::NoRowChosen);
+  QCOMPARE(editor.row(1).LoadValue1, 1.0);
+  QCOMPARE(editor.row(2).LoadValue1, 2.0);
+  QVERIFY(GeneralLoadsEditor::isEmpty(editor.row(3)));
+  QCOMPARE(m.LoadCount[1], 2);
+  QCOMPARE(editor.loadNumber(), 3);
+}
+
+void GeneralLoadsEditorTest::entriesWithoutTypeOrValueAreRefused() {
+  model::DesignModel m = TwoSpans();
+  GeneralLoadsEditor editor(m);
+  editor.open();
+  QCOMPARE(editor.accept(1, LoadEntry{0, 5, 0, 0, 0}), Outcome::NoLoadType);
+  QCOMPARE(editor.accept(1, Point(0, 1)), Outcome::NoValue);
+  QCOMPARE(m.LoadCount[1], 0);
+  QCOMPARE(editor.loadNumber(), 1);
+}
+
+void GeneralLoadsEditorTest::fiftyFirstLoadIsRefusedAndNothingIsLost() {
+  model::DesignModel m = TwoSpans();
+  PutPointLoads(m, 50);
+  GeneralLoadsEditor editor(m);
+  editor.open();
+  QCOMPARE(editor.loadNumber(), 51);
+  QCOMPARE(editor.accept(1, Point(99, 1)), Outcome::TooManyLoads);
+  QCOMPARE(editor.loadNumber(), 51);
+  QCOMPARE(m.LoadCount[1], 50);
+  for (int n = 1; n <= 50; ++n) QCOMPARE(editor.row(n).LoadValue1, double(n));
+
+  // A deleted load still counts until "Weiter"; its row can be reused with "Speichern".
+  editor.remove(7);
+  QCOMPARE(editor.accept(1, Point(99, 1)), Outcome::TooManyLoads);
+  QCOMPARE(editor.save(7, 1, Point(99, 1)), Outcome::Stored);
+  editor.close();
+  QCOMPARE(m.LoadCount[1], 50);
+  QCOMPARE(m.LoadTable[7][1].LoadValue1, 99.0);
+  QCOMPARE(m.LoadTable[50][1].LoadValue1, 50.0);
+}
+
+void GeneralLoadsEditorTest::sevenLoadsPageAsDescribed() {
+  model::DesignModel m = TwoSpans();
+  PutPointLoads(m, 7);
+  GeneralLoadsEditor editor(m);
+  editor.open();
+  QCOMPARE(editor.firstShown(), 1);
+  QVERIFY(editor.forwardEnabled());
+  QVERIFY(!editor.backEnabled());
+  for (int r = 0; r < 5; ++r) QVERIFY(editor.rowShown(r));
+
+  editor.pageForward();  // 6, 7 and three hidden rows
+  QCOMPARE(editor.firstShown(), 6);
+  QVERIFY(editor.rowShown(0) && editor.rowShown(1));
+  QVERIFY(!editor.rowShown(2) && !editor.rowShown(3) && !editor.rowShown(4));
+  QVERIFY(!editor.forwardEnabled());
+  QVERIFY(editor.backEnabled());
+
+  // "<" steps back by one load at a time: 5..9, 4..8, ... 1..5.
+  for (int first = 5; first >= 1; --first) {
+    editor.pageBack();
+    QCOMPARE(editor.firstShown(), first);
+    for (int r = 0; r < 5; ++r) QCOMPARE(editor.rowShown(r), first + r <= 7);
+    QVERIFY(editor.forwardEnabled());
+    QCOMPARE(editor.backEnabled(), first > 1);
+  }
+}
+
+void GeneralLoadsEditorTest::pagingEndsAfterTheFiftiethLoad() {
+  model::DesignModel m = TwoSpans();
+  PutPointLoads(m, 50);
+  GeneralLoadsEditor editor(m);
+  editor.open();
+  for (int page = 1; page < 10; ++page) editor.pageForward();
+  QCOMPARE(editor.firstShown(), 46);
+  QCOMPARE(editor.rowTexts(4)[0], std::string("50"));
+  QVERIFY(editor.forwardEnabled());  // the fifth row holds load 50
+  editor.pageForward();              // rows 51..55 do not exist: all hidden
+  QCOMPARE(editor.firstShown(), 51);
+  for (int r = 0; r < 5; ++r) QVERIFY(!editor.rowShown(r));
+  QVERIFY(!editor.forwardEnabled());
+  editor.pageForward();  // disabled: stays
+  QCOMPARE(editor.firstShown(), 51);
+}
+
+void GeneralLoadsEditorTest::lengthColumnShowsSpansOnly() {
+  model::DesignModel m = TwoSpans();
+  m.CantileverLength[1] = 1.5;
+  m.CantileverLength[2] = 2;
+  GeneralLoadsEditor editor(m);
+  editor.open();
+  editor.accept(0, Point(1, 1));  // left cantilever
+  editor.accept(2, Point(1, 1));  // span 2
+  editor.accept(3, Point(1, 1));  // right cantilever
+  QCOMPARE(editor.rowTexts(0)[1], std::string("0"));
+  QCOMPARE(editor.rowTexts(0)[2], std::string("0"));
+  QCOMPARE(editor.rowTexts(1)[2], std::string("5"));
+  QCOMPARE(editor.rowTexts(2)[1], std::string("3"));
+  QCOMPARE(editor.rowTexts(2)[2], std::string("0"));
+}
+
+QTEST_APPLESS_MAIN(GeneralLoadsEditorTest)
+#include "general_loads_editor_test.moc"

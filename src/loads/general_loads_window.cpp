@@ -1,0 +1,412 @@
+#include "loads/general_loads_window.h"
+
+#include <QFont>
+
+#include "forms/numbers.h"
+#include "forms/twips.h"
+#include "loads/load_sketch.h"
+
+namespace windows {
+
+namespace {
+
+constexpr int kBoxHeight = 300;
+
+// Entry rows: caption, box and unit columns.
+constexpr int kEntryCaptionLeft = 4650;
+constexpr int kEntryBoxLeft = 6000;
+constexpr int kEntryUnitLeft = 7180;
+constexpr int kText2Top = 1400;
+constexpr int kText3Top = 1780;
+constexpr int kText4Top = 2160;
+constexpr int kText6Top = 2540;
+
+// The list of loads.
+constexpr int kListLeft = 240;
+constexpr int kHeaderTop = 3650;
+constexpr int kFirstRowTop = 3950;
+constexpr int kRowStep = 300;
+constexpr int kColumnWidth[loads::kListColumns] = {700, 700, 1000, 1000, 1200, 1200, 1100, 1100};
+const char* const kHeader[loads::kListColumns] = {"Last",   "Feld",   "Länge",  "L-Typ",
+                                                   "Last 1", "Last 2", "L-Lage", "Breite"};
+const char* const kCellNames[loads::kListColumns] = {"Last",  "Feld",  "Laenge", "LTyp",
+                                                      "Last1", "Last2", "LLage",  "Breite"};
+
+const QString kAccept = QStringLiteral("Uebernehmen");
+const QString kSave = QStringLiteral("Speichern");
+
+forms::TextBox* makeEntryBox(QWidget* parent, const char* name, int top) {
+  auto* box = new forms::TextBox(parent, QString::fromLatin1(name));
+  forms::place(box, kEntryBoxLeft, top, 1100, kBoxHeight);
+  box->setRightAligned(true);
+  box->hide();
+  return box;
+}
+
+forms::Label* makeEntryLabel(QWidget* parent, const char* name, int left, int width, int top) {
+  auto* label = new forms::Label(parent, QString::fromLatin1(name));
+  forms::place(label, left, top + 45, width, kBoxHeight);
+  label->hide();
+  return label;
+}
+
+forms::Label* makeSpanCaption(QWidget* parent, const char* name, const QString& caption, int left, int width,
+                              const QColor& colour) {
+  auto* label = new forms::Label(parent, QString::fromLatin1(name), caption);
+  QFont font = label->font();
+  font.setPointSize(14);
+  font.setBold(true);
+  font.setItalic(true);
+  label->setFont(font);
+  label->setForegroundColor(colour);
+  forms::place(label, left, 620, width, 480);
+  label->hide();
+  return label;
+}
+
+}  // namespace
+
+Form3::Form3(Context& ctx) : ctx_(ctx), editor_(ctx.model) {
+  setCaption(QStringLiteral("Allgemeine Lasten"));
+  setFixedSizeTwips(9000, 6200);
+  buildControls();
+  connectHandlers();
+  centreOnScreen();
+}
+
+void Form3::buildControls() {
+  // ---- span and cantilever options
+  auto* frame1 = new forms::Frame(this, QStringLiteral("Frame1"), QStringLiteral("Feldnummer"));
+  forms::place(frame1, 120, 120, 4300, 1050);
+  for (int i = 0; i < model::kMaxSpans; ++i) {
+    auto* option = new forms::OptionButton(frame1, QStringLiteral("Option%1").arg(7 + i), QString::number(i + 1));
+    forms::place(option, 150 + 510 * i, 300, 480, 270);
+    option->hide();
+    spanOptions_.push_back(option);
+  }
+  option15_ = new forms::OptionButton(frame1, QStringLiteral("Option15"), QStringLiteral("Krag links"));
+  forms::place(option15_, 150, 650, 1700, 270);
+  option15_->hide();
+  option16_ = new forms::OptionButton(frame1, QStringLiteral("Option16"), QStringLiteral("Krag rechts"));
+  forms::place(option16_, 1950, 650, 1700, 270);
+  option16_->hide();
+
+  // ---- span length, load number, span caption
+  auto* label1 = new forms::Label(this, QStringLiteral("Label1"), QStringLiteral("Feldlänge"));
+  forms::place(label1, 4650, 205, 1000, kBoxHeight);
+  text1_ = new forms::TextBox(this, QStringLiteral("Text1"));
+  forms::place(text1_, 5650, 160, 1000, kBoxHeight);
+  text1_->setRightAligned(true);
+  text1_->setLocked(true);
+  auto* label5 = new forms::Label(this, QStringLiteral("Label5"), QStringLiteral("Last-Nr."));
+  forms::place(label5, 6950, 205, 900, kBoxHeight);
+  text5_ = new forms::TextBox(this, QStringLiteral("Text5"));
+  forms::place(text5_, 7900, 160, 800, kBoxHeight);
+  text5_->setRightAligned(true);
+  text5_->setLocked(true);
+  list2_ = new forms::ListBox(this, QStringLiteral("List2"));
+  forms::place(list2_, 7900, 160, 800, 1450);
+  list2_->hide();
+  spanWord_ = makeSpanCaption(this, "Label7", QStringLiteral("Feld:"), 4650, 1000, Qt::black);
+  spanNumber_ = makeSpanCaption(this, "Label8", QString(), 5700, 700, QColor(0, 0, 255));
+  leftCantilever_ = makeSpanCaption(this, "Label9", QStringLiteral("linker Krag"), 4650, 2300, QColor(255, 0, 0));
+  rightCantilever_ =
+      makeSpanCaption(this, "Label11", QStringLiteral("rechter Krag"), 4650, 2300, QColor(255, 0, 0));
+
+  // ---- load type options and sketch
+  auto* frame2 = new forms::Frame(this, QStringLiteral("Frame2"), QStringLiteral("Last-Typ"));
+  forms::place(frame2, 120, 1300, 2400, 1500);
+  const char* const typeCaptions[] = {"Einzellast", "Gleichlast", "Teilgleichlast", "Trapezlast"};
+  for (int i = 0; i < 4; ++i) {
+    auto* option = new forms::OptionButton(frame2, QStringLiteral("Option%1").arg(1 + i),
+                                           QString::fromUtf8(typeCaptions[i]));
+    forms::place(option, 150, 300 + 280 * i, 2100, 270);
+    typeOptions_.push_back(option);
+  }
+  sketchFrame_ = new forms::Shape(this, QStringLiteral("Shape1"));
+  forms::place(sketchFrame_, 2700, 1380, 1560, 810);
+  sketchFrame_->hide();
+  sketch_ = new forms::Picture(this, QStringLiteral("Picture1"));
+  forms::place(sketch_, 2730, 1410, 1500, 750);
+  sketch_->hide();
+
+  // ---- entry boxes
+  label2_ = makeEntryLabel(this, "Label2", kEntryCaptionLeft, 1300, kText2Top);
+  label3_ = makeEntryLabel(this, "Label3", kEntryCaptionLeft, 1300, kText3Top);
+  label3_->setText(QStringLiteral("Last rechts "));
+  label4_ = makeEntryLabel(this, "Label4", kEntryCaptionLeft, 1300, kText4Top);
+  label4_->setText(QStringLiteral("Lage in m"));
+  label6_ = makeEntryLabel(this, "Label6", kEntryCaptionLeft, 1300, kText6Top);
+  label6_->setText(QStringLiteral("x in m"));
+  text2_ = makeEntryBox(this, "Text2", kText2Top);
+  text3_ = makeEntryBox(this, "Text3", kText3Top);
+  text4_ = makeEntryBox(this, "Text4", kText4Top);
+  text6_ = makeEntryBox(this, "Text6", kText6Top);
+  unit2_ = makeEntryLabel(this, "Label12", kEntryUnitLeft, 700, kText2Top);
+  unit3_ = makeEntryLabel(this, "Label13", kEntryUnitLeft, 700, kText3Top);
+
+  // ---- buttons
+  command4_ = new forms::CommandButton(this, QStringLiteral("Command4"), QStringLiteral("Löschen"));
+  forms::place(command4_, 120, 3000, 1500, 420);
+  command4_->hide();
+  command4_->setEnabled(false);
+  command2_ = new forms::CommandButton(this, QStringLiteral("Command2"), kAccept);
+  forms::place(command2_, 1800, 3000, 1500, 420);
+  command2_->setEnabled(false);
+  command3_ = new forms::CommandButton(this, QStringLiteral("Command3"), QStringLiteral("Editieren"));
+  forms::place(command3_, 3480, 3000, 1500, 420);
+  command1_ = new forms::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("Weiter"));
+  forms::place(command1_, 7200, 3000, 1500, 420);
+
+  // ---- the list
+  int left = kListLeft;
+  cells_.resize(loads::kListColumns);
+  for (int c = 0; c < loads::kListColumns; ++c) {
+    auto* header = new forms::Label(this, forms::elementName(QStringLiteral("Label14"), c),
+                                    QString::fromUtf8(kHeader[c]));
+    QFont font = header->font();
+    font.setBold(true);
+    header->setFont(font);
+    forms::place(header, left, kHeaderTop, kColumnWidth[c] - 60, kBoxHeight);
+    cells_[c] = forms::makeControlArray<forms::Label>(this, QString::fromLatin1(kCellNames[c]),
+                                                      loads::GeneralLoadsEditor::kRowsPerPage);
+    for (int r = 0; r < loads::GeneralLoadsEditor::kRowsPerPage; ++r) {
+      forms::place(cells_[c][r], left, kFirstRowTop + kRowStep * r, kColumnWidth[c] - 60, kBoxHeight);
+      cells_[c][r]->hide();
+    }
+    left += kColumnWidth[c];
+  }
+  auto* rule = new forms::Line(this, QStringLiteral("Line1"));
+  rule->setPoints(kListLeft, kFirstRowTop - 40, left, kFirstRowTop - 40);
+
+  command6_ = new forms::CommandButton(this, QStringLiteral("Command6"), QStringLiteral("<"));
+  forms::place(command6_, kListLeft, 5600, 500, 360);
+  command6_->setEnabled(false);
+  command5_ = new forms::CommandButton(this, QStringLiteral("Command5"), QStringLiteral(">"));
+  forms::place(command5_, kListLeft + 560, 5600, 500, 360);
+}
+
+void Form3::connectHandlers() {
+  for (int i = 0; i < model::kMaxSpans; ++i) {
+    connect(spanOptions_[i], &forms::OptionButton::selected, this, [this, i] {
+      const int span = i + 1;
+      chooseSpan(span, ctx_.model.SpanLength[span], false, QString::number(span));
+    });
+  }
+  connect(option15_, &forms::OptionButton::selected, this,
+          [this] { chooseSpan(0, ctx_.model.CantileverLength[1], true, QString()); });
+  connect(option16_, &forms::OptionButton::selected, this, [this] {
+    chooseSpan(model::RightCantileverCode(ctx_.model), ctx_.model.CantileverLength[2], true, QString());
+  });
+  for (int i = 0; i < 4; ++i)
+    connect(typeOptions_[i], &forms::OptionButton::selected, this, [this, i] { chooseType(i + 1); });
+
+  connect(text2_, &forms::TextBox::changed, this, [this] { command2_->setEnabled(text2_->value() != 0); });
+  connect(text4_, &forms::TextBox::changed, this, &Form3::validatePosition);
+  connect(text6_, &forms::TextBox::changed, this, &Form3::validateWidth);
+
+  connect(command2_, &forms::CommandButton::clicked, this, &Form3::acceptOrSave);
+  connect(command3_, &forms::CommandButton::clicked, this, &Form3::startEditing);
+  connect(list2_, &forms::ListBox::itemSelected, this, &Form3::numberChosen);
+  connect(command4_, &forms::CommandButton::clicked, this, &Form3::removeChosen);
+  connect(command1_, &forms::CommandButton::clicked, this, &Form3::proceed);
+  connect(command5_, &forms::CommandButton::clicked, this, [this] {
+    editor_.pageForward();
+    drawList();
+  });
+  connect(command6_, &forms::CommandButton::clicked, this, [this] {
+    editor_.pageBack();
+    drawList();
+  });
+}
+
+void Form3::onActivate() {
+  // The working table is filled once per opening: refilling it from the model
+  // later would drop what was entered since.
+  if (opened_) return;
+  opened_ = true;
+
+  const model::DesignModel& m = ctx_.model;
+  editor_.open();
+  for (int i = 0; i < model::kMaxSpans; ++i) spanOptions_[i]->setVisible(i < m.SpanCount);
+  option15_->setVisible(m.CantileverLength[1] > 0);
+  option16_->setVisible(m.CantileverLength[2] > 0);
+  typeOptions_[0]->setEnabled(m.MemberKind != "P");
+  command3_->setEnabled(editor_.loadCount() > 0);
+  drawList();
+  text1_->setNumber(m.SpanLength[1]);
+  selectedSpan_ = 1;
+  spanOptions_[0]->setSelected(true);
+  text5_->setNumber(editor_.loadNumber());
+}
+
+QString Form3::unit() const {
+  return ctx_.model.UnitFactor == 1 ? QStringLiteral("kN") : QStringLiteral("kg");
+}
+
+int Form3::chosenType() const {
+  for (int i = 0; i < 4; ++i)
+    if (typeOptions_[i]->isSelected()) return i + 1;
+  return 0;
+}
+
+loads::LoadEntry Form3::entry() const {
+  loads::LoadEntry e;
+  e.Type = chosenType();
+  e.Value1 = text2_->value();
+  e.Value2 = text3_->value();
+  e.Position = text4_->value();
+  e.Width = text6_->value();
+  return e;
+}
+
+void Form3::chooseSpan(int code, double length, bool cantilever, const QString& caption) {
+  selectedSpan_ = code;
+  text1_->setNumber(length);
+  spanWord_->setVisible(!cantilever);
+  spanNumber_->setVisible(!cantilever);
+  spanNumber_->setText(caption);
+  leftCantilever_->setVisible(cantilever && code == 0);
+  rightCantilever_->setVisible(cantilever && code != 0);
+}
+
+void Form3::chooseType(int type) {
+  const bool trapezoid = type == model::kTrapezoidalLoad;
+  const bool positioned = type == model::kPointLoad || type == model::kPartialLoad;
+  const bool partial = type == model::kPartialLoad;
+
+  label2_->setText(type == model::kPointLoad ? QStringLiteral("Last (F)")
+                   : trapezoid               ? QStringLiteral("Last links")
+                                             : QStringLiteral("Last (q)"));
+  unit2_->setText(type == model::kPointLoad ? unit() : unit() + QStringLiteral("/m1"));
+  unit3_->setText(unit() + QStringLiteral("/m1"));
+  for (QWidget* w : {static_cast<QWidget*>(label2_), static_cast<QWidget*>(text2_), static_cast<QWidget*>(unit2_)})
+    w->show();
+  for (QWidget* w : {static_cast<QWidget*>(label3_), static_cast<QWidget*>(text3_), static_cast<QWidget*>(unit3_)})
+    w->setVisible(trapezoid);
+  label4_->setVisible(positioned);
+  text4_->setVisible(positioned);
+  label6_->setVisible(partial);
+  text6_->setVisible(partial);
+
+  sketch_->setImage(loads::DrawLoadSketch(type));
+  sketch_->show();
+  sketchFrame_->show();
+}
+
+void Form3::validatePosition() {
+  const double length = text1_->value();
+  if (text4_->value() > length) {
+    ctx_.messages.error(QStringLiteral("Eingabe ist ungültig!"));
+    text4_->setNumber(length);
+  }
+}
+
+void Form3::validateWidth() {
+  const double length = text1_->value();
+  if (text6_->value() > length) {
+    ctx_.messages.error(QStringLiteral("Eingabe ist ungültig!"));
+    text6_->setNumber(length - text4_->value());
+  }
+}
+
+void Form3::drawList() {
+  for (int r = 0; r < loads::GeneralLoadsEditor::kRowsPerPage; ++r) {
+    const bool shown = editor_.rowShown(r);
+    const loads::ListRowTexts texts = editor_.rowTexts(r);
+    for (int c = 0; c < loads::kListColumns; ++c) {
+      cells_[c][r]->setText(QString::fromStdString(texts[c]));
+      cells_[c][r]->setVisible(shown);
+    }
+  }
+  command5_->setEnabled(editor_.forwardEnabled());
+  command6_->setEnabled(editor_.backEnabled());
+}
+
+void Form3::hideEntry() {
+  for (QWidget* w : {static_cast<QWidget*>(label2_), static_cast<QWidget*>(label3_), static_cast<QWidget*>(label4_),
+                     static_cast<QWidget*>(label6_), static_cast<QWidget*>(unit2_), static_cast<QWidget*>(unit3_),
+                     static_cast<QWidget*>(text2_), static_cast<QWidget*>(text3_), static_cast<QWidget*>(text4_),
+                     static_cast<QWidget*>(text6_), static_cast<QWidget*>(sketch_),
+                     static_cast<QWidget*>(sketchFrame_)})
+    w->hide();
+  text2_->clear();
+  text3_->clear();
+  text4_->clear();
+  text6_->clear();
+  for (forms::OptionButton* option : typeOptions_) option->setSelected(false);
+}
+
+// The buttons and boxes of the new-entry mode, after an accept, a save or a delete.
+void Form3::backToNewEntry() {
+  command2_->setText(kAccept);
+  command2_->setEnabled(false);
+  command1_->setEnabled(true);
+  command3_->setEnabled(true);
+  command4_->hide();
+  command4_->setEnabled(false);
+  list2_->hide();
+  text5_->setNumber(editor_.loadNumber());
+  text5_->show();
+}
+
+void Form3::acceptOrSave() {
+  using Outcome = loads::GeneralLoadsEditor::Outcome;
+  const loads::LoadEntry e = entry();
+  Outcome outcome;
+  if (command2_->text() == kAccept) {
+    outcome = editor_.accept(selectedSpan_, e);
+    if (outcome == Outcome::TooManyLoads) {
+      // The entry stays in the boxes; it can still replace a load through "Editieren".
+      ctx_.messages.error(QStringLiteral("Es sind höchstens 50 Lasten je Lastfall möglich!"));
+      return;
+    }
+  } else {
+    const int index = list2_->listIndex();
+    outcome = editor_.save(index >= 0 ? index + 1 : 0, selectedSpan_, e);
+  }
+  if (outcome == Outcome::NoLoadType || outcome == Outcome::NoValue) return;
+
+  drawList();
+  hideEntry();
+  leftCantilever_->hide();
+  rightCantilever_->hide();
+  backToNewEntry();
+}
+
+void Form3::startEditing() {
+  list2_->clear();
+  QStringList numbers;
+  for (int n = 1; n <= editor_.loadCount(); ++n) numbers << QString::number(n);
+  list2_->addItems(numbers);
+  list2_->setListIndex(-1);
+  text5_->hide();
+  list2_->show();
+  command2_->setText(kSave);
+  command3_->setEnabled(false);
+  command1_->setEnabled(false);
+  command4_->show();
+  command4_->setEnabled(false);
+}
+
+void Form3::numberChosen(int index) {
+  command4_->setEnabled(true);
+  text5_->setText(list2_->itemText(index));
+}
+
+void Form3::removeChosen() {
+  const int index = list2_->listIndex();
+  if (index < 0) return;
+  editor_.remove(index + 1);
+  drawList();
+  // The entry boxes go as well: without a load type they could not make a load.
+  hideEntry();
+  backToNewEntry();
+}
+
+void Form3::proceed() {
+  editor_.close();
+  unload();
+}
+
+}  // namespace windows

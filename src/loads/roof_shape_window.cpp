@@ -1,0 +1,111 @@
+#include "loads/roof_shape_window.h"
+
+#include "calc/snow.h"
+#include "forms/numbers.h"
+#include "forms/twips.h"
+#include "loads/uniform_loads_window.h"
+
+namespace windows {
+
+namespace {
+
+constexpr const char* kTwoDecimals = "#0.00";
+
+// The coefficient as the window keeps it: the box's value with two decimals.
+QString twoDecimals(double value) { return forms::formatNumber(value, kTwoDecimals); }
+
+}  // namespace
+
+Form16::Form16(Context& ctx) : ctx_(ctx) {
+  setCaption(QStringLiteral("Dachformbeiwert"));
+  setFixedSizeTwips(4200, 3600);
+
+  auto* label1 = new forms::Label(this, QStringLiteral("Label1"), QStringLiteral("Dachneigung:"));
+  forms::place(label1, 240, 285, 1500, 300);
+  text1_ = new forms::TextBox(this, QStringLiteral("Text1"));
+  forms::place(text1_, 1900, 240, 900, 300);
+  text1_->setRightAligned(true);
+  text1_->setLocked(true);
+  auto* degree = new forms::Label(this, QStringLiteral("Label2"), QStringLiteral("°"));
+  forms::place(degree, 2860, 285, 300, 300);
+
+  auto* frame = new forms::Frame(this, QStringLiteral("Frame1"), QStringLiteral("Dachform"));
+  forms::place(frame, 240, 720, 3700, 1250);
+  option1_ = new forms::OptionButton(frame, QStringLiteral("Option1"), QStringLiteral("Satteldach"));
+  forms::place(option1_, 240, 300, 3200, 270);
+  option2_ = new forms::OptionButton(frame, QStringLiteral("Option2"), QStringLiteral("Pultdach"));
+  forms::place(option2_, 240, 600, 3200, 270);
+  option3_ = new forms::OptionButton(frame, QStringLiteral("Option3"), QStringLiteral("Andere"));
+  forms::place(option3_, 240, 900, 3200, 270);
+
+  auto* label3 = new forms::Label(this, QStringLiteral("Label3"), QStringLiteral("Dachformbeiwert:"));
+  forms::place(label3, 240, 2205, 1600, 300);
+  text2_ = new forms::TextBox(this, QStringLiteral("Text2"));
+  forms::place(text2_, 1900, 2160, 900, 300);
+  text2_->setRightAligned(true);
+  text2_->setLocked(true);
+
+  command1_ = new forms::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("Weiter"));
+  forms::place(command1_, 1350, 2850, 1500, 420);
+
+  connect(option1_, &forms::OptionButton::selected, this, [this] { chooseComputed(1); });
+  connect(option2_, &forms::OptionButton::selected, this, [this] { chooseComputed(2); });
+  connect(option3_, &forms::OptionButton::selected, this, &Form16::chooseOther);
+  connect(text2_, &forms::TextBox::changed, this, &Form16::coefficientChanged);
+  // A typed coefficient is shown with its two decimals once the typing is done;
+  // rewriting the box at every key would fight the user's typing.
+  connect(text2_, &QLineEdit::editingFinished, this, &Form16::showKeptCoefficient);
+  connect(command1_, &forms::CommandButton::clicked, this, &Form16::proceed);
+
+  centreOnScreen();
+}
+
+void Form16::onActivate() {
+  centreOnScreen();
+  if (Form5* uniformLoads = loaded<Form5>(ctx_)) text1_->setText(uniformLoads->pitchBox()->text());
+  const std::optional<int> form = ctx_.model.RoofForm;
+  if (form == 1) {
+    option1_->setSelected(true);
+  } else if (form == 2) {
+    option2_->setSelected(true);
+  } else if (form == 3) {
+    option3_->setSelected(true);
+  } else {
+    text2_->setText(twoDecimals(ctx_.model.RoofShapeFactor));
+  }
+}
+
+void Form16::chooseComputed(int roofForm) {
+  const auto form = roofForm == 1 ? calc::RoofForm::Gable : calc::RoofForm::MonoPitch;
+  const double coefficient = calc::RoofShapeCoefficient(form, text1_->value()).value_or(0.0);
+  ctx_.model.RoofForm = roofForm;
+  text2_->setLocked(true);
+  text2_->setText(twoDecimals(coefficient));
+  coefficientChanged();  // also when the text stayed the same
+}
+
+void Form16::chooseOther() {
+  ctx_.model.RoofForm = 3;
+  text2_->setLocked(false);
+  text2_->setText(twoDecimals(ctx_.model.RoofShapeFactor));
+  coefficientChanged();
+}
+
+void Form16::coefficientChanged() {
+  ctx_.model.RoofShapeFactor = forms::leadingNumber(twoDecimals(text2_->value()));
+}
+
+void Form16::showKeptCoefficient() {
+  const QString kept = twoDecimals(ctx_.model.RoofShapeFactor);
+  if (text2_->text() != kept) text2_->setText(kept);
+}
+
+void Form16::proceed() {
+  coefficientChanged();
+  showKeptCoefficient();
+  if (Form5* uniformLoads = loaded<Form5>(ctx_))
+    uniformLoads->roofShapeBox()->setText(forms::generalFormat(ctx_.model.RoofShapeFactor));
+  unload();
+}
+
+}  // namespace windows

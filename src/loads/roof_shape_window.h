@@ -1,0 +1,40 @@
+// Form16 "Dachformbeiwert": the roof shape coefficient on the snow load, from
+// the roof form and the pitch.  Opened from the uniform-load window, left
+// through "Weiter", which hands RoofShapeFactor to that window's coefficient
+// box.  The coefficient is kept with two decimals.
+#pragma once
+
+#include "app/context.h"
+#include "forms/controls.h"
+#include "forms/window.h"
+
+namespace windows {
+
+class Form16 : public forms::Window {
+  Q_OBJECT
+
+ public:
+  explicit Form16(Context& ctx);
+
+  forms::TextBox* pitchBox() const { return text1_; }
+
+ protected:
+  void onActivate() override;
+
+ private:
+  void chooseComputed(int roofForm);
+  void chooseOther();
+  void coefficientChanged();
+  void showKeptCoefficient();
+  void proceed();
+
+  Context& ctx_;
+  forms::TextBox* text1_ = nullptr;        // pitch, degrees
+  forms::OptionButton* option1_ = nullptr; // "Satteldach"
+  forms::OptionButton* option2_ = nullptr; // "Pultdach"
+  forms::OptionButton* option3_ = nullptr; // "Andere"
+  forms::TextBox* text2_ = nullptr;        // coefficient
+  forms::CommandButton* command1_ = nullptr;  // "Weiter"
+};
+
+}  // namespace windows

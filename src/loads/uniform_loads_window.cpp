@@ -1,0 +1,304 @@
+#include "loads/uniform_loads_window.h"
+
+#include "calc/uniform_loads.h"
+#include "forms/numbers.h"
+#include "forms/twips.h"
+#include "loads/roof_shape_window.h"
+
+namespace windows {
+
+namespace {
+
+// Layout in twips: caption, input box, result box and unit columns.
+constexpr int kCaptionLeft = 240;
+constexpr int kCaptionWidth = 2800;
+constexpr int kInputLeft = 3100;
+constexpr int kResultLeft = 4300;
+constexpr int kBoxWidth = 1100;
+constexpr int kUnitLeft = 5520;
+constexpr int kUnitWidth = 900;
+constexpr int kBoxHeight = 300;
+
+// Rows top to bottom; the unit label of row i is "Label10(i)".
+constexpr int kRowTop[] = {600, 1000, 1400, 1800, 2300, 2700, 3200, 3700};
+constexpr int kLiveRow = 0;
+constexpr int kPitchRow = 4;
+constexpr int kSnowRow = 5;
+constexpr int kLineLoadRow = 7;
+constexpr int kRows = 8;
+constexpr int kRoofShapeTop = 4200;
+constexpr int kTakeTop = 4800;
+
+// Fields of UniformLoadSheet.
+constexpr int kFieldLive = 1;
+constexpr int kFieldSuperimposed = 2;
+constexpr int kFieldSelfWeight = 3;
+constexpr int kFieldServiceTotal = 7;
+constexpr int kFieldPitch = 8;
+constexpr int kFieldPlanTotal = 9;
+constexpr int kFieldAltitude = 10;
+constexpr int kFieldSnow = 11;
+constexpr int kFieldSpacing = 12;
+constexpr int kSheetColumn = 2;
+
+constexpr double kPi = 3.14159265359;
+
+forms::TextBox* makeBox(QWidget* parent, const char* name, int left, int top, bool locked) {
+  auto* box = new forms::TextBox(parent, QString::fromLatin1(name));
+  forms::place(box, left, top, kBoxWidth, kBoxHeight);
+  box->setRightAligned(true);
+  if (locked) box->setLocked(true);
+  return box;
+}
+
+forms::Label* makeCaption(QWidget* parent, const char* name, const QString& caption, int top) {
+  auto* label = new forms::Label(parent, QString::fromLatin1(name), caption);
+  forms::place(label, kCaptionLeft, top + 45, kCaptionWidth, kBoxHeight);
+  return label;
+}
+
+}  // namespace
+
+Form5::Form5(Context& ctx) : ctx_(ctx) {
+  setCaption(QStringLiteral("Gleichlasten über alle Felder"));
+  setFixedSizeTwips(6600, 5500);
+  buildControls();
+  connectHandlers();
+  setUnitLabels(false);
+  centreOnScreen();
+}
+
+void Form5::buildControls() {
+  check1_ = new forms::CheckBox(this, QStringLiteral("Check1"), QStringLiteral("Linienlasten"));
+  forms::place(check1_, kCaptionLeft, 150, 2000, kBoxHeight);
+
+  makeCaption(this, "Label1", QStringLiteral("Nutzlast"), kRowTop[0]);
+  makeCaption(this, "Label2", QStringLiteral("Auflast"), kRowTop[1]);
+  makeCaption(this, "Label3", QStringLiteral("Eigenlast des Bauteils"), kRowTop[2]);
+  makeCaption(this, "Label4", QStringLiteral("Totale Gebrauchslasten"), kRowTop[3]);
+  label6_ = makeCaption(this, "Label6", QStringLiteral("Dachneigung in Grad"), kRowTop[kPitchRow]);
+  label7_ = makeCaption(this, "Label7", QStringLiteral("Schneelast (Höhe ü. M. in m)"), kRowTop[kSnowRow]);
+  makeCaption(this, "Label8", QStringLiteral("Totale Last im Grund"), kRowTop[6]);
+  label5_ = makeCaption(this, "Label5", QStringLiteral("Sprungmass in m"), kRowTop[kLineLoadRow]);
+  label9_ = makeCaption(this, "Label9", QStringLiteral("Diverse Plattenbreiten"), kRowTop[kLineLoadRow]);
+  label9_->hide();
+
+  text7_ = makeBox(this, "Text7", kInputLeft, kRowTop[0], false);
+  text8_ = makeBox(this, "Text8", kInputLeft, kRowTop[1], false);
+  text9_ = makeBox(this, "Text9", kInputLeft, kRowTop[2], false);
+  text20_ = makeBox(this, "Text20", kResultLeft, kRowTop[3], true);
+  text21_ = makeBox(this, "Text21", kInputLeft, kRowTop[kPitchRow], false);
+  text22_ = makeBox(this, "Text22", kResultLeft, kRowTop[kPitchRow], true);
+  text23_ = makeBox(this, "Text23", kInputLeft, kRowTop[kSnowRow], false);
+  text24_ = makeBox(this, "Text24", kResultLeft, kRowTop[kSnowRow], true);
+  text25_ = makeBox(this, "Text25", kResultLeft, kRowTop[6], true);
+  text27_ = makeBox(this, "Text27", kInputLeft, kRowTop[kLineLoadRow], false);
+  text26_ = makeBox(this, "Text26", kResultLeft, kRowTop[kLineLoadRow], true);
+
+  units_ = forms::makeControlArray<forms::Label>(this, QStringLiteral("Label10"), kRows);
+  for (int i = 0; i < kRows; ++i) forms::place(units_[i], kUnitLeft, kRowTop[i] + 45, kUnitWidth, kBoxHeight);
+
+  command2_ = new forms::CommandButton(this, QStringLiteral("Command2"), QStringLiteral("Dachformbeiwert..."));
+  forms::place(command2_, kCaptionLeft, kRoofShapeTop - 30, 2200, 360);
+  text13_ = makeBox(this, "Text13", kResultLeft, kRoofShapeTop, true);
+
+  command1_ = new forms::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("Lasten übernehmen"));
+  forms::place(command1_, 2100, kTakeTop, 2400, 420);
+  command1_->setEnabled(false);
+
+  // The pitch and snow rows belong to rafters only.
+  showRafterRows(false);
+}
+
+void Form5::connectHandlers() {
+  connect(text7_, &forms::TextBox::changed, this, [this] {
+    sheet(kFieldLive) = forms::generalFormat(text7_->value()).toStdString();
+    recalculate();
+  });
+  connect(text8_, &forms::TextBox::changed, this, [this] {
+    sheet(kFieldSuperimposed) = forms::generalFormat(text8_->value()).toStdString();
+    recalculate();
+  });
+  connect(text9_, &forms::TextBox::changed, this, [this] {
+    sheet(kFieldSelfWeight) = text9_->text().toStdString();
+    recalculate();
+  });
+  connect(text21_, &forms::TextBox::changed, this, [this] {
+    sheet(kFieldPitch) = text21_->text().toStdString();
+    recalculate();
+  });
+  connect(text23_, &forms::TextBox::changed, this, &Form5::altitudeChanged);
+  connect(text24_, &forms::TextBox::changed, this, &Form5::snowChanged);
+  connect(text27_, &forms::TextBox::changed, this, [this] {
+    sheet(kFieldSpacing) = text27_->text().toStdString();
+    recalculate();
+    command1_->setEnabled(true);
+  });
+  connect(text13_, &forms::TextBox::changed, this, &Form5::recalculate);
+  connect(text20_, &forms::TextBox::changed, this,
+          [this] { sheet(kFieldServiceTotal) = text20_->text().toStdString(); });
+  connect(text22_, &forms::TextBox::changed, this,
+          [this] { sheet(kFieldPlanTotal) = text22_->text().toStdString(); });
+  connect(check1_, &forms::CheckBox::changed, this, &Form5::lineLoadsChanged);
+  connect(command2_, &forms::CommandButton::clicked, this, &Form5::openRoofShape);
+  connect(command1_, &forms::CommandButton::clicked, this, &Form5::takeLoads);
+}
+
+int Form5::loadCase() const {
+  const int lc = ctx_.model.ActiveLoadCase;
+  return lc == 1 || lc == 2 ? lc : 1;
+}
+
+std::string& Form5::sheet(int field) { return ctx_.model.UniformLoadSheet[field][kSheetColumn][loadCase()]; }
+
+void Form5::setUnitLabels(bool lineLoads) {
+  const QString unit = ctx_.model.UnitFactor == 1 ? QStringLiteral("kN") : QStringLiteral("kg");
+  for (int i = 0; i < kRows; ++i) {
+    const bool perMetre = lineLoads || i == kLineLoadRow;
+    units_[i]->setText(unit + (perMetre ? QStringLiteral("/m1") : QStringLiteral("/m2")));
+  }
+}
+
+void Form5::showRafterRows(bool shown) {
+  for (QWidget* w : {static_cast<QWidget*>(label6_), static_cast<QWidget*>(text21_),
+                     static_cast<QWidget*>(text22_), static_cast<QWidget*>(units_[kPitchRow]),
+                     static_cast<QWidget*>(label7_), static_cast<QWidget*>(text23_),
+                     static_cast<QWidget*>(text24_), static_cast<QWidget*>(units_[kSnowRow]),
+                     static_cast<QWidget*>(command2_), static_cast<QWidget*>(text13_)})
+    w->setVisible(shown);
+}
+
+void Form5::onActivate() {
+  model::DesignModel& m = ctx_.model;
+  const bool slab = m.MemberKind == "P";
+  const bool rafter = m.MemberKind == "S";
+
+  // 1. The spacing row and the line-load switch.
+  if (slab) {
+    label5_->hide();
+    label9_->show();
+    sheet(kFieldSpacing) = std::string(1, '1');  // a slab is taken per metre of width
+    text27_->hide();
+    command1_->setEnabled(true);
+    check1_->hide();
+  } else {
+    check1_->show();
+    if (m.LineLoadsOnly) {
+      check1_->setChecked(true);  // runs its handler when it was not set
+    } else {
+      if (check1_->isChecked()) check1_->setChecked(false);
+      label5_->show();
+      text27_->show();
+    }
+    label9_->hide();
+  }
+
+  // 2. Pitch, snow and roof shape for rafters.
+  showRafterRows(rafter);
+  if (rafter) {
+    text21_->setText(QString::fromStdString(sheet(kFieldPitch)));
+    text23_->setText(QString::fromStdString(sheet(kFieldAltitude)));
+    text24_->setNumber(forms::leadingNumber(QString::fromStdString(sheet(kFieldSnow))) / m.UnitFactor);
+    text13_->setNumber(m.RoofShapeFactor);
+  }
+
+  // 3. The entries of every kind, and the line load as stored.
+  text7_->setText(QString::fromStdString(sheet(kFieldLive)));
+  text8_->setText(QString::fromStdString(sheet(kFieldSuperimposed)));
+  text9_->setText(QString::fromStdString(sheet(kFieldSelfWeight)));
+  text27_->setText(QString::fromStdString(sheet(kFieldSpacing)));
+  text26_->setNumber(m.UniformLoad[loadCase()] / m.UnitFactor);
+}
+
+void Form5::recalculate() {
+  if (recalculating_) return;
+  recalculating_ = true;
+  model::DesignModel& m = ctx_.model;
+
+  calc::UniformLoadInput in;
+  in.LiveLoad = text7_->value();
+  in.SuperimposedLoad = text8_->value();
+  in.SelfWeight = text9_->value();
+  in.MemberKind = m.MemberKind;
+  in.Pitch = text21_->value();
+  in.Altitude = text23_->value();
+  in.TypedSnowLoad = text24_->value();
+  in.RoofShapeFactor = text13_->value();
+  in.Spacing = text27_->value();
+  in.UnitFactor = m.UnitFactor;
+  in.Pi = m.Pi > 0 ? m.Pi : kPi;
+  const calc::UniformLoadResult r = calc::ComputeUniformLoad(in);
+
+  text20_->setNumber(r.TotalServiceLoad);
+  m.RoofPitch = r.RoofPitch;
+  if (m.MemberKind == "S") {
+    text22_->setNumber(r.TotalPerPlanArea);
+    if (r.SnowFromAltitude) text24_->setNumber(r.SnowLoad);
+  } else {
+    text24_->setText(QStringLiteral("0"));
+  }
+  text25_->setNumber(r.TotalOnGround);
+  text26_->setNumber(r.LineLoad);
+
+  if (r.Store) {
+    const int lc = loadCase();
+    m.LiveLoad[lc] = r.LiveLoadKept;
+    m.SuperimposedLoad[lc] = r.SuperimposedLoadKept;
+    m.SelfWeight[lc] = r.SelfWeightKept;
+    m.SnowLoad[lc] = r.SnowLoadKept;
+    m.UniformLoad[lc] = r.UniformLoadKept;
+  }
+  recalculating_ = false;
+}
+
+void Form5::altitudeChanged() {
+  sheet(kFieldAltitude) = text23_->text().toStdString();
+  // At altitude 0 the user types the snow load.
+  text24_->setLocked(text23_->value() != 0);
+  recalculate();
+}
+
+void Form5::snowChanged() {
+  if (!text24_->text().isEmpty())
+    sheet(kFieldSnow) = forms::generalFormat(ctx_.model.UnitFactor * text24_->value()).toStdString();
+  if (text23_->value() == 0) recalculate();
+}
+
+void Form5::lineLoadsChanged() {
+  model::DesignModel& m = ctx_.model;
+  if (check1_->isChecked()) {
+    m.LineLoadsOnly = true;
+    text27_->hide();
+    text27_->setText(QStringLiteral("1"));
+    label5_->hide();
+    label9_->hide();
+    setUnitLabels(true);
+  } else {
+    m.LineLoadsOnly = false;
+    text27_->show();
+    text27_->setText(QString());
+    setUnitLabels(false);
+    const bool slab = m.MemberKind == "P";
+    label5_->setVisible(!slab);
+    label9_->setVisible(slab);
+  }
+}
+
+void Form5::openRoofShape() {
+  Form16& roofShape = load<Form16>(ctx_);
+  roofShape.pitchBox()->setText(text21_->text());
+  roofShape.showModal();
+}
+
+void Form5::takeLoads() {
+  recalculate();
+  if (!(text26_->value() > 0)) {
+    ctx_.messages.error(QStringLiteral("Gleichlast ist Null!"));
+    return;
+  }
+  // The recalculation has stored the loads of the line load shown.
+  windows::unload<Form16>(ctx_);
+  unload();
+}
+
+}  // namespace windows

@@ -1,0 +1,81 @@
+// Form5 "Gleichlasten über alle Felder": the area loads of the member (live
+// load, superimposed load, self weight; for rafters pitch and snow) times
+// the member spacing give the uniform line load over all spans and
+// cantilevers of the active load case.
+//
+// Shown without blocking the main window (see windows::openUniformLoads),
+// without a close box; left only through "Lasten übernehmen", which refuses
+// a line load of 0 or less.  Every change of an entry is kept in
+// UniformLoadSheet (column 2) and recalculated at once; while the line load
+// is greater than 0 the loads are stored in the model as they are typed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/context.h"
+#include "forms/controls.h"
+#include "forms/window.h"
+
+namespace windows {
+
+class Form5 : public forms::Window {
+  Q_OBJECT
+
+ public:
+  explicit Form5(Context& ctx);
+
+  // The spacing row, which the main window prepares before showing the window.
+  forms::Label* spacingLabel() const { return label5_; }    // "Sprungmass in m"
+  forms::Label* slabWidthLabel() const { return label9_; }  // "Diverse Plattenbreiten"
+  forms::TextBox* spacingBox() const { return text27_; }
+  // The pitch box (read by the roof shape window) and the coefficient box
+  // (written by it).
+  forms::TextBox* pitchBox() const { return text21_; }
+  forms::TextBox* roofShapeBox() const { return text13_; }
+
+ protected:
+  void onActivate() override;
+
+ private:
+  void buildControls();
+  void connectHandlers();
+
+  int loadCase() const;
+  std::string& sheet(int field);
+  void setUnitLabels(bool lineLoads);
+  void showRafterRows(bool shown);
+
+  void recalculate();
+  void lineLoadsChanged();
+  void altitudeChanged();
+  void snowChanged();
+  void openRoofShape();
+  void takeLoads();
+
+  Context& ctx_;
+  bool recalculating_ = false;
+
+  forms::CheckBox* check1_ = nullptr;  // "Linienlasten"
+  forms::TextBox* text7_ = nullptr;    // live load
+  forms::TextBox* text8_ = nullptr;    // superimposed load
+  forms::TextBox* text9_ = nullptr;    // self weight
+  forms::TextBox* text20_ = nullptr;   // total service load
+  forms::TextBox* text21_ = nullptr;   // pitch
+  forms::TextBox* text22_ = nullptr;   // total per plan area
+  forms::TextBox* text23_ = nullptr;   // altitude
+  forms::TextBox* text24_ = nullptr;   // snow load
+  forms::TextBox* text25_ = nullptr;   // total on the ground
+  forms::TextBox* text27_ = nullptr;   // spacing
+  forms::TextBox* text26_ = nullptr;   // line load
+  forms::TextBox* text13_ = nullptr;   // roof shape coefficient
+  forms::Label* label5_ = nullptr;     // "Sprungmass in m"
+  forms::Label* label9_ = nullptr;     // "Diverse Plattenbreiten"
+  forms::Label* label6_ = nullptr;     // "Dachneigung in Grad"
+  forms::Label* label7_ = nullptr;     // "Schneelast (Höhe ü. M. in m)"
+  std::vector<forms::Label*> units_;   // "Label10(0)".."Label10(7)", the unit behind each row
+  forms::CommandButton* command1_ = nullptr;  // "Lasten übernehmen"
+  forms::CommandButton* command2_ = nullptr;  // "Dachformbeiwert..."
+};
+
+}  // namespace windows
