@@ -1,0 +1,286 @@
+// The coefficients window and the creep window, driven offscreen.
+#include "design/coefficients_window.h"
+#include "design/creep_window.h"
+
+#include <QTest>
+
+#include <memory>
+
+#include "design/design_results_window.h"
+#include "views/internal_forces_window.h"
+
+using namespace windows;
+
+namespace {
+
+struct Env {
+  model::DesignModel m = model::StartModel();
+  forms::RecordingMessageBoxes messages;
+  forms::RecordingDesktopServices desktop;
+  std::unique_ptr<Context> ctx;
+
+  Env() {
+    m.SpanCount = 1;
+    m.SpanLength[1] = 5;
+    m.LoadCaseCount = 1;
+    m.ActiveLoadCase = 1;
+    m.UniformLoad[1] = 4;
+    m.SelfWeight[1] = 4;
+    ctx = std::make_unique<Context>(m, messages, desktop);
+  }
+};
+
+template <class T>
+T* child(QWidget* window, const QString& name) {
+  return window->findChild<T*>(name);
+}
+
+void click(QWidget* window, const QString& name) {
+  auto* button = child<QAbstractButton>(window, name);
+  QVERIFY2(button != nullptr, qPrintable(name));
+  QTest::mouseClick(button, Qt::LeftButton);
+}
+
+bool selected(QWidget* window, const char* name) {
+  auto* option = child<forms::OptionButton>(window, QString::fromLatin1(name));
+  return option && option->isSelected();
+}
+
+const QString kTiltQuestion = QStringLiteral(
+    "Bei auskragenden Trägern mit näherungsweise konstantem Biegemoment ist die Kipplänge 2 mal die "
+    "Kragarmlänge! Wollen Sie die Eingabe ändern?");
+
+}  // namespace
+
+class CoefficientsWindowTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void optionsFollowTheModelOnLoad();
+  void optionsWriteTheModel();
+  void tiltQuestionYesProposesTwiceTheLongerCantilever();
+  void tiltQuestionNoGoesOn();
+  void slabIsNeverAskedAboutTheTiltLength();
+  void zeroCoefficientIsIncomplete();
+  void continueWritesTheCoefficientsIntoTheResultsWindow();
+
+  void creepFactor_data();
+  void creepFactor();
+  void withoutLiveLoadTheLivingSpaceBoxIsClearedAndDisabled();
+  void continueHandsTheCreepFactorOn();
+};
+
+void CoefficientsWindowTest::optionsFollowTheModelOnLoad() {
+  Env env;
+  env.m.DurationFactor = 1.25;
+  env.m.MoistureFactor = 0.6;
+  env.m.TiltMode = 0.1;
+  env.m.RestraintSpacing = 3;
+  auto& form = load<Form4>(*env.ctx);
+  form.showModeless();
+  QCOMPARE(form.caption(), QStringLiteral("Beiwerte"));
+  QVERIFY(selected(&form, "Option2"));
+  QVERIFY(selected(&form, "Option6"));
+  QVERIFY(selected(&form, "Option14"));
+  QVERIFY(!selected(&form, "Option13"));
+  auto* text2 = child<forms::TextBox>(&form, "Text2");
+  QVERIFY(text2->isVisible());
+  QCOMPARE(text2->text(), QStringLiteral("3"));
+}
+
+void CoefficientsWindowTest::optionsWriteTheModel() {
+  Env env;
+  auto& form = load<Form4>(*env.ctx);
+  form.showModeless();
+  QVERIFY(selected(&form, "Option1"));
+  QVERIFY(selected(&form, "Option4"));
+  QVERIFY(selected(&form, "Option13"));
+  auto* text2 = child<forms::TextBox>(&form, "Text2");
+  QVERIFY(!text2->isVisible());
+  click(&form, "Option3");
+  click(&form, "Option5");
+  QCOMPARE(env.m.DurationFactor, 1.4);
+  QCOMPARE(env.m.MoistureFactor, 0.8);
+  click(&form, "Option14");
+  QCOMPARE(env.m.TiltMode, 0.1);
+  QVERIFY(text2->isVisible());
+  QTest::keyClicks(text2, "2.5");
+  QCOMPARE(env.m.RestraintSpacing.value_or(-1), 2.5);
+  click(&form, "Option13");
+  QCOMPARE(env.m.TiltMode, 1.0);
+  QVERIFY(!text2->isVisible());
+  QCOMPARE(text2->text(), QString());
+  QCOMPARE(env.m.RestraintSpacing.value_or(-1), 0.0);
+}
+
+void CoefficientsWindowTest::tiltQuestionYesProposesTwiceTheLongerCantilever() {
+  Env env;
+  env.m.CantileverLength[1] = 1.5;
+  env.m.CantileverLength[2] = 2;
+  env.messages.queueAnswer(true);
+  auto& form = load<Form4>(*env.ctx);
+  form.showModeless();
+  click(&form, "Command1");
+  QCOMPARE(env.messages.count(), 1);
+  QCOMPARE(env.messages.last().kind, forms::MessageKind::Question);
+  QCOMPARE(env.messages.last().title, QStringLiteral("Hinweis"));
+  QCOMPARE(env.messages.last().text, kTiltQuestion);
+  QCOMPARE(env.m.RestraintSpacing.value_or(-1), 4.0);
+  QCOMPARE(env.m.TiltMode, 0.1);
+  QVERIFY(selected(&form, "Option14"));
+  QCOMPARE(child<forms::TextBox>(&form, "Text2")->text(), QStringLiteral("4"));
+  QVERIFY(!form.isUnloaded());
+  QVERIFY(loaded<Form8>(*env.ctx) == nullptr);
+  // The second "Weiter" goes on without asking.
+  click(&form, "Command1");
+  QCOMPARE(env.messages.count(), 1);
+  QVERIFY(form.isUnloaded());
+  QVERIFY(loaded<Form8>(*env.ctx) != nullptr);
+}
+
+void CoefficientsWindowTest::tiltQuestionNoGoesOn() {
+  Env env;
+  env.m.CantileverLength[1] = 1.5;
+  env.m.CantileverLength[2] = 2;
+  env.messages.queueAnswer(false);
+  auto& form = load<Form4>(*env.ctx);
+  form.showModeless();
+  click(&form, "Command1");
+  QCOMPARE(env.messages.count(), 1);
+  QVERIFY(form.isUnloaded());
+  QCOMPARE(env.m.TiltMode, 1.0);
+  auto* creep = loaded<Form8>(*env.ctx);
+  QVERIFY(creep != nullptr);
+  QVERIFY(creep->isVisible());
+}
+
+void CoefficientsWindowTest::slabIsNeverAskedAboutTheTiltLength() {
+  Env env;
+  env.m.MemberKind = std::string(1, 'P');  // (a plain literal trips a false GCC 12 -Wrestrict warning)
+  env.m.CantileverLength[2] = 2;
+  auto& form = load<Form4>(*env.ctx);
+  form.showModeless();
+  click(&form, "Command1");
+  QCOMPARE(env.messages.count(), 0);
+  QVERIFY(form.isUnloaded());
+}
+
+void CoefficientsWindowTest::zeroCoefficientIsIncomplete() {
+  Env env;
+  env.m.DurationFactor = 0;
+  auto& form = load<Form4>(*env.ctx);
+  form.showModeless();
+  QVERIFY(!selected(&form, "Option1") && !selected(&form, "Option2") && !selected(&form, "Option3"));
+  click(&form, "Command1");
+  QCOMPARE(env.messages.count(), 1);
+  QCOMPARE(env.messages.last().kind, forms::MessageKind::Error);
+  QCOMPARE(env.messages.last().title, QStringLiteral("Fehler"));
+  QCOMPARE(env.messages.last().text, QStringLiteral("Eingabe ist unvollständig!"));
+  QVERIFY(!form.isUnloaded());
+  QVERIFY(loaded<Form8>(*env.ctx) == nullptr);
+}
+
+void CoefficientsWindowTest::continueWritesTheCoefficientsIntoTheResultsWindow() {
+  Env env;
+  auto& form = load<Form4>(*env.ctx);
+  form.showModeless();
+  click(&form, "Option3");
+  click(&form, "Option5");
+  click(&form, "Command1");
+  auto* results = loaded<Form2>(*env.ctx);
+  QVERIFY(results != nullptr);
+  QCOMPARE(child<forms::TextBox>(results, "Text7")->text(), QStringLiteral("1.4"));
+  QCOMPARE(child<forms::TextBox>(results, "Text8")->text(), QStringLiteral("0.8"));
+}
+
+void CoefficientsWindowTest::creepFactor_data() {
+  QTest::addColumn<double>("live");
+  QTest::addColumn<double>("self");
+  QTest::addColumn<double>("superimposed");
+  QTest::addColumn<double>("snow");
+  QTest::addColumn<double>("uniform");
+  QTest::addColumn<bool>("livingSpace");
+  QTest::addColumn<QString>("creepOption");
+  QTest::addColumn<QString>("estimate");  // empty: automatic share
+  QTest::addColumn<QString>("share");
+  QTest::addColumn<QString>("factor");
+  // psi = (1 + 1 + 2 / 3) / 4 = 0.6667, 1 + 0.5 psi = 1.33
+  QTest::newRow("living space") << 2.0 << 1.0 << 1.0 << 0.0 << 4.0 << true << "Option1" << "" << "66.67"
+                                << "1.33";
+  // psi = (1 + 1 + 2) / 4 = 1, 1 + 0.5 = 1.50
+  QTest::newRow("no living space") << 2.0 << 1.0 << 1.0 << 0.0 << 4.0 << false << "Option1" << "" << "100.00"
+                                   << "1.50";
+  // snow 1.5 adds 0.5 (1.5 - 0.9) = 0.3: psi = (2 + 0.3) / 3.5 = 0.65714, 1 + 0.5 psi = 1.33
+  QTest::newRow("snow") << 0.0 << 2.0 << 0.0 << 1.5 << 3.5 << true << "Option1" << "" << "65.71" << "1.33";
+  // phi = 2, psi = 1: 3.00
+  QTest::newRow("other members") << 2.0 << 1.0 << 1.0 << 0.0 << 4.0 << false << "Option3" << "" << "100.00"
+                                 << "3.00";
+  // estimate 40 %: 1 + 0.5 × 0.4 = 1.20
+  QTest::newRow("estimate") << 2.0 << 1.0 << 1.0 << 0.0 << 4.0 << true << "Option1" << "40" << "66.67"
+                            << "1.20";
+}
+
+void CoefficientsWindowTest::creepFactor() {
+  QFETCH(double, live);
+  QFETCH(double, self);
+  QFETCH(double, superimposed);
+  QFETCH(double, snow);
+  QFETCH(double, uniform);
+  QFETCH(bool, livingSpace);
+  QFETCH(QString, creepOption);
+  QFETCH(QString, estimate);
+  QFETCH(QString, share);
+  QFETCH(QString, factor);
+  Env env;
+  env.m.LiveLoad[1] = live;
+  env.m.SelfWeight[1] = self;
+  env.m.SuperimposedLoad[1] = superimposed;
+  env.m.SnowLoad[1] = snow;
+  env.m.UniformLoad[1] = uniform;
+  auto& form = load<Form8>(*env.ctx);
+  form.showModeless();
+  QCOMPARE(form.caption(), QStringLiteral("Kriechen"));
+  auto* check1 = child<forms::CheckBox>(&form, "Check1");
+  if (check1->isChecked() != livingSpace) click(&form, "Check1");
+  click(&form, creepOption);
+  auto* text3 = child<forms::TextBox>(&form, "Text3");
+  QVERIFY(!text3->isVisible());
+  if (!estimate.isEmpty()) {
+    click(&form, "Option6");
+    QVERIFY(text3->isVisible());
+    QTest::keyClicks(text3, estimate);
+  }
+  QCOMPARE(child<forms::TextBox>(&form, "Text2")->text(), share);
+  QCOMPARE(child<forms::TextBox>(&form, "Text1")->text(), factor);
+}
+
+void CoefficientsWindowTest::withoutLiveLoadTheLivingSpaceBoxIsClearedAndDisabled() {
+  Env env;
+  auto& form = load<Form8>(*env.ctx);
+  form.showModeless();
+  auto* check1 = child<forms::CheckBox>(&form, "Check1");
+  QVERIFY(!check1->isChecked());
+  QVERIFY(!check1->isEnabled());
+  // Self weight only: psi = 1, factor 1.50.
+  QCOMPARE(child<forms::TextBox>(&form, "Text1")->text(), QStringLiteral("1.50"));
+}
+
+void CoefficientsWindowTest::continueHandsTheCreepFactorOn() {
+  Env env;
+  auto& form = load<Form8>(*env.ctx);
+  form.showModeless();
+  auto* text1 = child<forms::TextBox>(&form, "Text1");
+  text1->selectAll();
+  QTest::keyClicks(text1, "1.75");
+  click(&form, "Command1");
+  QVERIFY(form.isUnloaded());
+  auto* results = loaded<Form2>(*env.ctx);
+  QVERIFY(results != nullptr);
+  QCOMPARE(child<forms::TextBox>(results, "Text15")->text(), QStringLiteral("1.75"));
+  auto* forces = loaded<Form13>(*env.ctx);
+  QVERIFY(forces != nullptr);
+  QVERIFY(forces->isVisible());
+}
+
+QTEST_MAIN(CoefficientsWindowTest)
+#include "coefficients_window_test.moc"
