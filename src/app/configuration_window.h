@@ -1,0 +1,29 @@
+// The configuration window Form11 "Konfiguration": the load unit, kN or kg.
+#pragma once
+
+#include "app/context.h"
+#include "forms/controls.h"
+#include "forms/window.h"
+
+namespace windows {
+
+class Form11 : public forms::Window {
+    Q_OBJECT
+public:
+    explicit Form11(Context& ctx);
+
+protected:
+    // Selects the option of the current unit, which enables "Speichern".
+    void onActivate() override;
+
+private:
+    // "Speichern": UnitFactor at once, and rewritten into dimtra.cfg.
+    void save();
+
+    Context& ctx_;
+    forms::OptionButton* option1_ = nullptr;  // "kN"
+    forms::OptionButton* option2_ = nullptr;  // "kg"
+    forms::CommandButton* command2_ = nullptr;  // "Speichern"
+};
+
+}  // namespace windows

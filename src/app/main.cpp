@@ -1,0 +1,77 @@
+// dimtra: the desktop program.
+#include "app/context.h"
+#include "app/display_check.h"
+#include "app/main_window.h"
+#include "app/program_message_boxes.h"
+#include "forms/application_setup.h"
+#include "forms/desktop_services.h"
+#include "model/design_model.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+namespace {
+
+std::string environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string platformArgument(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return i + 1 < argc ? argv[i + 1] : "";
+        if (std::strncmp(argv[i], "-platform=", 10) == 0)
+            return argv[i] + 10;
+    }
+    return "";
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // Without a display Qt would abort; say what is missing instead.
+    const app::DisplayCheck display = app::checkDisplay(environment("DISPLAY"), environment("WAYLAND_DISPLAY"),
+                                                        environment("QT_QPA_PLATFORM"), platformArgument(argc, argv));
+    if (!display.available) {
+        std::cerr << display.message;
+        return 1;
+    }
+
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("korvane-vava"));
+    QApplication::setApplicationName(QStringLiteral("dimtra"));
+    QApplication::setApplicationVersion(QStringLiteral("2.0a/01"));
+    // The program ends when its main window goes, not when the last window closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+    forms::useDotDecimal();
+    forms::installGermanTranslations(application);
+
+    model::DesignModel designModel = model::StartModel();
+    app::ProgramMessageBoxes messages;
+    forms::QtDesktopServices desktop;
+    windows::Context ctx(designModel, messages, desktop);
+    ctx.programDir = QCoreApplication::applicationDirPath();
+    QDir::setCurrent(ctx.programDir);
+
+    windows::Form1& mainWindow = windows::load<windows::Form1>(ctx);
+    if (!mainWindow.startedUp()) {
+        ctx.windows.unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return 2;
+    }
+    QObject::connect(&mainWindow, &forms::Window::unloaded, &application, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    const int status = QApplication::exec();
+    ctx.windows.unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return status;
+}

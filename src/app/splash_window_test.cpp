@@ -1,0 +1,139 @@
+// The splash window: its size and place, the check of the decimal separator and
+// what its timer does.
+#include "app/context.h"
+#include "app/splash_window.h"
+
+#include "forms/desktop_services.h"
+#include "forms/message_boxes.h"
+#include "forms/twips.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+const QString kSeparatorWarning = QStringLiteral(
+    "Das Dezimaltrennzeichen in der Windows-Konfiguration ist kein Punkt. Bitte ersetzen Sie das Gebietsschema "
+    "von Deutsch(Deutsch) auf Deutsch(Schweiz) in der Systemsteuerung (Ländereinstellung) andernfalls sind "
+    "Fehlberechnungen wahrscheinlich!");
+
+struct Fixture {
+    model::DesignModel m = model::StartModel();
+    forms::RecordingMessageBoxes messages;
+    forms::RecordingDesktopServices desktop;
+    windows::Context ctx{m, messages, desktop};
+
+    windows::Form15& splash(const QLocale& locale)
+    {
+        return ctx.windows.get<windows::Form15>([&] { return new windows::Form15(ctx, locale); });
+    }
+};
+
+}  // namespace
+
+class SplashWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void warnsOnceWhenTheSystemWritesAComma_data();
+    void warnsOnceWhenTheSystemWritesAComma();
+    void isWhiteBorderlessAndPlacedByItsConstants();
+    void showsMakerAndVersion();
+    void timerShowsTheMainWindowAndClosesTheSplash();
+};
+
+void SplashWindowTest::warnsOnceWhenTheSystemWritesAComma_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("warns");
+    QTest::newRow("Deutsch (Deutschland)") << QLocale(QLocale::German, QLocale::Germany) << true;
+    QTest::newRow("Französisch (Frankreich)") << QLocale(QLocale::French, QLocale::France) << true;
+    QTest::newRow("Deutsch (Schweiz)") << QLocale(QLocale::German, QLocale::Switzerland) << false;
+    QTest::newRow("C") << QLocale::c() << false;
+    QTest::newRow("Englisch (USA)") << QLocale(QLocale::English, QLocale::UnitedStates) << false;
+}
+
+void SplashWindowTest::warnsOnceWhenTheSystemWritesAComma()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(bool, warns);
+    Fixture f;
+    f.splash(locale);
+    if (!warns) {
+        QCOMPARE(f.messages.count(), 0);
+        return;
+    }
+    QCOMPARE(f.messages.count(), 1);
+    QCOMPARE(f.messages.last().text, kSeparatorWarning);
+    QCOMPARE(f.messages.last().title, QStringLiteral("Fehler"));
+    QCOMPARE(f.messages.last().icon, forms::MessageIcon::Stop);
+}
+
+void SplashWindowTest::isWhiteBorderlessAndPlacedByItsConstants()
+{
+    Fixture f;
+    windows::Form15& splash = f.splash(QLocale::c());
+    QCOMPARE(splash.titleBar(), forms::Window::TitleBar::None);
+    QVERIFY(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
+    // 7095 x 3255 twips at 15 twips per pixel.
+    QCOMPARE(splash.size(), QSize(473, 217));
+    QCOMPARE(splash.palette().color(QPalette::Window), QColor(Qt::white));
+
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const int top = forms::twipsToPixels((screen.height() * 15 - 3675) / 2);
+    const int left = forms::twipsToPixels((screen.width() * 15 - 7215) / 2);
+    QCOMPARE(splash.pos(), screen.topLeft() + QPoint(left, top));
+
+    auto* hidden = splash.findChild<forms::TextBox*>(QStringLiteral("Text1"));
+    QVERIFY(hidden);
+    QVERIFY(hidden->isHidden());
+    QCOMPARE(hidden->text(), QStringLiteral("1.5"));
+}
+
+void SplashWindowTest::showsMakerAndVersion()
+{
+    Fixture f;
+    windows::Form15& splash = f.splash(QLocale::c());
+    const QColor darkRed(128, 0, 0);
+    auto* name1 = splash.findChild<forms::Label*>(QStringLiteral("Label1"));
+    auto* name2 = splash.findChild<forms::Label*>(QStringLiteral("Label2"));
+    auto* version = splash.findChild<forms::Label*>(QStringLiteral("Label6"));
+    QVERIFY(name1 && name2 && version);
+    QCOMPARE(name1->text() + QLatin1Char(' ') + name2->text(), QStringLiteral("Korvane Vava AG"));
+    QCOMPARE(name1->font().pointSize(), 36);
+    QVERIFY(name1->font().bold());
+    QCOMPARE(name1->palette().color(QPalette::WindowText), darkRed);
+    QCOMPARE(version->text(), QStringLiteral("Version 2.0 "));
+    QCOMPARE(version->palette().color(QPalette::WindowText), darkRed);
+
+    const auto lines = splash.findChildren<forms::Line*>();
+    QCOMPARE(lines.size(), 4);
+    for (const forms::Line* line : lines)
+        QCOMPARE(line->color(), darkRed);
+    auto* picture = splash.findChild<forms::Picture*>(QStringLiteral("Image1"));
+    QVERIFY(picture && !picture->pixmap().isNull());
+    QVERIFY(picture->geometry().right() < splash.width() / 2);
+}
+
+void SplashWindowTest::timerShowsTheMainWindowAndClosesTheSplash()
+{
+    Fixture f;
+    int mainWindowShown = 0;
+    f.ctx.showMainWindow = [&] { ++mainWindowShown; };
+    windows::Form15& splash = f.splash(QLocale::c());
+    splash.showModeless();
+    QVERIFY(splash.isVisible());
+    QCOMPARE(splash.timer().interval(), 2500);
+    QVERIFY(splash.timer().isActive());
+
+    splash.timerFired();
+    QCOMPARE(mainWindowShown, 1);
+    QVERIFY(!splash.isVisible());
+    QVERIFY(splash.isUnloaded());
+    QVERIFY(!splash.timer().isActive());
+    QVERIFY(!windows::loaded<windows::Form15>(f.ctx));
+}
+
+QTEST_MAIN(SplashWindowTest)
+#include "splash_window_test.moc"

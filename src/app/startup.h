@@ -1,0 +1,61 @@
+// The files the program reads at start: the base values "grundw.cfg" and the
+// load unit of "dimtra.cfg", both beside the program; and the start values of
+// the design model.
+//
+// Where dimtra.cfg lives: beside the program when the program's directory is
+// writable; otherwise (an installed program) in the user's configuration
+// directory, and until the configuration window first writes it there, the
+// copy beside the program is read if only that one exists.
+#pragma once
+
+#include <QString>
+
+#include "model/design_model.h"
+
+namespace windows {
+struct Context;
+}
+
+namespace app {
+
+QString baseValuesFileName();     // "grundw.cfg"
+QString configurationFileName();  // "dimtra.cfg"
+QString helpFileName();           // "dimtra.hlp"
+
+struct ConfigLocation {
+    QString readPath;   // the file read at start
+    QString writePath;  // the file the configuration window rewrites
+};
+
+ConfigLocation locateConfigFile(const QString& programDir, const QString& userConfigDir,
+                                bool programDirWritable);
+
+// True when a file can actually be created in dir (the access rights alone do not
+// tell, e.g. for the super-user or on a read-only medium).
+bool isWritableDirectory(const QString& dir);
+
+// The user's configuration directory of the program (its AppConfigLocation).
+QString userConfigDirectory();
+
+// UnitFactor from dimtra.cfg: its first item, read with the rules of grundw.cfg.
+// A missing or unreadable file, or a value that is not greater than 0 (loads are
+// divided by it), gives 1.
+double readUnitFactor(const QString& path);
+
+// Rewrites dimtra.cfg with the factor (creating its directory); false on failure.
+bool writeUnitFactor(const QString& path, double unitFactor);
+
+// The message when grundw.cfg cannot be used: three lines separated by "\r".
+QString missingBaseValuesMessage();
+
+// The values the model takes at start once both files are read.
+void setStartValues(model::DesignModel& m);
+
+// Start-up steps after the splash window is up: fills in ctx.programDir (the
+// program's directory, when not given) and ctx.configPath (when not given),
+// reads UnitFactor and the 24 base values, and sets the start values.  When
+// grundw.cfg is missing, unreadable or short, shows the message box (title
+// "Fehler", stop icon) and returns false; the program then has to end.
+bool readStartFiles(windows::Context& ctx);
+
+}  // namespace app
