@@ -1,0 +1,661 @@
+// The design results window and the whole design path, driven offscreen.
+#include "design/design_results_window.h"
+
+#include <QTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "design/coefficients_window.h"
+#include "design/creep_window.h"
+#include "design/design_path.h"
+#include "forms/numbers.h"
+#include "model/analysis.h"
+#include "views/internal_forces_window.h"
+
+using namespace windows;
+
+namespace {
+
+// Base values of the shipped "grundw.cfg": sigma, E, tau, height step.
+void setBaseValues(model::DesignModel& m) {
+  m.BaseValues[model::kGLT] = {14, 11000, 1.2, 40};
+  m.BaseValues[model::kRAV] = {12, 11000, 1.0, 20};
+  m.BaseValues[model::kBLC] = {14, 11500, 1.2, 40};
+  m.BaseValues[model::kGRDII] = {10, 10000, 1.0, 20};
+  m.BaseValues[model::kBLX] = {10, 10000, 0.9, 20};
+  m.BaseValues[model::kLAY] = {9, 8000, 0.8, 3};
+}
+
+struct Env {
+  model::DesignModel m = model::StartModel();
+  forms::RecordingMessageBoxes messages;
+  forms::RecordingDesktopServices desktop;
+  std::unique_ptr<Context> ctx;
+  int mainWindowShown = 0;
+
+  Env() {
+    m.Pi = 3.14159265359;
+    setBaseValues(m);
+    ctx = std::make_unique<Context>(m, messages, desktop);
+    ctx->showMainWindow = [this] { ++mainWindowShown; };
+  }
+
+  // Equal spans under a uniform load, as the main window leaves the model
+  // after "Weiter".
+  void analyse(const std::string& kind, int spans, double length, double q) {
+    m.MemberKind = kind;
+    m.SpanCount = spans;
+    for (int i = 1; i <= spans; ++i) {
+      m.SpanLength[i] = length;
+      m.StiffnessRatio[i] = 1;
+    }
+    m.UniformLoad[1] = q;
+    m.SelfWeight[1] = q;
+    m.LoadCaseCount = 1;
+    m.ActiveLoadCase = 1;
+    model::ClearCantileverResults(m);
+    model::RunAnalysis(m);
+  }
+
+  // Form2 as the design path leaves it: coefficients 1, creep `creep`.
+  Form2& results(const QString& notch = QStringLiteral("0"), const QString& creep = QStringLiteral("1.3")) {
+    Form2& form = load<Form2>(*ctx);
+    form.prepareForDesignPath(notch);
+    form.setCoefficients(m.DurationFactor, m.MoistureFactor);
+    form.setCreepText(creep);
+    form.showModeless();
+    return form;
+  }
+};
+
+template <class T>
+T* child(QWidget* window, const QString& name) {
+  return window->findChild<T*>(name);
+}
+
+void click(QWidget* window, const QString& name) {
+  auto* button = child<QAbstractButton>(window, name);
+  QVERIFY2(button != nullptr, qPrintable(name));
+  QVERIFY2(button->isEnabled(), qPrintable(name + QStringLiteral(" is disabled")));
+  QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QString labelText(QWidget* window, const QString& name) {
+  auto* label = child<forms::Label>(window, name);
+  return label ? label->text() : QStringLiteral("<missing %1>").arg(name);
+}
+
+QString boxText(QWidget* window, const QString& name) {
+  auto* box = child<forms::TextBox>(window, name);
+  return box ? box->text() : QStringLiteral("<missing %1>").arg(name);
+}
+
+void setBox(QWidget* window, const QString& name, const QString& text) {
+  auto* box = child<forms::TextBox>(window, name);
+  QVERIFY2(box != nullptr, qPrintable(name));
+  // The whole text at once, as pasted: typing "0.8" character by character
+  // would pass through "0", which some boxes replace by "1" at once.
+  box->setText(text);
+}
+
+bool shown(QWidget* window, const QString& name) {
+  auto* w = child<QWidget>(window, name);
+  return w && w->isVisibleTo(window);
+}
+
+int visibleRows(QWidget* window) {
+  int rows = 0;
+  for (int k = 0; k < 7; ++k) rows += shown(window, QStringLiteral("Label22(%1)").arg(k)) ? 1 : 0;
+  return rows;
+}
+
+int visibleMarker(QWidget* window) {
+  int marker = -1;
+  for (int k = 0; k < Form2::kMarkers; ++k) {
+    if (shown(window, QStringLiteral("Image1(%1)").arg(k))) {
+      if (marker != -1) return -2;  // more than one
+      marker = k;
+    }
+  }
+  return marker;
+}
+
+// No label or box of the window shows "inf" or "nan".
+bool showsNoInfinity(QWidget* window) {
+  for (auto* label : window->findChildren<QLabel*>()) {
+    const QString t = label->text().toLower();
+    if (t.contains(QLatin1String("inf")) || t.contains(QLatin1String("nan"))) return false;
+  }
+  for (auto* box : window->findChildren<QLineEdit*>()) {
+    const QString t = box->text().toLower();
+    if (t.contains(QLatin1String("inf")) || t.contains(QLatin1String("nan"))) return false;
+  }
+  return true;
+}
+
+const QString kConfirm = QStringLiteral("Aenderung in Bei-/Grundwerten zuerst mit Produkte-Knopf bestätigen!");
+
+}  // namespace
+
+class DesignResultsWindowTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void deflectionLimitIs500ForSlabs_data();
+  void deflectionLimitIs500ForSlabs();
+  void slabShowsOnlyTheSlabButtons();
+  void gltRowMatchesHandCalculation();
+  void rowsPerProduct_data();
+  void rowsPerProduct();
+  void heightLimitWarnings_data();
+  void heightLimitWarnings();
+  void optimiseAfterAllFourProducts();
+  void blcTOnlyAfterBlc();
+  void zeroCreepBecomesOneAndHidesTheMarker();
+  void editedValueMustBeConfirmedBeforeLeaving();
+  void internalForcesNeedConfirmedValues();
+  void manualRefusesZeroBaseValues();
+  void zeroSigmaThenManualShowsNoInfinity();
+  void refusedInputKeepsThePreviousTable();
+  void proposalButtonEnabling();
+  void proposalWithoutBaseValues();
+  void rafterNotchLockedWhenTheMomentIsInsideTheSpan();
+  void rafterNotchGovernsAndProposalUsesNetAndFullHeight();
+  void loadCaseTwoIsUsedByTheNextProductButton();
+  void wholeDesignPathFromTheMainWindow();
+};
+
+void DesignResultsWindowTest::deflectionLimitIs500ForSlabs_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<QString>("limit");
+  QTest::newRow("beam") << "T" << "300";
+  QTest::newRow("rafter") << "S" << "300";
+  QTest::newRow("slab") << "P" << "500";
+}
+
+void DesignResultsWindowTest::deflectionLimitIs500ForSlabs() {
+  QFETCH(QString, kind);
+  QFETCH(QString, limit);
+  Env env;
+  env.analyse(kind.toStdString(), 2, 4, 5);
+  Form2& form = env.results();
+  QCOMPARE(form.caption(), QStringLiteral("Resultate Bemessung"));
+  QCOMPARE(boxText(&form, "Text9"), limit);
+}
+
+void DesignResultsWindowTest::slabShowsOnlyTheSlabButtons() {
+  Env env;
+  env.analyse("P", 1, 4, 5);
+  Form2& form = env.results();
+  for (const char* name : {"Command2", "Command3", "Command4", "Command6", "Command7", "Command10", "Command13"}) {
+    QVERIFY2(!shown(&form, QString::fromLatin1(name)), name);
+  }
+  for (const char* name : {"Command8", "Command14", "Command15"}) QVERIFY2(shown(&form, QString::fromLatin1(name)), name);
+  QVERIFY(!shown(&form, "Text20"));
+  QVERIFY(!shown(&form, "Text10"));
+  QVERIFY(!shown(&form, "Text26"));
+  // Typing a proposal width gives 1000 for slabs.
+  setBox(&form, "Text21", "120");
+  QCOMPARE(boxText(&form, "Text21"), QStringLiteral("1000"));
+}
+
+void DesignResultsWindowTest::gltRowMatchesHandCalculation() {
+  // One span of 5 m under 10 kN/m, GLT, creep 1.3, W 300:
+  //   M = 31.25 kNm, V = 25 kN, DEJ = 5 q l⁴ / 384 = 81.380 kNm3, × 1.3 = 105.794
+  //   f_zul = 5000 / 300 = 16.667 mm, J_req = 1e12 × 105.794 / (11000 × 16.667) = 5.7706e8 mm4
+  //   b = 100: h_d = (12 J_req / 100)^(1/3) = 410.6 -> 440 mm
+  //   c_h = (300 / 440)^(1/9) = 0.958 -> sigma_zul = 13.4; sigma = 31.25e6 / (100 × 440² / 6) = 9.7
+  //   tau = 1.5 × 25000 / (100 × 440) = 0.85; l / f = 5000 / 13.549 = 369
+  //   b = 220: h_d = (12 J_req / 220)^(1/3) = 316.3 -> 320 mm; c_h = (300/320)^(1/9) = 0.99
+  Env env;
+  env.analyse("T", 1, 5, 10);
+  Form2& form = env.results();
+  click(&form, "Command2");
+  QCOMPARE(env.messages.count(), 0);
+  QCOMPARE(labelText(&form, "Label21(0)"), QStringLiteral("100"));
+  QCOMPARE(labelText(&form, "Label22(0)"), QStringLiteral("440"));
+  QCOMPARE(labelText(&form, "Label23(0)"), QStringLiteral("369"));
+  QCOMPARE(labelText(&form, "Label24(0)"), QStringLiteral("9.7"));
+  QCOMPARE(labelText(&form, "Label28(0)"), QStringLiteral("13.4"));
+  QCOMPARE(labelText(&form, "Label25(0)"), QStringLiteral("0.85"));
+  QCOMPARE(labelText(&form, "Label29(0)"), QStringLiteral("1.20"));
+  QCOMPARE(labelText(&form, "Label26(0)"), QStringLiteral("1.00"));
+  QCOMPARE(labelText(&form, "Label30(0)"), QStringLiteral("0.96"));
+  QCOMPARE(labelText(&form, "Label21(6)"), QStringLiteral("220"));
+  QCOMPARE(labelText(&form, "Label22(6)"), QStringLiteral("320"));
+  QCOMPARE(labelText(&form, "Label30(6)"), QStringLiteral("0.99"));
+  QCOMPARE(env.m.DesignHeight[1], 440.0);
+  QCOMPARE(env.m.DesignHeightText[1], std::string("440"));
+  QCOMPARE(env.m.HeightsGLT[1], 440.0);
+  QCOMPARE(env.m.HeightsGLT[7], 320.0);
+  QVERIFY(qAbs(env.m.RequiredInertia - 5.7706e8) < 1e4);
+  QCOMPARE(env.m.ProductMarker, 0);
+  QCOMPARE(visibleMarker(&form), 0);
+  QVERIFY(form.resultsConfirmed());
+  QCOMPARE(boxText(&form, "Text3"), QStringLiteral("14"));
+  QCOMPARE(boxText(&form, "Text4"), QStringLiteral("11000"));
+  QCOMPARE(boxText(&form, "Text5"), QStringLiteral("1.20"));
+  QVERIFY(child<QWidget>(&form, "Command11")->isEnabled());
+  QVERIFY(!shown(&form, "Label1"));
+}
+
+void DesignResultsWindowTest::rowsPerProduct_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<int>("rows");
+  QTest::addColumn<int>("marker");
+  QTest::addColumn<QString>("tau");
+  QTest::newRow("GLT") << "Command2" << 7 << 0 << "1.20";
+  QTest::newRow("RAV") << "Command3" << 4 << 1 << "1";
+  QTest::newRow("BLC") << "Command4" << 4 << 2 << "1.20";
+  QTest::newRow("GRD II") << "Command7" << 7 << 3 << "1.00";
+}
+
+void DesignResultsWindowTest::rowsPerProduct() {
+  QFETCH(QString, button);
+  QFETCH(int, rows);
+  QFETCH(int, marker);
+  QFETCH(QString, tau);
+  Env env;
+  env.analyse("T", 1, 4, 3);
+  Form2& form = env.results();
+  click(&form, "Command2");  // a seven-row table first: the next one replaces it
+  click(&form, button);
+  QCOMPARE(visibleRows(&form), rows);
+  QCOMPARE(shown(&form, "Label21(3)"), true);
+  QCOMPARE(shown(&form, "Label30(4)"), rows == 7);
+  QCOMPARE(shown(&form, "Label23(4)"), rows == 7);
+  QCOMPARE(visibleMarker(&form), marker);
+  QCOMPARE(boxText(&form, "Text5"), tau);
+  QCOMPARE(env.m.DesignHeightText[5].empty(), rows == 4);
+}
+
+void DesignResultsWindowTest::heightLimitWarnings_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<double>("length");
+  QTest::addColumn<double>("load");
+  QTest::addColumn<QString>("warning");  // empty: none
+  // 6 m, 12 kN/m: M = 54 kNm needs far more than 240 or 300 mm at b = 100.
+  QTest::newRow("RAV") << "Command3" << 6.0 << 12.0 << "RAV sind nur bis zu einer Höhe von 240 mm erhältlich!";
+  QTest::newRow("GRD II") << "Command7" << 6.0 << 12.0 << "Konstruktionsholz ist nur bis 300 mm erhältlich!";
+  QTest::newRow("BLC small") << "Command4" << 6.0 << 12.0 << "";
+  // 12 m, 30 kN/m: M = 540 kNm, h_b = sqrt(6 × 540e6 / (14 × 100)) = 1521 mm > 980 mm.
+  QTest::newRow("BLC") << "Command4" << 12.0 << 30.0 << "BLC sind nur bis zu einer Höhe von 980 mm erhältlich!";
+  QTest::newRow("GLT") << "Command2" << 12.0 << 30.0 << "";
+}
+
+void DesignResultsWindowTest::heightLimitWarnings() {
+  QFETCH(QString, button);
+  QFETCH(double, length);
+  QFETCH(double, load);
+  QFETCH(QString, warning);
+  Env env;
+  env.analyse("T", 1, length, load);
+  Form2& form = env.results();
+  click(&form, button);
+  QCOMPARE(shown(&form, "Label1"), !warning.isEmpty());
+  if (!warning.isEmpty()) QCOMPARE(labelText(&form, "Label1"), warning);
+  QCOMPARE(env.messages.count(), 0);
+}
+
+void DesignResultsWindowTest::optimiseAfterAllFourProducts() {
+  Env env;
+  env.analyse("T", 1, 4, 3);
+  Form2& form = env.results();
+  auto* optimise = child<QWidget>(&form, "Command13");
+  QVERIFY(optimise->isVisibleTo(&form));
+  QVERIFY(!optimise->isEnabled());
+  for (const char* button : {"Command7", "Command3", "Command2"}) {
+    click(&form, QString::fromLatin1(button));
+    QVERIFY(!optimise->isEnabled());
+  }
+  click(&form, "Command4");
+  QVERIFY(optimise->isEnabled());
+  // The manual table leaves it as it is.
+  click(&form, "Command10");
+  QVERIFY(optimise->isEnabled());
+}
+
+void DesignResultsWindowTest::blcTOnlyAfterBlc() {
+  Env env;
+  env.analyse("T", 1, 4, 3);
+  Form2& form = env.results();
+  auto* blcT = child<QWidget>(&form, "Command6");
+  QVERIFY(blcT->isVisibleTo(&form));
+  QVERIFY(!blcT->isEnabled());
+  for (const char* other : {"Command2", "Command3", "Command7", "Command10"}) {
+    click(&form, "Command4");
+    QVERIFY(blcT->isEnabled());
+    QCOMPARE(boxText(&form, "Text2"), forms::generalFormat(env.m.RequiredInertia));
+    click(&form, QString::fromLatin1(other));
+    QVERIFY2(!blcT->isEnabled(), other);
+  }
+}
+
+void DesignResultsWindowTest::zeroCreepBecomesOneAndHidesTheMarker() {
+  Env env;
+  env.analyse("T", 1, 4, 3);
+  Form2& form = env.results();
+  click(&form, "Command2");
+  QCOMPARE(visibleMarker(&form), 0);
+  auto* creep = child<forms::TextBox>(&form, "Text15");
+  creep->selectAll();
+  QTest::keyClicks(creep, "0");
+  QCOMPARE(boxText(&form, "Text15"), QStringLiteral("1"));
+  QCOMPARE(visibleMarker(&form), -1);
+  QCOMPARE(env.m.ProductMarker, model::kNoMarker);
+  QVERIFY(!form.resultsConfirmed());
+  // "Dauer" of 0 also becomes 1 and is stored.
+  setBox(&form, "Text7", "0");
+  QCOMPARE(boxText(&form, "Text7"), QStringLiteral("1"));
+  QCOMPARE(env.m.DurationFactor, 1.0);
+  setBox(&form, "Text8", "0.8");
+  QCOMPARE(env.m.MoistureFactor, 0.8);
+}
+
+void DesignResultsWindowTest::editedValueMustBeConfirmedBeforeLeaving() {
+  Env env;
+  env.analyse("T", 1, 4, 3);
+  Form2& form = env.results();
+  // Nothing computed yet.
+  click(&form, "Command1");
+  QCOMPARE(env.messages.count(), 1);
+  QCOMPARE(env.messages.last().text, kConfirm);
+  QCOMPARE(env.messages.last().title, QStringLiteral("Achtung"));
+  QCOMPARE(env.messages.last().icon, forms::MessageIcon::Exclamation);
+  click(&form, "Command2");
+  setBox(&form, "Text21", "120");
+  setBox(&form, "Text22", "300");
+  setBox(&form, "Text4", "10000");
+  QCOMPARE(visibleMarker(&form), -1);
+  // The proposed height is emptied, the width stays.
+  QCOMPARE(boxText(&form, "Text22"), QString());
+  QCOMPARE(boxText(&form, "Text21"), QStringLiteral("120"));
+  click(&form, "Command1");
+  QCOMPARE(env.messages.count(), 2);
+  QCOMPARE(env.messages.last().text, kConfirm);
+  QVERIFY(!form.isUnloaded());
+  QCOMPARE(env.mainWindowShown, 0);
+  // "Grafik" and "Drucke" refuse as well.
+  click(&form, "Command5");
+  click(&form, "Command11");
+  QCOMPARE(env.messages.count(), 4);
+  // Pressing the product again restores E from the base values and confirms.
+  click(&form, "Command2");
+  QCOMPARE(boxText(&form, "Text4"), QStringLiteral("11000"));
+  click(&form, "Command1");
+  QCOMPARE(env.messages.count(), 4);
+  QCOMPARE(env.mainWindowShown, 1);
+  QVERIFY(form.isUnloaded());
+}
+
+void DesignResultsWindowTest::internalForcesNeedConfirmedValues() {
+  Env env;
+  env.analyse("T", 1, 4, 3);
+  Form2& form = env.results();
+  click(&form, "Command12");
+  QCOMPARE(env.messages.count(), 1);
+  QVERIFY(loaded<Form13>(*env.ctx) == nullptr);
+  click(&form, "Command2");
+  click(&form, "Command12");
+  QCOMPARE(env.messages.count(), 1);
+  auto* forces = loaded<Form13>(*env.ctx);
+  QVERIFY(forces != nullptr);
+  QVERIFY(forces->isVisible());
+}
+
+void DesignResultsWindowTest::manualRefusesZeroBaseValues() {
+  Env env;
+  env.analyse("T", 1, 4, 3);
+  Form2& form = env.results();
+  // Empty base-value fields read as 0.
+  click(&form, "Command10");
+  QCOMPARE(env.messages.count(), 1);
+  QCOMPARE(env.messages.last().text, QStringLiteral("Grundwerte sind teilweise auf 0 gesetzt!"));
+  QCOMPARE(env.messages.last().title, QStringLiteral("Fehler"));
+  QCOMPARE(visibleRows(&form), 0);
+  QCOMPARE(visibleMarker(&form), -1);
+  // Typed base values give the manual table with the GRD II height step (20 mm).
+  setBox(&form, "Text3", "14");
+  setBox(&form, "Text4", "11000");
+  setBox(&form, "Text5", "1.2");
+  click(&form, "Command10");
+  QCOMPARE(env.messages.count(), 1);
+  QCOMPARE(visibleRows(&form), 7);
+  QCOMPARE(visibleMarker(&form), 4);
+  QCOMPARE(static_cast<int>(env.m.DesignHeight[1]) % 20, 0);
+  QCOMPARE(env.m.HeightsGLT[1], 0.0);  // the manual table keeps no product heights
+}
+
+void DesignResultsWindowTest::zeroSigmaThenManualShowsNoInfinity() {
+  Env env;
+  env.analyse("T", 1, 5, 10);
+  Form2& form = env.results();
+  click(&form, "Command2");
+  setBox(&form, "Text3", "0");
+  click(&form, "Command10");
+  QCOMPARE(env.messages.count(), 1);
+  QCOMPARE(env.messages.last().text, QStringLiteral("Grundwerte sind teilweise auf 0 gesetzt!"));
+  QVERIFY(showsNoInfinity(&form));
+  // The previous table stays, without a marker.
+  QCOMPARE(labelText(&form, "Label22(0)"), QStringLiteral("440"));
+  QCOMPARE(visibleMarker(&form), -1);
+  // The proposal check with sigma 0 refuses the stresses and shows no infinity.
+  setBox(&form, "Text21", "100");
+  setBox(&form, "Text22", "400");
+  click(&form, "Command9");
+  QCOMPARE(env.messages.last().text, QStringLiteral("Sigma, E-Modul oder Tau sind 0!"));
+  QCOMPARE(boxText(&form, "Text24"), QString());
+  QCOMPARE(boxText(&form, "Text10"), QStringLiteral("0.97"));
+  QVERIFY(showsNoInfinity(&form));
+}
+
+void DesignResultsWindowTest::refusedInputKeepsThePreviousTable() {
+  Env env;
+  env.analyse("T", 1, 5, 10);
+  Form2& form = env.results();
+  click(&form, "Command2");
+  setBox(&form, "Text15", "-1");
+  click(&form, "Command7");
+  QCOMPARE(env.messages.count(), 1);
+  QCOMPARE(env.messages.last().kind, forms::MessageKind::Error);
+  QCOMPARE(env.messages.last().title, QStringLiteral("Fehler"));
+  QCOMPARE(env.messages.last().text, QStringLiteral("Kriechen muss grösser als 0 sein!"));
+  QCOMPARE(labelText(&form, "Label22(0)"), QStringLiteral("440"));
+  QCOMPARE(env.m.DesignHeight[1], 440.0);
+  QCOMPARE(env.m.HeightsGRDII[1], 0.0);
+  QCOMPARE(visibleMarker(&form), -1);
+  QVERIFY(!form.resultsConfirmed());
+  QVERIFY(showsNoInfinity(&form));
+}
+
+void DesignResultsWindowTest::proposalButtonEnabling() {
+  Env env;
+  env.analyse("S", 2, 4, 4);
+  Form2& form = env.results(QStringLiteral("40"));
+  auto* check = child<QWidget>(&form, "Command9");
+  QVERIFY(!check->isEnabled());
+  setBox(&form, "Text22", "300");
+  QVERIFY(!check->isEnabled());  // no width
+  setBox(&form, "Text21", "0");
+  QVERIFY(!check->isEnabled());
+  setBox(&form, "Text21", "100");
+  QVERIFY(check->isEnabled());
+  setBox(&form, "Text22", "40");  // not above the notch depth
+  QVERIFY(!check->isEnabled());
+  setBox(&form, "Text22", "41");
+  QVERIFY(check->isEnabled());
+  click(&form, "Command2");
+  setBox(&form, "Text22", "280");
+  click(&form, "Command9");
+  QVERIFY(!check->isEnabled());
+  setBox(&form, "Text22", "300");
+  QVERIFY(check->isEnabled());
+}
+
+void DesignResultsWindowTest::proposalWithoutBaseValues() {
+  Env env;
+  env.analyse("T", 1, 4, 3);
+  Form2& form = env.results();
+  setBox(&form, "Text21", "100");
+  setBox(&form, "Text22", "200");
+  click(&form, "Command9");
+  QCOMPARE(env.messages.count(), 1);
+  QCOMPARE(env.messages.last().text, QStringLiteral("Sigma, E-Modul oder Tau sind 0!"));
+  QCOMPARE(boxText(&form, "Text24"), QString());
+  QCOMPARE(boxText(&form, "Text23"), QString());
+  // (300 / 200)^(1/9) > 1 shows 1.00; kappa_D 1.00.
+  QCOMPARE(boxText(&form, "Text10"), QStringLiteral("1.00"));
+  QCOMPARE(boxText(&form, "Text26"), QStringLiteral("1.00"));
+}
+
+void DesignResultsWindowTest::rafterNotchLockedWhenTheMomentIsInsideTheSpan() {
+  Env env;
+  env.analyse("S", 1, 4, 4);
+  Form2& form = load<Form2>(*env.ctx);
+  QCOMPARE(env.messages.count(), 1);
+  QCOMPARE(env.messages.last().text, QStringLiteral("Kerve ist nicht massgebend."));
+  QCOMPARE(env.messages.last().title, QStringLiteral("Dimtra"));
+  QCOMPARE(env.messages.last().icon, forms::MessageIcon::Exclamation);
+  auto* notch = child<forms::TextBox>(&form, "Text20");
+  QVERIFY(notch->isLocked());
+  form.prepareForDesignPath(QStringLiteral("60"));
+  QVERIFY(notch->isVisibleTo(&form));
+  QCOMPARE(notch->text(), QStringLiteral("60"));
+  form.setCoefficients(1, 1);
+  form.setCreepText(QStringLiteral("1"));
+  form.showModeless();
+  QCOMPARE(notch->text(), QStringLiteral("0"));
+}
+
+void DesignResultsWindowTest::rafterNotchGovernsAndProposalUsesNetAndFullHeight() {
+  // Rafter of two spans of 4 m under 4 kN/m, pitch 0, creep 1, notch 40 mm.
+  // The largest moment is over the middle support, -q l² / 8 = -8 kNm, so the
+  // notch is checked; V = 5/8 q l = 10 kN; DEJ at mid-span q l⁴ / 192 = 5.333.
+  // GLT, b = 100: h_b = sqrt(6 × 8e6 / (14 × 100)) = 185.2 -> 200 mm (bending
+  // governs, c_h = 1); net section 160 mm: 8e6 / (100 × 160² / 6) = 18.75 > 14,
+  // so the row grows by the notch to 240 mm and "Kerve ist massgebend" shows.
+  Env env;
+  env.analyse("S", 2, 4, 4);
+  Form2& form = env.results(QStringLiteral("40"), QStringLiteral("1"));
+  QCOMPARE(env.messages.count(), 0);
+  QVERIFY(!child<forms::TextBox>(&form, "Text20")->isLocked());
+  QCOMPARE(boxText(&form, "Text20"), QStringLiteral("40"));
+  click(&form, "Command2");
+  QCOMPARE(labelText(&form, "Label22(0)"), QStringLiteral("240"));
+  QVERIFY(shown(&form, "Label2"));
+  QCOMPARE(labelText(&form, "Label2"), QStringLiteral("Kerve ist massgebend"));
+  QCOMPARE(form.notchAllowance(), 40.0);
+  // Proposal 100 × 280: net height 240 mm for the stresses and c_h,
+  // the full 280 mm for the deflection:
+  //   sigma = 8e6 / (100 × 240² / 6) = 8.33; tau = 1.5 × 10000 / (100 × 240) = 0.625 -> 0.63
+  //   c_h = (300 / 240)^(1/9) > 1 -> 1.00; sigma_zul = 14.0, tau_zul = 1.20
+  //   J = 100 × 280³ / 12 = 1.82933e8; f = 5.3333e12 / (11000 × 1.82933e8) = 2.6504 mm; 4000 / f = 1509
+  setBox(&form, "Text21", "100");
+  setBox(&form, "Text22", "280");
+  click(&form, "Command9");
+  QCOMPARE(env.messages.count(), 0);
+  QCOMPARE(boxText(&form, "Text24"), QStringLiteral("8.3"));
+  QCOMPARE(boxText(&form, "Text25"), QStringLiteral("0.63"));
+  QCOMPARE(boxText(&form, "Text10"), QStringLiteral("1.00"));
+  QCOMPARE(boxText(&form, "Text26"), QStringLiteral("1.00"));
+  QCOMPARE(boxText(&form, "Text1"), QStringLiteral("14.0"));
+  QCOMPARE(boxText(&form, "Text6"), QStringLiteral("1.20"));
+  QCOMPARE(boxText(&form, "Text23"), QStringLiteral("1509"));
+  QVERIFY(form.resultsConfirmed());
+}
+
+void DesignResultsWindowTest::loadCaseTwoIsUsedByTheNextProductButton() {
+  // Span 5 m: load case 1 10 kN/m gives 440 mm (see the GLT row above);
+  // load case 2 20 kN/m: V = 50 kN needs h_s = 1.5 × 50000 / (1.2 × 100) = 625 -> 640 mm
+  // (h_d = 410.6 × 2^(1/3) = 517, h_b = sqrt(6 × 62.5e6 / (14 × 0.919 × 100)) = 540).
+  Env env;
+  env.analyse("T", 1, 5, 10);
+  env.m.UniformLoad[2] = 20;
+  env.m.ActiveLoadCase = 2;
+  model::RunAnalysis(env.m);
+  env.m.ActiveLoadCase = 1;
+  env.m.LoadCaseCount = 2;
+  Form2& form = env.results();
+  QVERIFY(shown(&form, "Frame2"));
+  auto* option1 = child<forms::OptionButton>(&form, "Option1");
+  QVERIFY(option1->isSelected());
+  click(&form, "Command2");
+  QCOMPARE(labelText(&form, "Label22(0)"), QStringLiteral("440"));
+  click(&form, "Option2");
+  QCOMPARE(env.m.ActiveLoadCase, 2);
+  QCOMPARE(labelText(&form, "Label22(0)"), QStringLiteral("440"));
+  click(&form, "Command2");
+  QCOMPARE(labelText(&form, "Label22(0)"), QStringLiteral("640"));
+  click(&form, "Option1");
+  QCOMPARE(env.m.ActiveLoadCase, 1);
+}
+
+void DesignResultsWindowTest::wholeDesignPathFromTheMainWindow() {
+  // The beam of the GLT row above, with the uniform load built from
+  // 2 kN/m self weight, 2 kN/m superimposed load and 6 kN/m live load in
+  // living space: psi = (2 + 2 + 6 / 3) / 10 = 0.6, creep 1 + 0.5 × 0.6 = 1.30.
+  Env env;
+  env.m.MemberKind = std::string(1, 'T');  // (a plain literal trips a false GCC 12 -Wrestrict warning)
+  env.m.SpanCount = 1;
+  env.m.SpanLength[1] = 5;
+  env.m.StiffnessRatio[1] = 1;
+  env.m.UniformLoad[1] = 10;
+  env.m.SelfWeight[1] = 2;
+  env.m.SuperimposedLoad[1] = 2;
+  env.m.LiveLoad[1] = 6;
+  env.m.LoadCaseCount = 1;
+  env.m.ActiveLoadCase = 1;
+  model::ClearCantileverResults(env.m);
+  model::RunAnalysis(env.m);
+
+  startDesignPath(*env.ctx, QStringLiteral("0"));
+  auto* results = loaded<Form2>(*env.ctx);
+  QVERIFY(results != nullptr);
+  QVERIFY(!results->isVisible());
+  QVERIFY(!shown(results, "Frame2"));
+  QVERIFY(!shown(results, "Text20"));
+  auto* coefficients = loaded<Form4>(*env.ctx);
+  QVERIFY(coefficients != nullptr);
+  QVERIFY(coefficients->isVisible());
+  QVERIFY(coefficients->isShownModal());
+
+  click(coefficients, "Command1");
+  QVERIFY(coefficients->isUnloaded());
+  auto* creep = loaded<Form8>(*env.ctx);
+  QVERIFY(creep != nullptr);
+  QVERIFY(creep->isVisible());
+  QCOMPARE(boxText(creep, "Text2"), QStringLiteral("60.00"));
+  QCOMPARE(boxText(creep, "Text1"), QStringLiteral("1.30"));
+
+  click(creep, "Command1");
+  QVERIFY(creep->isUnloaded());
+  auto* forces = loaded<Form13>(*env.ctx);
+  QVERIFY(forces != nullptr);
+  QVERIFY(forces->isVisible());
+  QCOMPARE(labelText(forces, "Label17(1)"), QStringLiteral("31.25"));
+
+  click(forces, "Command1");
+  QVERIFY(forces->isUnloaded());
+  QVERIFY(results->isVisible());
+  QCOMPARE(boxText(results, "Text7"), QStringLiteral("1"));
+  QCOMPARE(boxText(results, "Text8"), QStringLiteral("1"));
+  QCOMPARE(boxText(results, "Text15"), QStringLiteral("1.30"));
+
+  click(results, "Command2");
+  QCOMPARE(env.messages.count(), 0);
+  QCOMPARE(labelText(results, "Label22(0)"), QStringLiteral("440"));
+  QCOMPARE(labelText(results, "Label23(0)"), QStringLiteral("369"));
+  QCOMPARE(labelText(results, "Label24(0)"), QStringLiteral("9.7"));
+  QCOMPARE(labelText(results, "Label28(0)"), QStringLiteral("13.4"));
+  QCOMPARE(labelText(results, "Label25(0)"), QStringLiteral("0.85"));
+
+  click(results, "Command1");
+  QCOMPARE(env.mainWindowShown, 1);
+  QVERIFY(results->isUnloaded());
+  QVERIFY(loaded<Form2>(*env.ctx) == nullptr);
+}
+
+QTEST_MAIN(DesignResultsWindowTest)
+#include "design_results_window_test.moc"
