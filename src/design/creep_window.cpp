@@ -22,39 +22,39 @@ forms::Label* makeLabel(QWidget* parent, const QString& name, const QString& tex
 
 Form8::Form8(Context& ctx) : ctx_(ctx) {
   setCaption(QStringLiteral("Kriechen"));
-  setFixedSizeTwips(7200, 5640);
+  setFixedSizeTwips(7800, 5640);
 
   auto* creepFrame = new forms::Frame(this, QStringLiteral("Frame1"), QStringLiteral("Kriechzahl"));
-  forms::place(creepFrame, 240, 120, 6720, 1920);
+  forms::place(creepFrame, 240, 120, 7320, 1920);
   makeLabel(creepFrame, QStringLiteral("Label1"), QStringLiteral("Lage des Bauteils"), 120, 300, 2760, 255);
-  makeLabel(creepFrame, QStringLiteral("Label2"), QStringLiteral("Holzfeuchte beim Einbau"), 3000, 300, 3600,
+  makeLabel(creepFrame, QStringLiteral("Label2"), QStringLiteral("Holzfeuchte beim Einbau"), 3600, 300, 3600,
           255);
-  makeLabel(creepFrame, QStringLiteral("Label3"), QStringLiteral("trocken"), 3000, 600, 1440, 255);
-  makeLabel(creepFrame, QStringLiteral("Label4"), QStringLiteral("angetrocknet \nund feucht"), 4800, 540,
+  makeLabel(creepFrame, QStringLiteral("Label3"), QStringLiteral("trocken"), 3600, 600, 1440, 255);
+  makeLabel(creepFrame, QStringLiteral("Label4"), QStringLiteral("angetrocknet \nund feucht"), 5400, 540,
           1800, 480);
   makeLabel(creepFrame, QStringLiteral("Label5"), QStringLiteral("Vor Witterung geschützte Bauteile"), 120,
-          1140, 2880, 255);
-  makeLabel(creepFrame, QStringLiteral("Label6"), QStringLiteral("Uebrige Bauteile"), 120, 1500, 2880, 255);
+          1140, 3420, 255);
+  makeLabel(creepFrame, QStringLiteral("Label6"), QStringLiteral("Uebrige Bauteile"), 120, 1500, 3420, 255);
   option1_ = new forms::OptionButton(creepFrame, QStringLiteral("Option1"), QStringLiteral("0.5"));
   option2_ = new forms::OptionButton(creepFrame, QStringLiteral("Option2"), QStringLiteral("1.0"));
   option3_ = new forms::OptionButton(creepFrame, QStringLiteral("Option3"), QStringLiteral("2.0"));
   option4_ = new forms::OptionButton(creepFrame, QStringLiteral("Option4"), QStringLiteral("2.0"));
-  forms::place(option1_, 3000, 1110, 1200, 285);
-  forms::place(option2_, 4800, 1110, 1200, 285);
-  forms::place(option3_, 3000, 1470, 1200, 285);
-  forms::place(option4_, 4800, 1470, 1200, 285);
+  forms::place(option1_, 3600, 1110, 1200, 285);
+  forms::place(option2_, 5400, 1110, 1200, 285);
+  forms::place(option3_, 3600, 1470, 1200, 285);
+  forms::place(option4_, 5400, 1470, 1200, 285);
   option1_->setSelected(true);
 
   auto* shareFrame =
       new forms::Frame(this, QStringLiteral("Frame2"), QStringLiteral("Anteil kriechwirksame Lasten"));
-  forms::place(shareFrame, 240, 2160, 6720, 2280);
+  forms::place(shareFrame, 240, 2160, 7320, 2280);
   auto* share = makeLabel(shareFrame, QStringLiteral("Label7"), QStringLiteral("F<sub>φ</sub> / F ="), 4200, 300,
                         1200, 315);
   share->setTextFormat(Qt::RichText);
   option5_ = new forms::OptionButton(
       shareFrame, QStringLiteral("Option5"),
       QStringLiteral("Automatische Bestimmung aufgrund Gleichlast über alle Felder"));
-  forms::place(option5_, 120, 660, 6480, 285);
+  forms::place(option5_, 120, 660, 7080, 285);
   check1_ = new forms::CheckBox(shareFrame, QStringLiteral("Check1"), QStringLiteral("Nutzlast in Wohnraum"));
   forms::place(check1_, 480, 1020, 3000, 285);
   check1_->setChecked(true);
@@ -82,7 +82,7 @@ Form8::Form8(Context& ctx) : ctx_(ctx) {
   text1_->setRightAligned(true);
   text1_->setText(QStringLiteral("1.2"));
   command1_ = new forms::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("Weiter"));
-  forms::place(command1_, 5520, 4980, 1440, 420);
+  forms::place(command1_, 6120, 4980, 1440, 420);
 
   for (forms::OptionButton* option : {option1_, option2_, option3_, option4_}) {
     connect(option, &forms::OptionButton::selected, this, &Form8::computeCreepFactor);

@@ -37,7 +37,7 @@ forms::TextBox* envelopeBox(QWidget* frame, const QString& name, const QString& 
 Form13::Form13(Context& ctx) : ctx_(ctx) {
   setCaption(QStringLiteral("Schnittkräfte"));
   const int tableWidth = kColumnLeft + kColumns * kColumnWidth + 120;
-  setFixedSizeTwips(tableWidth, 5880);
+  setFixedSizeTwips(tableWidth, 5040);
 
   for (int r = 0; r < kRows; ++r) {
     auto* caption = new forms::Label(this, forms::elementName(QStringLiteral("Label1"), r),
