@@ -1,0 +1,493 @@
+// The general loads editor window (Form3), driven offscreen through
+// windows::openGeneralLoads as the main window opens it.
+#include "loads/general_loads_window.h"
+#include "loads/load_sketch.h"
+#include "loads/load_windows.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+
+#include <cmath>
+
+using windows::Form3;
+
+namespace {
+
+struct Session {
+  model::DesignModel m;
+  forms::RecordingMessageBoxes messages;
+  forms::RecordingDesktopServices desktop;
+  windows::Context ctx{m, messages, desktop};
+  int closed = 0;
+
+  // Two spans of 4 and 5 m, no cantilevers, load case 1, loads in kN.
+  explicit Session(double unitFactor = 1) {
+    m.SpanCount = 2;
+    m.SpanLength[1] = 4;
+    m.SpanLength[2] = 5;
+    m.StiffnessRatio[1] = m.StiffnessRatio[2] = 1;
+    m.UnitFactor = unitFactor;
+    m.LoadCaseCount = 1;
+    m.ActiveLoadCase = 1;
+  }
+  ~Session() { ctx.windows.unloadAll(); }
+
+  Form3& open() {
+    windows::openGeneralLoads(ctx, [this] { ++closed; });
+    Form3* form = windows::loaded<Form3>(ctx);
+    if (!form) qFatal("Form3 not loaded");
+    return *form;
+  }
+  // Loads 1..count in the model: load n a point load of n kN at 1 m on span 1.
+  void putPointLoads(int count) {
+    for (int n = 1; n <= count; ++n) m.LoadTable[n][1] = {1, model::kPointLoad, double(n), 0, 1.0, 0};
+    m.LoadCount[1] = count;
+  }
+};
+
+template <class T>
+T* child(QWidget& window, const QString& name) {
+  T* control = window.findChild<T*>(name);
+  if (!control) qFatal("control %s missing", qPrintable(name));
+  return control;
+}
+forms::TextBox* box(QWidget& w, const char* name) { return child<forms::TextBox>(w, QString::fromLatin1(name)); }
+forms::CommandButton* button(QWidget& w, const char* name) {
+  return child<forms::CommandButton>(w, QString::fromLatin1(name));
+}
+forms::OptionButton* option(QWidget& w, const char* name) {
+  return child<forms::OptionButton>(w, QString::fromLatin1(name));
+}
+forms::Label* label(QWidget& w, const char* name) { return child<forms::Label>(w, QString::fromLatin1(name)); }
+forms::ListBox* list2(QWidget& w) { return child<forms::ListBox>(w, QStringLiteral("List2")); }
+
+// A list cell: column "Last", "Feld", "Laenge", "LTyp", "Last1", "Last2", "LLage", "Breite"; row 0..4.
+forms::Label* cell(QWidget& w, const char* column, int row) {
+  return child<forms::Label>(w, forms::elementName(QString::fromLatin1(column), row));
+}
+
+bool shown(QWidget* control) { return control->isVisibleTo(control->window()); }
+
+// Types a load into the entry boxes and presses "Uebernehmen"/"Speichern".
+// typeOption "Option1".."Option4"; empty texts are not typed.
+void enter(Form3& form, const char* typeOption, const char* value1, const char* value2 = "",
+           const char* position = "", const char* width = "") {
+  option(form, typeOption)->click();
+  box(form, "Text2")->setText(QString::fromUtf8(value1));
+  if (*value2) box(form, "Text3")->setText(QString::fromUtf8(value2));
+  if (*position) box(form, "Text4")->setText(QString::fromUtf8(position));
+  if (*width) box(form, "Text6")->setText(QString::fromUtf8(width));
+  button(form, "Command2")->click();
+}
+
+// The "Last" numbers of the rows shown.
+QStringList shownNumbers(Form3& form) {
+  QStringList numbers;
+  for (int r = 0; r < 5; ++r)
+    if (shown(cell(form, "Last", r))) numbers << cell(form, "Last", r)->text();
+  return numbers;
+}
+
+QStringList numbers(int first, int last) {
+  QStringList list;
+  for (int n = first; n <= last; ++n) list << QString::number(n);
+  return list;
+}
+
+void destroyUnloaded() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+const forms::Message kInvalid{forms::MessageKind::Error, QStringLiteral("Fehler"),
+                              QStringLiteral("Eingabe ist ungültig!"), forms::MessageIcon::Stop};
+
+}  // namespace
+
+class GeneralLoadsWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void opensModalWithItsStartState();
+  void twoSpansWithoutCantileversOfferTwoOptions();
+  void cantileverLoadsCarrySpanCodes();
+  void loadTypesShowTheirBoxesAndSketch();
+  void acceptNeedsAFirstValueOtherThanZero();
+  void deletedLoadStaysUntilWeiterThenLoadsAreRenumbered();
+  void editModeReplacesTheChosenLoad();
+  void sevenLoadsPageAsDescribed();
+  void trapezoidShowsSecondValuePointLoadNone();
+  void slabOffersNoPointLoad();
+  void kilogramEntryIsStoredInKilonewton();
+  void fiftyLoadsReopenWithAllOfThem();
+  void fiftyFirstLoadIsRefusedAndNothingIsLost();
+  void positionBeyondTheFieldIsRefused();
+  void widthBeyondTheFieldIsRefused();
+};
+
+void GeneralLoadsWindowTest::opensModalWithItsStartState() {
+  Session s;
+  Form3& form = s.open();
+  QVERIFY(form.isVisible() && form.isShownModal() && !form.hasCloseBox());
+  QCOMPARE(form.caption(), QStringLiteral("Allgemeine Lasten"));
+  QVERIFY(option(form, "Option7")->isSelected());
+  QCOMPARE(form.selectedSpan(), 1);
+  QCOMPARE(box(form, "Text1")->text(), QStringLiteral("4"));
+  QCOMPARE(box(form, "Text5")->text(), QStringLiteral("1"));
+  QVERIFY(shown(label(form, "Label7")) && shown(label(form, "Label8")));
+  QCOMPARE(label(form, "Label8")->text(), QStringLiteral("1"));
+  QCOMPARE(button(form, "Command2")->text(), QStringLiteral("Uebernehmen"));
+  QVERIFY(!button(form, "Command2")->isEnabled());
+  QVERIFY(!button(form, "Command3")->isEnabled());  // nothing to edit
+  QVERIFY(!shown(button(form, "Command4")));
+  QVERIFY(!button(form, "Command6")->isEnabled());
+  QVERIFY(!button(form, "Command5")->isEnabled());
+  QVERIFY(!shown(box(form, "Text2")));
+  QVERIFY(!shown(list2(form)));
+  const QStringList header{"Last", "Feld", "Länge", "L-Typ", "Last 1", "Last 2", "L-Lage", "Breite"};
+  for (int c = 0; c < 8; ++c)
+    QCOMPARE(child<forms::Label>(form, forms::elementName(QStringLiteral("Label14"), c))->text(), header[c]);
+  QVERIFY(shownNumbers(form).isEmpty());
+
+  button(form, "Command1")->click();
+  QCOMPARE(s.closed, 1);
+  QVERIFY(!windows::loaded<Form3>(s.ctx));
+}
+
+void GeneralLoadsWindowTest::twoSpansWithoutCantileversOfferTwoOptions() {
+  Session s;
+  Form3& form = s.open();
+  QVERIFY(shown(option(form, "Option7")));
+  QVERIFY(shown(option(form, "Option8")));
+  for (int i = 9; i <= 16; ++i)
+    QVERIFY2(!shown(option(form, qPrintable(QStringLiteral("Option%1").arg(i)))), qPrintable(QString::number(i)));
+  QCOMPARE(option(form, "Option7")->text(), QStringLiteral("1"));
+  QCOMPARE(option(form, "Option8")->text(), QStringLiteral("2"));
+
+  option(form, "Option8")->click();
+  QCOMPARE(form.selectedSpan(), 2);
+  QCOMPARE(box(form, "Text1")->text(), QStringLiteral("5"));
+  QCOMPARE(label(form, "Label8")->text(), QStringLiteral("2"));
+}
+
+void GeneralLoadsWindowTest::cantileverLoadsCarrySpanCodes() {
+  Session s;
+  s.m.CantileverLength[1] = 1.5;
+  s.m.CantileverLength[2] = 2.25;
+  Form3& form = s.open();
+  QVERIFY(shown(option(form, "Option15")));
+  QVERIFY(shown(option(form, "Option16")));
+
+  option(form, "Option15")->click();
+  QCOMPARE(box(form, "Text1")->text(), QStringLiteral("1.5"));
+  QVERIFY(shown(label(form, "Label9")));
+  QCOMPARE(label(form, "Label9")->text(), QStringLiteral("linker Krag"));
+  QVERIFY(!shown(label(form, "Label7")));
+  enter(form, "Option1", "10", "", "1");
+
+  option(form, "Option16")->click();
+  QCOMPARE(box(form, "Text1")->text(), QStringLiteral("2.25"));
+  QVERIFY(shown(label(form, "Label11")));
+  QCOMPARE(label(form, "Label11")->text(), QStringLiteral("rechter Krag"));
+  enter(form, "Option2", "3");
+
+  // "Länge" is 0 for loads on the cantilevers.
+  QCOMPARE(cell(form, "Feld", 0)->text(), QStringLiteral("0"));
+  QCOMPARE(cell(form, "Laenge", 0)->text(), QStringLiteral("0"));
+  QCOMPARE(cell(form, "Feld", 1)->text(), QStringLiteral("3"));
+
+  button(form, "Command1")->click();
+  QCOMPARE(s.m.LoadCount[1], 2);
+  QCOMPARE(s.m.LoadTable[1][1].LoadSpan, 0);
+  QCOMPARE(s.m.LoadTable[1][1].LoadPosition, 1.0);
+  QCOMPARE(s.m.LoadTable[2][1].LoadSpan, 3);
+  QCOMPARE(s.m.LoadTable[2][1].LoadType, model::kUniformLoad);
+}
+
+void GeneralLoadsWindowTest::loadTypesShowTheirBoxesAndSketch() {
+  struct Case {
+    const char* option;
+    const char* caption;
+    const char* unit;
+    bool value2, position, width;
+  };
+  const Case cases[] = {
+      {"Option1", "Last (F)", "kN", false, true, false},
+      {"Option2", "Last (q)", "kN/m1", false, false, false},
+      {"Option3", "Last (q)", "kN/m1", false, true, true},
+      {"Option4", "Last links", "kN/m1", true, false, false},
+  };
+  Session s;
+  Form3& form = s.open();
+  for (const Case& c : cases) {
+    option(form, c.option)->click();
+    QVERIFY2(shown(box(form, "Text2")), c.option);
+    QCOMPARE(label(form, "Label2")->text(), QString::fromUtf8(c.caption));
+    QCOMPARE(label(form, "Label12")->text(), QString::fromUtf8(c.unit));
+    QCOMPARE(shown(box(form, "Text3")), c.value2);
+    QCOMPARE(shown(label(form, "Label3")), c.value2);
+    QCOMPARE(shown(box(form, "Text4")), c.position);
+    QCOMPARE(shown(box(form, "Text6")), c.width);
+    auto* picture = child<forms::Picture>(form, QStringLiteral("Picture1"));
+    QVERIFY(shown(picture));
+    QCOMPARE(picture->pixmap().size(), QSize(100, 50));
+  }
+  QCOMPARE(label(form, "Label3")->text(), QStringLiteral("Last rechts "));
+  QCOMPARE(label(form, "Label4")->text(), QStringLiteral("Lage in m"));
+  QCOMPARE(label(form, "Label6")->text(), QStringLiteral("x in m"));
+
+  // Every sketch draws its load in red; the bare span has none.
+  auto hasRed = [](const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixelColor(x, y) == QColor(255, 0, 0)) return true;
+    return false;
+  };
+  for (int type = 1; type <= 4; ++type) QVERIFY(hasRed(loads::DrawLoadSketch(type)));
+  QVERIFY(!hasRed(loads::DrawLoadSketch(0)));
+}
+
+void GeneralLoadsWindowTest::acceptNeedsAFirstValueOtherThanZero() {
+  Session s;
+  Form3& form = s.open();
+  option(form, "Option2")->click();
+  auto* accept = button(form, "Command2");
+  box(form, "Text2")->setText(QStringLiteral("abc"));
+  QVERIFY(!accept->isEnabled());
+  box(form, "Text2")->setText(QStringLiteral("-2.5"));  // upward loads are allowed
+  QVERIFY(accept->isEnabled());
+  box(form, "Text2")->setText(QStringLiteral("0"));
+  QVERIFY(!accept->isEnabled());
+}
+
+void GeneralLoadsWindowTest::deletedLoadStaysUntilWeiterThenLoadsAreRenumbered() {
+  Session s;
+  {
+    Form3& form = s.open();
+    enter(form, "Option1", "10", "", "1");
+    enter(form, "Option2", "2");
+    option(form, "Option8")->click();
+    enter(form, "Option3", "4", "", "1", "2");
+    QCOMPARE(box(form, "Text5")->text(), QStringLiteral("4"));
+    // After each accept the entry is cleared and no type is chosen; the span stays.
+    QVERIFY(!shown(box(form, "Text2")));
+    QCOMPARE(box(form, "Text2")->text(), QString());
+    QVERIFY(!option(form, "Option3")->isSelected());
+    QVERIFY(option(form, "Option8")->isSelected());
+
+    button(form, "Command3")->click();  // "Editieren"
+    QVERIFY(shown(list2(form)));
+    QVERIFY(!shown(box(form, "Text5")));
+    QCOMPARE(list2(form)->count(), 3);
+    QCOMPARE(button(form, "Command2")->text(), QStringLiteral("Speichern"));
+    QVERIFY(!button(form, "Command1")->isEnabled());
+    QVERIFY(!button(form, "Command3")->isEnabled());
+    QVERIFY(shown(button(form, "Command4")));
+    QVERIFY(!button(form, "Command4")->isEnabled());
+
+    list2(form)->setListIndex(1);  // load 2
+    QVERIFY(button(form, "Command4")->isEnabled());
+    button(form, "Command4")->click();  // "Löschen"
+
+    // The deleted row keeps its number until "Weiter".
+    QCOMPARE(shownNumbers(form), numbers(1, 3));
+    QCOMPARE(cell(form, "Feld", 1)->text(), QStringLiteral("0"));
+    QCOMPARE(cell(form, "Laenge", 1)->text(), QStringLiteral("0"));
+    QCOMPARE(cell(form, "LTyp", 1)->text(), QString());
+    QCOMPARE(cell(form, "Last1", 1)->text(), QStringLiteral("0"));
+    QCOMPARE(cell(form, "LTyp", 2)->text(), QStringLiteral("Teilg"));
+    QCOMPARE(box(form, "Text5")->text(), QStringLiteral("4"));
+    QVERIFY(shown(box(form, "Text5")));
+    QVERIFY(!shown(list2(form)));
+    QVERIFY(!shown(button(form, "Command4")));
+    QVERIFY(button(form, "Command1")->isEnabled());
+    QCOMPARE(button(form, "Command2")->text(), QStringLiteral("Uebernehmen"));
+    QCOMPARE(s.m.LoadCount[1], 3);
+
+    button(form, "Command1")->click();
+  }
+  destroyUnloaded();
+  QCOMPARE(s.m.LoadCount[1], 2);
+  QCOMPARE(s.m.LoadTable[1][1].LoadValue1, 10.0);
+  QCOMPARE(s.m.LoadTable[2][1].LoadType, model::kPartialLoad);
+  QCOMPARE(s.m.LoadTable[2][1].LoadSpan, 2);
+  QCOMPARE(s.m.LoadTable[2][1].LoadWidth, 2.0);
+  QCOMPARE(s.m.LoadTable[3][1].LoadValue1, 0.0);
+
+  Form3& again = s.open();
+  QCOMPARE(shownNumbers(again), numbers(1, 2));
+  QCOMPARE(cell(again, "LTyp", 1)->text(), QStringLiteral("Teilg"));
+  QCOMPARE(cell(again, "Laenge", 1)->text(), QStringLiteral("5"));
+  QCOMPARE(cell(again, "LLage", 1)->text(), QStringLiteral("1"));
+  QCOMPARE(cell(again, "Breite", 1)->text(), QStringLiteral("2"));
+  QCOMPARE(box(again, "Text5")->text(), QStringLiteral("3"));
+  QVERIFY(button(again, "Command3")->isEnabled());
+}
+
+void GeneralLoadsWindowTest::editModeReplacesTheChosenLoad() {
+  Session s;
+  s.putPointLoads(2);
+  Form3& form = s.open();
+  button(form, "Command3")->click();
+  list2(form)->setListIndex(0);
+  QCOMPARE(box(form, "Text5")->text(), QStringLiteral("1"));
+  option(form, "Option8")->click();
+  enter(form, "Option4", "2", "6");  // "Speichern"
+  QCOMPARE(button(form, "Command2")->text(), QStringLiteral("Uebernehmen"));
+  QCOMPARE(box(form, "Text5")->text(), QStringLiteral("3"));
+  QCOMPARE(cell(form, "LTyp", 0)->text(), QStringLiteral("Trapez"));
+  QCOMPARE(cell(form, "Last2", 0)->text(), QStringLiteral("6"));
+  QCOMPARE(cell(form, "LLage", 0)->text(), QString());
+  button(form, "Command1")->click();
+  QCOMPARE(s.m.LoadCount[1], 2);
+  QCOMPARE(s.m.LoadTable[1][1].LoadType, model::kTrapezoidalLoad);
+  QCOMPARE(s.m.LoadTable[1][1].LoadSpan, 2);
+  QCOMPARE(s.m.LoadTable[1][1].LoadPosition, 0.0);
+  QCOMPARE(s.m.LoadTable[2][1].LoadValue1, 2.0);
+}
+
+void GeneralLoadsWindowTest::sevenLoadsPageAsDescribed() {
+  Session s;
+  s.putPointLoads(7);
+  Form3& form = s.open();
+  auto* forward = button(form, "Command5");
+  auto* back = button(form, "Command6");
+  QCOMPARE(shownNumbers(form), numbers(1, 5));
+  QVERIFY(forward->isEnabled());
+  QVERIFY(!back->isEnabled());
+
+  forward->click();
+  QCOMPARE(shownNumbers(form), numbers(6, 7));  // three rows hidden
+  QVERIFY(!forward->isEnabled());
+  QVERIFY(back->isEnabled());
+
+  back->click();
+  QCOMPARE(shownNumbers(form), numbers(5, 7));  // 5 to 9, rows 8 and 9 hidden
+  back->click();
+  QCOMPARE(shownNumbers(form), numbers(4, 7));  // 4 to 8
+  back->click();
+  QCOMPARE(shownNumbers(form), numbers(3, 7));
+  back->click();
+  QCOMPARE(shownNumbers(form), numbers(2, 6));
+  QVERIFY(back->isEnabled());
+  back->click();
+  QCOMPARE(shownNumbers(form), numbers(1, 5));
+  QVERIFY(!back->isEnabled());
+  QVERIFY(forward->isEnabled());
+}
+
+void GeneralLoadsWindowTest::trapezoidShowsSecondValuePointLoadNone() {
+  Session s;
+  s.putPointLoads(7);
+  s.m.LoadTable[6][1] = {2, model::kTrapezoidalLoad, 1.5, 3.5, 0, 0};
+  Form3& form = s.open();
+  QCOMPARE(cell(form, "LTyp", 0)->text(), QStringLiteral("Einzel"));
+  QCOMPARE(cell(form, "Last2", 0)->text(), QString());
+  QCOMPARE(cell(form, "LLage", 0)->text(), QStringLiteral("1"));
+  button(form, "Command5")->click();
+  QCOMPARE(cell(form, "Last", 0)->text(), QStringLiteral("6"));
+  QCOMPARE(cell(form, "LTyp", 0)->text(), QStringLiteral("Trapez"));
+  QCOMPARE(cell(form, "Last1", 0)->text(), QStringLiteral("1.5"));
+  QCOMPARE(cell(form, "Last2", 0)->text(), QStringLiteral("3.5"));
+  QCOMPARE(cell(form, "LLage", 0)->text(), QString());
+  QCOMPARE(cell(form, "Laenge", 0)->text(), QStringLiteral("5"));
+}
+
+void GeneralLoadsWindowTest::slabOffersNoPointLoad() {
+  Session s;
+  s.m.MemberKind = std::string("P");
+  Form3& form = s.open();
+  QVERIFY(!option(form, "Option1")->isEnabled());
+  QVERIFY(option(form, "Option2")->isEnabled());
+}
+
+void GeneralLoadsWindowTest::kilogramEntryIsStoredInKilonewton() {
+  Session s(0.01);
+  Form3& form = s.open();
+  option(form, "Option1")->click();
+  QCOMPARE(label(form, "Label12")->text(), QStringLiteral("kg"));
+  option(form, "Option2")->click();
+  QCOMPARE(label(form, "Label12")->text(), QStringLiteral("kg/m1"));
+  enter(form, "Option1", "250", "", "2");
+  QCOMPARE(cell(form, "Last1", 0)->text(), QStringLiteral("250"));
+  QCOMPARE(cell(form, "LLage", 0)->text(), QStringLiteral("2"));  // positions are not converted
+  button(form, "Command1")->click();
+  QVERIFY(std::fabs(s.m.LoadTable[1][1].LoadValue1 - 2.5) < 1e-12);
+  QCOMPARE(s.m.LoadTable[1][1].LoadPosition, 2.0);
+}
+
+void GeneralLoadsWindowTest::fiftyLoadsReopenWithAllOfThem() {
+  Session s;
+  s.putPointLoads(50);
+  Form3& form = s.open();
+  QCOMPARE(box(form, "Text5")->text(), QStringLiteral("51"));
+  QStringList seen = shownNumbers(form);
+  while (button(form, "Command5")->isEnabled()) {
+    button(form, "Command5")->click();
+    seen += shownNumbers(form);
+  }
+  QCOMPARE(seen, numbers(1, 50));
+  QCOMPARE(cell(form, "Last1", 4)->text(), QStringLiteral("0"));  // past load 50: nothing more
+}
+
+void GeneralLoadsWindowTest::fiftyFirstLoadIsRefusedAndNothingIsLost() {
+  Session s;
+  s.putPointLoads(50);
+  Form3& form = s.open();
+  enter(form, "Option1", "99", "", "1.5");
+  QCOMPARE(s.messages.count(), 1);
+  QCOMPARE(s.messages.last(),
+           (forms::Message{forms::MessageKind::Error, QStringLiteral("Fehler"),
+                           QStringLiteral("Es sind höchstens 50 Lasten je Lastfall möglich!"),
+                           forms::MessageIcon::Stop}));
+  // The entry stays for the user to put it elsewhere.
+  QVERIFY(shown(box(form, "Text2")));
+  QCOMPARE(box(form, "Text2")->text(), QStringLiteral("99"));
+  QCOMPARE(box(form, "Text4")->text(), QStringLiteral("1.5"));
+  QVERIFY(option(form, "Option1")->isSelected());
+  QCOMPARE(box(form, "Text5")->text(), QStringLiteral("51"));
+  QCOMPARE(s.m.LoadCount[1], 50);
+
+  // ... for instance over load 50 with "Editieren" and "Speichern".
+  button(form, "Command3")->click();
+  list2(form)->setListIndex(49);
+  button(form, "Command2")->click();
+  QCOMPARE(s.messages.count(), 1);
+  button(form, "Command1")->click();
+  QCOMPARE(s.closed, 1);
+  QCOMPARE(s.m.LoadCount[1], 50);
+  for (int n = 1; n <= 49; ++n) QCOMPARE(s.m.LoadTable[n][1].LoadValue1, double(n));
+  QCOMPARE(s.m.LoadTable[50][1].LoadValue1, 99.0);
+  QCOMPARE(s.m.LoadTable[50][1].LoadPosition, 1.5);
+}
+
+void GeneralLoadsWindowTest::positionBeyondTheFieldIsRefused() {
+  Session s;
+  Form3& form = s.open();  // span 1, 4 m
+  option(form, "Option1")->click();
+  box(form, "Text4")->setText(QStringLiteral("4"));
+  QCOMPARE(s.messages.count(), 0);
+  box(form, "Text4")->setText(QStringLiteral("4.5"));
+  QCOMPARE(s.messages.messages(), std::vector<forms::Message>{kInvalid});
+  QCOMPARE(box(form, "Text4")->text(), QStringLiteral("4"));
+
+  // Negative positions are not checked.
+  box(form, "Text4")->setText(QStringLiteral("-1"));
+  QCOMPARE(s.messages.count(), 1);
+}
+
+void GeneralLoadsWindowTest::widthBeyondTheFieldIsRefused() {
+  Session s;
+  Form3& form = s.open();
+  option(form, "Option8")->click();  // span 2, 5 m
+  option(form, "Option3")->click();
+  box(form, "Text4")->setText(QStringLiteral("1.5"));
+  box(form, "Text6")->setText(QStringLiteral("6"));
+  QCOMPARE(s.messages.messages(), std::vector<forms::Message>{kInvalid});
+  QCOMPARE(box(form, "Text6")->text(), QStringLiteral("3.5"));  // 5 - 1.5
+
+  // Each box is checked alone: 1.5 + 4 > 5 is accepted as entered.
+  box(form, "Text6")->setText(QStringLiteral("4"));
+  QCOMPARE(s.messages.count(), 1);
+}
+
+QTEST_MAIN(GeneralLoadsWindowTest)
+#include "general_loads_window_test.moc"
