@@ -293,6 +293,12 @@ void Form2::connectHandlers() {
       invalidateResults();
     });
   }
+  // A factor that reads 0 becomes "1".  While the user is still typing
+  // ("0" on the way to "0.8") the box is left alone until the entry is
+  // finished; a value written by the program is replaced at once.
+  for (TextBox* box : {text7_, text8_, text9_, text15_}) {
+    connect(box, &TextBox::editingFinished, this, [box] { replaceZeroWithOne(box); });
+  }
   connect(text9_, &TextBox::changed, this, [this] { onFactorChanged(text9_); });
   connect(text15_, &TextBox::changed, this, [this] { onFactorChanged(text15_); });
   connect(text7_, &TextBox::changed, this,
@@ -352,15 +358,19 @@ void Form2::onActivate() {
 
 // ---- change handlers ------------------------------------------------------------------------
 
+void Form2::replaceZeroWithOne(forms::TextBox* box) {
+  if (box->value() == 0) box->setText(QStringLiteral("1"));
+}
+
 void Form2::onFactorChanged(forms::TextBox* box) {
   invalidateResults();
-  if (box->value() == 0) box->setText(QStringLiteral("1"));
+  if (!box->isModified()) replaceZeroWithOne(box);
   clearProposalResults();
 }
 
 void Form2::onCoefficientChanged(forms::TextBox* box, double model::DesignModel::*field) {
   clearProposalResults();
-  if (box->value() == 0) box->setText(QStringLiteral("1"));
+  if (!box->isModified()) replaceZeroWithOne(box);
   invalidateResults();
   ctx_.model.*field = box->value();
 }

@@ -59,6 +59,7 @@ private:
   bool refuseUnconfirmed();
   void onCoefficientChanged(forms::TextBox* box, double model::DesignModel::*field);
   void onFactorChanged(forms::TextBox* box);
+  static void replaceZeroWithOne(forms::TextBox* box);
 
   Context& ctx_;
 

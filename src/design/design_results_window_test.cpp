@@ -95,8 +95,7 @@ QString boxText(QWidget* window, const QString& name) {
 void setBox(QWidget* window, const QString& name, const QString& text) {
   auto* box = child<forms::TextBox>(window, name);
   QVERIFY2(box != nullptr, qPrintable(name));
-  // The whole text at once, as pasted: typing "0.8" character by character
-  // would pass through "0", which some boxes replace by "1" at once.
+  // The whole text at once, as pasted.
   box->setText(text);
 }
 
@@ -342,6 +341,9 @@ void DesignResultsWindowTest::zeroCreepBecomesOneAndHidesTheMarker() {
   auto* creep = child<forms::TextBox>(&form, "Text15");
   creep->selectAll();
   QTest::keyClicks(creep, "0");
+  // While typing the "0" stays (it may become "0.8"); finishing the entry replaces it.
+  QCOMPARE(boxText(&form, "Text15"), QStringLiteral("0"));
+  QTest::keyClick(creep, Qt::Key_Return);
   QCOMPARE(boxText(&form, "Text15"), QStringLiteral("1"));
   QCOMPARE(visibleMarker(&form), -1);
   QCOMPARE(env.m.ProductMarker, model::kNoMarker);
@@ -352,6 +354,13 @@ void DesignResultsWindowTest::zeroCreepBecomesOneAndHidesTheMarker() {
   QCOMPARE(env.m.DurationFactor, 1.0);
   setBox(&form, "Text8", "0.8");
   QCOMPARE(env.m.MoistureFactor, 0.8);
+  // Typed character by character, "0.6" passes through "0" and still arrives.
+  auto* moisture = child<forms::TextBox>(&form, "Text8");
+  moisture->selectAll();
+  QTest::keyClicks(moisture, "0.6");
+  QTest::keyClick(moisture, Qt::Key_Return);
+  QCOMPARE(boxText(&form, "Text8"), QStringLiteral("0.6"));
+  QCOMPARE(env.m.MoistureFactor, 0.6);
 }
 
 void DesignResultsWindowTest::editedValueMustBeConfirmedBeforeLeaving() {
