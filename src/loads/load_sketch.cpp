@@ -10,9 +10,9 @@ namespace {
 
 constexpr int kLeft = 10;     // left support
 constexpr int kRight = 90;    // right support
-constexpr int kBeamY = 29;
-constexpr int kBandTop = 15;
-constexpr int kDimensionY = 42;
+constexpr int kBeamY = 27;
+constexpr int kBandTop = 14;
+constexpr int kDimensionY = 38;
 const QColor kLoadColour(255, 0, 0);
 const QColor kBandFill(255, 190, 190);
 
@@ -28,7 +28,7 @@ void drawDimension(QPainter& p, int x1, int x2, const QString& name) {
   p.drawLine(x1, kDimensionY, x2, kDimensionY);
   p.drawLine(x1, kDimensionY - 3, x1, kDimensionY + 3);
   p.drawLine(x2, kDimensionY - 3, x2, kDimensionY + 3);
-  p.drawText(QRect(x1, kDimensionY, x2 - x1, kSketchHeight - kDimensionY), Qt::AlignHCenter | Qt::AlignTop,
+  p.drawText(QRect(x1, kDimensionY + 1, x2 - x1, kSketchHeight - kDimensionY - 1), Qt::AlignHCenter | Qt::AlignTop,
              name);
 }
 

@@ -15,7 +15,8 @@ constexpr int kCaptionWidth = 2800;
 constexpr int kInputLeft = 3100;
 constexpr int kResultLeft = 4300;
 constexpr int kBoxWidth = 1100;
-constexpr int kUnitLeft = 5520;
+constexpr int kResultWidth = 1900;  // room for unrounded results
+constexpr int kUnitLeft = 6300;
 constexpr int kUnitWidth = 900;
 constexpr int kBoxHeight = 300;
 
@@ -45,7 +46,7 @@ constexpr double kPi = 3.14159265359;
 
 forms::TextBox* makeBox(QWidget* parent, const char* name, int left, int top, bool locked) {
   auto* box = new forms::TextBox(parent, QString::fromLatin1(name));
-  forms::place(box, left, top, kBoxWidth, kBoxHeight);
+  forms::place(box, left, top, left == kResultLeft ? kResultWidth : kBoxWidth, kBoxHeight);
   box->setRightAligned(true);
   if (locked) box->setLocked(true);
   return box;
@@ -57,11 +58,17 @@ forms::Label* makeCaption(QWidget* parent, const char* name, const QString& capt
   return label;
 }
 
+// Writes a computed value; a number longer than the box shows its first digits.
+void showResult(forms::TextBox* box, double value) {
+  box->setNumber(value);
+  box->setCursorPosition(0);
+}
+
 }  // namespace
 
 Form5::Form5(Context& ctx) : ctx_(ctx) {
   setCaption(QStringLiteral("Gleichlasten über alle Felder"));
-  setFixedSizeTwips(6600, 5500);
+  setFixedSizeTwips(7300, 5500);
   buildControls();
   connectHandlers();
   setUnitLabels(false);
@@ -103,7 +110,7 @@ void Form5::buildControls() {
   text13_ = makeBox(this, "Text13", kResultLeft, kRoofShapeTop, true);
 
   command1_ = new forms::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("Lasten übernehmen"));
-  forms::place(command1_, 2100, kTakeTop, 2400, 420);
+  forms::place(command1_, 2450, kTakeTop, 2400, 420);
   command1_->setEnabled(false);
 
   // The pitch and snow rows belong to rafters only.
@@ -207,7 +214,7 @@ void Form5::onActivate() {
   text8_->setText(QString::fromStdString(sheet(kFieldSuperimposed)));
   text9_->setText(QString::fromStdString(sheet(kFieldSelfWeight)));
   text27_->setText(QString::fromStdString(sheet(kFieldSpacing)));
-  text26_->setNumber(m.UniformLoad[loadCase()] / m.UnitFactor);
+  showResult(text26_, m.UniformLoad[loadCase()] / m.UnitFactor);
 }
 
 void Form5::recalculate() {
@@ -229,16 +236,16 @@ void Form5::recalculate() {
   in.Pi = m.Pi > 0 ? m.Pi : kPi;
   const calc::UniformLoadResult r = calc::ComputeUniformLoad(in);
 
-  text20_->setNumber(r.TotalServiceLoad);
+  showResult(text20_, r.TotalServiceLoad);
   m.RoofPitch = r.RoofPitch;
   if (m.MemberKind == "S") {
-    text22_->setNumber(r.TotalPerPlanArea);
-    if (r.SnowFromAltitude) text24_->setNumber(r.SnowLoad);
+    showResult(text22_, r.TotalPerPlanArea);
+    if (r.SnowFromAltitude) showResult(text24_, r.SnowLoad);
   } else {
     text24_->setText(QStringLiteral("0"));
   }
-  text25_->setNumber(r.TotalOnGround);
-  text26_->setNumber(r.LineLoad);
+  showResult(text25_, r.TotalOnGround);
+  showResult(text26_, r.LineLoad);
 
   if (r.Store) {
     const int lc = loadCase();
