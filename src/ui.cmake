@@ -13,6 +13,16 @@ target_link_libraries(dimtra_ui PUBLIC dimtra_core Qt6::Widgets Qt6::PrintSuppor
 if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/app/main.cpp)
   add_executable(dimtra app/main.cpp)
   target_link_libraries(dimtra PRIVATE dimtra_ui dimtra_warnings)
+  if(DIMTRA_BUILD_TESTS)
+    # The real program under a virtual X display: a screenshot of its main window.
+    add_executable(dimtra_grab_screen app/screenshot/grab_screen.cpp)
+    target_link_libraries(dimtra_grab_screen PRIVATE Qt6::Gui dimtra_warnings)
+    set_target_properties(dimtra_grab_screen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    add_test(NAME dimtra_screenshot
+             COMMAND ${PROJECT_SOURCE_DIR}/tools/screenshot.sh ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/tests/screenshot.png)
+    set_tests_properties(dimtra_screenshot PROPERTIES
+      ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" SKIP_RETURN_CODE 77 TIMEOUT 120)
+  endif()
 endif()
 
 if(DIMTRA_BUILD_TESTS)

@@ -11,7 +11,7 @@ Form10::Form10(Context&)
 {
     setObjectName(QStringLiteral("Form10"));
     setCaption(QStringLiteral("Info"));
-    setFixedSizeTwips(6840, 4680);
+    setFixedSizeTwips(6840, 5040);
 
     auto* picture = new forms::Picture(this, QStringLiteral("Image1"));
     forms::place(picture, 120, 120, 2700, 1950);
@@ -46,14 +46,14 @@ Form10::Form10(Context&)
             .arg(app::maker::name()));
     for (forms::Label* text : {copying, disclaimer})
         text->setWordWrap(true);
-    forms::place(copying, 120, 2280, 6600, 540);
-    forms::place(disclaimer, 120, 2880, 6600, 540);
+    forms::place(copying, 120, 2280, 6600, 780);
+    forms::place(disclaimer, 120, 3120, 6600, 780);
 
     auto* version = new forms::Label(this, QStringLiteral("Label10"), QStringLiteral("Version: 2.0a/01"));
-    forms::place(version, 120, 3660, 3000, 240);
+    forms::place(version, 120, 4080, 3000, 240);
 
     auto* close = new forms::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("Ende"));
-    forms::place(close, 6720 - 1500, 4080, 1500, 435);
+    forms::place(close, 6720 - 1500, 4470, 1500, 435);
     connect(close, &forms::CommandButton::clicked, this, &Form10::unload);
 
     centreOnScreen();

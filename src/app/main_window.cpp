@@ -58,8 +58,9 @@ Form1::Form1(Context& ctx) : ctx_(ctx), m_(ctx.model)
     setObjectName(QStringLiteral("Form1"));
     setCaption(QStringLiteral("Dimtra von Korvane Vava"));
     setTitleBar(TitleBar::CloseBox);
-    buildControls();
+    // The menu bar first: controls are placed below it.
     buildMenus();
+    buildControls();
     setFixedSizeTwips(kClientWidth, kClientHeight);
     connectHandlers();
 
@@ -71,8 +72,10 @@ Form1::Form1(Context& ctx) : ctx_(ctx), m_(ctx.model)
     startedUp_ = app::readStartFiles(ctx_);
     helpFile_ = app::helpFileName();
     if (!startedUp_) {
+        // The splash window must not bring up the main window behind the message.
         if (Form15* splash = loaded<Form15>(ctx_))
             splash->stopTimer();
+        ctx_.messages.error(app::missingBaseValuesMessage());
         windows::unload<Form15>(ctx_);
     }
 }

@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "app/online_window.h"
 #include "app/splash_window.h"
+#include "app/startup.h"
 #include "app/technical_info_window.h"
 
 #include "forms/controls.h"
@@ -153,6 +154,7 @@ void MainWindowTest::startUpWithoutBaseValuesFails()
     Fixture f(false);
     QVERIFY(!f.form->startedUp());
     QCOMPARE(f.messages.count(), 1);
+    QCOMPARE(f.messages.last().text, app::missingBaseValuesMessage());
     QVERIFY(f.messages.last().text.startsWith(QStringLiteral("File grundw.cfg fehlt!\rNehmen Sie Kontakt auf mit:\r")));
     QCOMPARE(f.messages.last().title, QStringLiteral("Fehler"));
     QCOMPARE(f.messages.last().icon, forms::MessageIcon::Stop);

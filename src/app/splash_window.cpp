@@ -69,8 +69,8 @@ void Form15::buildControls()
         name->setFont(arial(36, true));
         name->setForegroundColor(kDarkRed);
     }
-    forms::place(name1, 3600, 180, 3400, 840);
-    forms::place(name2, 3600, 960, 3400, 840);
+    forms::place(name1, 3480, 180, 3500, 840);
+    forms::place(name2, 3480, 960, 3500, 840);
 
     auto* street = new forms::Label(this, QStringLiteral("Label3"), app::maker::street());
     auto* town = new forms::Label(this, QStringLiteral("Label4"), app::maker::town());

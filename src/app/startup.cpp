@@ -108,10 +108,8 @@ bool readStartFiles(windows::Context& ctx)
     // The base values of the six product groups; the program supplies none of its own.
     const QString baseValuesPath = QDir(ctx.programDir).filePath(baseValuesFileName());
     const auto baseValues = model::ReadBaseValuesFile(QFile::encodeName(baseValuesPath).toStdString());
-    if (!baseValues) {
-        ctx.messages.error(missingBaseValuesMessage());
+    if (!baseValues)
         return false;
-    }
     ctx.model.BaseValues = *baseValues;
 
     setStartValues(ctx.model);

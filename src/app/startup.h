@@ -53,9 +53,9 @@ void setStartValues(model::DesignModel& m);
 
 // Start-up steps after the splash window is up: fills in ctx.programDir (the
 // program's directory, when not given) and ctx.configPath (when not given),
-// reads UnitFactor and the 24 base values, and sets the start values.  When
-// grundw.cfg is missing, unreadable or short, shows the message box (title
-// "Fehler", stop icon) and returns false; the program then has to end.
+// reads UnitFactor and the 24 base values, and sets the start values.  Returns
+// false when grundw.cfg is missing, unreadable or short; the caller then shows
+// missingBaseValuesMessage() and the program ends.
 bool readStartFiles(windows::Context& ctx);
 
 }  // namespace app

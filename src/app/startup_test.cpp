@@ -37,8 +37,9 @@ class StartupTest : public QObject {
 private slots:
     void startReadsBothFilesAndSetsStartValues();
     void startWithBaseValuesOneItemPerLine();
-    void startWithoutBaseValuesSaysSoAndFails_data();
-    void startWithoutBaseValuesSaysSoAndFails();
+    void startWithoutBaseValuesFails_data();
+    void startWithoutBaseValuesFails();
+    void missingBaseValuesMessageHasThreeLines();
     void unitFactorFromConfigurationFile_data();
     void unitFactorFromConfigurationFile();
     void unitFactorIsWrittenAndReadBack();
@@ -106,7 +107,7 @@ void StartupTest::startWithBaseValuesOneItemPerLine()
     QCOMPARE(m.UnitFactor, 1.0);
 }
 
-void StartupTest::startWithoutBaseValuesSaysSoAndFails_data()
+void StartupTest::startWithoutBaseValuesFails_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("present");
@@ -116,7 +117,7 @@ void StartupTest::startWithoutBaseValuesSaysSoAndFails_data()
     QTest::newRow("not numbers") << QByteArray("Grundwerte\n") + kBaseValuesCommas << true;
 }
 
-void StartupTest::startWithoutBaseValuesSaysSoAndFails()
+void StartupTest::startWithoutBaseValuesFails()
 {
     QFETCH(QByteArray, content);
     QFETCH(bool, present);
@@ -131,17 +132,20 @@ void StartupTest::startWithoutBaseValuesSaysSoAndFails()
     ctx.programDir = dir.path();
 
     QVERIFY(!app::readStartFiles(ctx));
-    QCOMPARE(messages.count(), 1);
-    const forms::Message& message = messages.last();
-    QCOMPARE(message.title, QStringLiteral("Fehler"));
-    QCOMPARE(message.icon, forms::MessageIcon::Stop);
-    const QStringList lines = message.text.split(QLatin1Char('\r'));
+    QCOMPARE(messages.count(), 0);  // the main window says it
+    QCOMPARE(m.BaseValues[model::kGLT].AllowableBending, 0.0);
+}
+
+void StartupTest::missingBaseValuesMessageHasThreeLines()
+{
+    const QString text = app::missingBaseValuesMessage();
+    const QStringList lines = text.split(QLatin1Char('\r'));
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines[0], QStringLiteral("File grundw.cfg fehlt!"));
     QCOMPARE(lines[1], QStringLiteral("Nehmen Sie Kontakt auf mit:"));
     QVERIFY(lines[2].startsWith(QStringLiteral("Korvane Vava AG")));
-    QVERIFY(!message.text.contains(QLatin1Char('\n')));
-    QCOMPARE(m.BaseValues[model::kGLT].AllowableBending, 0.0);
+    QVERIFY(lines[2].contains(QStringLiteral("@korvane-vava.example")));
+    QVERIFY(!text.contains(QLatin1Char('\n')));
 }
 
 void StartupTest::unitFactorFromConfigurationFile_data()
