@@ -153,7 +153,8 @@ void MainWindowTest::startUpWithoutBaseValuesFails()
 {
     Fixture f(false);
     QVERIFY(!f.form->startedUp());
-    QCOMPARE(f.messages.count(), 1);
+    // (Under regional settings with a decimal comma the splash window's warning comes first.)
+    QCOMPARE(f.messages.texts().count(app::missingBaseValuesMessage()), 1);
     QCOMPARE(f.messages.last().text, app::missingBaseValuesMessage());
     QVERIFY(f.messages.last().text.startsWith(QStringLiteral("File grundw.cfg fehlt!\rNehmen Sie Kontakt auf mit:\r")));
     QCOMPARE(f.messages.last().title, QStringLiteral("Fehler"));
