@@ -8,6 +8,8 @@
 #include "app/splash_window.h"
 #include "app/startup.h"
 #include "app/technical_info_window.h"
+#include "design/design_path.h"
+#include "loads/load_windows.h"
 #include "forms/numbers.h"
 #include "forms/twips.h"
 #include "model/analysis.h"
@@ -21,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 namespace windows {
 
@@ -480,22 +483,22 @@ void Form1::showHelp(int context)
 
 void Form1::openUniformLoadsWindow()
 {
-    // The uniform-load window is opened here without waiting; it is prepared for
-    // the member kind first (a slab has its spacing fixed at 1).
+    // Prepared for the member kind (a slab has its spacing fixed at 1) and
+    // shown without waiting.
+    openUniformLoads(ctx_);
 }
 
 void Form1::openGeneralLoadsWindow(std::function<void()> afterClose)
 {
-    // The general loads editor is opened here, modal; afterClose runs when it closes.
-    if (afterClose)
-        afterClose();
+    openGeneralLoads(ctx_, std::move(afterClose));
 }
 
 void Form1::continueDesignPath()
 {
-    // After a successful analysis: prepare the design results window (notch box,
-    // product buttons, load-case frame), hide this window and open the
-    // coefficients window.
+    // After a successful analysis: this window steps aside while the member is
+    // sized; the design results window brings it back with "Zurück".
+    hide();
+    startDesignPath(ctx_, text6_->text());
 }
 
 }  // namespace windows

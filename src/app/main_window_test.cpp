@@ -8,6 +8,8 @@
 #include "app/splash_window.h"
 #include "app/startup.h"
 #include "app/technical_info_window.h"
+#include "loads/general_loads_window.h"
+#include "loads/uniform_loads_window.h"
 
 #include "forms/controls.h"
 #include "forms/desktop_services.h"
@@ -70,6 +72,14 @@ struct Fixture {
     }
     forms::OptionButton* option(const QString& name) const { return find<forms::OptionButton>(name); }
     forms::CommandButton* button(const QString& name) const { return find<forms::CommandButton>(name); }
+
+    // Leaves the general loads editor, opened modal by "Andere Lasten", through its "Weiter".
+    void closeGeneralLoads()
+    {
+        auto* editor = windows::loaded<windows::Form3>(ctx);
+        QVERIFY(editor != nullptr);
+        editor->findChild<forms::CommandButton*>(QStringLiteral("Command1"))->click();
+    }
     forms::Label* label(const QString& name) const { return find<forms::Label>(name); }
     QAction* menu(const QString& name) const { return find<QAction>(name); }
 
@@ -482,6 +492,13 @@ void MainWindowTest::loadButtonsReadSpansAndEnableContinue()
         f.spanBox(1)->setText(QStringLiteral("5.5"));
         QVERIFY(!f.button(QStringLiteral("Command2"))->isEnabled());
         f.button(QString::fromLatin1(loadButton))->click();
+        if (QString::fromLatin1(loadButton) == QStringLiteral("Command3")) {
+            // "Weiter" waits until the modal editor is closed.
+            QVERIFY(!f.button(QStringLiteral("Command2"))->isEnabled());
+            f.closeGeneralLoads();
+        } else {
+            QVERIFY(windows::loaded<windows::Form5>(f.ctx) != nullptr);
+        }
         QCOMPARE(f.m.SpanLength[1], 4.0);
         QCOMPARE(f.m.SpanLength[2], 5.5);
         QCOMPARE(f.m.StiffnessRatio[2], 1.0);
@@ -539,6 +556,7 @@ void MainWindowTest::continueRefusesMissingSpanCount()
     f.show();
     f.box(QStringLiteral("Text1"))->setText(QStringLiteral("2"));
     f.button(QStringLiteral("Command3"))->click();
+    f.closeGeneralLoads();
     f.box(QStringLiteral("Text1"))->setText(QString());
     f.m.UniformLoad[1] = 10;
     f.button(QStringLiteral("Command2"))->click();

@@ -468,7 +468,8 @@ INSTANTIATE_TEST_SUITE_P(
         Member({3, 3, 3, 3, 3, 3, 3, 3}, 4).Cantilevers(1, 2).Add(9, kTrapezoidalLoad, 2, 0)
             .Add(9, kPartialLoad, 5, 0, 0.5, 1.5).Add(0, kTrapezoidalLoad, 0, 3).Add(4, kPointLoad, 20, 0, 1.5),
         Member({2.5, 7}, 3).Ends(kFixed, kPinned).Cantilevers(0, 2.5).Add(3, kPointLoad, 5, 0, 2.5)
-            .Add(3, kPointLoad, -2, 0, 0)));
+            .Add(3, kPointLoad, -2, 0, 0)),
+    [](const ::testing::TestParamInfo<Member>& info) { return "Member" + std::to_string(info.index); });
 
 TEST(NewProject, ResetClearsLoadsAndResultsOfBothCases) {
   Member b({5, 5}, 10);

@@ -1,0 +1,159 @@
+// The whole road of one computation through the real windows: the member in
+// the main window, its loads in the two load windows, "Weiter", the
+// coefficients, creep and internal forces windows, a GLT table in the design
+// results window, and back to the main window.
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+#include "app/context.h"
+#include "app/main_window.h"
+#include "design/coefficients_window.h"
+#include "design/creep_window.h"
+#include "design/design_results_window.h"
+#include "forms/controls.h"
+#include "forms/desktop_services.h"
+#include "forms/message_boxes.h"
+#include "loads/general_loads_window.h"
+#include "loads/uniform_loads_window.h"
+#include "views/internal_forces_window.h"
+
+using windows::Context;
+
+namespace {
+
+template <class T>
+T* control(QWidget* window, const char* name) {
+  T* found = window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+  if (!found) qWarning("no control %s", name);
+  return found;
+}
+
+void type(QWidget* window, const char* box, const char* text) {
+  auto* b = control<forms::TextBox>(window, box);
+  QVERIFY2(b != nullptr, box);
+  b->setText(QString::fromLatin1(text));
+}
+
+void press(QWidget* window, const char* button) {
+  auto* b = control<forms::CommandButton>(window, button);
+  QVERIFY2(b != nullptr, button);
+  QVERIFY2(b->isEnabled(), button);
+  b->click();
+}
+
+void choose(QWidget* window, const char* option) {
+  auto* o = control<forms::OptionButton>(window, option);
+  QVERIFY2(o != nullptr, option);
+  o->click();
+}
+
+QString shown(QWidget* window, const char* label) {
+  auto* l = control<QLabel>(window, label);
+  return l ? l->text() : QString();
+}
+
+}  // namespace
+
+class DesignFlowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void fromTheMainWindowToAGltTableAndBack();
+};
+
+void DesignFlowTest::fromTheMainWindowToAGltTableAndBack() {
+  QTemporaryDir dir;
+  QVERIFY(QFile::copy(QStringLiteral(DIMTRA_DATA_DIR "/grundw.cfg"), dir.filePath(QStringLiteral("grundw.cfg"))));
+  model::DesignModel m = model::StartModel();
+  forms::RecordingMessageBoxes messages;
+  forms::RecordingDesktopServices desktop;
+  Context ctx(m, messages, desktop);
+  ctx.programDir = dir.path();
+  auto& main = windows::load<windows::Form1>(ctx);
+  main.showModeless();
+  messages.clear();
+
+  // Two spans of 4 m, pinned ends, a beam.
+  type(&main, "Text1", "2");
+  type(&main, "Text4(0)", "4");
+  type(&main, "Text4(1)", "4");
+
+  // Uniform load: live 2, superimposed 1, self weight 0.5 kN/m2 at 1 m spacing = 3.5 kN/m.
+  press(&main, "Command4");
+  auto* uniform = windows::loaded<windows::Form5>(ctx);
+  QVERIFY(uniform != nullptr);
+  type(uniform, "Text7", "2");
+  type(uniform, "Text8", "1");
+  type(uniform, "Text9", "0.5");
+  type(uniform, "Text27", "1");
+  press(uniform, "Command1");
+  QCOMPARE(m.UniformLoad[1], 3.5);
+  QCOMPARE(m.LiveLoad[1], 2.0);
+
+  // A point load of 10 kN at 2 m in span 1.
+  press(&main, "Command3");
+  auto* general = windows::loaded<windows::Form3>(ctx);
+  QVERIFY(general != nullptr);
+  choose(general, "Option1");
+  type(general, "Text2", "10");
+  type(general, "Text4", "2");
+  press(general, "Command2");
+  press(general, "Command1");
+  QCOMPARE(m.LoadCount[1], 1);
+
+  press(&main, "Command2");
+  QCOMPARE(messages.count(), 0);
+  // Three-moment equation at support 2 (L = 4, q = 3.5, P = 10 at a = 2 in span 1):
+  // 2 M2 (4 + 4) = -2 q L^3 / 4 - P a (L^2 - a^2) / L = -112 - 60  ->  M2 = -10.75 kNm.
+  QVERIFY(std::abs(m.SupportMoment[2][1] - (-10.75)) < 1e-9);
+  QVERIFY(main.isHidden());
+
+  // Coefficients as the model holds them (Cd = Cw = 1, compression edge held).
+  auto* coefficients = windows::loaded<windows::Form4>(ctx);
+  QVERIFY(coefficients != nullptr);
+  press(coefficients, "Command1");
+
+  // Creep: phi 0.5, share (0.5 + 1 + 2/3) / 3.5 = 61.90 %, factor 1 + 0.5 * 0.619 = 1.31.
+  auto* creep = windows::loaded<windows::Form8>(ctx);
+  QVERIFY(creep != nullptr);
+  QCOMPARE(control<forms::TextBox>(creep, "Text1")->text(), QStringLiteral("1.31"));
+  press(creep, "Command1");
+
+  auto* forces = windows::loaded<windows::Form13>(ctx);
+  QVERIFY(forces != nullptr);
+  press(forces, "Command1");
+
+  auto* results = windows::loaded<windows::Form2>(ctx);
+  QVERIFY(results != nullptr);
+  QCOMPARE(control<forms::TextBox>(results, "Text15")->text(), QStringLiteral("1.31"));
+  press(results, "Command2");  // GLT: sigma 14, E 11000, tau 1.2, steps of 40 mm
+
+  // Row 1, b = 100 mm, by hand:
+  //   M = 11.625 kNm (at the point load: R1 = 7 + 5 - 10.75 / 4 = 9.3125; 9.3125 * 2 - 3.5 * 2^2 / 2),
+  //   V = 14.6875 kN (left of support 2: -(7 + 5) - 10.75 / 4),
+  //   DEJ of span 1 = 10 * 4^3 / 48 + 5 * 3.5 * 4^4 / 384 - 10.75 * 4^2 / 16 = 14.25 kNm3, times creep 1.31,
+  //   f_zul = 4000 / 300 = 13.33 mm, J_req = 1e12 * 18.6675 / (11000 * 13.33) = 1.2728e8 mm4,
+  //   h_deflection = (12 J / b)^(1/3) = 248.1 > h_bending = sqrt(6 * 11.625e6 / 14 / 100) = 223.2
+  //   > h_shear = 1.5 * 14687.5 / (1.2 * 100) = 183.6, rounded up to 280 mm; c_h = 1 (h < 300).
+  //   l/f = 4000 / (1e12 * 18.6675 / (11000 * 100 * 280^3 / 12)) = 431,
+  //   sigma = 11.625e6 / (100 * 280^2 / 6) = 8.9, tau = 1.5 * 14687.5 / (100 * 280) = 0.79.
+  QCOMPARE(shown(results, "Label22(0)"), QStringLiteral("280"));
+  QCOMPARE(shown(results, "Label23(0)"), QStringLiteral("431"));
+  QCOMPARE(shown(results, "Label24(0)"), QStringLiteral("8.9"));
+  QCOMPARE(shown(results, "Label28(0)"), QStringLiteral("14.0"));
+  QCOMPARE(shown(results, "Label25(0)"), QStringLiteral("0.79"));
+  QCOMPARE(shown(results, "Label29(0)"), QStringLiteral("1.20"));
+  QCOMPARE(m.HeightsGLT[1], 280.0);
+  QCOMPARE(messages.count(), 0);
+
+  press(results, "Command1");  // "Zurück"
+  QVERIFY(!main.isHidden());
+  QVERIFY(windows::loaded<windows::Form2>(ctx) == nullptr || windows::loaded<windows::Form2>(ctx)->isHidden());
+}
+
+QTEST_MAIN(DesignFlowTest)
+#include "design_flow_test.moc"
