@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -69,6 +70,8 @@ struct BadInput {
   std::string input;
   std::string message;  // part of the error line
 };
+
+void PrintTo(const BadInput& c, std::ostream* os) { *os << c.name; }
 
 class BadInputs : public ::testing::TestWithParam<BadInput> {};
 

@@ -2,6 +2,7 @@
 // (Hicks, Civil Engineering Formulas, Table 2.1; Roark, Table 3).
 #include <cmath>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,8 @@ struct SupportCase {
   std::vector<double> reactions;  // support reactions 1..n+1 (empty: not checked)
 };
 
+void PrintTo(const SupportCase& c, std::ostream* os) { *os << c.name; }
+
 class SupportActions : public ::testing::TestWithParam<SupportCase> {};
 
 TEST_P(SupportActions, MatchHandValues) {
@@ -165,6 +168,8 @@ struct EqualSpanCase {
   std::vector<double> inner_moments;  // supports 2..(n+1)/2 + 1, from the end toward the centre
 };
 
+void PrintTo(const EqualSpanCase& c, std::ostream* os) { *os << c.spans << " spans"; }
+
 class EqualSpans : public ::testing::TestWithParam<EqualSpanCase> {};
 
 TEST_P(EqualSpans, SupportMomentsMatchTableCoefficients) {
@@ -195,7 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EqualSpanCase{4, {-3.0 / 28, -2.0 / 28}}, EqualSpanCase{5, {-4.0 / 38, -3.0 / 38}},
                       EqualSpanCase{6, {-11.0 / 104, -8.0 / 104, -9.0 / 104}},
                       EqualSpanCase{7, {-15.0 / 142, -11.0 / 142, -12.0 / 142}},
-                      EqualSpanCase{8, {-41.0 / 388, -30.0 / 388, -33.0 / 388, -32.0 / 388}}));
+                      EqualSpanCase{8, {-41.0 / 388, -30.0 / 388, -33.0 / 388, -32.0 / 388}}),
+    [](const ::testing::TestParamInfo<EqualSpanCase>& info) { return std::to_string(info.param.spans) + "Spans"; });
 
 TEST(BeamSolver, ThreeSpanReactionsAndSpanMoments) {
   // 3 equal spans: reactions 0.4 and 1.1 wL, end span moment 0.08 wL^2, middle 0.025 wL^2.
@@ -401,6 +407,8 @@ struct CantileverDejCase {
   double expected;
 };
 
+void PrintTo(const CantileverDejCase& c, std::ostream* os) { *os << c.name; }
+
 class CantileverTip : public ::testing::TestWithParam<CantileverDejCase> {};
 
 TEST_P(CantileverTip, MatchesHandValue) {
@@ -448,6 +456,10 @@ TEST(Equilibrium, PointLoadOnTheRootOfTheLeftCantileverActsOnSupportOne) {
   EXPECT_NEAR(b.Reaction(1), 10, kTight);
   EXPECT_NEAR(b.Reaction(2), 0, kTight);
   EXPECT_NEAR(b.Moment(1), 0, kTight);
+}
+
+void PrintTo(const Member& b, std::ostream* os) {
+  *os << b.m.SpanCount << " spans, " << b.m.LoadCount[1] << " loads";
 }
 
 class ReactionsBalanceLoads : public ::testing::TestWithParam<Member> {};
