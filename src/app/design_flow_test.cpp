@@ -51,6 +51,13 @@ void choose(QWidget* window, const char* option) {
   o->click();
 }
 
+// With DIMTRA_GRAB_DIR set, the windows of the road are saved as pictures
+// there, to look at their layout.
+void grab(QWidget* window, const char* name) {
+  const QString dir = qEnvironmentVariable("DIMTRA_GRAB_DIR");
+  if (!dir.isEmpty() && window) window->grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+}
+
 QString shown(QWidget* window, const char* label) {
   auto* l = control<QLabel>(window, label);
   return l ? l->text() : QString();
@@ -90,6 +97,8 @@ void DesignFlowTest::fromTheMainWindowToAGltTableAndBack() {
   type(uniform, "Text8", "1");
   type(uniform, "Text9", "0.5");
   type(uniform, "Text27", "1");
+  grab(uniform, "uniform_loads");
+  grab(&main, "main_window");
   press(uniform, "Command1");
   QCOMPARE(m.UniformLoad[1], 3.5);
   QCOMPARE(m.LiveLoad[1], 2.0);
@@ -102,6 +111,7 @@ void DesignFlowTest::fromTheMainWindowToAGltTableAndBack() {
   type(general, "Text2", "10");
   type(general, "Text4", "2");
   press(general, "Command2");
+  grab(general, "general_loads");
   press(general, "Command1");
   QCOMPARE(m.LoadCount[1], 1);
 
@@ -115,16 +125,19 @@ void DesignFlowTest::fromTheMainWindowToAGltTableAndBack() {
   // Coefficients as the model holds them (Cd = Cw = 1, compression edge held).
   auto* coefficients = windows::loaded<windows::Form4>(ctx);
   QVERIFY(coefficients != nullptr);
+  grab(coefficients, "coefficients");
   press(coefficients, "Command1");
 
   // Creep: phi 0.5, share (0.5 + 1 + 2/3) / 3.5 = 61.90 %, factor 1 + 0.5 * 0.619 = 1.31.
   auto* creep = windows::loaded<windows::Form8>(ctx);
   QVERIFY(creep != nullptr);
   QCOMPARE(control<forms::TextBox>(creep, "Text1")->text(), QStringLiteral("1.31"));
+  grab(creep, "creep");
   press(creep, "Command1");
 
   auto* forces = windows::loaded<windows::Form13>(ctx);
   QVERIFY(forces != nullptr);
+  grab(forces, "internal_forces");
   press(forces, "Command1");
 
   auto* results = windows::loaded<windows::Form2>(ctx);
@@ -149,6 +162,7 @@ void DesignFlowTest::fromTheMainWindowToAGltTableAndBack() {
   QCOMPARE(shown(results, "Label29(0)"), QStringLiteral("1.20"));
   QCOMPARE(m.HeightsGLT[1], 280.0);
   QCOMPARE(messages.count(), 0);
+  grab(results, "design_results");
 
   press(results, "Command1");  // "Zurück"
   QVERIFY(!main.isHidden());
