@@ -15,6 +15,7 @@
 #include "model/analysis.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -462,6 +463,14 @@ void Form1::newProject()
 
     ctx_.messages.warning(QStringLiteral("Sämtliche Werte wurden zurückgesetzt!"), QStringLiteral("Initialisierung"));
     update();
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    // The close box asks like "Beenden": nothing entered is kept once the
+    // program has ended.
+    event->ignore();
+    quitAsked();
 }
 
 void Form1::quitAsked()

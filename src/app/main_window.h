@@ -34,6 +34,7 @@ protected:
     void onActivate() override;
     void onUnload() override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();

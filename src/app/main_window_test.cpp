@@ -134,6 +134,7 @@ private slots:
     void newProjectResetsWindowAndModel();
     void quitAnsweredNoChangesNothing();
     void quitAnsweredYesClosesTheMainWindow();
+    void closeBoxAsksLikeBeenden();
     void menusOpenTheirWindows();
     void helpOpensAtContextOne();
 };
@@ -703,6 +704,22 @@ void MainWindowTest::quitAnsweredYesClosesTheMainWindow()
     QVERIFY(!f.form->isVisible());
     QVERIFY(!windows::loaded<windows::Form1>(f.ctx));
     QVERIFY(!f.ctx.showMainWindow);
+}
+
+void MainWindowTest::closeBoxAsksLikeBeenden()
+{
+    Fixture f;
+    f.show();
+    f.enterSpans({"4", "5"});
+    f.messages.queueAnswer(false);
+    f.form->close();
+    QCOMPARE(f.messages.texts(), (QStringList{"Wollen Sie wirklich beenden?"}));
+    QVERIFY(f.form->isVisible());
+    QCOMPARE(f.m.SpanCount, 2);
+    QSignalSpy unloaded(f.form, &forms::Window::unloaded);
+    f.messages.queueAnswer(true);
+    f.form->close();
+    QCOMPARE(unloaded.count(), 1);
 }
 
 void MainWindowTest::menusOpenTheirWindows()
