@@ -218,6 +218,10 @@ void Line::setColor(const QColor& colour)
 
 void Line::setLineWidth(int pixels)
 {
+    // The line may have been moved since it was placed (below a menu bar).
+    const QPoint moved = pos() - placedAt_;
+    from_ += moved;
+    to_ += moved;
     width_ = std::max(1, pixels);
     updateGeometryFromPoints();
 }
@@ -227,14 +231,17 @@ void Line::updateGeometryFromPoints()
     const int margin = (width_ + 1) / 2;
     const QRect box = QRect(from_, to_).normalized().adjusted(-margin, -margin, margin, margin);
     setGeometry(box);
+    placedAt_ = box.topLeft();
     update();
 }
 
 void Line::paintEvent(QPaintEvent*)
 {
+    // Drawn in the control's own coordinates, so that moving the control
+    // moves the line with it.
     QPainter painter(this);
     painter.setPen(QPen(colour_, width_));
-    painter.drawLine(from_ - pos(), to_ - pos());
+    painter.drawLine(from_ - placedAt_, to_ - placedAt_);
 }
 
 // ---- Shape -------------------------------------------------------------------------------

@@ -190,8 +190,9 @@ protected:
 private:
     void updateGeometryFromPoints();
 
-    QPoint from_;
+    QPoint from_;     // end points in the parent's pixels when last placed
     QPoint to_;
+    QPoint placedAt_; // the control's position when last placed
     QColor colour_ = Qt::black;
     int width_ = 1;
 };

@@ -22,6 +22,7 @@ class FormsTest : public QObject {
 
 private slots:
     void initTestCase();
+    void lineMovesWithItsControlBelowAMenuBar();
 
     void textBoxChangesOnCodeWriteAndTyping();
     void textBoxReadsLeadingNumberAndWritesNumbers();
@@ -449,4 +450,23 @@ void FormsTest::recordingDesktopServices()
 }
 
 QTEST_MAIN(FormsTest)
+void FormsTest::lineMovesWithItsControlBelowAMenuBar()
+{
+    forms::Window window;
+    window.setFixedSizeTwips(3000, 1500);
+    auto* line = new forms::Line(&window, QStringLiteral("Line1"));
+    line->setColor(Qt::red);
+    line->setLineWidth(3);
+    line->setPoints(150, 600, 2850, 600);
+    const int before = line->y();
+    window.menuBar();  // created after the line: the controls move below it
+    QVERIFY(line->y() > before);
+    const QImage picture = line->grab().toImage();
+    int red = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            red += picture.pixelColor(x, y) == QColor(Qt::red) ? 1 : 0;
+    QVERIFY2(red > picture.width(), "the line is drawn inside its control");
+}
+
 #include "forms_test.moc"
