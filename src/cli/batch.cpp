@@ -319,9 +319,8 @@ bool ReadMember(const json& input, DesignModel& m, InputError& error) {
 
   if (m.LeftEnd < 0 || m.LeftEnd > 2) return r.Fail(kBadLeftEnd);
   if (m.RightEnd < 0 || m.RightEnd > 2) return r.Fail(kBadRightEnd);
-  // A pinned or fixed end has no cantilever, as in the main window.
-  if (m.LeftEnd != model::kCantilever) m.CantileverLength[1] = 0;
-  if (m.RightEnd != model::kCantilever) m.CantileverLength[2] = 0;
+  // As in the analysis, a cantilever length greater than 0 makes that end a
+  // cantilever whatever its end code; dropping it would lose the loads on it.
 
   if (input.contains("UniformLoad") && !r.Number(input["UniformLoad"], "UniformLoad", m.UniformLoad[1])) {
     return false;
@@ -429,6 +428,7 @@ Eingabe (Längen in m, Lasten in kN und kN/m, abwärts positiv):
   MemberKind        "T" Träger, "S" Sparren, "P" Platte        (Vorgabe "T")
   LeftEnd, RightEnd 0 gelenkig, 1 eingespannt, 2 Kragarm        (Vorgabe 0)
   CantileverLength  [links, rechts], 0 = kein Kragarm          (Vorgabe [0, 0])
+                    eine Länge > 0 macht das Ende zum Kragarm
   SpanLength        Feldlängen, 1 bis 8 Werte                  (nötig)
   StiffnessRatio    J/Jc je Feld                               (Vorgabe 1)
   UniformLoad       Gleichlast über alle Felder, > 0           (nötig)

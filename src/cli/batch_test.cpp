@@ -122,10 +122,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"LoadTypeFive", Loads(1, R"({"LoadSpan": 1, "LoadType": 5, "LoadValue1": 1})"), "LoadType muss 1 bis 4"},
         BadInput{"LoadTypeZero", Loads(1, R"({"LoadSpan": 1, "LoadType": 0, "LoadValue1": 1})"), "LoadType muss 1 bis 4"},
         BadInput{"LoadWithoutType", Loads(1, R"({"LoadSpan": 1, "LoadValue1": 1})"), "LoadType fehlt"},
-        BadInput{"LoadValueText", Loads(1, R"({"LoadSpan": 1, "LoadType": 1, "LoadValue1": "8"})"), "LoadValue1: Zahl erwartet"},
-        BadInput{"CantileverOnPinnedEnd", R"({"SpanLength": [4], "UniformLoad": 2, "CantileverLength": [1, 0],
-                  "Loads": [{"LoadSpan": 0, "LoadType": 2, "LoadValue1": 1}]})", "kein linker Kragarm"}),
+        BadInput{"LoadValueText", Loads(1, R"({"LoadSpan": 1, "LoadType": 1, "LoadValue1": "8"})"), "LoadValue1: Zahl erwartet"}),
     [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
+
+TEST(Batch, CantileverLengthMakesTheEndACantilever) {
+  // LeftEnd 0 with a 1 m cantilever: the cantilever and its load are analysed,
+  // M1 = -(2 + 1) * 1^2 / 2 = -1.5.
+  const BatchOutcome outcome = RunBatch(R"({"SpanLength": [4], "UniformLoad": 2, "CantileverLength": [1, 0],
+      "Loads": [{"LoadSpan": 0, "LoadType": 2, "LoadValue1": 1}]})");
+  ASSERT_EQ(outcome.exit_status, 0) << outcome.error;
+  const json out = json::parse(outcome.output);
+  EXPECT_NEAR(out["SupportMoment"][0].get<double>(), -1.5, kExact);
+  EXPECT_NEAR(out["SupportReaction"][0].get<double>() + out["SupportReaction"][1].get<double>(), 2 * 5 + 1, kExact);
+}
 
 TEST(Batch, FiftyLoadsAreAccepted) {
   const BatchOutcome outcome = RunBatch(Loads(50, R"({"LoadSpan": 2, "LoadType": 1, "LoadValue1": 1, "LoadPosition": 2.5})"));
