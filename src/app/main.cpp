@@ -2,9 +2,9 @@
 #include "app/context.h"
 #include "app/display_check.h"
 #include "app/main_window.h"
-#include "app/program_message_boxes.h"
 #include "forms/application_setup.h"
 #include "forms/desktop_services.h"
+#include "forms/message_boxes.h"
 #include "model/design_model.h"
 
 #include <QApplication>
@@ -56,7 +56,7 @@ int main(int argc, char** argv)
     forms::installGermanTranslations(application);
 
     model::DesignModel designModel = model::StartModel();
-    app::ProgramMessageBoxes messages;
+    forms::QtMessageBoxes messages;
     forms::QtDesktopServices desktop;
     windows::Context ctx(designModel, messages, desktop);
     ctx.programDir = QCoreApplication::applicationDirPath();

@@ -285,7 +285,7 @@ void Form1::onActivate()
 {
     option2_->show();
     option5_->show();
-    m_.Pi = 3.14159265359;
+    m_.Pi = model::kPi;
     m_.LoadCaseCount = 1;
     m_.ActiveLoadCase = 1;
 }

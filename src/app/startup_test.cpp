@@ -2,7 +2,6 @@
 // display check of the program.
 #include "app/context.h"
 #include "app/display_check.h"
-#include "app/program_message_boxes.h"
 #include "app/startup.h"
 
 #include "forms/desktop_services.h"
@@ -253,17 +252,17 @@ void StartupTest::messageBoxShowsCarriageReturnsAsLines()
 {
     const forms::Message message{forms::MessageKind::Error, QStringLiteral("Fehler"),
                                  app::missingBaseValuesMessage(), forms::MessageIcon::Stop};
-    const forms::Message shown = app::ProgramMessageBoxes::displayed(message);
-    QCOMPARE(shown.title, message.title);
-    QCOMPARE(shown.icon, message.icon);
-    std::unique_ptr<QMessageBox> box(forms::QtMessageBoxes::build(shown));
+    std::unique_ptr<QMessageBox> box(forms::QtMessageBoxes::build(message));
+    QCOMPARE(box->windowTitle(), message.title);
+    QCOMPARE(box->icon(), QMessageBox::Critical);
     const QStringList lines = box->text().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines[0], QStringLiteral("File grundw.cfg fehlt!"));
     QCOMPARE(lines[1], QStringLiteral("Nehmen Sie Kontakt auf mit:"));
     QVERIFY(!box->text().contains(QLatin1Char('\r')));
-    QCOMPARE(app::ProgramMessageBoxes::displayed({forms::MessageKind::Warning, {}, "a\r\nb", {}}).text,
-             QStringLiteral("a\nb"));
+    std::unique_ptr<QMessageBox> crlf(
+        forms::QtMessageBoxes::build({forms::MessageKind::Warning, {}, "a\r\nb", {}}));
+    QCOMPARE(crlf->text(), QStringLiteral("a\nb"));
 }
 
 void StartupTest::displayCheck_data()

@@ -4,9 +4,7 @@
 
 namespace calc {
 
-int DesignLoadCase(const model::DesignModel& m) {
-  return m.ActiveLoadCase == 2 ? 2 : 1;
-}
+int DesignLoadCase(const model::DesignModel& m) { return model::ActiveCaseIndex(m); }
 
 DeflectionLengths FindDeflectionLengths(const model::DesignModel& m, int loadCase) {
   double span = 0;

@@ -19,6 +19,8 @@
 
 #include <string>
 
+#include "model/design_model.h"
+
 namespace calc {
 
 struct UniformLoadInput {
@@ -32,7 +34,7 @@ struct UniformLoadInput {
   double RoofShapeFactor = 0;   // coefficient on the snow load from the altitude
   double Spacing = 0;           // m ("Sprungmass"); 1 for slabs and line loads
   double UnitFactor = 1;        // 1 kN, 0.01 kg
-  double Pi = 3.14159265359;
+  double Pi = model::kPi;
 };
 
 struct UniformLoadResult {

@@ -265,7 +265,7 @@ bool ReadMember(const json& input, DesignModel& m, InputError& error) {
   m = model::StartModel();
   m.LoadCaseCount = 1;
   m.ActiveLoadCase = 1;
-  m.Pi = 3.14159265359;
+  m.Pi = model::kPi;
   if (!r.KnownKeys(input,
                    {"MemberKind", "LeftEnd", "RightEnd", "CantileverLength", "SpanLength", "StiffnessRatio",
                     "UniformLoad", "Loads", "Design"},

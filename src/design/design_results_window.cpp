@@ -293,14 +293,12 @@ void Form2::connectHandlers() {
       invalidateResults();
     });
   }
-  // A factor that reads 0 becomes "1".  While the user is still typing
-  // ("0" on the way to "0.8") the box is left alone until the entry is
-  // finished; a value written by the program is replaced at once.
+  // A factor that reads 0 becomes "1", so that these never divide or multiply by 0.
   for (TextBox* box : {text7_, text8_, text9_, text15_}) {
-    connect(box, &TextBox::editingFinished, this, [box] { replaceZeroWithOne(box); });
+    box->setTextRule([](const QString& text) { return forms::leadingNumber(text) == 0 ? QStringLiteral("1") : text; });
   }
-  connect(text9_, &TextBox::changed, this, [this] { onFactorChanged(text9_); });
-  connect(text15_, &TextBox::changed, this, [this] { onFactorChanged(text15_); });
+  connect(text9_, &TextBox::changed, this, &Form2::onFactorChanged);
+  connect(text15_, &TextBox::changed, this, &Form2::onFactorChanged);
   connect(text7_, &TextBox::changed, this,
           [this] { onCoefficientChanged(text7_, &model::DesignModel::DurationFactor); });
   connect(text8_, &TextBox::changed, this,
@@ -358,19 +356,13 @@ void Form2::onActivate() {
 
 // ---- change handlers ------------------------------------------------------------------------
 
-void Form2::replaceZeroWithOne(forms::TextBox* box) {
-  if (box->value() == 0) box->setText(QStringLiteral("1"));
-}
-
-void Form2::onFactorChanged(forms::TextBox* box) {
+void Form2::onFactorChanged() {
   invalidateResults();
-  if (!box->isModified()) replaceZeroWithOne(box);
   clearProposalResults();
 }
 
 void Form2::onCoefficientChanged(forms::TextBox* box, double model::DesignModel::*field) {
   clearProposalResults();
-  if (!box->isModified()) replaceZeroWithOne(box);
   invalidateResults();
   ctx_.model.*field = box->value();
 }

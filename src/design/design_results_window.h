@@ -58,8 +58,7 @@ private:
   void confirmResults(int marker);
   bool refuseUnconfirmed();
   void onCoefficientChanged(forms::TextBox* box, double model::DesignModel::*field);
-  void onFactorChanged(forms::TextBox* box);
-  static void replaceZeroWithOne(forms::TextBox* box);
+  void onFactorChanged();
 
   Context& ctx_;
 

@@ -30,7 +30,35 @@ TextBox::TextBox(QWidget* parent, const QString& name) : QLineEdit(parent)
 {
     setObjectName(name);
     // textChanged covers both user edits and setText() from code.
-    connect(this, &QLineEdit::textChanged, this, &TextBox::changed);
+    connect(this, &QLineEdit::textChanged, this, &TextBox::textWasChanged);
+    connect(this, &QLineEdit::editingFinished, this, &TextBox::applyTextRule);
+}
+
+void TextBox::setTextRule(TextRule rule)
+{
+    rule_ = std::move(rule);
+}
+
+void TextBox::applyTextRule()
+{
+    if (!rule_)
+        return;
+    const QString proper = rule_(text());
+    if (proper != text())
+        setText(proper);
+}
+
+void TextBox::textWasChanged(const QString& text)
+{
+    // isModified(): the user is typing; setText() from code clears it.
+    if (rule_ && !isModified()) {
+        const QString proper = rule_(text);
+        if (proper != text) {
+            setText(proper);  // fires changed() for the proper text
+            return;
+        }
+    }
+    emit changed();
 }
 
 double TextBox::value() const { return leadingNumber(text()); }

@@ -32,6 +32,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -64,8 +65,24 @@ public:
     bool isRightAligned() const;
     // Maximum length: QLineEdit::setMaxLength().
 
+    // A rule that puts the text into the box's proper form (a factor reading 0 becomes
+    // "1", a coefficient shows two decimals). It is applied at once when the program
+    // writes the text, and when the user has finished typing (Enter, or the box loses
+    // the focus), never halfway through typing: "0.8" can be typed although it passes
+    // through "0". changed() fires for the text the rule leaves.
+    // Setting the rule leaves the present text as it is.
+    using TextRule = std::function<QString(const QString&)>;
+    void setTextRule(TextRule rule);
+    // Applies the rule now, as when the typing is finished.
+    void applyTextRule();
+
 signals:
     void changed();
+
+private:
+    void textWasChanged(const QString& text);
+
+    TextRule rule_;
 };
 
 // Multi-line text box (word wrap, scroll bar as needed).

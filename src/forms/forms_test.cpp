@@ -3,6 +3,7 @@
 #include "forms/controls.h"
 #include "forms/desktop_services.h"
 #include "forms/message_boxes.h"
+#include "forms/numbers.h"
 #include "forms/twips.h"
 #include "forms/window.h"
 
@@ -23,6 +24,7 @@ class FormsTest : public QObject {
 private slots:
     void initTestCase();
     void lineMovesWithItsControlBelowAMenuBar();
+    void textRuleWaitsUntilTypingIsDone();
 
     void textBoxChangesOnCodeWriteAndTyping();
     void textBoxReadsLeadingNumberAndWritesNumbers();
@@ -467,6 +469,36 @@ void FormsTest::lineMovesWithItsControlBelowAMenuBar()
         for (int x = 0; x < picture.width(); ++x)
             red += picture.pixelColor(x, y) == QColor(Qt::red) ? 1 : 0;
     QVERIFY2(red > picture.width(), "the line is drawn inside its control");
+}
+
+void FormsTest::textRuleWaitsUntilTypingIsDone()
+{
+    forms::Window window;
+    auto* box = new forms::TextBox(&window, QStringLiteral("Text1"));
+    box->setTextRule([](const QString& text) { return forms::leadingNumber(text) == 0 ? QStringLiteral("1") : text; });
+    window.showModeless();
+    QStringList seen;
+    connect(box, &forms::TextBox::changed, box, [&seen, box] { seen << box->text(); });
+
+    // Written by the program: the rule acts at once; changed() sees only the proper text.
+    box->setText(QStringLiteral("0"));
+    QCOMPARE(box->text(), QStringLiteral("1"));
+    QCOMPARE(seen, QStringList{QStringLiteral("1")});
+
+    // Typed: "0.8" passes through "0" and arrives; Enter leaves it as it is.
+    seen.clear();
+    box->selectAll();
+    QTest::keyClicks(box, "0.8");
+    QCOMPARE(seen, (QStringList{"0", "0.", "0.8"}));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(box->text(), QStringLiteral("0.8"));
+
+    // A typed "0" is put right when the typing is finished.
+    box->selectAll();
+    QTest::keyClicks(box, "0");
+    QCOMPARE(box->text(), QStringLiteral("0"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(box->text(), QStringLiteral("1"));
 }
 
 #include "forms_test.moc"

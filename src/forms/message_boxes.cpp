@@ -47,7 +47,11 @@ QMessageBox::Icon qtIcon(MessageIcon icon)
 QMessageBox* QtMessageBoxes::build(const Message& message, QWidget* parent)
 {
     const bool question = message.kind == MessageKind::Question;
-    auto* box = new QMessageBox(qtIcon(message.icon), message.title, message.text,
+    // A line break written as "\r\n" or as a carriage return alone shows as a new line.
+    QString text = message.text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    auto* box = new QMessageBox(qtIcon(message.icon), message.title, text,
                                 question ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, parent);
     box->setWindowModality(Qt::ApplicationModal);
     // A box shown while no window is visible (at start) must not end the program.

@@ -48,7 +48,8 @@ public:
 };
 
 // Real boxes: application-modal QMessageBox with the standard buttons (their German
-// texts come from installGermanTranslations()).
+// texts come from installGermanTranslations()). Line breaks may be written as "\n",
+// "\r\n" or a carriage return alone ("\r").
 class QtMessageBoxes : public MessageBoxes {
 public:
     // parent: the window the boxes are centred on; when null, the active window.

@@ -6,10 +6,6 @@ namespace loads {
 
 namespace {
 
-int ActiveCase(const model::DesignModel& m) {
-  return m.ActiveLoadCase == 1 || m.ActiveLoadCase == 2 ? m.ActiveLoadCase : 1;
-}
-
 bool KnownType(int type) { return type >= model::kPointLoad && type <= model::kTrapezoidalLoad; }
 
 std::string Number(double value) { return forms::plain::generalFormat(value); }
@@ -34,7 +30,7 @@ std::string LoadTypeListText(int type) {
   }
 }
 
-GeneralLoadsEditor::GeneralLoadsEditor(model::DesignModel& m) : m_(m), lc_(ActiveCase(m)) {}
+GeneralLoadsEditor::GeneralLoadsEditor(model::DesignModel& m) : m_(m), lc_(model::ActiveCaseIndex(m)) {}
 
 void GeneralLoadsEditor::open() {
   rows_.fill(model::Load{});

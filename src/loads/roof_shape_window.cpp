@@ -51,10 +51,9 @@ Form16::Form16(Context& ctx) : ctx_(ctx) {
   connect(option1_, &forms::OptionButton::selected, this, [this] { chooseComputed(1); });
   connect(option2_, &forms::OptionButton::selected, this, [this] { chooseComputed(2); });
   connect(option3_, &forms::OptionButton::selected, this, &Form16::chooseOther);
+  // The coefficient carries two decimals; a typed one is shown so once the typing is done.
+  text2_->setTextRule([](const QString& text) { return twoDecimals(forms::leadingNumber(text)); });
   connect(text2_, &forms::TextBox::changed, this, &Form16::coefficientChanged);
-  // A typed coefficient is shown with its two decimals once the typing is done;
-  // rewriting the box at every key would fight the user's typing.
-  connect(text2_, &QLineEdit::editingFinished, this, &Form16::showKeptCoefficient);
   connect(command1_, &forms::CommandButton::clicked, this, &Form16::proceed);
 
   centreOnScreen();
@@ -95,14 +94,9 @@ void Form16::coefficientChanged() {
   ctx_.model.RoofShapeFactor = forms::leadingNumber(twoDecimals(text2_->value()));
 }
 
-void Form16::showKeptCoefficient() {
-  const QString kept = twoDecimals(ctx_.model.RoofShapeFactor);
-  if (text2_->text() != kept) text2_->setText(kept);
-}
-
 void Form16::proceed() {
+  text2_->applyTextRule();
   coefficientChanged();
-  showKeptCoefficient();
   if (Form5* uniformLoads = loaded<Form5>(ctx_))
     uniformLoads->roofShapeBox()->setText(forms::generalFormat(ctx_.model.RoofShapeFactor));
   unload();

@@ -25,7 +25,6 @@ class Form16 : public forms::Window {
   void chooseComputed(int roofForm);
   void chooseOther();
   void coefficientChanged();
-  void showKeptCoefficient();
   void proceed();
 
   Context& ctx_;

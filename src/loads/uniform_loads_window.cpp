@@ -42,7 +42,6 @@ constexpr int kFieldSnow = 11;
 constexpr int kFieldSpacing = 12;
 constexpr int kSheetColumn = 2;
 
-constexpr double kPi = 3.14159265359;
 
 forms::TextBox* makeBox(QWidget* parent, const char* name, int left, int top, bool locked) {
   auto* box = new forms::TextBox(parent, QString::fromLatin1(name));
@@ -151,10 +150,7 @@ void Form5::connectHandlers() {
   connect(command1_, &forms::CommandButton::clicked, this, &Form5::takeLoads);
 }
 
-int Form5::loadCase() const {
-  const int lc = ctx_.model.ActiveLoadCase;
-  return lc == 1 || lc == 2 ? lc : 1;
-}
+int Form5::loadCase() const { return model::ActiveCaseIndex(ctx_.model); }
 
 std::string& Form5::sheet(int field) { return ctx_.model.UniformLoadSheet[field][kSheetColumn][loadCase()]; }
 
@@ -233,7 +229,7 @@ void Form5::recalculate() {
   in.RoofShapeFactor = text13_->value();
   in.Spacing = text27_->value();
   in.UnitFactor = m.UnitFactor;
-  in.Pi = m.Pi > 0 ? m.Pi : kPi;
+  in.Pi = m.Pi > 0 ? m.Pi : model::kPi;
   const calc::UniformLoadResult r = calc::ComputeUniformLoad(in);
 
   showResult(text20_, r.TotalServiceLoad);

@@ -64,6 +64,9 @@ struct ProductBaseValues {
 enum ProductGroup { kGLT = 1, kRAV = 2, kBLC = 3, kGRDII = 4, kBLX = 5, kLAY = 6 };
 inline constexpr int kProductGroups = 6;
 
+// The program's value of Pi (set on every activation of the main window).
+inline constexpr double kPi = 3.14159265359;
+
 // Marker of the product or manual mode that produced the current width table.
 inline constexpr int kNoMarker = -1;
 
@@ -184,6 +187,10 @@ void ClearCantileverResults(DesignModel& m);
 inline bool HasCantilever(const DesignModel& m, int side) {
   return (side == 1 || side == 2) && m.CantileverLength[side] > 0;
 }
+
+// ActiveLoadCase as an index into the per-load-case tables: 1 or 2, and 1
+// should it hold anything else.
+inline int ActiveCaseIndex(const DesignModel& m) { return m.ActiveLoadCase == 2 ? 2 : 1; }
 
 // Span code of the right cantilever for the current number of spans.
 inline int RightCantileverCode(const DesignModel& m) { return m.SpanCount + 1; }
