@@ -421,10 +421,6 @@ bool Form2::computeWidthTable() {
     return false;
   }
   calc::StoreWidthTable(r, ctx_.model);
-  designMoment_ = r.DesignMoment;
-  designShear_ = r.DesignShear;
-  designDEJ_ = r.DesignDEJ;
-  deflectionLength_ = r.DeflectionLength;
   notchAllowance_ = r.NotchAllowance;
   showTable(r);
   return true;
@@ -434,8 +430,9 @@ void Form2::showTable(const calc::WidthTableResult& r) {
   label1_->setVisible(false);
   label2_->setVisible(false);
   model::DesignModel& m = ctx_.model;
-  for (const auto* column : {&label21_, &label22_, &label23_, &label24_, &label25_, &label26_, &label28_,
-                             &label29_, &label30_}) {
+  const auto columns = {&label21_, &label22_, &label23_, &label24_, &label25_, &label26_, &label28_, &label29_,
+                        &label30_};
+  for (const auto* column : columns) {
     for (forms::Label* label : *column) label->setVisible(false);
   }
   for (int i = 1; i <= kRows; ++i) {
@@ -454,10 +451,7 @@ void Form2::showTable(const calc::WidthTableResult& r) {
     label29_[k]->setNumber(r.AllowableShearStress[i], "#0.00");
     label26_[k]->setNumber(r.TiltFactor[i], "#0.00");
     label30_[k]->setNumber(r.SizeFactor[i], "#0.00");
-    for (const auto* column : {&label21_, &label22_, &label23_, &label24_, &label25_, &label26_, &label28_,
-                               &label29_, &label30_}) {
-      (*column)[k]->setVisible(true);
-    }
+    for (const auto* column : columns) (*column)[k]->setVisible(true);
   }
   text2_->setNumber(r.RequiredInertia);
   label2_->setVisible(r.NotchGoverns);
@@ -515,8 +509,6 @@ void Form2::checkProposal() {
     ctx_.messages.error(text(calc::InputErrorMessage(r.Error)));
     return;
   }
-  deflectionLength_ = r.DeflectionLength;
-  designDEJ_ = r.DesignDEJ;
   text10_->setNumber(r.SizeFactor, "#0.00");
   text26_->setNumber(r.TiltFactor, "#0.00");
   if (r.FactorsZero) ctx_.messages.error(text(calc::kMessageFactorsZero));
@@ -525,8 +517,6 @@ void Form2::checkProposal() {
     for (forms::TextBox* box : {text23_, text24_, text1_, text25_, text6_}) box->clear();
     return;
   }
-  designMoment_ = r.DesignMoment;
-  designShear_ = r.DesignShear;
   text1_->setNumber(r.AllowableBendingStress, "#0.0");
   text6_->setNumber(r.AllowableShearStress, "#0.00");
   text23_->setText(r.DeflectionRatio ? forms::formatNumber(*r.DeflectionRatio, "#0") : QString());

@@ -69,10 +69,6 @@ private:
   bool resultsConfirmed_ = false;
   calc::DeflectionLengths lengths_;
   double pitchCosine_ = 1;
-  double designMoment_ = 0;
-  double designShear_ = 0;
-  double designDEJ_ = 0;
-  double deflectionLength_ = 0;
   double notchAllowance_ = 0;
 
   // Table columns, element i - 1 is row i.
