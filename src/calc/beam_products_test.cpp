@@ -1,36 +1,57 @@
 #include "calc/beam_products.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
+
+#include "calc/design_inputs.h"
 
 namespace {
 
 using calc::BeamProduct;
 
+// What each button takes and keeps: the base values of its own group and
+// the heights of its own rows, in its own product array.  (Captions, the
+// format of tau, the markers and "BLC T" are checked on the window.)
 TEST(BeamProducts, TableOfTheFourButtons) {
+  model::DesignModel m;
+  // Distinct base values per group: sigma, E, tau, height step.
+  m.BaseValues[model::kGLT] = {11, 11000, 1.2, 40};
+  m.BaseValues[model::kRAV] = {12, 10000, 1.0, 20};
+  m.BaseValues[model::kBLC] = {13, 12000, 1.1, 10};
+  m.BaseValues[model::kGRDII] = {10, 10500, 0.9, 20};
+  m.BaseValues[model::kBLX] = {9, 9000, 0.8, 1};
   struct Expected {
     BeamProduct product;
-    int group;
-    int rows;
-    bool shearFixed;
-    bool blcT;
-    int marker;
+    double sigma;  // of the product's group
+    double step;
+    int rows;      // width rows made: 7 for 100..220 mm, 4 for 100..160 mm
   };
   const Expected expected[] = {
-      {BeamProduct::GLT, 1, 7, true, false, 0},
-      {BeamProduct::RAV, 2, 4, false, false, 1},
-      {BeamProduct::BLC, 3, 4, true, true, 2},
-      {BeamProduct::GRDII, 4, 7, true, false, 3},
+      {BeamProduct::GLT, 11, 40, 7},
+      {BeamProduct::RAV, 12, 20, 4},
+      {BeamProduct::BLC, 13, 10, 4},
+      {BeamProduct::GRDII, 10, 20, 7},
   };
   for (const auto& e : expected) {
-    const auto& info = calc::BeamProductData(e.product);
-    EXPECT_EQ(info.Product, e.product);
-    EXPECT_EQ(info.BaseValueGroup, e.group);
-    EXPECT_EQ(info.WidthRowCount, e.rows);
-    EXPECT_EQ(info.ShearFixedDecimals, e.shearFixed);
-    EXPECT_EQ(info.EnablesBlcT, e.blcT);
-    EXPECT_EQ(info.Marker, e.marker);
+    const std::string name(calc::BeamProductData(e.product).Caption);
+    const model::ProductBaseValues& values = calc::ProductBaseValuesOf(m, e.product);
+    EXPECT_EQ(values.AllowableBending, e.sigma) << name;
+    EXPECT_EQ(values.HeightStep, e.step) << name;
+    const int rows = calc::BeamProductData(e.product).WidthRowCount;
+    EXPECT_EQ(rows, e.rows) << name;
+    // A table of this product: row i 100 i + sigma mm high, so that each
+    // product's heights can be told apart.
+    for (int i = 1; i <= 7; ++i) m.DesignHeight[i] = 100.0 * i + e.sigma;
+    calc::KeepProductHeights(e.product, rows, m);
   }
-  EXPECT_EQ(calc::BeamProductData(BeamProduct::GRDII).Caption, "GRD II");
+  // Each product's own array holds its own rows, 0 beyond them.
+  for (int i = 1; i <= 7; ++i) {
+    EXPECT_EQ(m.HeightsGLT[i], 100.0 * i + 11) << "GLT row " << i;
+    EXPECT_EQ(m.HeightsRAV[i], i <= 4 ? 100.0 * i + 12 : 0.0) << "RAV row " << i;
+    EXPECT_EQ(m.HeightsBLC[i], i <= 4 ? 100.0 * i + 13 : 0.0) << "BLC row " << i;
+    EXPECT_EQ(m.HeightsGRDII[i], 100.0 * i + 10) << "GRD II row " << i;
+  }
 }
 
 TEST(HeightLimitWarning, LimitsWithAndWithoutTheNotch) {

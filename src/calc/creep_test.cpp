@@ -99,9 +99,26 @@ TEST(ComputeCreepFactor, NoUniformLoadGivesNoShare) {
   EXPECT_FALSE(r.Factor.has_value());
 }
 
+// The creep window ticks "Nutzlast in Wohnraum" exactly when it enables it,
+// so any live load, however small, counts with a third of its value.
 TEST(LivingSpaceBoxEnabled, OnlyWithALiveLoad) {
-  EXPECT_TRUE(calc::LivingSpaceBoxEnabled(2));
-  EXPECT_FALSE(calc::LivingSpaceBoxEnabled(0));
+  struct Case {
+    double liveLoad;  // kN/m
+    bool enabled;
+    double effectiveLoad;  // F_phi = 1 + 1 + live (a third of it when ticked)
+  };
+  const Case cases[] = {
+      {2, true, 2 + 2.0 / 3},    // 2.667
+      {0.03, true, 2.01},        // 3 kg/m shown in kg: 2 + 0.03 / 3
+      {0, false, 2},
+  };
+  for (const auto& c : cases) {
+    CreepInput in = Loads();
+    in.LiveLoad = c.liveLoad;
+    in.LiveLoadInLivingSpace = calc::LivingSpaceBoxEnabled(c.liveLoad);
+    EXPECT_EQ(in.LiveLoadInLivingSpace, c.enabled) << c.liveLoad;
+    EXPECT_NEAR(calc::ComputeCreepFactor(in).CreepEffectiveLoad, c.effectiveLoad, kLoadTol) << c.liveLoad;
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "calc/proposal.h"
+#include "calc/width_table.h"
 
 #include <cmath>
 
@@ -10,6 +11,7 @@ using calc::InputError;
 using calc::MemberKind;
 using calc::ProposalInput;
 using calc::ProposalResult;
+using calc::WidthTableInput;
 
 constexpr double kStressTol = 0.001;  // N/mm2
 constexpr double kRatioTol = 0.1;
@@ -64,17 +66,32 @@ TEST(CheckProposal, NotchUsesNetHeightForStressesAndFullHeightForDeflection) {
   EXPECT_FALSE(r.BaseValuesZero);
 }
 
-// h = 550, no notch: c_h = (300 / 550)^(1/9) = 0.93487, shown 0.93;
-// k = 0.93 and the allowable is 0.93 × 11 = 10.23, not 0.93487 × 11 = 10.28.
+// The height factor as shown with two decimals, from the net height.
 TEST(CheckProposal, FactorIsTakenAsShownWithTwoDecimals) {
-  ProposalInput in = RafterProposal();
-  in.Height = 550;
-  in.NotchAllowance = 0;
-  const ProposalResult r = calc::CheckProposal(in);
-  ASSERT_TRUE(r.StressesComputed);
-  EXPECT_NEAR(r.SizeFactor, 0.93, kExact);
-  EXPECT_NEAR(r.CombinedFactor, 0.93, kExact);
-  EXPECT_NEAR(r.AllowableBendingStress, 10.23, 1e-9);
+  struct Case {
+    double height;
+    double notch;
+    double factor;     // c_h as shown, and k
+    double allowable;  // k × 11
+  };
+  const Case cases[] = {
+      // h = 550, no notch: c_h = (300 / 550)^(1/9) = 0.93487, shown 0.93;
+      // k = 0.93 and the allowable is 0.93 × 11 = 10.23, not 0.93487 × 11 = 10.28.
+      {550, 0, 0.93, 10.23},
+      // h = 600 with a 100 mm notch: net 500, c_h = 0.6^(1/9) = 0.94482 -> 0.94,
+      // 0.94 × 11 = 10.34 (the full 600 mm would give 0.5^(1/9) = 0.92587 -> 0.93).
+      {600, 100, 0.94, 10.34},
+  };
+  for (const auto& c : cases) {
+    ProposalInput in = RafterProposal();
+    in.Height = c.height;
+    in.NotchAllowance = c.notch;
+    const ProposalResult r = calc::CheckProposal(in);
+    ASSERT_TRUE(r.StressesComputed) << c.height;
+    EXPECT_NEAR(r.SizeFactor, c.factor, kExact) << c.height;
+    EXPECT_NEAR(r.CombinedFactor, c.factor, kExact) << c.height;
+    EXPECT_NEAR(r.AllowableBendingStress, c.allowable, 1e-9) << c.height;
+  }
 }
 
 TEST(CheckProposal, ZeroCoefficientsOrBaseValuesStopBeforeTheStresses) {
@@ -134,7 +151,16 @@ TEST(ManualBaseValuesMissing, AnyZeroRefuses) {
   EXPECT_TRUE(calc::ManualBaseValuesMissing(0, 11000, 1.2));
   EXPECT_TRUE(calc::ManualBaseValuesMissing(11, 0, 1.2));
   EXPECT_TRUE(calc::ManualBaseValuesMissing(11, 11000, 0));
-  EXPECT_EQ(calc::kMessageManualBaseValuesZero, "Grundwerte sind teilweise auf 0 gesetzt!");
+  // Only a value that reads as 0 is missing: a small one is a value, and a
+  // negative one is left to the width table, which refuses it with its own message.
+  EXPECT_FALSE(calc::ManualBaseValuesMissing(11, 11000, 0.01));
+  EXPECT_FALSE(calc::ManualBaseValuesMissing(-11, 11000, 1.2));
+  WidthTableInput in;
+  in.AllowableBending = -11;
+  in.EModulus = 11000;
+  in.AllowableShear = 1.2;
+  in.HeightStep = 20;
+  EXPECT_EQ(calc::ComputeWidthTable(in).Error, InputError::BaseValueNotPositive);
 }
 
 }  // namespace

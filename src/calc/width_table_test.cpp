@@ -274,6 +274,76 @@ TEST(ComputeWidthTable, BeamNotchCheckMayFlagWithoutChangingHeights) {
   EXPECT_NEAR(r.ShownHeight[1], r.DesignHeight[1], kExact);
 }
 
+// The row of 100 mm of a slender beam: M = 10 kNm, sigma 14, lateral
+// restraints 20 m apart, height step 1 mm, no shear, no deflection.
+//   lambda_D^2 = (h / 1000) × 20 / 0.1^2 = 2 h (above 400 for every h here,
+//   so lambda_D > 20) -> kappa_D = 200 / lambda_D^2 = 100 / h, below c_h.
+//   Hb^2 = 6 M / (b sigma kappa_D) = 6e7 h / (100 × 14 × 100) = 428.571 h.
+//   pass 1 (plain sigma): Hb = sqrt(6e7 / 1400) = 207.02 -> 208
+//   pass 2..8: sqrt(428.571 × 208) = 298.57 -> 299, 357.97 -> 358,
+//     391.70 -> 392, 409.88 -> 410, 419.18 -> 420, 424.26 -> 425,
+//     426.78 -> 427.
+//   kappa_D(427) = 100 / 427 = 0.23419, sigma_zul = 14 × 0.23419 = 3.2787.
+TEST(ComputeWidthTable, SlenderBeamRowAfterTheEighthPass) {
+  WidthTableInput in;
+  in.Actions.EnvelopeMaxMoment = 10;
+  in.AllowableBending = 14;
+  in.EModulus = 11000;
+  in.AllowableShear = 1.2;
+  in.HeightStep = 1;
+  in.WidthRowCount = 1;
+  in.Tilt.TiltMode = calc::kTiltModeRestraints;
+  in.Tilt.RestraintSpacing = 20;
+  const WidthTableResult r = calc::ComputeWidthTable(in);
+  ASSERT_EQ(r.Error, InputError::None);
+  EXPECT_NEAR(r.HeightForBending[1], 426.78, kHeightTol);
+  EXPECT_NEAR(r.DesignHeight[1], 427.0, kExact);
+  EXPECT_NEAR(r.TiltFactor[1], 0.23419, kFactorTol);
+  EXPECT_NEAR(r.AllowableBendingStress[1], 3.2787, kStressTol);
+}
+
+// The net section at the support carrying exactly its allowable stress is
+// sufficient: the row keeps its height and the notch does not govern.
+TEST(ComputeWidthTable, NetSectionAtItsAllowableStressDoesNotGrow) {
+  struct Case {
+    const char* what;
+    WidthTableInput in;
+    double height;  // mm, the design height that must stay
+  };
+  // Bending: beam (notch depth 0), b 100, M 21 kNm, sigma 14:
+  //   Hb = sqrt(6 × 21e6 / (14 × 100)) = sqrt(90000) = 300 -> 300 (c_h 1),
+  //   net 300: sigma_n = 21e6 / (100 × 300² / 6) = 21e6 / 1.5e6 = 14.0 = sigma_zul.
+  WidthTableInput bending;
+  bending.Actions.EnvelopeMaxMoment = 21;
+  bending.AllowableBending = 14;
+  bending.EModulus = 11000;
+  bending.AllowableShear = 10;
+  bending.HeightStep = 20;
+  bending.WidthRowCount = 1;
+  // Shear: rafter, notch 60 mm, b 100, V 24 kN, tau 1.5, no moment:
+  //   Hs = 1.5 × 24000 / (1.5 × 100) = 240 -> 300 with a 100 mm step,
+  //   net 300 - 60 = 240: tau_n = 36000 / (100 × 240) = 1.5 = tau_zul.
+  WidthTableInput shear;
+  shear.Actions.EnvelopeMaxShear = 24;
+  shear.Actions.Kind = MemberKind::Rafter;
+  shear.Actions.PitchCosine = 1;
+  shear.AllowableBending = 14;
+  shear.EModulus = 11000;
+  shear.AllowableShear = 1.5;
+  shear.HeightStep = 100;
+  shear.WidthRowCount = 1;
+  shear.NotchDepth = 60;
+  const Case cases[] = {{"bending", bending, 300.0}, {"shear", shear, 300.0}};
+  for (const auto& c : cases) {
+    const WidthTableResult r = calc::ComputeWidthTable(c.in);
+    ASSERT_EQ(r.Error, InputError::None) << c.what;
+    EXPECT_NEAR(r.DesignHeight[1], c.height, kExact) << c.what;
+    EXPECT_NEAR(r.ShownHeight[1], c.height, kExact) << c.what;
+    EXPECT_FALSE(r.NotchGovernsRow[1]) << c.what;
+    EXPECT_FALSE(r.NotchGoverns) << c.what;
+  }
+}
+
 TEST(ComputeWidthTable, NoForcesGiveZeroHeightsAndNoNaN) {
   WidthTableInput in;
   in.AllowableBending = 11;

@@ -148,6 +148,11 @@ INSTANTIATE_TEST_SUITE_P(
         SupportCase{"LeftCantilever", Member({5}, 10).Cantilevers(2, 0), {-20, 0}, {49, 21}},
         // Point load 8 kN at mid-span, both ends fixed: -PL/8 = -4.
         SupportCase{"FixedPointLoad", Member({4}).Ends(kFixed, kFixed).Add(1, kPointLoad, 8, 0, 2), {-4, -4}, {4, 4}},
+        // 9 kN at a = 1 m of a fixed 3 m span, b = 2: -P a b^2 / L^2 = -9 * 1 * 4 / 9 = -4 at the
+        // left end, -P a^2 b / L^2 = -9 * 1 * 2 / 9 = -2 at the right end; reactions
+        // P b^2 (3a + b) / L^3 = 9 * 4 * 5 / 27 = 6.667 and P a^2 (a + 3b) / L^3 = 9 * 7 / 27 = 2.333.
+        SupportCase{"FixedPointLoadOffCentre", Member({3}).Ends(kFixed, kFixed).Add(1, kPointLoad, 9, 0, 1), {-4, -2},
+                    {6.6667, 2.3333}},
         // Triangle 0 -> 6 kN/m over 6 m, both ends fixed: -q L^2/30 = -7.2 and -q L^2/20 = -10.8.
         SupportCase{"FixedTriangle", Member({6}).Ends(kFixed, kFixed).Add(1, kTrapezoidalLoad, 0, 6), {-7.2, -10.8}, {}},
         // Partial load on a fixed span: q[e^3(L+3a) - f^3(L+3d)]/(12 L^2) (beam tables),
@@ -253,7 +258,9 @@ TEST(SectionForces, PointLoadExtremes) {
   EXPECT_NEAR(m.SpanMaxShear[1][1], 5, kTable);
   EXPECT_EQ(m.SpanMaxShearAt[1][1], 0);
   EXPECT_NEAR(m.SpanMinShear[1][1], -3, kTable);
-  EXPECT_NEAR(m.SpanMinShearAt[1][1], 1.5004, 1e-12);
+  // -3 kN acts right of the load: its position is just past 1.5 m, within a millimetre.
+  EXPECT_GT(m.SpanMinShearAt[1][1], 1.5);
+  EXPECT_NEAR(m.SpanMinShearAt[1][1], 1.5, kBisection);
   // At the load the shear is the value just left of it.
   EXPECT_NEAR(SpanShearAt(m, 1, 1.5), 5, kTable);
   EXPECT_NEAR(SpanShearAt(m, 1, 1.6), -3, kTable);
@@ -268,6 +275,50 @@ TEST(SectionForces, FixedRightEndSpanMaximum) {
   EXPECT_NEAR(b.m.SpanMinMoment[1][1], -31.25, kTight);
   EXPECT_EQ(b.m.SpanMinMomentAt[1][1], 5);
 }
+
+// The largest span moment and its position where the zero of the shear is
+// found by the search, at positions that are no simple fraction of the span.
+struct SpanMaximumCase {
+  std::string name;
+  Member member;
+  int span;
+  double moment;  // kNm
+  double at;      // m from the span's left support
+};
+
+void PrintTo(const SpanMaximumCase& c, std::ostream* os) { *os << c.name; }
+
+class SpanMaximum : public ::testing::TestWithParam<SpanMaximumCase> {};
+
+// The moment is taken at a zero of the shear found to about L / 9999; there
+// M' = 0, so its error is of order q (L / 9999)^2 / 2, below 1e-5 kNm here.
+constexpr double kMomentAtShearZero = 1e-5;
+
+TEST_P(SpanMaximum, MatchesHandValue) {
+  SpanMaximumCase c = GetParam();
+  c.member.Run();
+  EXPECT_NEAR(c.member.m.SpanMaxMoment[c.span][1], c.moment, kMomentAtShearZero);
+  EXPECT_NEAR(c.member.m.SpanMaxMomentAt[c.span][1], c.at, kBisection);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HandValues, SpanMaximum,
+    ::testing::Values(
+        // Simple 6 m span, triangle 0 -> w = 6 kN/m: max M = w L^2 / (9 sqrt 3) = 13.8564 at L / sqrt 3 = 3.4641.
+        SpanMaximumCase{"TriangleRising", Member({6}, 1e-300).Add(1, kTrapezoidalLoad, 0, 6), 1, 13.856406, 3.464102},
+        // The mirror image, w = 6 -> 0: the same moment at L - L / sqrt 3 = 2.5359.
+        SpanMaximumCase{"TriangleFalling", Member({6}, 1e-300).Add(1, kTrapezoidalLoad, 6, 0), 1, 13.856406, 2.535898},
+        // Trapezoid 2 -> 6 kN/m over 6 m: q(x) = 2 + 2x/3, R1 = (2 q1 + q2) L / 6 = 10,
+        // V = 10 - 2x - x^2/3 = 0 at x = sqrt 39 - 3 = 3.2450, M = 10x - x^2 - x^3/9 = 18.1233.
+        SpanMaximumCase{"Trapezoid", Member({6}, 1e-300).Add(1, kTrapezoidalLoad, 2, 6), 1, 18.123316, 3.244998},
+        // Spans 4 and 6 m, 10 kN/m: M_B = -q (L1^3 + L2^3) / (8 (L1 + L2)) = -10 * 280 / 80 = -35
+        // (three-moment equation); span 2: V(0) = 30 + 35/6 = 35.833, zero at 3.5833,
+        // M = -35 + 35.833^2 / 20 = 29.2014.
+        SpanMaximumCase{"UnequalSpans", Member({4, 6}, 10), 2, 29.201389, 3.583333},
+        // q = 4 kN/m from a = 0.5 over c = 3 on a simple 5 m span: R1 = 12 * (5 - 0.5 - 1.5) / 5 = 7.2,
+        // zero at 0.5 + 7.2 / 4 = 2.3, M = 7.2 * 2.3 - 4 * 1.8^2 / 2 = 10.08.
+        SpanMaximumCase{"PartialLoad", Member({5}, 1e-300).Add(1, kPartialLoad, 4, 0, 0.5, 3), 1, 10.08, 2.3}),
+    [](const ::testing::TestParamInfo<SpanMaximumCase>& info) { return info.param.name; });
 
 TEST(SectionForces, TwoPointLoadsAtOnePositionGiveOneMaximum) {
   Member b({4}, 1e-300);
@@ -318,6 +369,24 @@ TEST(SectionForces, CantileverPointFunctions) {
   EXPECT_NEAR(CantileverShearAt(t.m, 1, 1.5), -6, kTight);
 }
 
+TEST(SectionForces, RightCantileverTrapezoid) {
+  // 2 m right cantilever behind a pinned 4 m span, trapezoid 3 -> 5 kN/m (from the support
+  // to the tip): q(t) = 3 + t, V(x) = integral of q from x to 2 = 8 - 3x - x^2/2.
+  Member b({4}, 1e-300);
+  b.Cantilevers(0, 2).Add(2, kTrapezoidalLoad, 3, 5).Run();
+  const DesignModel& m = b.m;
+  // At the root the shear is the whole load (q1 + q2) L / 2 = 8; at 1 m 8 - 3 - 0.5 = 4.5.
+  EXPECT_NEAR(CantileverShearAt(m, 2, 0), 8, kTight);
+  EXPECT_NEAR(CantileverShearAt(m, 2, 1), 4.5, kTight);
+  EXPECT_NEAR(m.ShearRight[2][1], 8, kTight);
+  EXPECT_NEAR(m.CantileverMaxShear[2][1], 8, kTight);
+  // Root moment -(3 t^2/2 + t^3/3) at t = 2 = -(6 + 8/3) = -8.667.
+  EXPECT_NEAR(m.CantileverMoment[2][1], -26.0 / 3, kTight);
+  // The span carries the root moment: R1 = -8.667 / 4 = -2.167 (it lifts), R2 = 8 + 2.167.
+  EXPECT_NEAR(b.Reaction(1), -26.0 / 12, kTight);
+  EXPECT_NEAR(b.Reaction(2), 8 + 26.0 / 12, kTight);
+}
+
 TEST(SectionForces, UpwardLoadOnCantileverFindsInnerExtreme) {
   // Right cantilever 3 m, q0 = 2 downward and an upward 9 kN at the tip:
   // V(x) = 2 (3 - x) - 9 changes sign nowhere on [0, 3); with 3 kN upward at 1 m
@@ -343,8 +412,11 @@ TEST(SectionForces, CriticalPointsHoldFiftyPointLoads) {
   EXPECT_NEAR(SumOfReactions(b.m), 50, 1e-9);
   // Symmetric loads about x = 4.902: R1 = 50 (10 - 4.902) / 10 = 25.49.
   EXPECT_NEAR(b.m.SpanMaxShear[1][1], 25.49, 1e-9);
-  // The largest moment lies at the load just left of the load centre.
-  EXPECT_GT(b.m.SpanMaxMoment[1][1], 0);
+  // The shear 25.49 - k right of the k-th load changes sign at load 26, at x = 0.1 + 0.196 * 25 = 5.0:
+  // M = 25.49 * 5 - sum over the 25 loads left of it of (5 - x_i) = 127.45 - (25 * 4.9 - 0.196 * 300)
+  //   = 127.45 - 63.7 = 63.75 kNm.
+  EXPECT_NEAR(b.m.SpanMaxMoment[1][1], 63.75, 1e-9);
+  EXPECT_NEAR(b.m.SpanMaxMomentAt[1][1], 5.0, 1e-9);
   EXPECT_NEAR(b.m.SpanMinShear[1][1], -24.51, 1e-9);
 }
 
@@ -480,7 +552,10 @@ INSTANTIATE_TEST_SUITE_P(
         Member({3, 3, 3, 3, 3, 3, 3, 3}, 4).Cantilevers(1, 2).Add(9, kTrapezoidalLoad, 2, 0)
             .Add(9, kPartialLoad, 5, 0, 0.5, 1.5).Add(0, kTrapezoidalLoad, 0, 3).Add(4, kPointLoad, 20, 0, 1.5),
         Member({2.5, 7}, 3).Ends(kFixed, kPinned).Cantilevers(0, 2.5).Add(3, kPointLoad, 5, 0, 2.5)
-            .Add(3, kPointLoad, -2, 0, 0)),
+            .Add(3, kPointLoad, -2, 0, 0),
+        // Trapezoids with both ordinates set, on both cantilevers.
+        Member({5, 3}, 1).Cantilevers(1.5, 2).Add(3, kTrapezoidalLoad, 3, 5).Add(0, kTrapezoidalLoad, 4, 1)
+            .Add(1, kTrapezoidalLoad, 2, 7)),
     [](const ::testing::TestParamInfo<Member>& info) { return "Member" + std::to_string(info.index); });
 
 TEST(NewProject, ResetClearsLoadsAndResultsOfBothCases) {
@@ -509,6 +584,34 @@ TEST(NewProject, ResetClearsLoadsAndResultsOfBothCases) {
   EXPECT_EQ(b.m.BaseValues[kGLT].AllowableBending, 11);
   EXPECT_EQ(b.m.UnitFactor, 0.01);
   EXPECT_EQ(b.m.HeightsGLT[1], 480);
+}
+
+TEST(NewProject, ResetEmptiesEveryWidthRowAndPanelCell) {
+  DesignModel m = StartModel();
+  for (int i = 0; i <= 7; ++i) {
+    for (auto* table : {&m.DeflectionRatio, &m.BendingStress, &m.ShearStress, &m.HeightForBending,
+                        &m.HeightForDeflection, &m.HeightForShear, &m.DesignHeight, &m.AllowableBendingStress}) {
+      (*table)[i] = 100 + i;
+    }
+    m.LayerDirection[i] = "Q";
+  }
+  for (int i = 0; i <= 8; ++i) m.PanelLayers[i] = 27.0;
+  ResetForNewProject(m);
+  // Slots 0 to 7 of the computed rows and of the layer directions, and all nine
+  // panel cells (thicknesses, count, total) are emptied; row 7 is the 220 mm row.
+  for (int i = 0; i <= 7; ++i) {
+    EXPECT_EQ(m.DeflectionRatio[i], 0) << "slot " << i;
+    EXPECT_EQ(m.BendingStress[i], 0) << "slot " << i;
+    EXPECT_EQ(m.ShearStress[i], 0) << "slot " << i;
+    EXPECT_EQ(m.HeightForBending[i], 0) << "slot " << i;
+    EXPECT_EQ(m.HeightForDeflection[i], 0) << "slot " << i;
+    EXPECT_EQ(m.HeightForShear[i], 0) << "slot " << i;
+    EXPECT_EQ(m.DesignHeight[i], 0) << "slot " << i;
+    EXPECT_TRUE(m.LayerDirection[i].empty()) << "slot " << i;
+    // The allowable stresses keep their values.
+    EXPECT_EQ(m.AllowableBendingStress[i], 100 + i) << "slot " << i;
+  }
+  for (int i = 0; i <= 8; ++i) EXPECT_FALSE(m.PanelLayers[i].has_value()) << "panel cell " << i;
 }
 
 }  // namespace
