@@ -121,19 +121,23 @@ void GeneralLoadsEditor::showFirstPage() {
 void GeneralLoadsEditor::pageForward() {
   if (!forward_) return;
   first_ += kRowsPerPage;
-  // Past row 50 every row reads empty, so paging ends there at the latest.
-  if (isEmpty(row(numberAt(kRowsPerPage - 1)))) forward_ = false;
-  back_ = true;
+  // An empty fifth row ends the way forward and opens the way back.  Past
+  // row 50 every row reads empty, so paging ends there at the latest.
+  if (isEmpty(row(numberAt(kRowsPerPage - 1)))) {
+    forward_ = false;
+    back_ = true;
+  }
 }
 
 void GeneralLoadsEditor::pageBack() {
   if (!back_) return;
   first_ -= 1;
+  // Load 1 at the head of the list ends the way back and opens the way forward.
   if (first_ <= 1) {
     first_ = 1;
     back_ = false;
+    forward_ = true;
   }
-  forward_ = true;
 }
 
 bool GeneralLoadsEditor::rowShown(int listRow) const {

@@ -11,10 +11,12 @@
 //
 // The list shows five rows.  The first page shows loads 1..5; ">" moves on
 // to the five loads after the fifth row, "<" steps back by one load.
-// ">" is offered on the first page when there are more than five loads; it
-// is withdrawn when the fifth row shown is empty (past the last load, or a
-// deleted one); moving forward offers "<", moving back offers ">"; "<" is
-// withdrawn when load 1 heads the list.
+// ">" is offered on the first page when there are more than five loads.
+// The two buttons take turns: when ">" brings an empty fifth row (past the
+// last load, or a deleted one) it is withdrawn and "<" offered; when "<"
+// brings load 1 to the head of the list it is withdrawn and ">" offered.
+// In between each button keeps its state, so "<" is not offered while ">"
+// still leads on, and ">" not while "<" steps back.
 #pragma once
 
 #include <array>

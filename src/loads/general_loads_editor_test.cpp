@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <vector>
+
 using loads::GeneralLoadsEditor;
 using loads::LoadEntry;
 using Outcome = GeneralLoadsEditor::Outcome;
@@ -51,7 +53,7 @@ class GeneralLoadsEditorTest : public QObject {
   void saveWithoutChosenNumberChangesNoLoad();
   void entriesWithoutTypeOrValueAreRefused();
   void fiftyFirstLoadIsRefusedAndNothingIsLost();
-  void sevenLoadsPageAsDescribed();
+  void pagingButtonsTakeTurns();
   void pagingEndsAfterTheFiftiethLoad();
   void lengthColumnShowsSpansOnly();
 };
@@ -215,30 +217,79 @@ void GeneralLoadsEditorTest::fiftyFirstLoadIsRefusedAndNothingIsLost() {
   QCOMPARE(m.LoadTable[50][1].LoadValue1, 50.0);
 }
 
-void GeneralLoadsEditorTest::sevenLoadsPageAsDescribed() {
-  model::DesignModel m = TwoSpans();
-  PutPointLoads(m, 7);
-  GeneralLoadsEditor editor(m);
-  editor.open();
-  QCOMPARE(editor.firstShown(), 1);
-  QVERIFY(editor.forwardEnabled());
-  QVERIFY(!editor.backEnabled());
-  for (int r = 0; r < 5; ++r) QVERIFY(editor.rowShown(r));
-
-  editor.pageForward();  // 6, 7 and three hidden rows
-  QCOMPARE(editor.firstShown(), 6);
-  QVERIFY(editor.rowShown(0) && editor.rowShown(1));
-  QVERIFY(!editor.rowShown(2) && !editor.rowShown(3) && !editor.rowShown(4));
-  QVERIFY(!editor.forwardEnabled());
-  QVERIFY(editor.backEnabled());
-
-  // "<" steps back by one load at a time: 5..9, 4..8, ... 1..5.
-  for (int first = 5; first >= 1; --first) {
-    editor.pageBack();
-    QCOMPARE(editor.firstShown(), first);
-    for (int r = 0; r < 5; ++r) QCOMPARE(editor.rowShown(r), first + r <= 7);
-    QVERIFY(editor.forwardEnabled());
-    QCOMPARE(editor.backEnabled(), first > 1);
+void GeneralLoadsEditorTest::pagingButtonsTakeTurns() {
+  // One press of ">" or "<" (repeated `times`), or '.' for the state at opening,
+  // and what the list shows afterwards.
+  struct Step {
+    char key;
+    int times;
+    int first;  // load number in the first row
+    bool forward;
+    bool back;
+    int shown;  // rows shown, from the top
+  };
+  struct Case {
+    const char* what;
+    int loads;
+    int deleted;  // a load deleted before paging, 0 for none
+    std::vector<Step> steps;
+  };
+  const Case cases[] = {
+      {"3 loads: one page, no paging", 3, 0, {{'.', 0, 1, false, false, 3}, {'>', 1, 1, false, false, 3}, {'<', 1, 1, false, false, 3}}},
+      {"7 loads",
+       7,
+       0,
+       {{'.', 0, 1, true, false, 5},
+        {'>', 1, 6, false, true, 2},  // 6, 7 and three hidden rows: ">" ends, "<" opens
+        {'>', 1, 6, false, true, 2},  // disabled: nothing moves
+        {'<', 1, 5, false, true, 3},  // 5..9 with 8 and 9 hidden: ">" stays off, no page 10..14
+        {'<', 1, 4, false, true, 4},
+        {'<', 2, 2, false, true, 5},
+        {'<', 1, 1, true, false, 5},  // load 1 heads the list: "<" ends, ">" opens
+        {'<', 1, 1, true, false, 5}}},
+      {"12 loads",
+       12,
+       0,
+       {{'.', 0, 1, true, false, 5},
+        {'>', 1, 6, true, false, 5},  // the fifth row holds load 10: ">" leads on, "<" not offered yet
+        {'<', 1, 6, true, false, 5},
+        {'>', 1, 11, false, true, 2},  // 11, 12
+        {'<', 1, 10, false, true, 3},
+        {'<', 8, 2, false, true, 5},
+        {'<', 1, 1, true, false, 5},
+        {'>', 1, 6, true, false, 5}}},
+      {"50 loads",
+       50,
+       0,
+       {{'.', 0, 1, true, false, 5},
+        {'>', 9, 46, true, false, 5},  // 46..50: the fifth row holds load 50
+        {'>', 1, 51, false, true, 0},  // nothing past load 50
+        {'<', 1, 50, false, true, 1},
+        {'<', 48, 2, false, true, 5},
+        {'<', 1, 1, true, false, 5}}},
+      {"12 loads, load 10 deleted",
+       12,
+       10,
+       {{'.', 0, 1, true, false, 5},
+        {'>', 1, 6, false, true, 5},  // the fifth row holds the deleted load 10
+        {'<', 4, 2, false, true, 5},
+        {'<', 1, 1, true, false, 5}}},
+  };
+  for (const Case& c : cases) {
+    model::DesignModel m = TwoSpans();
+    PutPointLoads(m, c.loads);
+    GeneralLoadsEditor editor(m);
+    editor.open();
+    if (c.deleted) editor.remove(c.deleted);
+    int step = 0;
+    for (const Step& s : c.steps) {
+      for (int t = 0; t < s.times; ++t) s.key == '>' ? editor.pageForward() : editor.pageBack();
+      const QByteArray where = QByteArray(c.what) + ", step " + QByteArray::number(step++);
+      QVERIFY2(editor.firstShown() == s.first, where);
+      QVERIFY2(editor.forwardEnabled() == s.forward, where);
+      QVERIFY2(editor.backEnabled() == s.back, where);
+      for (int r = 0; r < 5; ++r) QVERIFY2(editor.rowShown(r) == (r < s.shown), where);
+    }
   }
 }
 

@@ -114,6 +114,8 @@ class GeneralLoadsWindowTest : public QObject {
   void deletedLoadStaysUntilWeiterThenLoadsAreRenumbered();
   void editModeReplacesTheChosenLoad();
   void sevenLoadsPageAsDescribed();
+  void pagingButtonsTakeTurns_data();
+  void pagingButtonsTakeTurns();
   void trapezoidShowsSecondValuePointLoadNone();
   void slabOffersNoPointLoad();
   void kilogramEntryIsStoredInKilonewton();
@@ -361,6 +363,7 @@ void GeneralLoadsWindowTest::sevenLoadsPageAsDescribed() {
 
   back->click();
   QCOMPARE(shownNumbers(form), numbers(5, 7));  // 5 to 9, rows 8 and 9 hidden
+  QVERIFY(!forward->isEnabled());               // no page 10 to 14
   back->click();
   QCOMPARE(shownNumbers(form), numbers(4, 7));  // 4 to 8
   back->click();
@@ -372,6 +375,40 @@ void GeneralLoadsWindowTest::sevenLoadsPageAsDescribed() {
   QCOMPARE(shownNumbers(form), numbers(1, 5));
   QVERIFY(!back->isEnabled());
   QVERIFY(forward->isEnabled());
+}
+
+void GeneralLoadsWindowTest::pagingButtonsTakeTurns_data() {
+  // Clicks on ">" and "<", and after each click the loads shown and which
+  // of ">" and "<" is enabled ("><", ">", "<" or "").
+  QTest::addColumn<int>("loads");
+  QTest::addColumn<QString>("clicks");
+  QTest::addColumn<QStringList>("after");
+  QTest::newRow("3 loads") << 3 << ">" << QStringList{"1-3 "};
+  QTest::newRow("7 loads") << 7 << "><<<<<" << QStringList{"6-7 <", "5-7 <", "4-7 <", "3-7 <", "2-6 <", "1-5 >"};
+  QTest::newRow("12 loads") << 12 << "><><" << QStringList{"6-10 >", "6-10 >", "11-12 <", "10-12 <"};
+  QTest::newRow("50 loads") << 50 << ">>>>>>>>>><" << QStringList{"6-10 >",  "11-15 >", "16-20 >", "21-25 >",
+                                                                   "26-30 >", "31-35 >", "36-40 >", "41-45 >",
+                                                                   "46-50 >", " <",      "50-50 <"};
+}
+
+void GeneralLoadsWindowTest::pagingButtonsTakeTurns() {
+  QFETCH(int, loads);
+  QFETCH(QString, clicks);
+  QFETCH(QStringList, after);
+  Session s;
+  s.putPointLoads(loads);
+  Form3& form = s.open();
+  auto* forward = button(form, "Command5");
+  auto* back = button(form, "Command6");
+  for (int i = 0; i < clicks.size(); ++i) {
+    (clicks[i] == QLatin1Char('>') ? forward : back)->click();
+    const QStringList shownNow = shownNumbers(form);
+    const QString range = shownNow.isEmpty() ? QString() : shownNow.first() + QLatin1Char('-') + shownNow.last();
+    QString enabled;
+    if (forward->isEnabled()) enabled += QLatin1Char('>');
+    if (back->isEnabled()) enabled += QLatin1Char('<');
+    QCOMPARE(range + QLatin1Char(' ') + enabled, after[i]);
+  }
 }
 
 void GeneralLoadsWindowTest::trapezoidShowsSecondValuePointLoadNone() {
