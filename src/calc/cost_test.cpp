@@ -1,0 +1,210 @@
+#include "calc/cost.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using calc::BeamProduct;
+using calc::CostError;
+using calc::CostInput;
+using calc::CostResult;
+
+constexpr double kExact = 1e-9;
+
+int Index(BeamProduct p) { return static_cast<int>(p); }
+
+// All four boxes checked with the window's initial prices
+// (1100, 1000, 900, 630 Fr./m3) and no heights yet.
+CostInput AllChecked() {
+  CostInput in;
+  for (int k = 0; k < 4; ++k) {
+    in.Products[k].Checked = true;
+    in.Products[k].Price = calc::kInitialPrices[k];
+  }
+  return in;
+}
+
+void SetRow(CostInput& in, int row, double glt, double rav, double blc, double grd) {
+  in.Products[Index(BeamProduct::GLT)].Heights[row] = glt;
+  in.Products[Index(BeamProduct::RAV)].Heights[row] = rav;
+  in.Products[Index(BeamProduct::BLC)].Heights[row] = blc;
+  in.Products[Index(BeamProduct::GRDII)].Heights[row] = grd;
+}
+
+// Heights GLT 300, RAV 320, BLC 350, GRD II 400 mm:
+//   c = p h / 1000: 1100 × 0.300 = 330, 1000 × 0.320 = 320,
+//   900 × 0.350 = 315, 630 × 0.400 = 252.
+// GRD II is made only up to 300 mm and RAV up to 240 mm, so neither is a
+// candidate; BLC (315) beats GLT (330).
+TEST(OptimiseCost, HeightLimitsLeaveBlcAt350) {
+  CostInput in = AllChecked();
+  SetRow(in, 1, 300, 320, 350, 400);
+  const CostResult r = calc::OptimiseCost(in);
+  ASSERT_EQ(r.Error, CostError::None);
+  ASSERT_TRUE(r.Rows[1].has_value());
+  EXPECT_EQ(r.Rows[1]->Product, BeamProduct::BLC);
+  EXPECT_NEAR(r.Rows[1]->Height, 350.0, kExact);
+  EXPECT_NEAR(r.Rows[1]->CostFigure, 315.0, kExact);
+  EXPECT_EQ(calc::CostProductCode(r.Rows[1]->Product), "BLC");
+}
+
+// Within its limit the solid timber is cheapest: GRD II 280 mm,
+// 630 × 0.280 = 176.4 < 315; it is shown as "SLD".
+TEST(OptimiseCost, SolidTimberWithinItsLimitWins) {
+  CostInput in = AllChecked();
+  SetRow(in, 1, 300, 320, 350, 280);
+  const CostResult r = calc::OptimiseCost(in);
+  ASSERT_TRUE(r.Rows[1].has_value());
+  EXPECT_EQ(r.Rows[1]->Product, BeamProduct::GRDII);
+  EXPECT_NEAR(r.Rows[1]->CostFigure, 176.4, 1e-9);
+  EXPECT_EQ(calc::CostProductCode(r.Rows[1]->Product), "SLD");
+}
+
+// GLT 200 mm at 1100: 220; RAV 220 mm at 1000: 220.  Equal: GLT stays.
+TEST(OptimiseCost, TiesKeepTheEarlierProduct) {
+  CostInput in = AllChecked();
+  in.Products[Index(BeamProduct::BLC)].Checked = false;
+  in.Products[Index(BeamProduct::GRDII)].Checked = false;
+  SetRow(in, 1, 200, 220, 0, 0);
+  const CostResult r = calc::OptimiseCost(in);
+  ASSERT_TRUE(r.Rows[1].has_value());
+  EXPECT_EQ(r.Rows[1]->Product, BeamProduct::GLT);
+  EXPECT_NEAR(r.Rows[1]->CostFigure, 220.0, kExact);
+}
+
+// RAV and BLC are made in the widths 100..160 only; their cells 5..7 are 0.
+// Even at low prices they cannot win there: rows 5..7 are GLT or GRD II.
+//   row 5: GLT 260 × 1.1 = 286, GRD II 280 × 0.63 = 176.4 -> GRD II
+//   row 6: GLT 240 × 1.1 = 264, GRD II 320 (above 300)     -> GLT
+//   row 7: GLT 220 × 1.1 = 242, GRD II 240 × 0.63 = 151.2 -> GRD II
+TEST(OptimiseCost, RowsFiveToSevenAmongGltAndSolidTimber) {
+  CostInput in = AllChecked();
+  in.Products[Index(BeamProduct::RAV)].Price = 10;
+  in.Products[Index(BeamProduct::BLC)].Price = 10;
+  for (int row = 1; row <= 4; ++row) SetRow(in, row, 300, 220, 300, 280);
+  SetRow(in, 5, 260, 0, 0, 280);
+  SetRow(in, 6, 240, 0, 0, 320);
+  SetRow(in, 7, 220, 0, 0, 240);
+  const CostResult r = calc::OptimiseCost(in);
+  ASSERT_EQ(r.Error, CostError::None);
+  for (int row = 1; row <= 4; ++row) {
+    ASSERT_TRUE(r.Rows[row].has_value());
+    EXPECT_EQ(r.Rows[row]->Product, BeamProduct::RAV) << row;  // 10 × 0.22 = 2.2
+  }
+  const BeamProduct expected[] = {BeamProduct::GRDII, BeamProduct::GLT, BeamProduct::GRDII};
+  for (int row = 5; row <= 7; ++row) {
+    ASSERT_TRUE(r.Rows[row].has_value()) << row;
+    EXPECT_EQ(r.Rows[row]->Product, expected[row - 5]) << row;
+  }
+}
+
+TEST(OptimiseCost, HeightLimitsCountTheNotchForRavAndSolidTimber) {
+  struct Case {
+    BeamProduct product;
+    double notch;
+    double height;
+    bool candidate;
+  };
+  const Case cases[] = {
+      {BeamProduct::RAV, 40, 200, true},     // 240 is not above 240
+      {BeamProduct::RAV, 40, 220, false},    // 260
+      {BeamProduct::GRDII, 40, 260, true},   // 300
+      {BeamProduct::GRDII, 40, 280, false},  // 320
+      {BeamProduct::BLC, 200, 980, true},    // the notch does not count for BLC
+      {BeamProduct::BLC, 0, 1000, false},
+      {BeamProduct::GLT, 100, 2000, true},   // made in any height
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(calc::WithinHeightLimit(c.product, c.notch, c.height), c.candidate)
+        << calc::CostProductCode(c.product) << " " << c.notch << "+" << c.height;
+    CostInput in;
+    in.NotchDepth = c.notch;
+    auto& p = in.Products[Index(c.product)];
+    p.Checked = true;
+    p.Price = 500;
+    p.Heights[1] = c.height;
+    EXPECT_EQ(calc::OptimiseCost(in).Rows[1].has_value(), c.candidate);
+  }
+}
+
+// A start value of 100000 would hide a cost figure of 100000 or more:
+// GLT 1000 mm at 100000 Fr./m3 gives exactly 100000 and must still show.
+TEST(OptimiseCost, AnyRealCandidateIsChosen) {
+  CostInput in;
+  auto& glt = in.Products[Index(BeamProduct::GLT)];
+  glt.Checked = true;
+  glt.Price = 100000;
+  glt.Heights[1] = 1000;
+  const CostResult r = calc::OptimiseCost(in);
+  ASSERT_TRUE(r.Rows[1].has_value());
+  EXPECT_NEAR(r.Rows[1]->CostFigure, 100000.0, kExact);
+}
+
+TEST(OptimiseCost, NothingCheckedOrNoHeightLeavesRowsEmpty) {
+  CostInput in = AllChecked();
+  for (auto& p : in.Products) p.Checked = false;
+  SetRow(in, 1, 300, 200, 300, 200);
+  CostResult r = calc::OptimiseCost(in);
+  ASSERT_EQ(r.Error, CostError::None);
+  for (int row = 1; row <= 7; ++row) EXPECT_FALSE(r.Rows[row].has_value()) << row;
+
+  // Only GLT checked and computed for the first two rows; an unchecked
+  // cheaper product is not considered.
+  in.Products[Index(BeamProduct::GLT)].Checked = true;
+  SetRow(in, 2, 320, 200, 300, 200);
+  r = calc::OptimiseCost(in);
+  EXPECT_EQ(r.Rows[1]->Product, BeamProduct::GLT);
+  EXPECT_EQ(r.Rows[2]->Product, BeamProduct::GLT);
+  EXPECT_NEAR(r.Rows[2]->Height, 320.0, kExact);
+  EXPECT_FALSE(r.Rows[3].has_value());
+}
+
+TEST(OptimiseCost, RefusesPricesAndNotchThatCannotBeRanked) {
+  struct Case {
+    const char* what;
+    double price;
+    double notch;
+    CostError expected;
+  };
+  const Case cases[] = {
+      {"price 0", 0, 0, CostError::PriceNotPositive},
+      {"price < 0", -900, 0, CostError::PriceNotPositive},
+      {"price NaN", std::nan(""), 0, CostError::NonFinite},
+      {"notch < 0", 900, -40, CostError::NotchDepthNegative},
+  };
+  for (const auto& c : cases) {
+    CostInput in = AllChecked();
+    SetRow(in, 1, 300, 200, 300, 200);
+    in.Products[Index(BeamProduct::BLC)].Price = c.price;
+    in.NotchDepth = c.notch;
+    const CostResult r = calc::OptimiseCost(in);
+    EXPECT_EQ(r.Error, c.expected) << c.what;
+    EXPECT_FALSE(calc::CostErrorMessage(r.Error).empty()) << c.what;
+    EXPECT_FALSE(r.Rows[1].has_value()) << c.what;
+  }
+  // The price of an unchecked product is not read.
+  CostInput in = AllChecked();
+  in.Products[Index(BeamProduct::BLC)].Checked = false;
+  in.Products[Index(BeamProduct::BLC)].Price = 0;
+  EXPECT_EQ(calc::OptimiseCost(in).Error, CostError::None);
+}
+
+TEST(OptimiseCost, InputFromTheModelsKeptHeights) {
+  model::DesignModel m = model::StartModel();
+  m.HeightsGLT[1] = 300;
+  m.HeightsRAV[1] = 320;
+  m.HeightsBLC[1] = 350;
+  m.HeightsGRDII[1] = 400;
+  const CostInput in = calc::CostInputFromModel(m, {true, false, true, true},
+                                                {1100, 1000, 900, 630}, 0);
+  EXPECT_FALSE(in.Products[Index(BeamProduct::RAV)].Checked);
+  EXPECT_NEAR(in.Products[Index(BeamProduct::GRDII)].Heights[1], 400.0, kExact);
+  EXPECT_NEAR(in.Products[Index(BeamProduct::BLC)].Price, 900.0, kExact);
+  const CostResult r = calc::OptimiseCost(in);
+  ASSERT_TRUE(r.Rows[1].has_value());
+  EXPECT_EQ(r.Rows[1]->Product, BeamProduct::BLC);
+}
+
+}  // namespace
