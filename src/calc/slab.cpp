@@ -1,0 +1,127 @@
+#include "calc/slab.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/rounding.h"
+
+namespace calc {
+
+namespace {
+
+// Single-precision 1/3, the exponent of the height required by deflection
+// (the same as in the beam width table).
+constexpr double kCubeRootExponent = 0.33333334;
+
+InputError Validate(const SlabInput& in, const ActionsInput& actions) {
+  for (double v : {in.AllowableBending, in.EModulus, in.AllowableShear, in.HeightStep,
+                   in.DeflectionLimit, in.DurationFactor, in.MoistureFactor}) {
+    if (!std::isfinite(v)) return InputError::NonFinite;
+  }
+  if (!(in.AllowableBending > 0) || !(in.EModulus > 0) || !(in.AllowableShear > 0)) {
+    return InputError::BaseValueNotPositive;
+  }
+  if (!(in.HeightStep > 0)) return InputError::HeightStepNotPositive;
+  if (!(in.DurationFactor > 0) || !(in.MoistureFactor > 0)) {
+    return InputError::CoefficientNotPositive;
+  }
+  if (!(in.DeflectionLimit > 0)) return InputError::DeflectionLimitNotPositive;
+  return ValidateActions(actions);
+}
+
+}  // namespace
+
+SlabResult ComputeSlab(const SlabInput& in) {
+  SlabResult r;
+  // A slab has no roof pitch: its deflection is never divided by a cosine.
+  ActionsInput actions = in.Actions;
+  actions.Kind = MemberKind::Slab;
+  actions.PitchCosine = 1;
+
+  r.Error = Validate(in, actions);
+  if (r.Error != InputError::None) return r;
+
+  const double b = kSlabStripWidth;
+  const double coefficients = in.DurationFactor * in.MoistureFactor;
+  r.AllowableBendingStress = coefficients * in.AllowableBending;
+  r.AllowableShearStress = coefficients * in.AllowableShear;
+
+  const GoverningDeflection g = ComputeGoverningDeflection(actions);
+  r.DesignDEJ = g.DesignDEJ;
+  r.DeflectionLength = g.DeflectionLength;
+  r.AllowableDeflection = 1000.0 * r.DeflectionLength / in.DeflectionLimit;  // l / W in mm
+  r.DesignMoment = TableDesignMoment(actions);
+  // J = DEJ / (E f_zul), 1e12 converting kNm3 to N mm3.
+  r.RequiredInertia = 1e12 * r.DesignDEJ / (in.EModulus * r.AllowableDeflection);
+
+  // W = M / sigma_a and W = b h² / 6 solved for h.
+  const double sectionModulus = r.DesignMoment / r.AllowableBendingStress;
+  r.HeightForBending = std::sqrt(6.0 * sectionModulus / b);
+  // J = b h³ / 12 solved for h.
+  r.HeightForDeflection = std::pow(12.0 * r.RequiredInertia / b, kCubeRootExponent);
+  // 1.5 V / (b h) = tau_a solved for h.
+  r.DesignShear = DesignShearFromEnvelope(actions);
+  r.HeightForShear = 1.5 * r.DesignShear / (r.AllowableShearStress * b);
+
+  const double governing =
+      std::max({r.HeightForBending, r.HeightForDeflection, r.HeightForShear});
+  r.DesignHeight = RoundUpToStep(governing, in.HeightStep);
+
+  if (in.HeightOnly || !(r.DesignHeight > 0)) return r;
+
+  const double h = r.DesignHeight;
+  r.DeflectionRatio =
+      DeflectionRatio(r.DesignDEJ, r.DeflectionLength, in.EModulus, b * h * h * h / 12.0);
+  r.BendingStress = BendingStressOf(r.DesignMoment, b, h);
+  r.ShearStress = ShearStressOf(r.DesignShear, b, h);
+  return r;
+}
+
+bool SlabBaseValuesMissing(double allowableBending, double eModulus, double allowableShear) {
+  return allowableBending == 0 || eModulus == 0 || allowableShear == 0;
+}
+
+SlabInput SlabInputFromModel(const model::DesignModel& m, const TableSettings& s,
+                             bool heightOnly) {
+  SlabInput in;
+  in.Actions = ActionsFromModel(m, DesignLoadCase(m), s.Lengths, 1.0, s.CreepFactor);
+  in.Actions.Kind = MemberKind::Slab;
+  in.AllowableBending = s.AllowableBending;
+  in.EModulus = s.EModulus;
+  in.AllowableShear = s.AllowableShear;
+  in.HeightStep = s.HeightStep;
+  in.DeflectionLimit = s.DeflectionLimit;
+  in.DurationFactor = s.DurationFactor;
+  in.MoistureFactor = s.MoistureFactor;
+  in.HeightOnly = heightOnly;
+  return in;
+}
+
+void StoreSlabTable(const SlabInput& in, const SlabResult& r, model::DesignModel& m) {
+  if (r.Error != InputError::None) return;
+  for (int i = 1; i <= kMaxWidthRows; ++i) {
+    m.HeightForBending[i] = 0;
+    m.HeightForDeflection[i] = 0;
+    m.HeightForShear[i] = 0;
+    m.DesignHeight[i] = 0;
+    m.DeflectionRatio[i] = 0;
+    m.BendingStress[i] = 0;
+    m.ShearStress[i] = 0;
+    m.TiltFactor[i] = 0;
+    m.SizeFactor[i] = 0;
+    // The arrays keep the plain base values; the slab's allowables after
+    // the coefficients are shown only.
+    m.AllowableBendingStress[i] = in.AllowableBending;
+    m.AllowableShearStress[i] = in.AllowableShear;
+  }
+  m.HeightForBending[1] = r.HeightForBending;
+  m.HeightForDeflection[1] = r.HeightForDeflection;
+  m.HeightForShear[1] = r.HeightForShear;
+  m.DesignHeight[1] = r.DesignHeight;
+  m.DeflectionRatio[1] = r.DeflectionRatio.value_or(0.0);
+  m.BendingStress[1] = r.BendingStress.value_or(0.0);
+  m.ShearStress[1] = r.ShearStress.value_or(0.0);
+  m.RequiredInertia = r.RequiredInertia;
+}
+
+}  // namespace calc
