@@ -1,6 +1,7 @@
 #include "print/page.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace print {
 
@@ -16,6 +17,12 @@ std::vector<Item> itemsOf(const std::vector<PageItem>& items) {
 
 // Positions closer than this are the same (columns are fractions of a twip).
 constexpr double kSamePosition = 1e-6;
+
+bool finite(std::initializer_list<double> values) {
+  for (double v : values)
+    if (!std::isfinite(v)) return false;
+  return true;
+}
 
 }  // namespace
 
@@ -52,12 +59,14 @@ QStringList Page::textLines() const {
 Document::Document(const FontMetrics& metrics) : metrics_(&metrics), pages_(1) {}
 
 Document& Document::setFont(const Font& font) {
-  font_ = font;
+  setFontSize(font.size);
+  font_.bold = font.bold;
+  font_.italic = font.italic;
   return *this;
 }
 
 Document& Document::setFontSize(double points) {
-  font_.size = points;
+  if (std::isfinite(points) && points > 0) font_.size = points;
   return *this;
 }
 
@@ -82,18 +91,19 @@ Document& Document::setColourMode(bool colour) {
 }
 
 Document& Document::setDrawWidth(double twips) {
-  drawWidth_ = twips;
+  if (std::isfinite(twips) && twips >= 0) drawWidth_ = twips;
   return *this;
 }
 
 Document& Document::setCurrentX(double x) {
+  if (!std::isfinite(x)) return *this;
   currentX_ = x;
   pendingColumn_ = -1;
   return *this;
 }
 
 Document& Document::setCurrentY(double y) {
-  currentY_ = y;
+  if (std::isfinite(y)) currentY_ = y;
   return *this;
 }
 
@@ -134,17 +144,20 @@ Document& Document::emptyLines(int count) {
 }
 
 Document& Document::drawLine(double x1, double y1, double x2, double y2, const QColor& colour) {
+  if (!finite({x1, y1, x2, y2})) return *this;
   current().items_.emplace_back(PrintedLine{x1, y1, x2, y2, colour, drawWidth_});
   return moveTo(x2, y2);
 }
 
 Document& Document::drawBox(double x1, double y1, double x2, double y2, const QColor& colour,
                             BoxStyle style) {
+  if (!finite({x1, y1, x2, y2})) return *this;
   current().items_.emplace_back(PrintedBox{x1, y1, x2, y2, colour, style, drawWidth_});
   return moveTo(x2, y2);
 }
 
 Document& Document::drawImage(const QRectF& rect, const QImage& image) {
+  if (!finite({rect.x(), rect.y(), rect.width(), rect.height()}) || image.isNull()) return *this;
   current().items_.emplace_back(PrintedImage{rect, image});
   return *this;
 }

@@ -23,6 +23,8 @@
 //  - A line or box leaves the position at its second point, as a printer does; the next
 //    text line starts from there (a report that draws a sketch continues below it).
 //  - Changing the font keeps the position.
+// A position, line, box or size that is not a finite number (a drawing whose scale is
+// undefined) is left out and changes nothing, so no page ever carries "nan" or "inf".
 #pragma once
 
 #include <QColor>

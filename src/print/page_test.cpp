@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QTest>
 
+#include <limits>
+
 #include "print/clock.h"
 #include "print/font_metrics.h"
 #include "print/renderer.h"
@@ -39,6 +41,7 @@ private slots:
   void moveToPrintsAtAnAbsolutePosition();
   void fontAndColourTravelWithTheText();
   void newPageStartsAtTheTop();
+  void undefinedNumbersAreLeftOut();
 
   void reportFrame();
   void printDateFormat_data();
@@ -213,6 +216,22 @@ void PageTest::newPageStartsAtTheTop() {
   QCOMPARE(doc.page(1).texts().size(), size_t{1});
   QCOMPARE(doc.page(1).texts()[0].y, 0.0);
   QCOMPARE(doc.page(0).textLines(), QStringList{QStringLiteral("Seite 1")});
+}
+
+void PageTest::undefinedNumbersAreLeftOut() {
+  // A trapezoidal load whose ordinates add up to 0 has the height 300 / 0 in a sketch.
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  FixedFontMetrics metrics;
+  Document doc(metrics);
+  doc.moveTo(100, 200);
+  doc.drawLine(680, 8270, 680, 8270 - inf).drawBox(nan, 0, 10, 10).drawImage(QRectF(0, 0, nan, 1), QImage());
+  doc.moveTo(nan, inf).setFontSize(nan).setFontSize(0).setDrawWidth(-inf);
+  QVERIFY(doc.page(0).items().empty());
+  QCOMPARE(doc.currentX(), 100.0);
+  QCOMPARE(doc.currentY(), 200.0);
+  QCOMPARE(doc.font().size, 10.0);
+  QCOMPARE(doc.drawWidth(), 10.0);
 }
 
 void PageTest::reportFrame() {
