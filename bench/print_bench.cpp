@@ -1,0 +1,63 @@
+// Time to write a full report page (frame, a table of numbers down to the footer and a
+// sketch of 200 lines) into the page model, and to write it and render it as a PDF.
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QGuiApplication>
+
+#include "print/font_metrics.h"
+#include "print/page.h"
+#include "print/renderer.h"
+#include "print/report_frame.h"
+
+namespace {
+
+print::Document FullPage(const print::FontMetrics& metrics) {
+  print::Document doc(metrics);
+  print::writeReportTitle(doc, QStringLiteral("Bemessung von GLT"));
+  print::writeReportProject(doc, QStringLiteral("Neubau Mehrfamilienhaus"), QStringLiteral("Pos. 12 Deckenbalken"),
+                            QStringLiteral("Variante 2"));
+  doc.emptyLines(1).setBold(true).lineAt(5, QStringLiteral("Mögliche Dimensionen")).setBold(false);
+  for (int row = 0; doc.currentY() < 13500; ++row)
+    for (int column = 5; column <= 85; column += 10) {
+      doc.at(column, QString::number(100.0 + row * 1.25 + column, 'f', 2));
+      if (column == 85) doc.endLine();
+    }
+  for (int i = 0; i < 200; ++i) doc.drawLine(680 + 35 * i, 8390, 715 + 35 * i, 8390 - 5 * (i % 40), QColor(0, 255, 0));
+  doc.moveTo(680, 14500).setFontSize(8).endLine();
+  print::writeDisclaimer(doc);
+  print::writePrintDate(doc, 90, QStringLiteral("05.03.24 09:07"));
+  doc.endDocument();
+  return doc;
+}
+
+void BM_BuildPage(benchmark::State& state) {
+  print::LiberationSansMetrics metrics;
+  for (auto _ : state) benchmark::DoNotOptimize(FullPage(metrics));
+}
+BENCHMARK(BM_BuildPage)->Unit(benchmark::kMillisecond);
+
+void BM_BuildAndRenderPdf(benchmark::State& state) {
+  print::LiberationSansMetrics metrics;
+  qint64 bytes = 0;
+  for (auto _ : state) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!print::writePdf(FullPage(metrics), buffer, QStringLiteral("Bench"))) state.SkipWithError("PDF failed");
+    bytes = buffer.size();
+  }
+  state.counters["pdf_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_BuildAndRenderPdf)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Fonts and PDF need a QGuiApplication, not a display.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

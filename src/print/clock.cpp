@@ -1,0 +1,11 @@
+#include "print/clock.h"
+
+namespace print {
+
+QDateTime SystemClock::now() const { return QDateTime::currentDateTime(); }
+
+QString printDateText(const QDateTime& time) {
+  return time.toString(QStringLiteral("dd.MM.yy HH:mm"));
+}
+
+}  // namespace print

@@ -1,0 +1,223 @@
+// Print targets: the recording fake, the real dialogs driven offscreen, and the PDF as
+// pdftotext (Debian poppler-utils) reads it.
+#include "print/print_target.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QApplication>
+
+#include <functional>
+
+#include "forms/message_boxes.h"
+#include "print/clock.h"
+#include "print/report_frame.h"
+
+using namespace print;
+
+namespace {
+
+const QString kReport = QStringLiteral("Hauptresultate");
+const QDateTime kPrintTime(QDate(2024, 3, 5), QTime(9, 7));
+
+// A short report with the frame every report has; the date from the clock.
+Document sampleReport(const FontMetrics& metrics, const Clock& clock) {
+  Document doc(metrics);
+  doc.setColourMode(true);
+  writeReportTitle(doc, QStringLiteral("Bemessung von GLT"));
+  writeReportProject(doc, QStringLiteral("Halle Nord"), QStringLiteral("Pos. 12"), QStringLiteral("Dach"));
+  doc.emptyLines(2).setBold(true).lineAt(5, QStringLiteral("Mögliche Dimensionen")).setBold(false);
+  doc.drawBox(680, 8380, 7760, 8400, Qt::black, BoxStyle::Filled);
+  doc.moveTo(680, 14500);
+  writeDisclaimer(doc);
+  writePrintDate(doc, 90, printDateText(clock.now()));
+  doc.endDocument();
+  return doc;
+}
+
+// pdftotext's output for the file, with `option` ("-layout" or "-bbox").
+QString pdfText(const QString& path, const QString& option) {
+  QProcess process;
+  process.start(QStringLiteral("pdftotext"), {option, path, QStringLiteral("-")});
+  if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+      process.exitCode() != 0)
+    return QStringLiteral("pdftotext failed (Debian package poppler-utils): ") +
+           QString::fromLocal8Bit(process.readAllStandardError());
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Runs `handle` on the first modal dialog that shows up while the caller waits in it.
+void whenDialogShows(std::function<void(QDialog*)> handle) {
+  auto* timer = new QTimer;
+  timer->setInterval(20);
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, handle] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    timer->stop();
+    timer->deleteLater();
+    handle(dialog);
+  });
+  timer->start();
+}
+
+}  // namespace
+
+class PrintTargetTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void init();
+  void recordingTargetKeepsThePages();
+  void cancelledRunPrintsNothing();
+  void failedRunShowsOneError();
+  void unwritableFileFailsWithoutFile();
+  void pdfCarriesTheTextAndTheClocksDate();
+  void cancelledRealDialogPrintsNothing();
+  void withoutPrinterTheChosenFileIsWritten();
+
+private:
+  std::unique_ptr<QTemporaryDir> dir_;
+};
+
+void PrintTargetTest::init() {
+  // The real target proposes files in the home folder: a fresh one for every test.
+  dir_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(dir_->isValid());
+  qputenv("HOME", QFile::encodeName(dir_->path()));
+}
+
+void PrintTargetTest::recordingTargetKeepsThePages() {
+  FixedFontMetrics metrics;
+  FixedClock clock(kPrintTime);
+  forms::RecordingMessageBoxes messages;
+  RecordingPrintTarget target;
+
+  QCOMPARE(target.print(sampleReport(metrics, clock), kReport, messages), PrintOutcome::Printed);
+  QCOMPARE(target.count(), 1);
+  QCOMPARE(target.reportNames(), QStringList{kReport});
+  QVERIFY(target.last().isEnded());
+  QVERIFY(target.last().page(0).findText(QStringLiteral("05.03.24 09:07")) != nullptr);
+  QCOMPARE(messages.count(), 0);
+}
+
+void PrintTargetTest::cancelledRunPrintsNothing() {
+  FixedFontMetrics metrics;
+  FixedClock clock(kPrintTime);
+  forms::RecordingMessageBoxes messages;
+  RecordingPrintTarget target;
+  const QString path = dir_->filePath(QStringLiteral("report.pdf"));
+  target.setPdfPath(path);
+  target.setAnswer(PrintOutcome::Cancelled);
+
+  QCOMPARE(target.print(sampleReport(metrics, clock), kReport, messages), PrintOutcome::Cancelled);
+  QCOMPARE(target.runs(), 1);
+  QCOMPARE(target.count(), 0);
+  QCOMPARE(messages.count(), 0);
+  QVERIFY(!QFile::exists(path));
+}
+
+void PrintTargetTest::failedRunShowsOneError() {
+  FixedFontMetrics metrics;
+  FixedClock clock(kPrintTime);
+  forms::RecordingMessageBoxes messages;
+  RecordingPrintTarget target;
+  target.setAnswer(PrintOutcome::Failed, PrintTarget::printerFailedText(QStringLiteral("Büro")));
+
+  QCOMPARE(target.print(sampleReport(metrics, clock), kReport, messages), PrintOutcome::Failed);
+  QCOMPARE(target.count(), 0);
+  QCOMPARE(messages.count(), 1);
+  QCOMPARE(messages.last(),
+           (forms::Message{forms::MessageKind::Error, QStringLiteral("Fehler"),
+                           QStringLiteral("Der Drucker \"Büro\" ist nicht bereit!\nDer Bericht wurde nicht gedruckt."),
+                           forms::MessageIcon::Stop}));
+}
+
+void PrintTargetTest::unwritableFileFailsWithoutFile() {
+  FixedFontMetrics metrics;
+  FixedClock clock(kPrintTime);
+  forms::RecordingMessageBoxes messages;
+  RecordingPrintTarget target;
+  const QString path = dir_->filePath(QStringLiteral("fehlt/report.pdf"));  // no such folder
+  target.setPdfPath(path);
+
+  QCOMPARE(target.print(sampleReport(metrics, clock), kReport, messages), PrintOutcome::Failed);
+  QCOMPARE(target.count(), 0);
+  QCOMPARE(messages.texts(),
+           QStringList{QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden!\n"
+                                      "Der Bericht wurde nicht gespeichert.")
+                           .arg(QDir::toNativeSeparators(path))});
+  QVERIFY(!QFile::exists(path));
+  QCOMPARE(QDir(dir_->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
+}
+
+void PrintTargetTest::pdfCarriesTheTextAndTheClocksDate() {
+  LiberationSansMetrics metrics;
+  FixedClock clock(kPrintTime);
+  forms::RecordingMessageBoxes messages;
+  RecordingPrintTarget target;
+  const QString path = dir_->filePath(QStringLiteral("report.pdf"));
+  target.setPdfPath(path);
+  QCOMPARE(target.print(sampleReport(metrics, clock), kReport, messages), PrintOutcome::Printed);
+
+  const QString text = pdfText(path, QStringLiteral("-layout"));
+  for (const QString& expected :
+       {QStringLiteral("Bemessung von GLT"), QStringLiteral("Halle Nord"), QStringLiteral("Pos. 12"),
+        QStringLiteral("Mögliche Dimensionen"), kDisclaimer, QStringLiteral("05.03.24 09:07")})
+    QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + text));
+
+  // Where "Halle" stands, in points from the top left of the sheet: 1/4 inch margin
+  // (18 pt) plus col 15 at 10 points (15 x 0.4416 em x 10 pt = 66.2 pt) gives x 84.2 pt;
+  // below two 18-point lines and two 10-point lines (1.15 em each: 41.4 + 23.0 pt), y 82.4 pt.
+  const QString boxes = pdfText(path, QStringLiteral("-bbox"));
+  const QRegularExpressionMatch word =
+      QRegularExpression(QStringLiteral(R"re(xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>Halle<)re")).match(boxes);
+  QVERIFY2(word.hasMatch(), qPrintable(boxes));
+  QVERIFY2(std::abs(word.captured(1).toDouble() - 84.24) < 0.3, qPrintable(word.captured(1)));
+  QVERIFY2(std::abs(word.captured(2).toDouble() - 82.4) < 1.0, qPrintable(word.captured(2)));
+}
+
+void PrintTargetTest::cancelledRealDialogPrintsNothing() {
+  FixedFontMetrics metrics;
+  FixedClock clock(kPrintTime);
+  forms::RecordingMessageBoxes messages;
+  QtPrintTarget target(clock);
+  bool dialogShown = false;
+  whenDialogShows([&dialogShown](QDialog* dialog) {
+    dialogShown = true;
+    dialog->reject();
+  });
+
+  QCOMPARE(target.print(sampleReport(metrics, clock), kReport, messages), PrintOutcome::Cancelled);
+  QVERIFY(dialogShown);
+  QCOMPARE(messages.count(), 0);
+  QCOMPARE(QDir(dir_->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
+}
+
+void PrintTargetTest::withoutPrinterTheChosenFileIsWritten() {
+  if (QtPrintTarget::systemHasPrinter()) QSKIP("this system has a printer: the print dialog is shown instead");
+  FixedFontMetrics metrics;
+  FixedClock clock(kPrintTime);
+  forms::RecordingMessageBoxes messages;
+  QtPrintTarget target(clock);
+  const QString expected = QDir(dir_->path()).filePath(QStringLiteral("Dimtra Hauptresultate 2024-03-05.pdf"));
+  QCOMPARE(QtPrintTarget::defaultPdfPath(kReport, kPrintTime.date()), expected);
+  QStringList proposed;
+  whenDialogShows([&proposed](QDialog* dialog) {
+    if (auto* files = qobject_cast<QFileDialog*>(dialog)) proposed = files->selectedFiles();
+    dialog->accept();
+  });
+
+  QCOMPARE(target.print(sampleReport(metrics, clock), kReport, messages), PrintOutcome::Printed);
+  QCOMPARE(proposed, QStringList{expected});
+  QCOMPARE(messages.count(), 0);
+  QVERIFY(pdfText(expected, QStringLiteral("-layout")).contains(QStringLiteral("05.03.24 09:07")));
+}
+
+QTEST_MAIN(PrintTargetTest)
+#include "print_target_test.moc"
