@@ -1,17 +1,22 @@
 #include "cli/batch.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "calc/design_inputs.h"
 #include "calc/proposal.h"
 #include "calc/width_table.h"
 #include "model/analysis.h"
 #include "model/base_values_file.h"
+#include "model/load_checks.h"
 
 namespace cli {
 
@@ -43,12 +48,31 @@ struct Reader {
     return true;
   }
 
+  // An integer is a JSON integer or a number with a zero fraction (2.0,
+  // 1e0).  One beyond +-kIntegerLimit is refused and reported as written.
   bool Integer(const json& value, const std::string& where, int& out) {
-    if (!value.is_number_integer()) return Fail(where + ": ganze Zahl erwartet");
-    const auto v = value.get<long long>();
-    if (v < -1000000 || v > 1000000) return Fail(where + ": Zahl ausserhalb des Bereichs");
-    out = static_cast<int>(v);
-    return true;
+    constexpr std::int64_t kIntegerLimit = 1000000;
+    const auto out_of_range = [&] { return Fail(where + ": " + value.dump() + " liegt ausserhalb des Bereichs"); };
+    if (value.is_number_unsigned()) {
+      const auto v = value.get<std::uint64_t>();
+      if (v > static_cast<std::uint64_t>(kIntegerLimit)) return out_of_range();
+      out = static_cast<int>(v);
+      return true;
+    }
+    if (value.is_number_integer()) {
+      const auto v = value.get<std::int64_t>();
+      if (v < -kIntegerLimit || v > kIntegerLimit) return out_of_range();
+      out = static_cast<int>(v);
+      return true;
+    }
+    if (value.is_number_float()) {
+      const double v = value.get<double>();
+      if (!std::isfinite(v) || std::trunc(v) != v) return Fail(where + ": ganze Zahl erwartet");
+      if (std::fabs(v) > static_cast<double>(kIntegerLimit)) return out_of_range();
+      out = static_cast<int>(v);
+      return true;
+    }
+    return Fail(where + ": ganze Zahl erwartet");
   }
 
   bool Array(const json& value, const std::string& where) {
@@ -59,11 +83,115 @@ struct Reader {
   bool KnownKeys(const json& object, const std::set<std::string>& keys, const std::string& where) {
     if (!object.is_object()) return Fail(where + ": Objekt erwartet");
     for (const auto& item : object.items()) {
-      if (!keys.count(item.key())) return Fail(where + ": unbekannter Schlüssel \"" + item.key() + "\"");
+      if (!keys.count(item.key())) return Fail(where + ": unbekannter Schlüssel " + Quoted(item.key()));
     }
     return true;
   }
 };
+
+// ---- checks of the reading ----------------------------------------------------
+
+// Span and cantilever lengths the batch calculator accepts, in m.  Timber
+// members lie far inside; far outside, lengths such as 1e308 or 1e-320 m
+// give results that overflow or lose all precision.
+constexpr double kShortestLength = 0.001;
+constexpr double kLongestLength = 1000;
+constexpr const char* kSpanLengthOutOfRange = "Feldlänge ausserhalb 0.001 bis 1000 m!";
+constexpr const char* kCantileverLengthOutOfRange = "Kragarmlänge ausserhalb 0.001 bis 1000 m!";
+
+bool LengthInAcceptedRange(double length) { return length >= kShortestLength && length <= kLongestLength; }
+
+// Every span, and every cantilever that exists (length not 0), lies in the
+// accepted range.
+bool CheckLengthRanges(Reader& r, const DesignModel& m) {
+  for (int side = 1; side <= 2; ++side) {
+    const double length = m.CantileverLength[side];
+    if (length != 0 && !LengthInAcceptedRange(length)) {
+      return r.Fail("CantileverLength[" + std::to_string(side - 1) + "]: " + kCantileverLengthOutOfRange);
+    }
+  }
+  for (int i = 1; i <= m.SpanCount; ++i) {
+    if (!LengthInAcceptedRange(m.SpanLength[i])) {
+      return r.Fail("SpanLength[" + std::to_string(i - 1) + "]: " + kSpanLengthOutOfRange);
+    }
+  }
+  return true;
+}
+
+// End code 2 without a cantilever length would be analysed as a pinned end,
+// which is not what the user wrote.
+bool CheckCantileverEndsHaveLengths(Reader& r, const DesignModel& m) {
+  if (m.LeftEnd == model::kCantilever && m.CantileverLength[1] == 0) {
+    return r.Fail("LeftEnd 2: Kragarm ohne Länge! (CantileverLength[0] ist 0)");
+  }
+  if (m.RightEnd == model::kCantilever && m.CantileverLength[2] == 0) {
+    return r.Fail("RightEnd 2: Kragarm ohne Länge! (CantileverLength[1] ist 0)");
+  }
+  return true;
+}
+
+// The roof pitch of a rafter, in degrees: 0 up to, not including, 90.
+bool CheckRoofPitch(Reader& r, double pitch) {
+  if (pitch < 0) return r.Fail("Design.RoofPitch: Die Dachneigung darf nicht negativ sein!");
+  if (!(pitch < 90)) {
+    return r.Fail("Design.RoofPitch: " +
+                  std::string(calc::InputErrorMessage(calc::InputError::PitchNotBelowRightAngle)));
+  }
+  return true;
+}
+
+const char* LoadTypeName(int type) {
+  switch (type) {
+    case model::kPointLoad: return "Einzellast";
+    case model::kUniformLoad: return "Gleichlast";
+    case model::kPartialLoad: return "Teilgleichlast";
+    case model::kTrapezoidalLoad: return "Trapezlast";
+    default: return "Last";
+  }
+}
+
+// A value the load type does not use must be 0: a user who wrote it expected
+// it to count.  LoadValue2 belongs to the trapezoidal load, LoadPosition to
+// point and partial loads, LoadWidth to the partial load.
+bool UnusedLoadValuesAreZero(Reader& r, const model::Load& load, const std::string& where) {
+  const int type = load.LoadType;
+  const struct {
+    const char* key;
+    double value;
+    bool used;
+  } values[] = {{"LoadValue2", load.LoadValue2, type == model::kTrapezoidalLoad},
+                {"LoadPosition", load.LoadPosition, type == model::kPointLoad || type == model::kPartialLoad},
+                {"LoadWidth", load.LoadWidth, type == model::kPartialLoad}};
+  for (const auto& v : values) {
+    if (!v.used && v.value != 0) {
+      return r.Fail(where + "." + v.key + " wird bei einer " + LoadTypeName(type) + " nicht verwendet und muss 0 sein");
+    }
+  }
+  return true;
+}
+
+// A length in m as short as it reads back exactly ("2", "1.5").
+std::string LengthText(double length) {
+  std::array<char, 32> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), length);
+  return std::string(buffer.data(), result.ptr);
+}
+
+// A point or partial load lies on its span or cantilever: outside, part of
+// it would be lost from the reactions.
+bool LoadLiesOnItsField(Reader& r, const DesignModel& m, const model::Load& load, const std::string& where) {
+  switch (model::CheckLoadFit(m, load)) {
+    case model::LoadFit::Fits: return true;
+    case model::LoadFit::NegativePosition: return r.Fail(where + ".LoadPosition ist negativ!");
+    case model::LoadFit::NegativeWidth: return r.Fail(where + ".LoadWidth ist negativ!");
+    case model::LoadFit::PastFieldEnd:
+      return r.Fail(where + ": Last reicht über das Ende ihres Feldes hinaus (Feldlänge " +
+                    LengthText(model::FieldLength(m, load.LoadSpan)) + " m)!");
+    case model::LoadFit::NotFinite: return r.Fail(where + ": Lage oder Länge der Last ist nicht endlich");
+    case model::LoadFit::NoField: break;
+  }
+  return r.Fail(where + ": LoadSpan " + std::to_string(load.LoadSpan) + " bezeichnet kein Feld");
+}
 
 bool ReadLoad(Reader& r, const json& item, int index, DesignModel& m) {
   const std::string where = "Loads[" + std::to_string(index) + "]";
@@ -99,6 +227,8 @@ bool ReadLoad(Reader& r, const json& item, int index, DesignModel& m) {
   if (load.LoadType < model::kPointLoad || load.LoadType > model::kTrapezoidalLoad) {
     return r.Fail(where + ": LoadType muss 1 bis 4 sein");
   }
+  if (!UnusedLoadValuesAreZero(r, load, where)) return false;
+  if (!LoadLiesOnItsField(r, m, load, where)) return false;
   m.LoadTable[index + 1][1] = load;
   return true;
 }
@@ -154,7 +284,7 @@ bool ReadDesign(Reader& r, const json& input, const DesignModel& m, DesignReques
       if (d.product == info.Caption) d.beam = info.Product;
     }
     if (!d.beam) {
-      return r.Fail("Design.Product \"" + d.product + "\" ist unbekannt (GLT, RAV, BLC, GRD II oder Manuell)");
+      return r.Fail("Design.Product " + Quoted(d.product) + " ist unbekannt (GLT, RAV, BLC, GRD II oder Manuell)");
     }
   }
   const struct {
@@ -176,6 +306,12 @@ bool ReadDesign(Reader& r, const json& input, const DesignModel& m, DesignReques
   if (kind != calc::MemberKind::Rafter && (d.notch != 0 || d.roof_pitch != 0)) {
     return r.Fail("Design: Notch und RoofPitch gelten nur für Sparren (MemberKind \"S\")");
   }
+  // Refused here: where the notch cannot govern, the width table would set
+  // it to 0 without looking at it.
+  if (d.notch < 0) {
+    return r.Fail("Design.Notch: " + std::string(calc::InputErrorMessage(calc::InputError::NotchDepthNegative)));
+  }
+  if (!CheckRoofPitch(r, d.roof_pitch)) return false;
   if (input.contains("BaseValues")) {
     if (d.beam) return r.Fail("Design.BaseValues gelten nur für Product \"Manuell\"");
     const json& values = input["BaseValues"];
@@ -258,7 +394,107 @@ bool DesignResults(Reader& r, const DesignRequest& d, const BatchOptions& option
   return true;
 }
 
+// Parses strictly, as json::parse does, and notes the first key that occurs
+// twice in one object (compared after unescaping, so "a" and "\u0061" are
+// the same key); json::parse alone would keep the last value silently.
+json ParseRefusingDuplicateKeys(const std::string& text, std::optional<std::string>& duplicate) {
+  std::vector<std::set<std::string>> keys_of_open_objects;
+  return json::parse(text, [&](int /*depth*/, json::parse_event_t event, json& parsed) {
+    switch (event) {
+      case json::parse_event_t::object_start: keys_of_open_objects.emplace_back(); break;
+      case json::parse_event_t::object_end: keys_of_open_objects.pop_back(); break;
+      case json::parse_event_t::key:
+        if (!keys_of_open_objects.back().insert(parsed.get<std::string>()).second && !duplicate) {
+          duplicate = parsed.get<std::string>();
+        }
+        break;
+      default: break;
+    }
+    return true;
+  });
+}
+
+// Length of the well-formed UTF-8 sequence at text[i] and its code point;
+// 0 when the bytes there are not one.
+std::size_t Utf8Sequence(std::string_view text, std::size_t i, char32_t& code_point) {
+  const std::size_t left = text.size() - i;
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+  const auto continues = [&](std::size_t k, unsigned lo, unsigned hi) {
+    return k < left && byte(k) >= lo && byte(k) <= hi;
+  };
+  const unsigned b0 = byte(0);
+  if (b0 < 0x80) {
+    code_point = b0;
+    return 1;
+  }
+  if (b0 >= 0xC2 && b0 <= 0xDF && continues(1, 0x80, 0xBF)) {
+    code_point = ((b0 & 0x1Fu) << 6) | (byte(1) & 0x3Fu);
+    return 2;
+  }
+  if (b0 >= 0xE0 && b0 <= 0xEF) {
+    // No overlong forms (E0 80..9F) and no surrogates (ED A0..BF).
+    const unsigned lo = b0 == 0xE0 ? 0xA0 : 0x80;
+    const unsigned hi = b0 == 0xED ? 0x9F : 0xBF;
+    if (continues(1, lo, hi) && continues(2, 0x80, 0xBF)) {
+      code_point = ((b0 & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
+      return 3;
+    }
+  }
+  if (b0 >= 0xF0 && b0 <= 0xF4) {
+    // No overlong forms (F0 80..8F) and nothing beyond U+10FFFF (F4 90..).
+    const unsigned lo = b0 == 0xF0 ? 0x90 : 0x80;
+    const unsigned hi = b0 == 0xF4 ? 0x8F : 0xBF;
+    if (continues(1, lo, hi) && continues(2, 0x80, 0xBF) && continues(3, 0x80, 0xBF)) {
+      code_point = ((b0 & 0x07u) << 18) | ((byte(1) & 0x3Fu) << 12) | ((byte(2) & 0x3Fu) << 6) | (byte(3) & 0x3Fu);
+      return 4;
+    }
+  }
+  return 0;
+}
+
+bool IsControl(char32_t c) {
+  return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
+
+std::string Escaped(std::string_view text, bool quote) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  std::array<char, 8> hex{};
+  std::size_t i = 0;
+  while (i < text.size()) {
+    char32_t c = 0;
+    const std::size_t n = Utf8Sequence(text, i, c);
+    if (n == 0) {
+      std::snprintf(hex.data(), hex.size(), "\\x%02x", static_cast<unsigned>(static_cast<unsigned char>(text[i])));
+      out += hex.data();
+      ++i;
+      continue;
+    }
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (IsControl(c)) {
+      std::snprintf(hex.data(), hex.size(), "\\u%04x", static_cast<unsigned>(c));
+      out += hex.data();
+    } else if (quote && (c == '"' || c == '\\')) {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else {
+      out.append(text.substr(i, n));
+    }
+    i += n;
+  }
+  return out;
+}
+
 }  // namespace
+
+std::string EscapeForMessage(std::string_view text) { return Escaped(text, false); }
+
+std::string Quoted(std::string_view text) { return "\"" + Escaped(text, true) + "\""; }
 
 bool ReadMember(const json& input, DesignModel& m, InputError& error) {
   Reader r{error};
@@ -297,7 +533,10 @@ bool ReadMember(const json& input, DesignModel& m, InputError& error) {
   if (!input.contains("SpanLength")) return r.Fail(kNoSpans);
   const json& spans = input["SpanLength"];
   if (!r.Array(spans, "SpanLength")) return false;
-  if (spans.empty() || spans.size() > model::kMaxSpans) return r.Fail(kNoSpans);
+  if (spans.empty()) return r.Fail(kNoSpans);
+  if (spans.size() > model::kMaxSpans) {
+    return r.Fail("SpanLength hat " + std::to_string(spans.size()) + " Felder: erlaubt sind 1 bis 8 Felder!");
+  }
   m.SpanCount = static_cast<int>(spans.size());
   for (int i = 1; i <= m.SpanCount; ++i) {
     const std::string where = "SpanLength[" + std::to_string(i - 1) + "]";
@@ -316,11 +555,13 @@ bool ReadMember(const json& input, DesignModel& m, InputError& error) {
       if (m.StiffnessRatio[i] <= 0) return r.Fail(where + ": J/Jc muss grösser als 0 sein");
     }
   }
+  if (!CheckLengthRanges(r, m)) return false;
 
   if (m.LeftEnd < 0 || m.LeftEnd > 2) return r.Fail(kBadLeftEnd);
   if (m.RightEnd < 0 || m.RightEnd > 2) return r.Fail(kBadRightEnd);
   // As in the analysis, a cantilever length greater than 0 makes that end a
   // cantilever whatever its end code; dropping it would lose the loads on it.
+  if (!CheckCantileverEndsHaveLengths(r, m)) return false;
 
   if (input.contains("UniformLoad") && !r.Number(input["UniformLoad"], "UniformLoad", m.UniformLoad[1])) {
     return false;
@@ -380,18 +621,20 @@ BatchOutcome RunBatch(const std::string& input_text, const BatchOptions& options
   const auto fail = [&outcome](const std::string& message) {
     outcome.exit_status = 2;
     outcome.output.clear();
-    outcome.error = "dimtra-calc: " + message;
+    outcome.error = "dimtra-calc: " + EscapeForMessage(message);
     return outcome;
   };
 
   json input;
+  std::optional<std::string> duplicate_key;
   try {
-    input = json::parse(input_text);
+    input = ParseRefusingDuplicateKeys(input_text, duplicate_key);
   } catch (const json::parse_error& e) {
     return fail(std::string("ungültiges JSON: ") + e.what());
   } catch (const json::out_of_range& e) {
     return fail(std::string("eine Zahl ist nicht endlich: ") + e.what());
   }
+  if (duplicate_key) return fail("Schlüssel " + Quoted(*duplicate_key) + " kommt doppelt vor");
 
   DesignModel m;
   InputError error;
@@ -427,9 +670,11 @@ Eingabe ist ein JSON-Objekt aus DATEI oder von der Standardeingabe.
 Eingabe (Längen in m, Lasten in kN und kN/m, abwärts positiv):
   MemberKind        "T" Träger, "S" Sparren, "P" Platte        (Vorgabe "T")
   LeftEnd, RightEnd 0 gelenkig, 1 eingespannt, 2 Kragarm        (Vorgabe 0)
+                    2 verlangt eine Kragarmlänge
   CantileverLength  [links, rechts], 0 = kein Kragarm          (Vorgabe [0, 0])
+                    sonst 0.001 bis 1000 m;
                     eine Länge > 0 macht das Ende zum Kragarm
-  SpanLength        Feldlängen, 1 bis 8 Werte                  (nötig)
+  SpanLength        Feldlängen, 1 bis 8 Werte, 0.001 bis 1000 m (nötig)
   StiffnessRatio    J/Jc je Feld                               (Vorgabe 1)
   UniformLoad       Gleichlast über alle Felder, > 0           (nötig)
   Loads             bis 50 Lasten, je Last:
@@ -439,6 +684,10 @@ Eingabe (Längen in m, Lasten in kN und kN/m, abwärts positiv):
     LoadValue2      q rechts der Trapezlast (kN/m)
     LoadPosition    Lage a in m vom linken Feldende (linker Kragarm: vom freien Ende)
     LoadWidth       belastete Länge der Teilgleichlast in m
+  Werte, die eine Lastart nicht verwendet, fehlen oder sind 0: LoadValue2
+  gilt nur für die Trapezlast, LoadPosition für Einzel- und Teilgleichlast,
+  LoadWidth für die Teilgleichlast. Jede Last liegt in ihrem Feld:
+  0 <= LoadPosition <= Feldlänge, LoadPosition + LoadWidth <= Feldlänge.
 
 Beispiel:
   {"MemberKind": "T", "LeftEnd": 0, "RightEnd": 2, "CantileverLength": [0.0, 1.5],
@@ -453,8 +702,8 @@ Bemessung (optional), Objekt "Design" wie im Fenster "Resultate Bemessung":
   DeflectionLimit   W zul, Durchbiegung l/W                    (Vorgabe 300)
   TiltMode          1 Biegedruckseite gehalten, 0.1 Kipphalterung (Vorgabe 1)
   RestraintSpacing  Abstand der Kipphalterung in m             (Vorgabe 0)
-  Notch             Kerve in mm, nur Sparren                   (Vorgabe 0)
-  RoofPitch         Dachneigung in Grad, nur Sparren           (Vorgabe 0)
+  Notch             Kerve in mm, >= 0, nur Sparren             (Vorgabe 0)
+  RoofPitch         Dachneigung in Grad, 0 bis unter 90, nur Sparren (Vorgabe 0)
   BaseValues        [Sigma, E, Tau, Höhenraster], nur "Manuell"
 Die Grundwerte der Produkte stammen aus "grundw.cfg" neben dem Programm
 oder aus --base-values DATEI.
@@ -466,6 +715,9 @@ Mit "Design" zusätzlich WidthTable (je Breite Width, DesignHeight, HeightForBen
 HeightForDeflection, HeightForShear, DeflectionRatio (null ohne Durchbiegung),
 BendingStress, AllowableBendingStress, ShearStress, AllowableShearStress,
 TiltFactor, SizeFactor), RequiredInertia (mm4), NotchGoverns und Warning.
+
+Ganze Zahlen dürfen auch als 2.0 geschrieben werden; jeder Schlüssel steht
+höchstens einmal in seinem Objekt.
 
 Fehlerhafte Eingabe: Rückgabewert 2, eine Zeile auf der Fehlerausgabe.
 )";

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -42,5 +43,15 @@ BatchOutcome RunBatch(const std::string& input_text, const BatchOptions& options
 
 // The text of `dimtra-calc --help`.
 std::string HelpText();
+
+// `text` made safe for a one-line message: control characters (C0, DEL,
+// C1) and the line and paragraph separators U+2028 and U+2029 are written
+// as \n, \r, \t or \uXXXX, bytes that are not UTF-8 as \xNN; everything
+// else is kept as it is.
+std::string EscapeForMessage(std::string_view text);
+
+// Text from the input as a message echoes it: in double quotes, escaped as
+// above, with \" and \\ for a quote and a backslash inside.
+std::string Quoted(std::string_view text);
 
 }  // namespace cli

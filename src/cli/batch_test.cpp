@@ -75,6 +75,24 @@ void PrintTo(const BadInput& c, std::ostream* os) { *os << c.name; }
 
 class BadInputs : public ::testing::TestWithParam<BadInput> {};
 
+// One line of UTF-8 without control characters or line separators: no byte
+// below 0x20, no DEL, no C1 control (U+0080..U+009F), no U+2028 or U+2029.
+bool PrintableLine(const std::string& text) {
+  try {
+    (void)json(text).dump();  // throws on text that is not UTF-8
+  } catch (const json::type_error&) {
+    return false;
+  }
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const auto next = [&](std::size_t k) { return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0; };
+    if (byte < 0x20 || byte == 0x7f) return false;
+    if (byte == 0xc2 && next(1) >= 0x80 && next(1) <= 0x9f) return false;
+    if (byte == 0xe2 && next(1) == 0x80 && (next(2) == 0xa8 || next(2) == 0xa9)) return false;
+  }
+  return true;
+}
+
 TEST_P(BadInputs, AreRefusedWithOneLine) {
   const BadInput c = GetParam();
   const BatchOutcome outcome = RunBatch(c.input);
@@ -82,6 +100,7 @@ TEST_P(BadInputs, AreRefusedWithOneLine) {
   EXPECT_TRUE(outcome.output.empty());
   EXPECT_NE(outcome.error.find(c.message), std::string::npos) << outcome.error;
   EXPECT_EQ(outcome.error.find('\n'), std::string::npos) << outcome.error;
+  EXPECT_TRUE(PrintableLine(outcome.error)) << outcome.error;
 }
 
 std::string Member(const std::string& extra) {
@@ -107,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"UnknownKey", Member(R"(, "Lods": [])"), "unbekannter Schlüssel \"Lods\""},
         BadInput{"NoSpans", R"({"SpanLength": [], "UniformLoad": 2})", "Anzahl Felder nicht definiert!"},
         BadInput{"MissingSpans", R"({"UniformLoad": 2})", "Anzahl Felder nicht definiert!"},
-        BadInput{"NineSpans", R"({"SpanLength": [1,1,1,1,1,1,1,1,1], "UniformLoad": 2})", "Anzahl Felder nicht definiert!"},
+        BadInput{"NineSpans", R"({"SpanLength": [1,1,1,1,1,1,1,1,1], "UniformLoad": 2})",
+                 "SpanLength hat 9 Felder: erlaubt sind 1 bis 8 Felder!"},
         BadInput{"ZeroSpan", R"({"SpanLength": [4, 0], "UniformLoad": 2})", "Feldlänge ist 0!"},
         BadInput{"NegativeSpan", R"({"SpanLength": [-4], "UniformLoad": 2})", "Feldlänge ist negativ!"},
         BadInput{"NoUniformLoad", R"({"SpanLength": [4]})", "Gleichlast ist 0! (Eigenlast?)"},
@@ -122,8 +142,116 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"LoadTypeFive", Loads(1, R"({"LoadSpan": 1, "LoadType": 5, "LoadValue1": 1})"), "LoadType muss 1 bis 4"},
         BadInput{"LoadTypeZero", Loads(1, R"({"LoadSpan": 1, "LoadType": 0, "LoadValue1": 1})"), "LoadType muss 1 bis 4"},
         BadInput{"LoadWithoutType", Loads(1, R"({"LoadSpan": 1, "LoadValue1": 1})"), "LoadType fehlt"},
-        BadInput{"LoadValueText", Loads(1, R"({"LoadSpan": 1, "LoadType": 1, "LoadValue1": "8"})"), "LoadValue1: Zahl erwartet"}),
+        BadInput{"LoadValueText", Loads(1, R"({"LoadSpan": 1, "LoadType": 1, "LoadValue1": "8"})"), "LoadValue1: Zahl erwartet"},
+        // Lengths from 1 mm to 1000 m; far outside, the search for the zero of
+        // the shear used to run without end (1e308 and 1e-320 m).
+        BadInput{"SpanShorterThanOneMillimetre", R"({"SpanLength": [4, 0.0009], "UniformLoad": 2})",
+                 "SpanLength[1]: Feldlänge ausserhalb 0.001 bis 1000 m!"},
+        BadInput{"SpanLongerThanOneKilometre", R"({"SpanLength": [1000.001], "UniformLoad": 2})",
+                 "SpanLength[0]: Feldlänge ausserhalb 0.001 bis 1000 m!"},
+        BadInput{"SpanOf1e308", R"({"SpanLength": [1e308], "UniformLoad": 1e-300,
+            "Loads": [{"LoadSpan": 1, "LoadType": 3, "LoadValue1": 1e-290, "LoadPosition": 0.95e308, "LoadWidth": 0.04e308}]})",
+                 "Feldlänge ausserhalb 0.001 bis 1000 m!"},
+        BadInput{"SpanOf1eMinus320", R"({"SpanLength": [1e-320], "UniformLoad": 1e300,
+            "Loads": [{"LoadSpan": 1, "LoadType": 1, "LoadValue1": 1e300, "LoadPosition": 0.5e-320}]})",
+                 "Feldlänge ausserhalb 0.001 bis 1000 m!"},
+        BadInput{"CantileverOf1eMinus320", Member(R"(, "CantileverLength": [0, 1e-320], "Loads": [
+            {"LoadSpan": 3, "LoadType": 1, "LoadValue1": 10, "LoadPosition": 0.6e-320},
+            {"LoadSpan": 3, "LoadType": 1, "LoadValue1": -20, "LoadPosition": 0.3e-320}])"),
+                 "CantileverLength[1]: Kragarmlänge ausserhalb 0.001 bis 1000 m!"},
+        BadInput{"CantileverLongerThanOneKilometre", Member(R"(, "CantileverLength": [1001, 0])"),
+                 "CantileverLength[0]: Kragarmlänge ausserhalb 0.001 bis 1000 m!"},
+        // What the message echoes is escaped: it stays one line.
+        BadInput{"KeyWithLineBreak", Member(R"(, "a\nb": 1)"), R"(unbekannter Schlüssel "a\nb")"},
+        BadInput{"KeyWithNul", Member(R"(, "x\u0000y": 1)"), R"(unbekannter Schlüssel "x\u0000y")"},
+        BadInput{"KeyWithQuoteAndLineSeparator", Member(R"(, "q\"\u2028": 1)"), R"(unbekannter Schlüssel "q\"\u2028")"},
+        BadInput{"ParserEchoesControlBytes", "{\"SpanLength\": [4], \"UniformLoad\": t\x7f\x01}", "ungültiges JSON"},
+        BadInput{"ParserEchoesBrokenUtf8", "{\"SpanLength\": [4], \"UniformLoad\": t\xc2\x85}", "ungültiges JSON"},
+        // Duplicate keys: the last one used to win silently.
+        BadInput{"DuplicateKey", R"({"SpanLength": [0], "UniformLoad": 1, "SpanLength": [5]})",
+                 R"(Schlüssel "SpanLength" kommt doppelt vor)"},
+        BadInput{"DuplicateKeyInALoad", Loads(1, R"({"LoadSpan": 1, "LoadType": 2, "LoadValue1": 1, "LoadValue1": 2})"),
+                 R"(Schlüssel "LoadValue1" kommt doppelt vor)"},
+        BadInput{"DuplicateKeyWrittenWithAnEscape", Member(R"(, "Loads": [], "Lo\u0061ds": [])"),
+                 R"(Schlüssel "Loads" kommt doppelt vor)"},
+        // Values the load type does not use must be 0.
+        BadInput{"WidthOnPointLoad", Loads(1, R"({"LoadSpan": 1, "LoadType": 1, "LoadValue1": 8, "LoadPosition": 1, "LoadWidth": 0.5})"),
+                 "Loads[0].LoadWidth wird bei einer Einzellast nicht verwendet und muss 0 sein"},
+        BadInput{"WidthOnUniformLoad", Loads(1, R"({"LoadSpan": 1, "LoadType": 2, "LoadValue1": 8, "LoadWidth": 2})"),
+                 "Loads[0].LoadWidth wird bei einer Gleichlast nicht verwendet"},
+        BadInput{"WidthOnTrapezoid", Loads(1, R"({"LoadSpan": 1, "LoadType": 4, "LoadValue1": 8, "LoadWidth": 2})"),
+                 "Loads[0].LoadWidth wird bei einer Trapezlast nicht verwendet"},
+        BadInput{"SecondValueOnPointLoad", Loads(1, R"({"LoadSpan": 1, "LoadType": 1, "LoadValue1": 8, "LoadValue2": 3})"),
+                 "Loads[0].LoadValue2 wird bei einer Einzellast nicht verwendet"},
+        BadInput{"SecondValueOnUniformLoad", Loads(1, R"({"LoadSpan": 1, "LoadType": 2, "LoadValue1": 8, "LoadValue2": 3})"),
+                 "Loads[0].LoadValue2 wird bei einer Gleichlast nicht verwendet"},
+        BadInput{"SecondValueOnPartialLoad", Loads(1, R"({"LoadSpan": 1, "LoadType": 3, "LoadValue1": 8, "LoadValue2": 3, "LoadWidth": 1})"),
+                 "Loads[0].LoadValue2 wird bei einer Teilgleichlast nicht verwendet"},
+        BadInput{"PositionOnUniformLoad", Loads(1, R"({"LoadSpan": 1, "LoadType": 2, "LoadValue1": 8, "LoadPosition": 1})"),
+                 "Loads[0].LoadPosition wird bei einer Gleichlast nicht verwendet"},
+        BadInput{"PositionOnTrapezoid", Loads(1, R"({"LoadSpan": 1, "LoadType": 4, "LoadValue1": 8, "LoadPosition": -1})"),
+                 "Loads[0].LoadPosition wird bei einer Trapezlast nicht verwendet"},
+        BadInput{"LeftCantileverWithoutLength", Member(R"(, "LeftEnd": 2)"), "LeftEnd 2: Kragarm ohne Länge!"},
+        BadInput{"RightCantileverOfLengthZero", Member(R"(, "RightEnd": 2, "CantileverLength": [0, 0])"),
+                 "RightEnd 2: Kragarm ohne Länge!"},
+        // Loads outside their field lost load from the reactions.
+        BadInput{"PointLoadBeforeRightCantilever", Member(R"(, "CantileverLength": [0, 2],
+            "Loads": [{"LoadSpan": 3, "LoadType": 1, "LoadValue1": 10, "LoadPosition": -1}])"),
+                 "Loads[0].LoadPosition ist negativ!"},
+        BadInput{"PartialLoadPastLeftCantileverRoot", Member(R"(, "CantileverLength": [2, 0],
+            "Loads": [{"LoadSpan": 0, "LoadType": 3, "LoadValue1": 10, "LoadPosition": 1, "LoadWidth": 3}])"),
+                 "Loads[0]: Last reicht über das Ende ihres Feldes hinaus (Feldlänge 2 m)!"},
+        BadInput{"PartialLoadOfNegativeLength", Loads(1, R"({"LoadSpan": 2, "LoadType": 3, "LoadValue1": 8, "LoadPosition": 3, "LoadWidth": -1})"),
+                 "Loads[0].LoadWidth ist negativ!"},
+        BadInput{"PartialLoadPastSpanEnd", Loads(1, R"({"LoadSpan": 1, "LoadType": 3, "LoadValue1": 8, "LoadPosition": 3, "LoadWidth": 1.5})"),
+                 "Loads[0]: Last reicht über das Ende ihres Feldes hinaus (Feldlänge 4 m)!"},
+        BadInput{"PointLoadBeyondSpanEnd", Loads(1, R"({"LoadSpan": 2, "LoadType": 1, "LoadValue1": 8, "LoadPosition": 5.5})"),
+                 "Loads[0]: Last reicht über das Ende ihres Feldes hinaus (Feldlänge 5 m)!"},
+        // Integers: reported as written, whatever their size.
+        BadInput{"LargestUnsigned", Loads(1, R"({"LoadSpan": 18446744073709551615, "LoadType": 2, "LoadValue1": 1})"),
+                 "Loads[0].LoadSpan: 18446744073709551615 liegt ausserhalb des Bereichs"},
+        BadInput{"SmallestSigned", Member(R"(, "LeftEnd": -9223372036854775808)"),
+                 "LeftEnd: -9223372036854775808 liegt ausserhalb des Bereichs"},
+        BadInput{"LargeIntegralFloat", Member(R"(, "RightEnd": 1e20)"), "RightEnd: 1e+20 liegt ausserhalb des Bereichs"}),
     [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
+
+TEST(Batch, LengthsFromOneMillimetreToOneKilometreAreAccepted) {
+  const BatchOutcome outcome =
+      RunBatch(R"({"SpanLength": [0.001, 1000], "CantileverLength": [0.001, 1000], "UniformLoad": 0.001})");
+  EXPECT_EQ(outcome.exit_status, 0) << outcome.error;
+}
+
+TEST(Batch, IntegersWrittenWithAFractionOfZeroAreAccepted) {
+  std::string input = kExample;
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{R"("RightEnd": 2)", R"("RightEnd": 2.0)"},
+                                 {R"("LoadSpan": 1)", R"("LoadSpan": 1.0)"},
+                                 {R"("LoadType": 1)", R"("LoadType": 1e0)"}}) {
+    const std::size_t at = input.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    input.replace(at, from.size(), to);
+  }
+  const BatchOutcome outcome = RunBatch(input);
+  ASSERT_EQ(outcome.exit_status, 0) << outcome.error;
+  EXPECT_EQ(outcome.output, RunBatch(kExample).output);
+}
+
+TEST(Batch, LoadsReachingTheirFieldEndsAreAccepted) {
+  // A point load on each support of span 2, one at the tip of the 1.5 m
+  // right cantilever, one on the root of the left one, and a partial load
+  // over the whole of span 1: everything stays on its field and balances.
+  const BatchOutcome outcome = RunBatch(R"({"SpanLength": [4, 5], "UniformLoad": 2, "CantileverLength": [1, 1.5],
+      "Loads": [{"LoadSpan": 2, "LoadType": 1, "LoadValue1": 3, "LoadPosition": 0},
+                {"LoadSpan": 2, "LoadType": 1, "LoadValue1": 4, "LoadPosition": 5},
+                {"LoadSpan": 3, "LoadType": 1, "LoadValue1": 5, "LoadPosition": 1.5},
+                {"LoadSpan": 0, "LoadType": 1, "LoadValue1": 6, "LoadPosition": 1},
+                {"LoadSpan": 1, "LoadType": 3, "LoadValue1": 1, "LoadPosition": 0, "LoadWidth": 4}]})");
+  ASSERT_EQ(outcome.exit_status, 0) << outcome.error;
+  const json out = json::parse(outcome.output);
+  double sum = 0;
+  for (const auto& r : out["SupportReaction"]) sum += r.get<double>();
+  // 2 kN/m over 1 + 4 + 5 + 1.5 m, the point loads 3 + 4 + 5 + 6, the partial load 1 × 4.
+  EXPECT_NEAR(sum, 2 * 11.5 + 18 + 4, kExact);
+}
 
 TEST(Batch, CantileverLengthMakesTheEndACantilever) {
   // LeftEnd 0 with a 1 m cantilever: the cantilever and its load are analysed,
@@ -246,6 +374,7 @@ TEST_P(BadDesignInputs, AreRefusedWithOneLine) {
   EXPECT_TRUE(outcome.output.empty());
   EXPECT_NE(outcome.error.find(c.message), std::string::npos) << outcome.error;
   EXPECT_EQ(outcome.error.find('\n'), std::string::npos) << outcome.error;
+  EXPECT_TRUE(PrintableLine(outcome.error)) << outcome.error;
 }
 
 std::string Design(const std::string& design, const std::string& kind = "T") {
@@ -279,7 +408,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"ManualThreeValues", Design(R"({"Product": "Manuell", "BaseValues": [14, 11000, 1.2]})"),
                  "vier Werte"},
         BadInput{"ValuesForProduct", Design(R"({"Product": "GLT", "BaseValues": [14, 11000, 1.2, 40]})"),
-                 "nur für Product \"Manuell\""}),
+                 "nur für Product \"Manuell\""},
+        BadInput{"ProductWithLineBreak", Design(R"({"Product": "GLT\r\nBLC"})"), R"(Product "GLT\r\nBLC" ist unbekannt)"},
+        BadInput{"DuplicateKey", Design(R"({"Product": "GLT", "Notch": 0, "Notch": 0})", "S"),
+                 R"(Schlüssel "Notch" kommt doppelt vor)"},
+        // On one span the notch cannot govern and used to be dropped unchecked.
+        BadInput{"NegativeNotchOnOneSpan",
+                 R"({"MemberKind": "S", "SpanLength": [5], "UniformLoad": 2, "Design": {"Product": "GLT", "Notch": -5}})",
+                 "Design.Notch: Die Kerve darf nicht negativ sein!"},
+        BadInput{"NegativePitch", Design(R"({"Product": "GLT", "RoofPitch": -80})", "S"),
+                 "Design.RoofPitch: Die Dachneigung darf nicht negativ sein!"},
+        BadInput{"PitchOf270", Design(R"({"Product": "GLT", "RoofPitch": 270})", "S"),
+                 "Design.RoofPitch: Die Dachneigung muss kleiner als 90 Grad sein!"},
+        BadInput{"PitchOf360", Design(R"({"Product": "GLT", "RoofPitch": 360})", "S"),
+                 "Design.RoofPitch: Die Dachneigung muss kleiner als 90 Grad sein!"}),
     [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
 
 // ---- the program itself -----------------------------------------------------
@@ -336,6 +478,24 @@ TEST(Program, DesignReadsTheBaseValuesBesideTheProgramOrTheGivenFile) {
   ASSERT_EQ(given.status, 0);
   EXPECT_EQ(json::parse(given.out)["WidthTable"][0]["DesignHeight"].get<double>(), 500);
   EXPECT_EQ(RunProgram("--base-values").status, 2);
+}
+
+TEST(Program, AFileNameWithALineBreakStaysOnOneLine) {
+  // Standard error only; the shell passes the name "no<LF>such.json".
+  const std::string command = std::string(DIMTRA_CALC_PATH) + " \"$(printf 'no\\nsuch.json')\" 2>&1 >/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string err;
+  std::array<char, 4096> buffer{};
+  std::size_t n = 0;
+  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) err.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2);
+  ASSERT_FALSE(err.empty());
+  EXPECT_EQ(err.back(), '\n');
+  err.pop_back();
+  EXPECT_TRUE(PrintableLine(err)) << err;
+  EXPECT_NE(err.find("no\\nsuch.json"), std::string::npos) << err;
 }
 
 TEST(Program, HelpExplainsTheFormat) {

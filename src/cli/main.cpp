@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
   if (have_file) {
     std::ifstream file(file_name, std::ios::binary);
     if (!file) {
-      std::cerr << "dimtra-calc: Datei kann nicht gelesen werden: " << file_name << "\n";
+      std::cerr << "dimtra-calc: Datei kann nicht gelesen werden: " << cli::EscapeForMessage(file_name) << "\n";
       return 2;
     }
     input.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <numeric>
 
 #include "model/analysis.h"
 #include "model/field_loads.h"
@@ -17,6 +19,48 @@ namespace {
 // Every point or partial load adds two positions; one more closes the list.
 constexpr int kMaxCriticalPoints = 2 * kMaxLoads + 1;
 
+// ---- tolerances of the search ------------------------------------------------
+// Lengths are in m, shears in kN.  The tables and reports show positions and
+// forces to two decimals, so every tolerance lies well below what is shown.
+
+// A point load makes the shear jump at a.  The shear there is the value just
+// left of the load, so the search also looks at a + L / 10000, just right of
+// it: close enough that no other load lies in between for any sensible
+// input, far enough that the value is not lost in rounding (L / 10000 is
+// 0.5 mm on a 5 m span).
+constexpr double kPointLoadOffsetDivisor = 10000;
+
+// The bisection for the zero of the shear stops when its bracket is shorter
+// than L / 9999.  Fourteen halvings always get there (2^14 = 16384 > 9999),
+// so a zero is found to about 0.01 % of the field length (0.5 mm on a 5 m
+// span), finer than the positions shown, and the search stays cheap.  9999
+// rather than 10000 makes the stop width a little larger than the step a
+// point load adds: a bracket across the jump of the shear at a point load,
+// from a to a + L / 10000, is then narrow enough whatever the rounding of
+// a + L / 10000, and that search ends after one halving.
+constexpr double kBisectionStopDivisor = 9999;
+
+// A shear below 0.001 kN (1 N) at a critical point counts as its zero: the
+// moment extreme is taken at that point without a search.  Reports show
+// shears to 0.01 kN, so such a shear reads 0.00 anyway.
+constexpr double kShearZeroAtPoint = 0.001;
+
+// Inside the bisection a shear below 0.0001 kN ends the search at once.  It
+// is ten times finer than the test at the critical points, so a zero found by
+// bisection is never cruder than one taken at a point.
+constexpr double kShearZeroInBisection = 0.0001;
+
+// L / 9999 loses precision below L = 2e-304 m and underflows to 0 below
+// about 2.5e-320 m, where no bracket could ever be narrower.  The stop width
+// therefore never falls below the smallest normal double.  Lengths the
+// program accepts (1 mm and more) are far above this floor.
+constexpr double kSmallestStopWidth = std::numeric_limits<double>::min();
+
+// For every finite length the bracket test holds after at most fourteen
+// halvings (see kBisectionStopDivisor).  A length that is not a finite
+// number keeps both tests from ever holding; the bound ends the search then.
+constexpr int kMaxBisections = 100;
+
 // Positions strictly between 0 and L in ascending order without repeats,
 // followed by L itself.
 class CriticalPoints {
@@ -24,14 +68,13 @@ class CriticalPoints {
   void Add(double x) { points_[count_++] = x; }
 
   void SortWithin(double L) {
-    std::sort(points_.begin(), points_.begin() + count_);
-    int kept = 0;
-    for (int i = 0; i < count_; ++i) {
-      const double x = points_[i];
-      if (x <= 0 || x >= L) continue;
-      if (kept > 0 && points_[kept - 1] == x) continue;
-      points_[kept++] = x;
-    }
+    // Drop what lies outside (0, L) first: that also drops a position that
+    // is not a number, which the sort could not order.
+    const auto inside_end = std::remove_if(points_.begin(), points_.begin() + count_,
+                                           [L](double x) { return !(x > 0 && x < L); });
+    std::sort(points_.begin(), inside_end);
+    const auto distinct_end = std::unique(points_.begin(), inside_end);
+    int kept = static_cast<int>(distinct_end - points_.begin());
     points_[kept++] = L;
     count_ = kept;
   }
@@ -50,7 +93,7 @@ void CollectCriticalPoints(const FieldLoads& loads, double L, CriticalPoints& po
     if (load.LoadType == kPointLoad) {
       // The load position and a point just past it, where the shear jumps.
       points.Add(load.LoadPosition);
-      points.Add(load.LoadPosition + L / 10000);
+      points.Add(load.LoadPosition + L / kPointLoadOffsetDivisor);
     } else if (load.LoadType == kPartialLoad) {
       points.Add(load.LoadPosition);
       points.Add(load.LoadPosition + load.LoadWidth);
@@ -82,20 +125,24 @@ struct Extremes {
 };
 
 // Bisection for the zero of the shear between left and right, where the
-// shear has the sign of v_left at left; returns the last midpoint.
+// shear has the sign of v_left at left; returns the last midpoint.  The
+// midpoint cannot overflow for brackets near the largest double, and the
+// search ends for every input.
 template <class ShearAt>
 double FindShearZero(ShearAt shear_at, double left, double right, double v_left, double L) {
+  const double stop_width = std::max(L / kBisectionStopDivisor, kSmallestStopWidth);
   double mid = 0;
   double v_mid = 0;
-  do {
-    mid = (left + right) / 2;
+  for (int halvings = 0; halvings < kMaxBisections; ++halvings) {
+    mid = std::midpoint(left, right);
     v_mid = shear_at(mid);
     if (Sign(v_mid) == Sign(v_left)) {
       left = mid;
     } else {
       right = mid;
     }
-  } while (!(right - left < L / 9999 || std::fabs(v_mid) < 0.0001));
+    if (right - left < stop_width || std::fabs(v_mid) < kShearZeroInBisection) break;
+  }
   return mid;
 }
 
@@ -225,7 +272,7 @@ void FindSpanExtremes(DesignModel& m) {
         continue;
       }
       // The shear changes sign between x_prev and x: a moment extreme.
-      const double x0 = std::fabs(V) < 0.001 ? x : FindShearZero(shear_at, x_prev, x, v_prev, L);
+      const double x0 = std::fabs(V) < kShearZeroAtPoint ? x : FindShearZero(shear_at, x_prev, x, v_prev, L);
       moments.Update(SpanMomentAt(m, loads, j, x0), x0);
       x_prev = x;
       v_prev = SpanShearAt(m, loads, j, x);
@@ -277,7 +324,7 @@ void FindCantileverExtremes(DesignModel& m, int side) {
       v_prev = V;
       continue;
     }
-    const double x0 = std::fabs(V) < 0.001 ? x : FindShearZero(shear_at, x_prev, x, v_prev, L);
+    const double x0 = std::fabs(V) < kShearZeroAtPoint ? x : FindShearZero(shear_at, x_prev, x, v_prev, L);
     moments.Update(CantileverMomentAt(m, loads, side, x0), x0);
     x_prev = x;
     v_prev = CantileverShearAt(m, loads, side, x);
