@@ -119,16 +119,16 @@ double SampleField(const model::DesignModel& m, const DiagramField& field, Quant
   double value = ValueAt(m, loads, field.SpanCode, q, 0);
   while (x < L - kEndTolerance) {
     double next = x + layout.Step;
-    double nextX = field.StartX + k * next;
+    double next_x = field.StartX + k * next;
     if (next >= L - kEndTolerance) {
       next = L;
-      nextX = field.EndX;
+      next_x = field.EndX;
     }
-    const double nextValue = ValueAt(m, loads, field.SpanCode, q, next);
-    out.Line(X, y(value), nextX, y(nextValue), colour);
+    const double next_value = ValueAt(m, loads, field.SpanCode, q, next);
+    out.Line(X, y(value), next_x, y(next_value), colour);
     x = next;
-    X = nextX;
-    value = nextValue;
+    X = next_x;
+    value = next_value;
   }
   return value;
 }
@@ -146,16 +146,16 @@ std::string FormatTwoDecimals(double value) {
   const int keep = exponent + 1 + 2;  // digits up to the second decimal
 
   std::string hundredths;  // |value| × 100, rounded, as decimal digits
-  bool roundUp = false;
+  bool round_up = false;
   if (keep <= 0) {
-    roundUp = keep == 0 && digits[0] >= '5';
+    round_up = keep == 0 && digits[0] >= '5';
   } else if (keep >= static_cast<int>(digits.size())) {
     hundredths = digits + std::string(static_cast<std::size_t>(keep) - digits.size(), '0');
   } else {
     hundredths = digits.substr(0, static_cast<std::size_t>(keep));
-    roundUp = digits[static_cast<std::size_t>(keep)] >= '5';
+    round_up = digits[static_cast<std::size_t>(keep)] >= '5';
   }
-  if (roundUp) {
+  if (round_up) {
     int i = static_cast<int>(hundredths.size()) - 1;
     for (; i >= 0 && hundredths[static_cast<std::size_t>(i)] == '9'; --i) {
       hundredths[static_cast<std::size_t>(i)] = '0';
@@ -318,7 +318,7 @@ std::vector<Shape> LoadShapes(const model::DesignModel& m, const DiagramLayout& 
   }
 
   // The field a load stands on, or none when it does not exist.
-  const auto fieldOf = [&](int code) -> const DiagramField* {
+  const auto field_of = [&](int code) -> const DiagramField* {
     for (const DiagramField& f : s.Fields) {
       if (f.SpanCode == code) return &f;
     }
@@ -330,7 +330,7 @@ std::vector<Shape> LoadShapes(const model::DesignModel& m, const DiagramLayout& 
     for (int row = 1; row <= m.LoadCount[lc]; ++row) {
       const model::Load& load = m.LoadTable[row][lc];
       if (load.LoadType != pass) continue;
-      const DiagramField* field = fieldOf(load.LoadSpan);
+      const DiagramField* field = field_of(load.LoadSpan);
       if (field == nullptr) continue;
       const double f = field->StartX;
       const double a = load.LoadPosition;
@@ -381,31 +381,31 @@ CurveDiagram ComputeShearDiagram(const model::DesignModel& m, const DiagramLayou
     const double at = axis + d.TwipsPerUnit * v;
     return d.TwipsPerUnit == 0 || !Finite(at) ? axis : at;
   };
-  const auto startValue = [&](int code) {
+  const auto start_value = [&](int code) {
     return ValueAt(m, model::FieldLoads(m, code), code, Quantity::Shear, 0);
   };
   ShapeList closing(d.ClosingLines);
 
   if (s.Fields.front().SpanCode != 0) {
-    closing.Line(layout.MemberStartX, axis, layout.MemberStartX, y(startValue(1)), kShearBlue);
+    closing.Line(layout.MemberStartX, axis, layout.MemberStartX, y(start_value(1)), kShearBlue);
   }
-  double endValue = 0;
+  double end_value = 0;
   for (const DiagramField& field : s.Fields) {
     const int code = field.SpanCode;
     if (code == 1 && s.Fields.front().SpanCode == 0) {
       // From the root of the left cantilever through the axis to span 1.
-      closing.Line(field.StartX, axis, field.StartX, y(endValue), kShearBlue);
-      closing.Line(field.StartX, axis, field.StartX, y(startValue(1)), kShearBlue);
+      closing.Line(field.StartX, axis, field.StartX, y(end_value), kShearBlue);
+      closing.Line(field.StartX, axis, field.StartX, y(start_value(1)), kShearBlue);
     } else if (code > 1) {
       // The jump at the support between span code - 1 (or the last span) and this field.
-      closing.Line(field.StartX, y(endValue), field.StartX, y(startValue(code)), kShearBlue);
+      closing.Line(field.StartX, y(end_value), field.StartX, y(start_value(code)), kShearBlue);
     }
     FieldCurve curve{code, {}};
-    endValue = SampleField(m, field, Quantity::Shear, layout, s.TwipsPerMetre, d.TwipsPerUnit,
+    end_value = SampleField(m, field, Quantity::Shear, layout, s.TwipsPerMetre, d.TwipsPerUnit,
                            kShearBlue, curve.Segments);
     d.Fields.push_back(std::move(curve));
   }
-  closing.Line(layout.ClosingEndX, y(endValue), layout.ClosingEndX, axis, kShearBlue);
+  closing.Line(layout.ClosingEndX, y(end_value), layout.ClosingEndX, axis, kShearBlue);
   return d;
 }
 
@@ -450,10 +450,10 @@ ZeroMomentList ScanZeroMoments(const model::DesignModel& m, const DiagramLayout&
   for (const DiagramField& field : s.Fields) {
     const model::FieldLoads loads(m, field.SpanCode);
     const double L = field.Length;
-    const bool rightCantilever = field.SpanCode == m.SpanCount + 1;
+    const bool right_cantilever = field.SpanCode == m.SpanCount + 1;
     // The sample on the field end is left out: the support's moment belongs
     // to the next field as well, and a pinned end's 0 is no change of sign.
-    for (double x = rightCantilever ? kScanStartRightCantilever : kScanStart;
+    for (double x = right_cantilever ? kScanStartRightCantilever : kScanStart;
          x < L - kEndTolerance; x += layout.Step) {
       const bool now = ValueAt(m, loads, field.SpanCode, Quantity::Moment, x) > 0;
       if (now != positive) {

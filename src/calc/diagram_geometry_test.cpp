@@ -406,11 +406,11 @@ TEST(DiagramGeometry, PrintedPageConstants) {
   EXPECT_NEAR(s.SupportX[1], 680, kTwips);
   EXPECT_NEAR(s.SupportX[2], 9760, kTwips);
 
-  const std::vector<Shape> loadsDrawing = calc::SupportShapes(b.m, calc::GraphicsPageLoadsLayout());
-  ASSERT_EQ(loadsDrawing.size(), 3u);
-  ExpectShape(loadsDrawing[0], ShapeKind::FilledBox, 680, 4380, 9760, 4400, calc::kBlack);
-  ExpectShape(loadsDrawing[1], ShapeKind::FilledBox, 670, 4400, 690, 4500, calc::kBlack);
-  ExpectShape(loadsDrawing[2], ShapeKind::FilledBox, 9750, 4400, 9770, 4500, calc::kBlack, 1e-6);
+  const std::vector<Shape> loads_drawing = calc::SupportShapes(b.m, calc::GraphicsPageLoadsLayout());
+  ASSERT_EQ(loads_drawing.size(), 3u);
+  ExpectShape(loads_drawing[0], ShapeKind::FilledBox, 680, 4380, 9760, 4400, calc::kBlack);
+  ExpectShape(loads_drawing[1], ShapeKind::FilledBox, 670, 4400, 690, 4500, calc::kBlack);
+  ExpectShape(loads_drawing[2], ShapeKind::FilledBox, 9750, 4400, 9770, 4500, calc::kBlack, 1e-6);
 
   const std::vector<Shape> forces = calc::SupportShapes(b.m, calc::ForcesPageLayout());
   ExpectShape(forces[0], ShapeKind::FilledBox, 680, 8380, 9760, 8400, calc::kBlack);
