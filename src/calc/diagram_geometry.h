@@ -33,11 +33,12 @@
 //     add a row.
 //   - Loads on a cantilever that does not exist (length 0) are not drawn:
 //     the analysis does not count them either.
-//   - Nothing is drawn (Drawable false, no shapes, list headers only) when
-//     the model cannot be drawn: a load case other than 1 or 2, a span count
-//     outside 1..8, a load count outside 0..50, a span length 0 or less, a
-//     length that is not a finite number, or a member longer than
-//     kMaxDrawnLength (more samples than a drawing can show).
+//   - Nothing is drawn (Drawable false, no shapes, the header rows of the
+//     lists only) when the model cannot be drawn: a load case other than 1
+//     or 2, a span count outside 1..8, a load count outside 0..50, a span
+//     length 0 or less, a length that is not a finite number, or a member
+//     longer than kMaxDrawnLength (more samples than a drawing can show; the
+//     shear list, which samples nothing, is still filled then).
 //   - A shape with a coordinate that is not finite is left out.
 #pragma once
 
