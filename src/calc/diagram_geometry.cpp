@@ -1,0 +1,469 @@
+#include "calc/diagram_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "model/analysis.h"
+#include "model/field_loads.h"
+
+namespace calc {
+
+namespace {
+
+// A sample closer than this (m) to the end of its field counts as lying on
+// it.  Adding up 0.01 m a thousand times leaves an error of some 1e-13 m;
+// a twip at the smallest scale of a drawing is still about 1e-4 m.
+constexpr double kEndTolerance = 1e-9;
+
+// Where the zero-moment scan starts on a field (m).
+constexpr double kScanStart = 0.02;
+constexpr double kScanStartRightCantilever = 0.2;
+
+enum class Quantity { Shear, Moment };
+
+bool Finite(double v) { return std::isfinite(v); }
+
+// The load case the functions read, or 0 when the model cannot be drawn.
+int CheckedCase(const model::DesignModel& m) {
+  const int lc = m.ActiveLoadCase;
+  if (lc != 1 && lc != 2) return 0;
+  if (m.SpanCount < 1 || m.SpanCount > model::kMaxSpans) return 0;
+  if (m.LoadCount[lc] < 0 || m.LoadCount[lc] > model::kMaxLoads) return 0;
+  for (int i = 1; i <= m.SpanCount; ++i) {
+    if (!Finite(m.SpanLength[i]) || m.SpanLength[i] <= 0) return 0;
+  }
+  if (!Finite(m.CantileverLength[1]) || !Finite(m.CantileverLength[2])) return 0;
+  return lc;
+}
+
+std::string FieldLabel(const model::DesignModel& m, int code) {
+  if (code == 0) return "Kr li";
+  if (code == m.SpanCount + 1) return "Kr re";
+  return std::to_string(code);
+}
+
+// Shear or moment at x on a field, through the point functions of the
+// analysis (x measured as on that field).
+double ValueAt(const model::DesignModel& m, const model::FieldLoads& loads, int code,
+               Quantity q, double x) {
+  if (code == 0) {
+    return q == Quantity::Shear ? model::CantileverShearAt(m, loads, 1, x)
+                                : model::CantileverMomentAt(m, loads, 1, x);
+  }
+  if (code == m.SpanCount + 1) {
+    return q == Quantity::Shear ? model::CantileverShearAt(m, loads, 2, x)
+                                : model::CantileverMomentAt(m, loads, 2, x);
+  }
+  return q == Quantity::Shear ? model::SpanShearAt(m, loads, code, x)
+                              : model::SpanMomentAt(m, loads, code, x);
+}
+
+// Twips per unit so that the larger of max and -min lies `amplitude` twips
+// from the axis; 0 when there is no such extreme.
+double VerticalScale(double max, double min, double amplitude) {
+  double scale = 0;
+  if (max >= -min) {
+    if (max > 0) scale = amplitude / max;
+  } else if (min < 0) {
+    scale = -amplitude / min;
+  }
+  return Finite(scale) ? scale : 0;
+}
+
+class ShapeList {
+ public:
+  explicit ShapeList(std::vector<Shape>& out) : out_(out) {}
+
+  void Add(ShapeKind kind, double x1, double y1, double x2, double y2, Rgb colour) {
+    if (!Finite(x1) || !Finite(y1) || !Finite(x2) || !Finite(y2)) return;
+    out_.push_back(Shape{kind, x1, y1, x2, y2, colour});
+  }
+  void Line(double x1, double y1, double x2, double y2, Rgb colour) {
+    Add(ShapeKind::Line, x1, y1, x2, y2, colour);
+  }
+  // A horizontal band: a line when it has no height, else a filled box.
+  void Band(double x1, double x2, double top, double bottom, Rgb colour) {
+    if (top == bottom) {
+      Line(x1, top, x2, top, colour);
+    } else {
+      Add(ShapeKind::FilledBox, x1, top, x2, bottom, colour);
+    }
+  }
+
+ private:
+  std::vector<Shape>& out_;
+};
+
+// Samples one field from x = 0 in steps of layout.Step.  Each sample gives a
+// segment to the next one; the sample whose next step reaches or passes the
+// field end is clamped to it, so the last segment ends on field.EndX.
+// Returns the value at the field end.
+double SampleField(const model::DesignModel& m, const DiagramField& field, Quantity q,
+                   const DiagramLayout& layout, double k, double scale, Rgb colour,
+                   std::vector<Shape>& segments) {
+  const model::FieldLoads loads(m, field.SpanCode);
+  const auto y = [&](double v) {
+    const double at = layout.AxisY + scale * v;
+    return scale == 0 || !Finite(at) ? layout.AxisY : at;
+  };
+  const double L = field.Length;
+  ShapeList out(segments);
+  segments.reserve(segments.size() + static_cast<std::size_t>(L / layout.Step) + 2);
+
+  double x = 0;
+  double X = field.StartX;
+  double value = ValueAt(m, loads, field.SpanCode, q, 0);
+  while (x < L - kEndTolerance) {
+    double next = x + layout.Step;
+    double next_x = field.StartX + k * next;
+    if (next >= L - kEndTolerance) {
+      next = L;
+      next_x = field.EndX;
+    }
+    const double next_value = ValueAt(m, loads, field.SpanCode, q, next);
+    out.Line(X, y(value), next_x, y(next_value), colour);
+    x = next;
+    X = next_x;
+    value = next_value;
+  }
+  return value;
+}
+
+// Writes value with the pattern "#0.00": two decimals, rounded half away
+// from zero on its decimal value (15 significant digits), no "-0.00".  A
+// value that is not finite gives an empty text.
+std::string FormatTwoDecimals(double value) {
+  if (!Finite(value)) return {};
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+  std::string digits(1, buffer[0]);
+  digits.append(buffer + 2, 14);  // the 15 significant digits
+  const int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
+  const int keep = exponent + 1 + 2;  // digits up to the second decimal
+
+  std::string hundredths;  // |value| × 100, rounded, as decimal digits
+  bool round_up = false;
+  if (keep <= 0) {
+    round_up = keep == 0 && digits[0] >= '5';
+  } else if (keep >= static_cast<int>(digits.size())) {
+    hundredths = digits + std::string(static_cast<std::size_t>(keep) - digits.size(), '0');
+  } else {
+    hundredths = digits.substr(0, static_cast<std::size_t>(keep));
+    round_up = digits[static_cast<std::size_t>(keep)] >= '5';
+  }
+  if (round_up) {
+    int i = static_cast<int>(hundredths.size()) - 1;
+    for (; i >= 0 && hundredths[static_cast<std::size_t>(i)] == '9'; --i) {
+      hundredths[static_cast<std::size_t>(i)] = '0';
+    }
+    if (i < 0) {
+      hundredths.insert(0, 1, '1');
+    } else {
+      ++hundredths[static_cast<std::size_t>(i)];
+    }
+  }
+  const std::size_t first = hundredths.find_first_not_of('0');
+  hundredths = first == std::string::npos ? std::string() : hundredths.substr(first);
+  const bool zero = hundredths.empty();
+  if (hundredths.size() < 3) hundredths.insert(0, 3 - hundredths.size(), '0');
+  std::string text = value < 0 && !zero ? "-" : "";
+  text += hundredths.substr(0, hundredths.size() - 2);
+  text += '.';
+  text += hundredths.substr(hundredths.size() - 2);
+  return text;
+}
+
+std::string PadRight(std::string text, std::size_t width) {
+  if (text.size() < width) text.append(width - text.size(), ' ');
+  return text;
+}
+
+// Padded on the left to `width`; a longer text is kept whole.
+std::string PadLeft(const std::string& text, std::size_t width) {
+  return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
+}
+
+constexpr std::size_t kLabelWidth = 8;
+constexpr std::size_t kValueWidth = 10;
+
+std::string ValueRow(const std::string& label, double value) {
+  return PadRight(label, kLabelWidth) + PadLeft(FormatTwoDecimals(value), kValueWidth);
+}
+
+std::string ValuePairRow(const std::string& label, double first, double second) {
+  return ValueRow(label, first) + "       " + PadLeft(FormatTwoDecimals(second), kValueWidth);
+}
+
+}  // namespace
+
+DiagramLayout ScreenLayout() { return DiagramLayout{}; }
+
+DiagramLayout ForcesPageLayout() {
+  DiagramLayout l;
+  l.MemberStartX = 680;
+  l.MemberEndX = 9760;
+  l.ClosingEndX = 9760;
+  l.AxisY = 8390;
+  l.Amplitude = 1200;
+  l.BarTop = 8380;
+  l.BarBottom = 8400;
+  l.MarkLeft = -10;  // 20 wide, centred on the support
+  l.MarkWidth = 20;
+  l.MarkTop = 8400;
+  l.MarkBottom = 8500;
+  return l;
+}
+
+DiagramLayout GraphicsPageLoadsLayout() {
+  DiagramLayout l = ForcesPageLayout();
+  l.AxisY = 4390;
+  l.BarTop = 4380;
+  l.BarBottom = 4400;
+  l.MarkTop = 4400;
+  l.MarkBottom = 4500;
+  l.AllSpansTop = 4250;
+  l.AllSpansBottom = 4330;
+  l.UniformTop = 4120;
+  l.UniformBottom = 4200;
+  l.PartialTop = 4120;
+  l.PartialBottom = 4200;
+  l.PointBottom = 4200;
+  l.PointTop = 3600;
+  l.TrapezoidBase = 4200;
+  l.TrapezoidMeanHeight = 300;
+  return l;
+}
+
+DiagramLayout GraphicsPageShearLayout() {
+  DiagramLayout l = ForcesPageLayout();
+  l.AxisY = 7390;
+  l.BarTop = 7380;
+  l.BarBottom = 7400;
+  l.MarkTop = 7400;
+  l.MarkBottom = 7500;
+  return l;
+}
+
+DiagramLayout GraphicsPageMomentLayout() {
+  DiagramLayout l = ForcesPageLayout();
+  l.AxisY = 10390;
+  l.BarTop = 10380;
+  l.BarBottom = 10400;
+  l.MarkTop = 10400;
+  l.MarkBottom = 10500;
+  return l;
+}
+
+MemberScale ComputeMemberScale(const model::DesignModel& m, const DiagramLayout& layout) {
+  MemberScale s;
+  if (CheckedCase(m) == 0 || !(layout.Step > 0) || !Finite(layout.Step)) return s;
+  const int n = m.SpanCount;
+  const double left = std::max(m.CantileverLength[1], 0.0);
+  const double right = std::max(m.CantileverLength[2], 0.0);
+  double L = left + right;
+  for (int i = 1; i <= n; ++i) L += m.SpanLength[i];
+  if (!Finite(L) || L <= 0 || L > kMaxDrawnLength) return s;
+
+  const double k = (layout.MemberEndX - layout.MemberStartX) / L;
+  if (!Finite(k)) return s;
+  s.Drawable = true;
+  s.TotalLength = L;
+  s.TwipsPerMetre = k;
+  s.SupportCount = n + 1;
+  s.SupportX[1] = layout.MemberStartX + k * left;
+  for (int j = 1; j <= n; ++j) s.SupportX[j + 1] = s.SupportX[j] + k * m.SpanLength[j];
+
+  if (left > 0) s.Fields.push_back({0, left, layout.MemberStartX, s.SupportX[1]});
+  for (int j = 1; j <= n; ++j) {
+    s.Fields.push_back({j, m.SpanLength[j], s.SupportX[j], s.SupportX[j + 1]});
+  }
+  if (right > 0) {
+    s.Fields.push_back({n + 1, right, s.SupportX[n + 1], s.SupportX[n + 1] + k * right});
+  }
+  return s;
+}
+
+std::vector<Shape> SupportShapes(const model::DesignModel& m, const DiagramLayout& layout) {
+  std::vector<Shape> shapes;
+  const MemberScale s = ComputeMemberScale(m, layout);
+  if (!s.Drawable) return shapes;
+  ShapeList out(shapes);
+  if (layout.BarTop < layout.BarBottom) {
+    out.Add(ShapeKind::FilledBox, layout.MemberStartX, layout.BarTop, layout.MemberEndX,
+            layout.BarBottom, kBlack);
+  }
+  for (int j = 1; j <= s.SupportCount; ++j) {
+    const double x = s.SupportX[j] + layout.MarkLeft;
+    out.Add(ShapeKind::FilledBox, x, layout.MarkTop, x + layout.MarkWidth, layout.MarkBottom,
+            kBlack);
+  }
+  return shapes;
+}
+
+std::vector<Shape> LoadShapes(const model::DesignModel& m, const DiagramLayout& layout) {
+  std::vector<Shape> shapes;
+  const MemberScale s = ComputeMemberScale(m, layout);
+  if (!s.Drawable) return shapes;
+  const int lc = m.ActiveLoadCase;
+  const double k = s.TwipsPerMetre;
+  ShapeList out(shapes);
+
+  if (m.UniformLoad[lc] > 0) {
+    out.Band(layout.MemberStartX, layout.MemberEndX, layout.AllSpansTop, layout.AllSpansBottom,
+             kUniformLoadMagenta);
+  }
+
+  // The field a load stands on, or none when it does not exist.
+  const auto field_of = [&](int code) -> const DiagramField* {
+    for (const DiagramField& f : s.Fields) {
+      if (f.SpanCode == code) return &f;
+    }
+    return nullptr;
+  };
+
+  for (const int pass : {model::kUniformLoad, model::kPointLoad, model::kPartialLoad,
+                         model::kTrapezoidalLoad}) {
+    for (int row = 1; row <= m.LoadCount[lc]; ++row) {
+      const model::Load& load = m.LoadTable[row][lc];
+      if (load.LoadType != pass) continue;
+      const DiagramField* field = field_of(load.LoadSpan);
+      if (field == nullptr) continue;
+      const double f = field->StartX;
+      const double a = load.LoadPosition;
+      switch (pass) {
+        case model::kUniformLoad:
+          out.Band(f, field->EndX, layout.UniformTop, layout.UniformBottom, kLoadRed);
+          break;
+        case model::kPointLoad:
+          out.Line(f + k * a, layout.PointBottom, f + k * a, layout.PointTop, kLoadRed);
+          break;
+        case model::kPartialLoad:
+          out.Band(f + k * a, f + k * (a + load.LoadWidth), layout.PartialTop,
+                   layout.PartialBottom, kLoadRed);
+          break;
+        case model::kTrapezoidalLoad: {
+          // Heights proportional to the ordinates, with the mean height
+          // TrapezoidMeanHeight: h = 300 / ((q1 + q2) / 2) twips per kN/m.
+          const double q1 = load.LoadValue1;
+          const double q2 = load.LoadValue2;
+          const double base = layout.TrapezoidBase;
+          const double mean = (q1 + q2) / 2;
+          const double h = mean != 0 ? layout.TrapezoidMeanHeight / mean : 0;
+          const double top1 = base - h * q1;
+          const double top2 = base - h * q2;
+          if (h != 0 && Finite(top1) && Finite(top2)) {
+            out.Line(f, base, f, top1, kLoadRed);
+            out.Line(field->EndX, base, field->EndX, top2, kLoadRed);
+            out.Line(f, top1, field->EndX, top2, kLoadRed);
+          }
+          out.Line(f, base, field->EndX, base, kLoadRed);
+          break;
+        }
+        default: break;
+      }
+    }
+  }
+  return shapes;
+}
+
+CurveDiagram ComputeShearDiagram(const model::DesignModel& m, const DiagramLayout& layout) {
+  CurveDiagram d;
+  const MemberScale s = ComputeMemberScale(m, layout);
+  if (!s.Drawable) return d;
+  const int lc = m.ActiveLoadCase;
+  d.TwipsPerUnit = VerticalScale(m.EnvelopeMaxShear[lc], m.EnvelopeMinShear[lc], layout.Amplitude);
+  const double axis = layout.AxisY;
+  const auto y = [&](double v) {
+    const double at = axis + d.TwipsPerUnit * v;
+    return d.TwipsPerUnit == 0 || !Finite(at) ? axis : at;
+  };
+  const auto start_value = [&](int code) {
+    return ValueAt(m, model::FieldLoads(m, code), code, Quantity::Shear, 0);
+  };
+  ShapeList closing(d.ClosingLines);
+
+  if (s.Fields.front().SpanCode != 0) {
+    closing.Line(layout.MemberStartX, axis, layout.MemberStartX, y(start_value(1)), kShearBlue);
+  }
+  double end_value = 0;
+  for (const DiagramField& field : s.Fields) {
+    const int code = field.SpanCode;
+    if (code == 1 && s.Fields.front().SpanCode == 0) {
+      // From the root of the left cantilever through the axis to span 1.
+      closing.Line(field.StartX, axis, field.StartX, y(end_value), kShearBlue);
+      closing.Line(field.StartX, axis, field.StartX, y(start_value(1)), kShearBlue);
+    } else if (code > 1) {
+      // The jump at the support between span code - 1 (or the last span) and this field.
+      closing.Line(field.StartX, y(end_value), field.StartX, y(start_value(code)), kShearBlue);
+    }
+    FieldCurve curve{code, {}};
+    end_value = SampleField(m, field, Quantity::Shear, layout, s.TwipsPerMetre, d.TwipsPerUnit,
+                           kShearBlue, curve.Segments);
+    d.Fields.push_back(std::move(curve));
+  }
+  closing.Line(layout.ClosingEndX, y(end_value), layout.ClosingEndX, axis, kShearBlue);
+  return d;
+}
+
+CurveDiagram ComputeMomentDiagram(const model::DesignModel& m, const DiagramLayout& layout) {
+  CurveDiagram d;
+  const MemberScale s = ComputeMemberScale(m, layout);
+  if (!s.Drawable) return d;
+  const int lc = m.ActiveLoadCase;
+  d.TwipsPerUnit =
+      VerticalScale(m.EnvelopeMaxMoment[lc], m.EnvelopeMinMoment[lc], layout.Amplitude);
+  for (const DiagramField& field : s.Fields) {
+    FieldCurve curve{field.SpanCode, {}};
+    SampleField(m, field, Quantity::Moment, layout, s.TwipsPerMetre, d.TwipsPerUnit,
+                kMomentGreen, curve.Segments);
+    d.Fields.push_back(std::move(curve));
+  }
+  return d;
+}
+
+std::vector<std::string> ShearListRows(const model::DesignModel& m) {
+  std::vector<std::string> rows{"Auflager   Q-Links   Q-Rechts", "  "};
+  const int lc = CheckedCase(m);
+  if (lc == 0) return rows;
+  if (model::HasCantilever(m, 1)) {
+    rows.push_back(ValuePairRow("Kr li", m.CantileverMaxShear[1][lc], m.CantileverMinShear[1][lc]));
+  }
+  for (int j = 1; j <= m.SpanCount + 1; ++j) {
+    rows.push_back(ValuePairRow(std::to_string(j), m.ShearLeft[j][lc], m.ShearRight[j][lc]));
+  }
+  if (model::HasCantilever(m, 2)) {
+    rows.push_back(ValuePairRow("Kr re", m.CantileverMaxShear[2][lc], m.CantileverMinShear[2][lc]));
+  }
+  return rows;
+}
+
+ZeroMomentList ScanZeroMoments(const model::DesignModel& m, const DiagramLayout& layout) {
+  ZeroMomentList list;
+  list.Rows = {"Feld       Lage in m", "  "};
+  const MemberScale s = ComputeMemberScale(m, layout);
+  if (!s.Drawable) return list;
+  bool positive = true;
+  for (const DiagramField& field : s.Fields) {
+    const model::FieldLoads loads(m, field.SpanCode);
+    const double L = field.Length;
+    const bool right_cantilever = field.SpanCode == m.SpanCount + 1;
+    // The sample on the field end is left out: the support's moment belongs
+    // to the next field as well, and a pinned end's 0 is no change of sign.
+    for (double x = right_cantilever ? kScanStartRightCantilever : kScanStart;
+         x < L - kEndTolerance; x += layout.Step) {
+      const bool now = ValueAt(m, loads, field.SpanCode, Quantity::Moment, x) > 0;
+      if (now != positive) {
+        list.Zeros.push_back({field.SpanCode, x});
+        list.Rows.push_back(ValueRow(FieldLabel(m, field.SpanCode), x));
+      }
+      positive = now;
+    }
+  }
+  return list;
+}
+
+}  // namespace calc
