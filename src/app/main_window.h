@@ -3,7 +3,7 @@
 // conditions, cantilevers, spans) up to the analysis.
 #pragma once
 
-#include "app/context.h"
+#include "base/context.h"
 #include "forms/controls.h"
 #include "forms/window.h"
 

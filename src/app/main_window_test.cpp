@@ -1,6 +1,6 @@
 // The main window: start-up, structural input, "Weiter", "Neu", menus and help.
 #include "app/configuration_window.h"
-#include "app/context.h"
+#include "base/context.h"
 #include "app/help_window.h"
 #include "app/info_window.h"
 #include "app/main_window.h"
@@ -10,6 +10,7 @@
 #include "app/technical_info_window.h"
 #include "loads/general_loads_window.h"
 #include "loads/uniform_loads_window.h"
+#include "testing/window_tests.h"
 
 #include "forms/controls.h"
 #include "forms/desktop_services.h"
@@ -31,12 +32,8 @@ namespace {
 
 // A program directory of its own with the shipped files, and the main window
 // loaded from it as the program does at start.
-struct Fixture {
+struct Fixture : wintest::Session {
     QTemporaryDir dir;
-    model::DesignModel m = model::StartModel();
-    forms::RecordingMessageBoxes messages;
-    forms::RecordingDesktopServices desktop;
-    windows::Context ctx{m, messages, desktop};
     windows::Form1* form = nullptr;
 
     explicit Fixture(bool withBaseValues = true)
@@ -157,7 +154,7 @@ void MainWindowTest::startUpReadsFilesAndShowsSplash()
     QCOMPARE(f.m.BaseValues[model::kLAY].HeightStep, 3.0);
     QCOMPARE(f.m.UnitFactor, 1.0);
     QCOMPARE(f.m.MemberKind, std::string("T"));
-    QVERIFY(static_cast<bool>(f.ctx.showMainWindow));
+    QVERIFY(static_cast<bool>(f.ctx.open.mainWindow));
 }
 
 void MainWindowTest::startUpWithoutBaseValuesFails()
@@ -703,7 +700,7 @@ void MainWindowTest::quitAnsweredYesClosesTheMainWindow()
     QCOMPARE(unloaded.count(), 1);
     QVERIFY(!f.form->isVisible());
     QVERIFY(!windows::loaded<windows::Form1>(f.ctx));
-    QVERIFY(!f.ctx.showMainWindow);
+    QVERIFY(!f.ctx.open.mainWindow);
 }
 
 void MainWindowTest::closeBoxAsksLikeBeenden()

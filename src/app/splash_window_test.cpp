@@ -1,7 +1,8 @@
 // The splash window: its size and place, the check of the decimal separator and
 // what its timer does.
-#include "app/context.h"
+#include "base/context.h"
 #include "app/splash_window.h"
+#include "testing/window_tests.h"
 
 #include "forms/desktop_services.h"
 #include "forms/message_boxes.h"
@@ -18,12 +19,7 @@ const QString kSeparatorWarning = QStringLiteral(
     "von Deutsch(Deutsch) auf Deutsch(Schweiz) in der Systemsteuerung (Ländereinstellung) andernfalls sind "
     "Fehlberechnungen wahrscheinlich!");
 
-struct Fixture {
-    model::DesignModel m = model::StartModel();
-    forms::RecordingMessageBoxes messages;
-    forms::RecordingDesktopServices desktop;
-    windows::Context ctx{m, messages, desktop};
-
+struct Fixture : wintest::Session {
     windows::Form15& splash(const QLocale& locale)
     {
         return ctx.windows.get<windows::Form15>([&] { return new windows::Form15(ctx, locale); });
@@ -120,7 +116,7 @@ void SplashWindowTest::timerShowsTheMainWindowAndClosesTheSplash()
 {
     Fixture f;
     int mainWindowShown = 0;
-    f.ctx.showMainWindow = [&] { ++mainWindowShown; };
+    f.ctx.open.mainWindow = [&] { ++mainWindowShown; };
     windows::Form15& splash = f.splash(QLocale::c());
     splash.showModeless();
     QVERIFY(splash.isVisible());

@@ -110,8 +110,8 @@ void Form4::continueClicked() {
     ctx_.messages.error(QStringLiteral("Eingabe ist unvollständig!"));
     return;
   }
-  Form2& results = load<Form2>(ctx_);
-  results.setCoefficients(m.DurationFactor, m.MoistureFactor);
+  // The coefficients are in the model; the design results window shows them.
+  load<Form2>(ctx_).showCoefficients();
   Context& ctx = ctx_;
   unload();
   load<Form8>(ctx).showModeless();

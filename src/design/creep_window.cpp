@@ -2,10 +2,8 @@
 
 #include <QFont>
 
-#include "calc/design_inputs.h"
 #include "design/design_results_window.h"
 #include "forms/numbers.h"
-#include "views/internal_forces_window.h"
 
 namespace windows {
 
@@ -106,7 +104,7 @@ Form8::Form8(Context& ctx) : ctx_(ctx) {
 
 void Form8::onActivate() {
   const model::DesignModel& m = ctx_.model;
-  const double liveLoad = m.LiveLoad[calc::DesignLoadCase(m)];
+  const double liveLoad = m.LiveLoad[model::ActiveCaseIndex(m)];
   const bool enabled = calc::LivingSpaceBoxEnabled(liveLoad);
   check1_->setChecked(enabled);
   check1_->setEnabled(enabled);
@@ -122,7 +120,7 @@ calc::CreepNumberOption Form8::selectedCreepNumber() const {
 
 void Form8::computeCreepFactor() {
   const model::DesignModel& m = ctx_.model;
-  const int c = calc::DesignLoadCase(m);
+  const int c = model::ActiveCaseIndex(m);
   calc::CreepInput in;
   in.Option = selectedCreepNumber();
   in.Mode = option6_->isSelected() ? calc::CreepShareMode::Estimated : calc::CreepShareMode::Automatic;
@@ -141,10 +139,12 @@ void Form8::computeCreepFactor() {
 }
 
 void Form8::continueClicked() {
-  load<Form2>(ctx_).setCreepText(text1_->text());
+  // Handed on as typed, also when the user overwrote the computed factor.
+  ctx_.model.CreepFactorText = text1_->text().toStdString();
+  load<Form2>(ctx_).showCreepFactor();
   Context& ctx = ctx_;
   unload();
-  load<Form13>(ctx).showModeless();
+  openWith(ctx.open.internalForces);
 }
 
 }  // namespace windows

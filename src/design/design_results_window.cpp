@@ -9,7 +9,6 @@
 #include "calc/proposal.h"
 #include "calc/width_table.h"
 #include "forms/numbers.h"
-#include "views/internal_forces_window.h"
 
 namespace windows {
 
@@ -73,7 +72,9 @@ forms::CommandButton* makeButton(QWidget* parent, const QString& name, const QSt
 
 }  // namespace
 
-Form2::Form2(Context& ctx) : ctx_(ctx) {
+Form2::Form2(Context& ctx) : ctx_(ctx), state_(ctx.model.Design) {
+  // Nothing of an earlier window carries over.
+  state_ = model::DesignState{};
   setCaption(QStringLiteral("Resultate Bemessung"));
   setFixedSizeTwips(10080, 7320);
   buildTable();
@@ -84,25 +85,20 @@ Form2::Form2(Context& ctx) : ctx_(ctx) {
   // Load.
   centreOnScreen();
   model::DesignModel& m = ctx_.model;
-  const int c = calc::DesignLoadCase(m);
-  lengths_ = calc::FindDeflectionLengths(m, c);
-  const calc::MemberKind kind = calc::MemberKindFromCode(m.MemberKind);
-  if (kind == calc::MemberKind::Rafter) {
-    pitchCosine_ = calc::PitchCosineOf(m);
-    if (calc::NotchCannotGovern(m, c)) {
-      text20_->setLocked(true);
-      text20_->setBackgroundColor(QColor(0xE0, 0xE0, 0xE0));
-      ctx_.messages.warning(QStringLiteral("Kerve ist nicht massgebend."), QStringLiteral("Dimtra"));
-    }
+  state_.Basis = calc::FindDesignBasis(m);
+  if (state_.Basis.NotchLocked) {
+    text20_->setLocked(true);
+    text20_->setBackgroundColor(QColor(0xE0, 0xE0, 0xE0));
+    ctx_.messages.warning(QStringLiteral("Kerve ist nicht massgebend."), QStringLiteral("Dimtra"));
   }
-  if (kind == calc::MemberKind::Slab) text9_->setText(QStringLiteral("500"));
+  if (calc::MemberKindFromCode(m.MemberKind) == calc::MemberKind::Slab) text9_->setText(QStringLiteral("500"));
   if (m.ActiveLoadCase == 2) {
     option2_->setSelected(true);
   } else {
     option1_->setSelected(true);
   }
   command13_->setEnabled(calc::OptimiseEnabledFor(m));
-  resultsConfirmed_ = false;
+  state_.ResultsConfirmed = false;
 }
 
 // ---- building the window ------------------------------------------------------------------
@@ -275,15 +271,21 @@ void Form2::connectHandlers() {
   connect(command10_, &CommandButton::clicked, this, &Form2::manualClicked);
   connect(command9_, &CommandButton::clicked, this, &Form2::checkProposal);
   connect(command12_, &CommandButton::clicked, this, [this] {
-    if (!refuseUnconfirmed()) load<Form13>(ctx_).showModeless();
+    if (!refuseUnconfirmed()) openWith(ctx_.open.internalForces);
   });
-  // The diagram and print windows are not part of the program yet; the
-  // buttons only keep their refusal of unconfirmed values.
-  connect(command5_, &CommandButton::clicked, this, [this] { refuseUnconfirmed(); });
-  connect(command11_, &CommandButton::clicked, this, [this] { refuseUnconfirmed(); });
+  connect(command5_, &CommandButton::clicked, this, [this] {
+    if (!refuseUnconfirmed()) openWith(ctx_.open.diagrams);
+  });
+  connect(command11_, &CommandButton::clicked, this, [this] {
+    if (!refuseUnconfirmed()) openWith(ctx_.open.printDialog);
+  });
+  // Enabled after BLC and once all four products are computed; each does
+  // nothing while the program has no window for it.
+  connect(command6_, &CommandButton::clicked, this, [this] { openWith(ctx_.open.tSection); });
+  connect(command13_, &CommandButton::clicked, this, [this] { openWith(ctx_.open.costOptimisation); });
   connect(command1_, &CommandButton::clicked, this, [this] {
     if (refuseUnconfirmed()) return;
-    if (ctx_.showMainWindow) ctx_.showMainWindow();
+    if (ctx_.open.mainWindow) ctx_.open.mainWindow();
     unload();
   });
 
@@ -308,6 +310,9 @@ void Form2::connectHandlers() {
     updateProposalButton();
   });
   connect(text22_, &TextBox::changed, this, &Form2::updateProposalButton);
+  for (TextBox* box : {text21_, text22_, text23_, text24_, text1_, text25_, text6_, text26_, text10_}) {
+    connect(box, &TextBox::changed, this, &Form2::storeProposalRow);
+  }
 
   connect(option1_, &forms::OptionButton::selected, this, [this] { ctx_.model.ActiveLoadCase = 1; });
   connect(option2_, &forms::OptionButton::selected, this, [this] { ctx_.model.ActiveLoadCase = 2; });
@@ -315,12 +320,12 @@ void Form2::connectHandlers() {
 
 // ---- what the design path sets --------------------------------------------------------------
 
-void Form2::setCoefficients(double durationFactor, double moistureFactor) {
-  text7_->setNumber(durationFactor);
-  text8_->setNumber(moistureFactor);
+void Form2::showCoefficients() {
+  text7_->setNumber(ctx_.model.DurationFactor);
+  text8_->setNumber(ctx_.model.MoistureFactor);
 }
 
-void Form2::setCreepText(const QString& text) { text15_->setText(text); }
+void Form2::showCreepFactor() { text15_->setText(QString::fromStdString(ctx_.model.CreepFactorText)); }
 
 void Form2::prepareForDesignPath(const QString& notchText) {
   const model::DesignModel& m = ctx_.model;
@@ -351,7 +356,7 @@ void Form2::onActivate() {
   text10_->setVisible(beam);
   text26_->setVisible(beam);
   if (beam && text20_->isLocked()) text20_->setText(QStringLiteral("0"));
-  if (kind == calc::MemberKind::Rafter) pitchCosine_ = calc::PitchCosineOf(ctx_.model);
+  if (kind == calc::MemberKind::Rafter) state_.Basis.PitchCosine = calc::PitchCosineOf(ctx_.model);
 }
 
 // ---- change handlers ------------------------------------------------------------------------
@@ -373,19 +378,43 @@ void Form2::clearProposalResults() {
 
 void Form2::invalidateResults() {
   for (forms::Picture* marker : markers_) marker->setVisible(false);
-  ctx_.model.ProductMarker = model::kNoMarker;
-  resultsConfirmed_ = false;
+  state_.ProductMarker = model::kNoMarker;
+  state_.ResultsConfirmed = false;
 }
+
+namespace {
+
+model::ShownNumber shown(const forms::TextBox* box) { return {box->value(), box->text().toStdString()}; }
+
+}  // namespace
 
 void Form2::confirmResults(int marker) {
   for (int k = 0; k < kMarkers; ++k) markers_[k]->setVisible(k == marker);
-  ctx_.model.ProductMarker = marker;
+  state_.ProductMarker = marker;
+  state_.AllowableBending = shown(text3_);
+  state_.EModulus = shown(text4_);
+  state_.AllowableShear = shown(text5_);
+  state_.DeflectionLimit = shown(text9_);
+  state_.NotchDepth = text20_->value();
   command11_->setEnabled(true);
-  resultsConfirmed_ = true;
+  state_.ResultsConfirmed = true;
+}
+
+void Form2::storeProposalRow() {
+  model::ProposalRow& row = state_.Proposal;
+  row.Width = shown(text21_);
+  row.Height = shown(text22_);
+  row.DeflectionRatio = text23_->text().toStdString();
+  row.BendingStress = text24_->text().toStdString();
+  row.AllowableBendingStress = text1_->text().toStdString();
+  row.ShearStress = text25_->text().toStdString();
+  row.AllowableShearStress = text6_->text().toStdString();
+  row.TiltFactor = text26_->text().toStdString();
+  row.SizeFactor = text10_->text().toStdString();
 }
 
 bool Form2::refuseUnconfirmed() {
-  if (resultsConfirmed_) return false;
+  if (state_.ResultsConfirmed) return false;
   ctx_.messages.warning(QStringLiteral("Aenderung in Bei-/Grundwerten zuerst mit Produkte-Knopf bestätigen!"));
   return true;
 }
@@ -401,16 +430,16 @@ calc::TableSettings Form2::settings() const {
   s.AllowableBending = text3_->value();
   s.EModulus = text4_->value();
   s.AllowableShear = text5_->value();
-  s.HeightStep = heightStep_;
-  s.WidthRowCount = widthRowCount_;
+  s.HeightStep = state_.HeightStep;
+  s.WidthRowCount = state_.WidthRowCount;
   s.DeflectionLimit = text9_->value();
   s.DurationFactor = text7_->value();
   s.MoistureFactor = text8_->value();
-  s.CreepFactor = creepFactor_;
+  s.CreepFactor = state_.CreepFactor;
   s.NotchDepth = text20_->value();
   s.NotchLocked = text20_->isLocked();
-  s.Lengths = lengths_;
-  s.PitchCosine = pitchCosine_;
+  s.Lengths = state_.Basis.Lengths;
+  s.PitchCosine = state_.Basis.PitchCosine;
   return s;
 }
 
@@ -421,7 +450,7 @@ bool Form2::computeWidthTable() {
     return false;
   }
   calc::StoreWidthTable(r, ctx_.model);
-  notchAllowance_ = r.NotchAllowance;
+  state_.NotchAllowance = r.NotchAllowance;
   showTable(r);
   return true;
 }
@@ -467,13 +496,13 @@ void Form2::productClicked(calc::BeamProduct product) {
   } else {
     text5_->setNumber(base.AllowableShear);
   }
-  heightStep_ = base.HeightStep;
-  widthRowCount_ = info.WidthRowCount;
-  creepFactor_ = text15_->value();
+  state_.HeightStep = base.HeightStep;
+  state_.WidthRowCount = info.WidthRowCount;
+  state_.CreepFactor = text15_->value();
   if (!computeWidthTable()) return;
 
   model::DesignModel& m = ctx_.model;
-  calc::KeepProductHeights(product, widthRowCount_, m);
+  calc::KeepProductHeights(product, state_.WidthRowCount, m);
   command13_->setEnabled(calc::OptimiseEnabledFor(m));
   const std::string_view warning = calc::HeightLimitWarning(product, text20_->value(), m.DesignHeight[1]);
   if (!warning.empty()) {
@@ -489,9 +518,9 @@ void Form2::manualClicked() {
     ctx_.messages.error(text(calc::kMessageManualBaseValuesZero));
     return;
   }
-  heightStep_ = ctx_.model.BaseValues[calc::kManualHeightStepGroup].HeightStep;
-  widthRowCount_ = calc::kManualWidthRowCount;
-  creepFactor_ = text15_->value();
+  state_.HeightStep = ctx_.model.BaseValues[calc::kManualHeightStepGroup].HeightStep;
+  state_.WidthRowCount = calc::kManualWidthRowCount;
+  state_.CreepFactor = text15_->value();
   if (!computeWidthTable()) return;
   command6_->setEnabled(false);
   confirmResults(calc::kManualMarker);
@@ -501,9 +530,9 @@ void Form2::manualClicked() {
 
 void Form2::checkProposal() {
   if (ctx_.model.MemberKind == "P") text21_->setText(QStringLiteral("1000"));
-  creepFactor_ = text15_->value();
-  const calc::ProposalResult r = calc::CheckProposal(
-      calc::ProposalInputFromModel(ctx_.model, settings(), text21_->value(), text22_->value(), notchAllowance_));
+  state_.CreepFactor = text15_->value();
+  const calc::ProposalResult r = calc::CheckProposal(calc::ProposalInputFromModel(
+      ctx_.model, settings(), text21_->value(), text22_->value(), state_.NotchAllowance));
   command9_->setEnabled(false);
   if (r.Error != calc::InputError::None) {
     ctx_.messages.error(text(calc::InputErrorMessage(r.Error)));

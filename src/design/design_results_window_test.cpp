@@ -3,7 +3,6 @@
 
 #include <QTest>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "design/design_path.h"
 #include "forms/numbers.h"
 #include "model/analysis.h"
+#include "testing/window_tests.h"
 #include "views/internal_forces_window.h"
 
 using namespace windows;
@@ -28,18 +28,16 @@ void setBaseValues(model::DesignModel& m) {
   m.BaseValues[model::kLAY] = {9, 8000, 0.8, 3};
 }
 
-struct Env {
-  model::DesignModel m = model::StartModel();
-  forms::RecordingMessageBoxes messages;
-  forms::RecordingDesktopServices desktop;
-  std::unique_ptr<Context> ctx;
+using wintest::child;
+using wintest::shown;
+
+struct Env : wintest::Session {
   int mainWindowShown = 0;
 
   Env() {
     m.Pi = 3.14159265359;
     setBaseValues(m);
-    ctx = std::make_unique<Context>(m, messages, desktop);
-    ctx->showMainWindow = [this] { ++mainWindowShown; };
+    ctx.open.mainWindow = [this] { ++mainWindowShown; };
   }
 
   // Equal spans under a uniform load, as the main window leaves the model
@@ -61,19 +59,15 @@ struct Env {
 
   // Form2 as the design path leaves it: coefficients 1, creep `creep`.
   Form2& results(const QString& notch = QStringLiteral("0"), const QString& creep = QStringLiteral("1.3")) {
-    Form2& form = load<Form2>(*ctx);
+    Form2& form = load<Form2>(ctx);
     form.prepareForDesignPath(notch);
-    form.setCoefficients(m.DurationFactor, m.MoistureFactor);
-    form.setCreepText(creep);
+    form.showCoefficients();
+    m.CreepFactorText = creep.toStdString();
+    form.showCreepFactor();
     form.showModeless();
     return form;
   }
 };
-
-template <class T>
-T* child(QWidget* window, const QString& name) {
-  return window->findChild<T*>(name);
-}
 
 void click(QWidget* window, const QString& name) {
   auto* button = child<QAbstractButton>(window, name);
@@ -97,11 +91,6 @@ void setBox(QWidget* window, const QString& name, const QString& text) {
   QVERIFY2(box != nullptr, qPrintable(name));
   // The whole text at once, as pasted.
   box->setText(text);
-}
-
-bool shown(QWidget* window, const QString& name) {
-  auto* w = child<QWidget>(window, name);
-  return w && w->isVisibleTo(window);
 }
 
 int visibleRows(QWidget* window) {
@@ -230,7 +219,7 @@ void DesignResultsWindowTest::gltRowMatchesHandCalculation() {
   QCOMPARE(env.m.HeightsGLT[1], 440.0);
   QCOMPARE(env.m.HeightsGLT[7], 320.0);
   QVERIFY(qAbs(env.m.RequiredInertia - 5.7706e8) < 1e4);
-  QCOMPARE(env.m.ProductMarker, 0);
+  QCOMPARE(env.m.Design.ProductMarker, 0);
   QCOMPARE(visibleMarker(&form), 0);
   QVERIFY(form.resultsConfirmed());
   QCOMPARE(boxText(&form, "Text3"), QStringLiteral("14"));
@@ -346,7 +335,7 @@ void DesignResultsWindowTest::zeroCreepBecomesOneAndHidesTheMarker() {
   QTest::keyClick(creep, Qt::Key_Return);
   QCOMPARE(boxText(&form, "Text15"), QStringLiteral("1"));
   QCOMPARE(visibleMarker(&form), -1);
-  QCOMPARE(env.m.ProductMarker, model::kNoMarker);
+  QCOMPARE(env.m.Design.ProductMarker, model::kNoMarker);
   QVERIFY(!form.resultsConfirmed());
   // "Dauer" of 0 also becomes 1 and is stored.
   setBox(&form, "Text7", "0");
@@ -405,11 +394,11 @@ void DesignResultsWindowTest::internalForcesNeedConfirmedValues() {
   Form2& form = env.results();
   click(&form, "Command12");
   QCOMPARE(env.messages.count(), 1);
-  QVERIFY(loaded<Form13>(*env.ctx) == nullptr);
+  QVERIFY(loaded<Form13>(env.ctx) == nullptr);
   click(&form, "Command2");
   click(&form, "Command12");
   QCOMPARE(env.messages.count(), 1);
-  auto* forces = loaded<Form13>(*env.ctx);
+  auto* forces = loaded<Form13>(env.ctx);
   QVERIFY(forces != nullptr);
   QVERIFY(forces->isVisible());
 }
@@ -522,7 +511,7 @@ void DesignResultsWindowTest::proposalWithoutBaseValues() {
 void DesignResultsWindowTest::rafterNotchLockedWhenTheMomentIsInsideTheSpan() {
   Env env;
   env.analyse("S", 1, 4, 4);
-  Form2& form = load<Form2>(*env.ctx);
+  Form2& form = load<Form2>(env.ctx);
   QCOMPARE(env.messages.count(), 1);
   QCOMPARE(env.messages.last().text, QStringLiteral("Kerve ist nicht massgebend."));
   QCOMPARE(env.messages.last().title, QStringLiteral("Dimtra"));
@@ -532,8 +521,9 @@ void DesignResultsWindowTest::rafterNotchLockedWhenTheMomentIsInsideTheSpan() {
   form.prepareForDesignPath(QStringLiteral("60"));
   QVERIFY(notch->isVisibleTo(&form));
   QCOMPARE(notch->text(), QStringLiteral("60"));
-  form.setCoefficients(1, 1);
-  form.setCreepText(QStringLiteral("1"));
+  env.m.CreepFactorText = std::string(1, '1');  // (a plain literal trips a false GCC 12 -Wrestrict warning)
+  form.showCoefficients();
+  form.showCreepFactor();
   form.showModeless();
   QCOMPARE(notch->text(), QStringLiteral("0"));
 }
@@ -619,20 +609,20 @@ void DesignResultsWindowTest::wholeDesignPathFromTheMainWindow() {
   model::ClearCantileverResults(env.m);
   model::RunAnalysis(env.m);
 
-  startDesignPath(*env.ctx, QStringLiteral("0"));
-  auto* results = loaded<Form2>(*env.ctx);
+  startDesignPath(env.ctx, QStringLiteral("0"));
+  auto* results = loaded<Form2>(env.ctx);
   QVERIFY(results != nullptr);
   QVERIFY(!results->isVisible());
   QVERIFY(!shown(results, "Frame2"));
   QVERIFY(!shown(results, "Text20"));
-  auto* coefficients = loaded<Form4>(*env.ctx);
+  auto* coefficients = loaded<Form4>(env.ctx);
   QVERIFY(coefficients != nullptr);
   QVERIFY(coefficients->isVisible());
   QVERIFY(coefficients->isShownModal());
 
   click(coefficients, "Command1");
   QVERIFY(coefficients->isUnloaded());
-  auto* creep = loaded<Form8>(*env.ctx);
+  auto* creep = loaded<Form8>(env.ctx);
   QVERIFY(creep != nullptr);
   QVERIFY(creep->isVisible());
   QCOMPARE(boxText(creep, "Text2"), QStringLiteral("60.00"));
@@ -640,7 +630,7 @@ void DesignResultsWindowTest::wholeDesignPathFromTheMainWindow() {
 
   click(creep, "Command1");
   QVERIFY(creep->isUnloaded());
-  auto* forces = loaded<Form13>(*env.ctx);
+  auto* forces = loaded<Form13>(env.ctx);
   QVERIFY(forces != nullptr);
   QVERIFY(forces->isVisible());
   QCOMPARE(labelText(forces, "Label17(1)"), QStringLiteral("31.25"));
@@ -663,7 +653,7 @@ void DesignResultsWindowTest::wholeDesignPathFromTheMainWindow() {
   click(results, "Command1");
   QCOMPARE(env.mainWindowShown, 1);
   QVERIFY(results->isUnloaded());
-  QVERIFY(loaded<Form2>(*env.ctx) == nullptr);
+  QVERIFY(loaded<Form2>(env.ctx) == nullptr);
 }
 
 QTEST_MAIN(DesignResultsWindowTest)

@@ -61,7 +61,8 @@ Form16::Form16(Context& ctx) : ctx_(ctx) {
 
 void Form16::onActivate() {
   centreOnScreen();
-  if (Form5* uniformLoads = loaded<Form5>(ctx_)) text1_->setText(uniformLoads->pitchBox()->text());
+  const model::DesignModel& m = ctx_.model;
+  text1_->setText(QString::fromStdString(model::SheetEntry(m, model::UniformLoadField::Pitch, model::ActiveCaseIndex(m))));
   const std::optional<int> form = ctx_.model.RoofForm;
   if (form == 1) {
     option1_->setSelected(true);
@@ -97,8 +98,7 @@ void Form16::coefficientChanged() {
 void Form16::proceed() {
   text2_->applyTextRule();
   coefficientChanged();
-  if (Form5* uniformLoads = loaded<Form5>(ctx_))
-    uniformLoads->roofShapeBox()->setText(forms::generalFormat(ctx_.model.RoofShapeFactor));
+  if (Form5* uniformLoads = loaded<Form5>(ctx_)) uniformLoads->showRoofShapeFactor();
   unload();
 }
 

@@ -30,17 +30,7 @@ constexpr int kRows = 8;
 constexpr int kRoofShapeTop = 4200;
 constexpr int kTakeTop = 4800;
 
-// Fields of UniformLoadSheet.
-constexpr int kFieldLive = 1;
-constexpr int kFieldSuperimposed = 2;
-constexpr int kFieldSelfWeight = 3;
-constexpr int kFieldServiceTotal = 7;
-constexpr int kFieldPitch = 8;
-constexpr int kFieldPlanTotal = 9;
-constexpr int kFieldAltitude = 10;
-constexpr int kFieldSnow = 11;
-constexpr int kFieldSpacing = 12;
-constexpr int kSheetColumn = 2;
+using Field = model::UniformLoadField;
 
 
 forms::TextBox* makeBox(QWidget* parent, const char* name, int left, int top, bool locked) {
@@ -118,33 +108,33 @@ void Form5::buildControls() {
 
 void Form5::connectHandlers() {
   connect(text7_, &forms::TextBox::changed, this, [this] {
-    sheet(kFieldLive) = forms::generalFormat(text7_->value()).toStdString();
+    sheet(Field::LiveLoad) = forms::generalFormat(text7_->value()).toStdString();
     recalculate();
   });
   connect(text8_, &forms::TextBox::changed, this, [this] {
-    sheet(kFieldSuperimposed) = forms::generalFormat(text8_->value()).toStdString();
+    sheet(Field::SuperimposedLoad) = forms::generalFormat(text8_->value()).toStdString();
     recalculate();
   });
   connect(text9_, &forms::TextBox::changed, this, [this] {
-    sheet(kFieldSelfWeight) = text9_->text().toStdString();
+    sheet(Field::SelfWeight) = text9_->text().toStdString();
     recalculate();
   });
   connect(text21_, &forms::TextBox::changed, this, [this] {
-    sheet(kFieldPitch) = text21_->text().toStdString();
+    sheet(Field::Pitch) = text21_->text().toStdString();
     recalculate();
   });
   connect(text23_, &forms::TextBox::changed, this, &Form5::altitudeChanged);
   connect(text24_, &forms::TextBox::changed, this, &Form5::snowChanged);
   connect(text27_, &forms::TextBox::changed, this, [this] {
-    sheet(kFieldSpacing) = text27_->text().toStdString();
+    sheet(Field::Spacing) = text27_->text().toStdString();
     recalculate();
     command1_->setEnabled(true);
   });
   connect(text13_, &forms::TextBox::changed, this, &Form5::recalculate);
   connect(text20_, &forms::TextBox::changed, this,
-          [this] { sheet(kFieldServiceTotal) = text20_->text().toStdString(); });
+          [this] { sheet(Field::ServiceTotal) = text20_->text().toStdString(); });
   connect(text22_, &forms::TextBox::changed, this,
-          [this] { sheet(kFieldPlanTotal) = text22_->text().toStdString(); });
+          [this] { sheet(Field::PlanTotal) = text22_->text().toStdString(); });
   connect(check1_, &forms::CheckBox::changed, this, &Form5::lineLoadsChanged);
   connect(command2_, &forms::CommandButton::clicked, this, &Form5::openRoofShape);
   connect(command1_, &forms::CommandButton::clicked, this, &Form5::takeLoads);
@@ -152,7 +142,21 @@ void Form5::connectHandlers() {
 
 int Form5::loadCase() const { return model::ActiveCaseIndex(ctx_.model); }
 
-std::string& Form5::sheet(int field) { return ctx_.model.UniformLoadSheet[field][kSheetColumn][loadCase()]; }
+std::string& Form5::sheet(model::UniformLoadField field) { return model::SheetEntry(ctx_.model, field, loadCase()); }
+
+void Form5::prepareForMemberKind() {
+  label5_->hide();
+  if (ctx_.model.MemberKind == "P") {
+    label9_->show();
+    sheet(Field::Spacing) = std::string(1, '1');
+    text27_->setEnabled(false);
+  } else {
+    label9_->hide();
+    text27_->setEnabled(true);
+  }
+}
+
+void Form5::showRoofShapeFactor() { text13_->setText(forms::generalFormat(ctx_.model.RoofShapeFactor)); }
 
 void Form5::setUnitLabels(bool lineLoads) {
   const QString unit = ctx_.model.UnitFactor == 1 ? QStringLiteral("kN") : QStringLiteral("kg");
@@ -180,7 +184,7 @@ void Form5::onActivate() {
   if (slab) {
     label5_->hide();
     label9_->show();
-    sheet(kFieldSpacing) = std::string(1, '1');  // a slab is taken per metre of width
+    sheet(Field::Spacing) = std::string(1, '1');  // a slab is taken per metre of width
     text27_->hide();
     command1_->setEnabled(true);
     check1_->hide();
@@ -199,17 +203,17 @@ void Form5::onActivate() {
   // 2. Pitch, snow and roof shape for rafters.
   showRafterRows(rafter);
   if (rafter) {
-    text21_->setText(QString::fromStdString(sheet(kFieldPitch)));
-    text23_->setText(QString::fromStdString(sheet(kFieldAltitude)));
-    text24_->setNumber(forms::leadingNumber(QString::fromStdString(sheet(kFieldSnow))) / m.UnitFactor);
+    text21_->setText(QString::fromStdString(sheet(Field::Pitch)));
+    text23_->setText(QString::fromStdString(sheet(Field::Altitude)));
+    text24_->setNumber(forms::leadingNumber(QString::fromStdString(sheet(Field::SnowLoad))) / m.UnitFactor);
     text13_->setNumber(m.RoofShapeFactor);
   }
 
   // 3. The entries of every kind, and the line load as stored.
-  text7_->setText(QString::fromStdString(sheet(kFieldLive)));
-  text8_->setText(QString::fromStdString(sheet(kFieldSuperimposed)));
-  text9_->setText(QString::fromStdString(sheet(kFieldSelfWeight)));
-  text27_->setText(QString::fromStdString(sheet(kFieldSpacing)));
+  text7_->setText(QString::fromStdString(sheet(Field::LiveLoad)));
+  text8_->setText(QString::fromStdString(sheet(Field::SuperimposedLoad)));
+  text9_->setText(QString::fromStdString(sheet(Field::SelfWeight)));
+  text27_->setText(QString::fromStdString(sheet(Field::Spacing)));
   showResult(text26_, m.UniformLoad[loadCase()] / m.UnitFactor);
 }
 
@@ -255,7 +259,7 @@ void Form5::recalculate() {
 }
 
 void Form5::altitudeChanged() {
-  sheet(kFieldAltitude) = text23_->text().toStdString();
+  sheet(Field::Altitude) = text23_->text().toStdString();
   // At altitude 0 the user types the snow load.
   text24_->setLocked(text23_->value() != 0);
   recalculate();
@@ -263,7 +267,7 @@ void Form5::altitudeChanged() {
 
 void Form5::snowChanged() {
   if (!text24_->text().isEmpty())
-    sheet(kFieldSnow) = forms::generalFormat(ctx_.model.UnitFactor * text24_->value()).toStdString();
+    sheet(Field::SnowLoad) = forms::generalFormat(ctx_.model.UnitFactor * text24_->value()).toStdString();
   if (text23_->value() == 0) recalculate();
 }
 
@@ -288,9 +292,8 @@ void Form5::lineLoadsChanged() {
 }
 
 void Form5::openRoofShape() {
-  Form16& roofShape = load<Form16>(ctx_);
-  roofShape.pitchBox()->setText(text21_->text());
-  roofShape.showModal();
+  // The roof shape window takes the pitch from the entries kept in the model.
+  load<Form16>(ctx_).showModal();
 }
 
 void Form5::takeLoads() {

@@ -19,6 +19,8 @@
 #include <optional>
 #include <string>
 
+#include "model/design_state.h"
+
 namespace model {
 
 inline constexpr int kMaxSpans = 8;
@@ -36,6 +38,21 @@ inline constexpr int kPointLoad = 1;        // "Einzellast"
 inline constexpr int kUniformLoad = 2;      // "Gleichlast" over the whole field
 inline constexpr int kPartialLoad = 3;      // "Teilgleichlast"
 inline constexpr int kTrapezoidalLoad = 4;  // "Trapezlast" over the whole field
+
+// The entries of the uniform-load window kept in UniformLoadSheet, by field
+// (the window writes column kSheetColumn of the active load case).
+enum class UniformLoadField {
+  LiveLoad = 1,           // "Nutzlast"
+  SuperimposedLoad = 2,   // "Auflast"
+  SelfWeight = 3,         // "Eigenlast des Bauteils"
+  ServiceTotal = 7,       // "Totale Gebrauchslasten"
+  Pitch = 8,              // "Dachneigung in Grad"
+  PlanTotal = 9,          // total per plan area (rafters)
+  Altitude = 10,          // "Schneelast (Höhe ü. M. in m)"
+  SnowLoad = 11,          // snow load in kN per m2 of plan area
+  Spacing = 12,           // "Sprungmass in m"
+};
+inline constexpr int kSheetColumn = 2;
 
 // A table with one value per slot and load case, indexed [slot][lc].
 template <std::size_t Slots>
@@ -67,9 +84,6 @@ inline constexpr int kProductGroups = 6;
 // The program's value of Pi (set on every activation of the main window).
 inline constexpr double kPi = 3.14159265359;
 
-// Marker of the product or manual mode that produced the current width table.
-inline constexpr int kNoMarker = -1;
-
 struct DesignModel {
   // ---- structural system ----------------------------------------------------
   int SpanCount = 0;
@@ -97,6 +111,9 @@ struct DesignModel {
   // ---- coefficients and settings ----------------------------------------------
   double DurationFactor = 1;
   double MoistureFactor = 1;
+  // "Kriechen" as the creep window hands it on to the design results
+  // window: the text of its box, also when the user has overwritten it.
+  std::string CreepFactorText;
   double TiltMode = 1;  // 1 compression edge held throughout, 0.1 lateral restraints
   std::optional<double> RestraintSpacing;  // m; empty reads as 0
   double RoofPitch = 0;                    // degrees
@@ -162,8 +179,11 @@ struct DesignModel {
   std::array<double, 8> HeightsRAV{};
   std::array<double, 8> HeightsBLC{};
   std::array<double, 8> HeightsGRDII{};
-  int ProductMarker = kNoMarker;
   double RequiredInertia = 0;  // mm4
+
+  // ---- the rest of the design results window: working values, what its
+  //      product or manual button confirmed, the proposal row ---------------
+  DesignState Design;
 
   // ---- multi-layer panel ------------------------------------------------------------
   std::array<std::optional<double>, 9> PanelLayers{};  // 0..6 thicknesses, 7 count, 8 thickness
@@ -191,6 +211,14 @@ inline bool HasCantilever(const DesignModel& m, int side) {
 // ActiveLoadCase as an index into the per-load-case tables: 1 or 2, and 1
 // should it hold anything else.
 inline int ActiveCaseIndex(const DesignModel& m) { return m.ActiveLoadCase == 2 ? 2 : 1; }
+
+// An entry of the uniform-load window for a load case (1 or 2).
+inline std::string& SheetEntry(DesignModel& m, UniformLoadField field, int loadCase) {
+  return m.UniformLoadSheet[static_cast<int>(field)][kSheetColumn][loadCase];
+}
+inline const std::string& SheetEntry(const DesignModel& m, UniformLoadField field, int loadCase) {
+  return m.UniformLoadSheet[static_cast<int>(field)][kSheetColumn][loadCase];
+}
 
 // Span code of the right cantilever for the current number of spans.
 inline int RightCantileverCode(const DesignModel& m) { return m.SpanCount + 1; }

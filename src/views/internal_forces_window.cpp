@@ -1,7 +1,5 @@
 #include "views/internal_forces_window.h"
 
-#include "calc/design_inputs.h"
-#include "design/design_results_window.h"
 #include "views/support_reactions_window.h"
 
 namespace windows {
@@ -90,7 +88,7 @@ Form13::Form13(Context& ctx) : ctx_(ctx) {
   connect(command1, &forms::CommandButton::clicked, this, [this] {
     Context& ctx = ctx_;
     unload();
-    load<Form2>(ctx).showModeless();
+    openWith(ctx.open.designResults);
   });
 
   centreOnScreen();
@@ -107,7 +105,7 @@ void Form13::showColumn(int column, const std::array<double, kRows>& v) {
 
 void Form13::onActivate() {
   const model::DesignModel& m = ctx_.model;
-  const int c = calc::DesignLoadCase(m);
+  const int c = model::ActiveCaseIndex(m);
   const auto cantilever = [&m, c](int side) {
     return std::array<double, kRows>{
         m.CantileverMaxMoment[side][c], m.CantileverMaxMomentAt[side][c], m.CantileverMinMoment[side][c],
