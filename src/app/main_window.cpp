@@ -263,9 +263,9 @@ void Form1::connectHandlers()
     connect(option4_, &forms::OptionButton::selected, this, [this] { endConditionChosen(2, model::kPinned); });
     connect(option5_, &forms::OptionButton::selected, this, [this] { endConditionChosen(2, model::kFixed); });
     connect(option6_, &forms::OptionButton::selected, this, [this] { endConditionChosen(2, model::kCantilever); });
-    connect(option7_, &forms::OptionButton::selected, this, [this] { memberKindChosen("T"); });
-    connect(option11_, &forms::OptionButton::selected, this, [this] { memberKindChosen("S"); });
-    connect(option8_, &forms::OptionButton::selected, this, [this] { memberKindChosen("P"); });
+    connect(option7_, &forms::OptionButton::selected, this, [this] { memberKindChosen(model::MemberKind::Beam); });
+    connect(option11_, &forms::OptionButton::selected, this, [this] { memberKindChosen(model::MemberKind::Rafter); });
+    connect(option8_, &forms::OptionButton::selected, this, [this] { memberKindChosen(model::MemberKind::Slab); });
     connect(option9_, &forms::OptionButton::selected, this, [this] {
         m_.LoadCaseCount = 1;
         m_.ActiveLoadCase = 1;
@@ -325,10 +325,10 @@ void Form1::endConditionChosen(int side, int endCode)
     m_.CantileverLength[side] = 0;
 }
 
-void Form1::memberKindChosen(const char* kind)
+void Form1::memberKindChosen(model::MemberKind kind)
 {
-    m_.MemberKind = kind;
-    const bool rafter = m_.MemberKind == "S";
+    m_.MemberKind = model::MemberKindCode(kind);
+    const bool rafter = kind == model::MemberKind::Rafter;
     // Rafters are entered by the horizontal projection of their spans.
     label6_->setText(rafter ? QStringLiteral("Feld-Länge im Grund (m)") : QStringLiteral("Feld-Länge (m)"));
     for (QWidget* notch : std::initializer_list<QWidget*>{text6_, label9_, label8_, image1_})

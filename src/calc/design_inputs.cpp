@@ -50,7 +50,7 @@ DesignBasis FindDesignBasis(const model::DesignModel& m) {
   const int loadCase = model::ActiveCaseIndex(m);
   DesignBasis basis;
   basis.Lengths = FindDeflectionLengths(m, loadCase);
-  if (MemberKindFromCode(m.MemberKind) == MemberKind::Rafter) {
+  if (model::MemberKindOf(m) == MemberKind::Rafter) {
     basis.PitchCosine = PitchCosineOf(m);
     basis.NotchLocked = NotchCannotGovern(m, loadCase);
   }
@@ -78,7 +78,7 @@ ActionsInput ActionsFromModel(const model::DesignModel& m, int loadCase,
   a.EnvelopeCantileverDEJ = m.EnvelopeCantileverDEJ[loadCase];
   a.DeflectionSpanLength = lengths.Span;
   a.CantileverDeflectionLength = lengths.Cantilever;
-  a.Kind = MemberKindFromCode(m.MemberKind);
+  a.Kind = model::MemberKindOf(m);
   a.PitchCosine = pitchCosine;
   a.CreepFactor = creepFactor;
   return a;

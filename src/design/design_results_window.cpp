@@ -91,7 +91,7 @@ Form2::Form2(Context& ctx) : ctx_(ctx), state_(ctx.model.Design) {
     text20_->setBackgroundColor(QColor(0xE0, 0xE0, 0xE0));
     ctx_.messages.warning(QStringLiteral("Kerve ist nicht massgebend."), QStringLiteral("Dimtra"));
   }
-  if (calc::MemberKindFromCode(m.MemberKind) == calc::MemberKind::Slab) text9_->setText(QStringLiteral("500"));
+  if (model::MemberKindOf(m) == model::MemberKind::Slab) text9_->setText(QStringLiteral("500"));
   if (m.ActiveLoadCase == 2) {
     option2_->setSelected(true);
   } else {
@@ -306,7 +306,7 @@ void Form2::connectHandlers() {
   connect(text8_, &TextBox::changed, this,
           [this] { onCoefficientChanged(text8_, &model::DesignModel::MoistureFactor); });
   connect(text21_, &TextBox::changed, this, [this] {
-    if (ctx_.model.MemberKind == "P") text21_->setText(QStringLiteral("1000"));
+    if (model::MemberKindOf(ctx_.model) == model::MemberKind::Slab) text21_->setText(QStringLiteral("1000"));
     updateProposalButton();
   });
   connect(text22_, &TextBox::changed, this, &Form2::updateProposalButton);
@@ -329,8 +329,8 @@ void Form2::showCreepFactor() { text15_->setText(QString::fromStdString(ctx_.mod
 
 void Form2::prepareForDesignPath(const QString& notchText) {
   const model::DesignModel& m = ctx_.model;
-  const calc::MemberKind kind = calc::MemberKindFromCode(m.MemberKind);
-  if (kind == calc::MemberKind::Rafter) {
+  const model::MemberKind kind = model::MemberKindOf(m);
+  if (kind == model::MemberKind::Rafter) {
     text20_->setVisible(true);
     label19_->setVisible(true);
     text20_->setNumber(forms::leadingNumber(notchText));
@@ -339,7 +339,7 @@ void Form2::prepareForDesignPath(const QString& notchText) {
     text20_->setVisible(false);
     label19_->setVisible(false);
   }
-  const bool beam = kind == calc::MemberKind::Beam || kind == calc::MemberKind::Rafter;
+  const bool beam = kind == model::MemberKind::Beam || kind == model::MemberKind::Rafter;
   for (forms::CommandButton* b : {command2_, command3_, command4_, command7_}) b->setEnabled(beam);
   // BLX stays disabled until the slab window exists.
   command8_->setEnabled(false);
@@ -347,8 +347,8 @@ void Form2::prepareForDesignPath(const QString& notchText) {
 }
 
 void Form2::onActivate() {
-  const calc::MemberKind kind = calc::MemberKindFromCode(ctx_.model.MemberKind);
-  const bool beam = kind != calc::MemberKind::Slab;
+  const model::MemberKind kind = model::MemberKindOf(ctx_.model);
+  const bool beam = kind != model::MemberKind::Slab;
   for (forms::CommandButton* b : {command8_, command14_, command15_}) b->setVisible(!beam);
   for (forms::CommandButton* b : {command2_, command3_, command4_, command6_, command7_, command10_, command13_}) {
     b->setVisible(beam);
@@ -356,7 +356,7 @@ void Form2::onActivate() {
   text10_->setVisible(beam);
   text26_->setVisible(beam);
   if (beam && text20_->isLocked()) text20_->setText(QStringLiteral("0"));
-  if (kind == calc::MemberKind::Rafter) state_.Basis.PitchCosine = calc::PitchCosineOf(ctx_.model);
+  if (kind == model::MemberKind::Rafter) state_.Basis.PitchCosine = calc::PitchCosineOf(ctx_.model);
 }
 
 // ---- change handlers ------------------------------------------------------------------------
@@ -529,7 +529,7 @@ void Form2::manualClicked() {
 // ---- the proposal check ---------------------------------------------------------------------
 
 void Form2::checkProposal() {
-  if (ctx_.model.MemberKind == "P") text21_->setText(QStringLiteral("1000"));
+  if (model::MemberKindOf(ctx_.model) == model::MemberKind::Slab) text21_->setText(QStringLiteral("1000"));
   state_.CreepFactor = text15_->value();
   const calc::ProposalResult r = calc::CheckProposal(calc::ProposalInputFromModel(
       ctx_.model, settings(), text21_->value(), text22_->value(), state_.NotchAllowance));

@@ -21,7 +21,7 @@ class Form16 : public forms::Window {
   void onActivate() override;
 
  private:
-  void chooseComputed(int roofForm);
+  void chooseComputed(model::RoofForm form);
   void chooseOther();
   void coefficientChanged();
   void proceed();

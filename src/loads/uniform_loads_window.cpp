@@ -146,7 +146,7 @@ std::string& Form5::sheet(model::UniformLoadField field) { return model::SheetEn
 
 void Form5::prepareForMemberKind() {
   label5_->hide();
-  if (ctx_.model.MemberKind == "P") {
+  if (model::MemberKindOf(ctx_.model) == model::MemberKind::Slab) {
     label9_->show();
     sheet(Field::Spacing) = std::string(1, '1');
     text27_->setEnabled(false);
@@ -159,7 +159,7 @@ void Form5::prepareForMemberKind() {
 void Form5::showRoofShapeFactor() { text13_->setText(forms::generalFormat(ctx_.model.RoofShapeFactor)); }
 
 void Form5::setUnitLabels(bool lineLoads) {
-  const QString unit = ctx_.model.UnitFactor == 1 ? QStringLiteral("kN") : QStringLiteral("kg");
+  const QString unit = QString::fromLatin1(model::LoadUnitText(ctx_.model));
   for (int i = 0; i < kRows; ++i) {
     const bool perMetre = lineLoads || i == kLineLoadRow;
     units_[i]->setText(unit + (perMetre ? QStringLiteral("/m1") : QStringLiteral("/m2")));
@@ -177,8 +177,8 @@ void Form5::showRafterRows(bool shown) {
 
 void Form5::onActivate() {
   model::DesignModel& m = ctx_.model;
-  const bool slab = m.MemberKind == "P";
-  const bool rafter = m.MemberKind == "S";
+  const bool slab = model::MemberKindOf(m) == model::MemberKind::Slab;
+  const bool rafter = model::MemberKindOf(m) == model::MemberKind::Rafter;
 
   // 1. The spacing row and the line-load switch.
   if (slab) {
@@ -226,7 +226,7 @@ void Form5::recalculate() {
   in.LiveLoad = text7_->value();
   in.SuperimposedLoad = text8_->value();
   in.SelfWeight = text9_->value();
-  in.MemberKind = m.MemberKind;
+  in.Kind = model::MemberKindOf(m);
   in.Pitch = text21_->value();
   in.Altitude = text23_->value();
   in.TypedSnowLoad = text24_->value();
@@ -238,7 +238,7 @@ void Form5::recalculate() {
 
   showResult(text20_, r.TotalServiceLoad);
   m.RoofPitch = r.RoofPitch;
-  if (m.MemberKind == "S") {
+  if (model::MemberKindOf(m) == model::MemberKind::Rafter) {
     showResult(text22_, r.TotalPerPlanArea);
     if (r.SnowFromAltitude) showResult(text24_, r.SnowLoad);
   } else {
@@ -285,7 +285,7 @@ void Form5::lineLoadsChanged() {
     text27_->show();
     text27_->setText(QString());
     setUnitLabels(false);
-    const bool slab = m.MemberKind == "P";
+    const bool slab = model::MemberKindOf(m) == model::MemberKind::Slab;
     label5_->setVisible(!slab);
     label9_->setVisible(slab);
   }

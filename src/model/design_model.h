@@ -18,8 +18,10 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/design_state.h"
+#include "model/member_codes.h"
 
 namespace model {
 
@@ -81,6 +83,10 @@ struct ProductBaseValues {
 enum ProductGroup { kGLT = 1, kRAV = 2, kBLC = 3, kGRDII = 4, kBLX = 5, kLAY = 6 };
 inline constexpr int kProductGroups = 6;
 
+// UnitFactor: loads shown in kN, or in kg (1 kg taken as 0.01 kN).
+inline constexpr double kUnitFactorKilonewton = 1;
+inline constexpr double kUnitFactorKilogram = 0.01;
+
 // The program's value of Pi (set on every activation of the main window).
 inline constexpr double kPi = 3.14159265359;
 
@@ -92,7 +98,7 @@ struct DesignModel {
   std::array<double, 11> SpanLength{};
   std::array<double, 11> StiffnessRatio{};  // J/Jc per span
   std::array<double, 3> CantileverLength{};  // [1] left, [2] right; 0 = none
-  std::string MemberKind = "T";  // "T" beam, "S" rafter, "P" slab
+  std::string MemberKind = "T";  // code of the member kind, see MemberKindOf
 
   // ---- loads, per load case ----------------------------------------------------
   int LoadCaseCount = 0;
@@ -118,12 +124,12 @@ struct DesignModel {
   std::optional<double> RestraintSpacing;  // m; empty reads as 0
   double RoofPitch = 0;                    // degrees
   double RoofShapeFactor = 1;
-  std::optional<int> RoofForm;  // 1 gable, 2 mono-pitch, 3 other; empty until chosen
+  std::optional<int> RoofForm;  // code of the roof form, see RoofFormOf; empty until chosen
   bool LineLoadsOnly = false;
   std::string ProjectTitle;
   std::string Remark1;
   std::string Remark2;
-  double UnitFactor = 1;  // 1 loads shown in kN, 0.01 shown in kg
+  double UnitFactor = kUnitFactorKilonewton;  // loads shown in kN, or kg (kUnitFactorKilogram)
   double Pi = 0;
   std::array<ProductBaseValues, kProductGroups + 1> BaseValues{};  // groups 1..6
 
@@ -202,6 +208,15 @@ void ResetForNewProject(DesignModel& m);
 // Clears the cantilever results of both load cases, as the main window does
 // before every analysis, so that a side without cantilever contributes 0.
 void ClearCantileverResults(DesignModel& m);
+
+// The kind of member and the roof form the model's codes stand for.
+inline MemberKind MemberKindOf(const DesignModel& m) { return MemberKindFromCode(m.MemberKind); }
+inline std::optional<RoofForm> RoofFormOf(const DesignModel& m) { return RoofFormFromCode(m.RoofForm); }
+
+// The unit loads are shown in: "kN", or "kg" when UnitFactor is not 1.
+inline std::string_view LoadUnitText(const DesignModel& m) {
+  return m.UnitFactor == kUnitFactorKilonewton ? "kN" : "kg";
+}
 
 // True when cantilever side 1 (left) or 2 (right) exists.
 inline bool HasCantilever(const DesignModel& m, int side) {
