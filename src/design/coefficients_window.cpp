@@ -59,14 +59,12 @@ Form4::Form4(Context& ctx) : ctx_(ctx) {
 
   using calc::DurationChoice;
   using calc::MoistureChoice;
-  const std::pair<forms::OptionButton*, DurationChoice> durations[] = {
-      {option1_, DurationChoice::LongTermOnly},
-      {option2_, DurationChoice::LongAndShortTerm},
-      {option3_, DurationChoice::LongTermAndImpact}};
-  const std::pair<forms::OptionButton*, MoistureChoice> moistures[] = {
-      {option4_, MoistureChoice::Protected},
-      {option5_, MoistureChoice::Weathered},
-      {option6_, MoistureChoice::WetOrUnderWater}};
+  const std::pair<forms::OptionButton*, DurationChoice> durations[] = {{option1_, DurationChoice::LongTermOnly},
+                                                                       {option2_, DurationChoice::LongAndShortTerm},
+                                                                       {option3_, DurationChoice::LongTermAndImpact}};
+  const std::pair<forms::OptionButton*, MoistureChoice> moistures[] = {{option4_, MoistureChoice::Protected},
+                                                                       {option5_, MoistureChoice::Weathered},
+                                                                       {option6_, MoistureChoice::WetOrUnderWater}};
   model::DesignModel& m = ctx_.model;
   for (const auto& [option, choice] : durations) {
     connect(option, &forms::OptionButton::selected, this,
@@ -114,9 +112,9 @@ void Form4::continueClicked() {
   const double left = m.CantileverLength[1];
   const double right = m.CantileverLength[2];
   if (calc::AskForTiltLength(model::MemberKindOf(m), m.TiltMode, left, right) &&
-      ctx_.messages.question(QString::fromUtf8(calc::kTiltLengthQuestion.data(),
-                                               static_cast<qsizetype>(calc::kTiltLengthQuestion.size())),
-                             QStringLiteral("Hinweis"))) {
+      ctx_.messages.question(
+          QString::fromUtf8(calc::kTiltLengthQuestion.data(), static_cast<qsizetype>(calc::kTiltLengthQuestion.size())),
+          QStringLiteral("Hinweis"))) {
     option14_->setSelected(true);
     text2_->setNumber(calc::ProposedRestraintSpacing(left, right));
     return;

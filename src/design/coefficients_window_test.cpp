@@ -4,7 +4,6 @@
 
 #include <QTest>
 
-
 #include "design/design_results_window.h"
 #include "testing/window_tests.h"
 #include "views/internal_forces_window.h"
@@ -16,7 +15,6 @@ namespace {
 using wintest::child;
 
 struct Env : wintest::Session {
-
   Env() {
     m.SpanCount = 1;
     m.SpanLength[1] = 5;

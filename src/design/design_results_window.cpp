@@ -49,26 +49,8 @@ QImage markerImage() {
   return image;
 }
 
-forms::Label* makeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top,
-                        int width, int height) {
-  auto* label = new forms::Label(parent, name, caption);
-  forms::place(label, left, top, width, height);
-  return label;
-}
-
-forms::TextBox* makeBox(QWidget* parent, const QString& name, int left, int top, int width) {
-  auto* box = new forms::TextBox(parent, name);
-  forms::place(box, left, top, width, 315);
-  box->setRightAligned(true);
-  return box;
-}
-
-forms::CommandButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int left,
-                                 int top, int width) {
-  auto* button = new forms::CommandButton(parent, name, caption);
-  forms::place(button, left, top, width, 405);
-  return button;
-}
+constexpr int kBoxHeight = 315;
+constexpr int kButtonHeight = 405;
 
 }  // namespace
 
@@ -109,8 +91,8 @@ void Form2::buildTable() {
       "σ<sub>b eff</sub><br>N/mm2", "σ<sub>b zul</sub><br>N/mm2", "τ<sub>eff</sub><br>N/mm2",
       "τ<sub>zul</sub><br>N/mm2",   "κ<sub>D</sub>",             "c<sub>h</sub>"};
   for (int col = 0; col < 9; ++col) {
-    auto* heading = makeLabel(this, QStringLiteral("Label%1").arg(3 + col), QString::fromUtf8(headings[col]),
-                              columnLeft(col), 120, kColumnWidth - 60, 510);
+    auto* heading = forms::makeLabel(this, QStringLiteral("Label%1").arg(3 + col), QString::fromUtf8(headings[col]),
+                                     columnLeft(col), 120, kColumnWidth - 60, 510);
     heading->setTextFormat(Qt::RichText);
     heading->setAlignment(Qt::AlignRight | Qt::AlignBottom);
   }
@@ -138,8 +120,8 @@ void Form2::buildTable() {
                                   "Text25", "Text6",  "Text26", "Text10"};
   std::array<forms::TextBox*, 9> boxes{};
   for (int col = 0; col < 9; ++col) {
-    boxes[col] = makeBox(this, QString::fromLatin1(proposal[col]), columnLeft(col), kProposalTop,
-                         kColumnWidth - 60);
+    boxes[col] = forms::makeNumberBox(this, QString::fromLatin1(proposal[col]), columnLeft(col), kProposalTop,
+                                      kColumnWidth - 60, kBoxHeight);
     if (col >= 2) boxes[col]->setReadOnly(true);
   }
   text21_ = boxes[0];
@@ -158,10 +140,11 @@ void Form2::buildTable() {
     box->setPalette(palette);
   }
 
-  command9_ = makeButton(this, QStringLiteral("Command9"), QStringLiteral("Prüfe Vorschlag"), kLeft, 3240, 1800);
+  command9_ = forms::makeButton(this, QStringLiteral("Command9"), QStringLiteral("Prüfe Vorschlag"), kLeft, 3240, 1800,
+                                kButtonHeight);
   command9_->setEnabled(false);
-  label2_ = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Kerve ist massgebend"), 2160, 3315, 3000,
-                      255);
+  label2_ =
+      forms::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Kerve ist massgebend"), 2160, 3315, 3000, 255);
   label2_->setForegroundColor(QColor(255, 0, 0));
   label2_->setVisible(false);
 }
@@ -175,26 +158,26 @@ void Form2::buildButtons() {
     forms::place(markers_[k], buttonLeft(kMarkerSlot[k]), kMarkerTop, kButtonWidth, 180);
     markers_[k]->setVisible(false);
   }
-  command2_ = makeButton(this, QStringLiteral("Command2"), QStringLiteral("GLT"), buttonLeft(0), kButtonTop,
-                         kButtonWidth);
-  command3_ = makeButton(this, QStringLiteral("Command3"), QStringLiteral("RAV"), buttonLeft(1), kButtonTop,
-                         kButtonWidth);
-  command4_ = makeButton(this, QStringLiteral("Command4"), QStringLiteral("BLC"), buttonLeft(2), kButtonTop,
-                         kButtonWidth);
-  command6_ = makeButton(this, QStringLiteral("Command6"), QStringLiteral("BLC T"), buttonLeft(3), kButtonTop,
-                         kButtonWidth);
-  command7_ = makeButton(this, QStringLiteral("Command7"), QStringLiteral("GRD II"), buttonLeft(4), kButtonTop,
-                         kButtonWidth);
-  command10_ = makeButton(this, QStringLiteral("Command10"), QStringLiteral("Manuell"), buttonLeft(5),
-                          kButtonTop, kButtonWidth);
-  command13_ = makeButton(this, QStringLiteral("Command13"), QStringLiteral("Optimiere"), buttonLeft(6),
-                          kButtonTop, kButtonWidth);
-  command8_ = makeButton(this, QStringLiteral("Command8"), QStringLiteral("BLX"), buttonLeft(0), kButtonTop,
-                         kButtonWidth);
-  command15_ = makeButton(this, QStringLiteral("Command15"), QStringLiteral("LAY"), buttonLeft(1), kButtonTop,
-                          kButtonWidth);
-  command14_ = makeButton(this, QStringLiteral("Command14"), QStringLiteral("Manuell"), buttonLeft(2),
-                          kButtonTop, kButtonWidth);
+  command2_ = forms::makeButton(this, QStringLiteral("Command2"), QStringLiteral("GLT"), buttonLeft(0), kButtonTop,
+                                kButtonWidth, kButtonHeight);
+  command3_ = forms::makeButton(this, QStringLiteral("Command3"), QStringLiteral("RAV"), buttonLeft(1), kButtonTop,
+                                kButtonWidth, kButtonHeight);
+  command4_ = forms::makeButton(this, QStringLiteral("Command4"), QStringLiteral("BLC"), buttonLeft(2), kButtonTop,
+                                kButtonWidth, kButtonHeight);
+  command6_ = forms::makeButton(this, QStringLiteral("Command6"), QStringLiteral("BLC T"), buttonLeft(3), kButtonTop,
+                                kButtonWidth, kButtonHeight);
+  command7_ = forms::makeButton(this, QStringLiteral("Command7"), QStringLiteral("GRD II"), buttonLeft(4), kButtonTop,
+                                kButtonWidth, kButtonHeight);
+  command10_ = forms::makeButton(this, QStringLiteral("Command10"), QStringLiteral("Manuell"), buttonLeft(5),
+                                 kButtonTop, kButtonWidth, kButtonHeight);
+  command13_ = forms::makeButton(this, QStringLiteral("Command13"), QStringLiteral("Optimiere"), buttonLeft(6),
+                                 kButtonTop, kButtonWidth, kButtonHeight);
+  command8_ = forms::makeButton(this, QStringLiteral("Command8"), QStringLiteral("BLX"), buttonLeft(0), kButtonTop,
+                                kButtonWidth, kButtonHeight);
+  command15_ = forms::makeButton(this, QStringLiteral("Command15"), QStringLiteral("LAY"), buttonLeft(1), kButtonTop,
+                                 kButtonWidth, kButtonHeight);
+  command14_ = forms::makeButton(this, QStringLiteral("Command14"), QStringLiteral("Manuell"), buttonLeft(2),
+                                 kButtonTop, kButtonWidth, kButtonHeight);
   command6_->setEnabled(false);
   // The slab, panel, T-profile and optimisation windows are not part of
   // the program yet: their buttons keep their places but do nothing.
@@ -203,7 +186,7 @@ void Form2::buildButtons() {
     b->setVisible(false);
   }
 
-  label1_ = makeLabel(this, QStringLiteral("Label1"), QString(), kLeft, 4500, 9720, 285);
+  label1_ = forms::makeLabel(this, QStringLiteral("Label1"), QString(), kLeft, 4500, 9720, 285);
   label1_->setAlignment(Qt::AlignCenter);
   label1_->setForegroundColor(QColor(255, 0, 0));
   QFont bold = label1_->font();
@@ -211,25 +194,28 @@ void Form2::buildButtons() {
   label1_->setFont(bold);
   label1_->setVisible(false);
 
-  command12_ = makeButton(this, QStringLiteral("Command12"), QStringLiteral("Schnittkräfte"), kLeft, kBottomTop,
-                          1800);
-  command5_ = makeButton(this, QStringLiteral("Command5"), QStringLiteral("Grafik"), 2160, kBottomTop, 1440);
-  command11_ = makeButton(this, QStringLiteral("Command11"), QStringLiteral("Drucke"), 3720, kBottomTop, 1440);
+  command12_ = forms::makeButton(this, QStringLiteral("Command12"), QStringLiteral("Schnittkräfte"), kLeft, kBottomTop,
+                                 1800, kButtonHeight);
+  command5_ = forms::makeButton(this, QStringLiteral("Command5"), QStringLiteral("Grafik"), 2160, kBottomTop, 1440,
+                                kButtonHeight);
+  command11_ = forms::makeButton(this, QStringLiteral("Command11"), QStringLiteral("Drucke"), 3720, kBottomTop, 1440,
+                                 kButtonHeight);
   command11_->setEnabled(false);
-  command1_ = makeButton(this, QStringLiteral("Command1"), QStringLiteral("Zurück"), 8520, kBottomTop, 1440);
+  command1_ = forms::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Zurück"), 8520, kBottomTop, 1440,
+                                kButtonHeight);
 }
 
 void Form2::buildFrames() {
   auto* frame1 = new forms::Frame(this, QStringLiteral("Frame1"), QStringLiteral("Beiwerte"));
   forms::place(frame1, kLeft, kFrameTop, 3960, 1680);
-  makeLabel(frame1, QStringLiteral("Label12"), QStringLiteral("Dauer"), 120, 390, 1080, 255);
-  makeLabel(frame1, QStringLiteral("Label13"), QStringLiteral("Feuchte"), 120, 810, 1080, 255);
-  makeLabel(frame1, QStringLiteral("Label14"), QStringLiteral("Kriechen"), 120, 1230, 1080, 255);
-  text7_ = makeBox(frame1, QStringLiteral("Text7"), 1200, 360, 960);
-  text8_ = makeBox(frame1, QStringLiteral("Text8"), 1200, 780, 960);
-  text15_ = makeBox(frame1, QStringLiteral("Text15"), 1200, 1200, 960);
-  label19_ = makeLabel(frame1, QStringLiteral("Label19"), QStringLiteral("Kerve"), 2520, 390, 1200, 255);
-  text20_ = makeBox(frame1, QStringLiteral("Text20"), 2520, 780, 960);
+  forms::makeLabel(frame1, QStringLiteral("Label12"), QStringLiteral("Dauer"), 120, 390, 1080, 255);
+  forms::makeLabel(frame1, QStringLiteral("Label13"), QStringLiteral("Feuchte"), 120, 810, 1080, 255);
+  forms::makeLabel(frame1, QStringLiteral("Label14"), QStringLiteral("Kriechen"), 120, 1230, 1080, 255);
+  text7_ = forms::makeNumberBox(frame1, QStringLiteral("Text7"), 1200, 360, 960, kBoxHeight);
+  text8_ = forms::makeNumberBox(frame1, QStringLiteral("Text8"), 1200, 780, 960, kBoxHeight);
+  text15_ = forms::makeNumberBox(frame1, QStringLiteral("Text15"), 1200, 1200, 960, kBoxHeight);
+  label19_ = forms::makeLabel(frame1, QStringLiteral("Label19"), QStringLiteral("Kerve"), 2520, 390, 1200, 255);
+  text20_ = forms::makeNumberBox(frame1, QStringLiteral("Text20"), 2520, 780, 960, kBoxHeight);
   text20_->setText(QStringLiteral("0"));
   label19_->setVisible(false);
   text20_->setVisible(false);
@@ -244,16 +230,17 @@ void Form2::buildFrames() {
 
   auto* frame3 = new forms::Frame(this, QStringLiteral("Frame3"), QStringLiteral("Grundwerte"));
   forms::place(frame3, 6000, kFrameTop, 3960, 1680);
-  auto* sigma = makeLabel(frame3, QStringLiteral("Label15"), QStringLiteral("σ<sub>b</sub>"), 120, 390, 840, 255);
+  auto* sigma =
+      forms::makeLabel(frame3, QStringLiteral("Label15"), QStringLiteral("σ<sub>b</sub>"), 120, 390, 840, 255);
   sigma->setTextFormat(Qt::RichText);
-  makeLabel(frame3, QStringLiteral("Label16"), QStringLiteral("E-Modul"), 120, 810, 840, 255);
-  makeLabel(frame3, QStringLiteral("Label17"), QStringLiteral("τ"), 2040, 390, 720, 255);
-  makeLabel(frame3, QStringLiteral("Label18"), QStringLiteral("W zul"), 2040, 810, 720, 255);
-  makeLabel(frame3, QStringLiteral("Label20"), QStringLiteral("N/mm2"), 120, 1230, 1200, 255);
-  text3_ = makeBox(frame3, QStringLiteral("Text3"), 960, 360, 960);
-  text4_ = makeBox(frame3, QStringLiteral("Text4"), 960, 780, 960);
-  text5_ = makeBox(frame3, QStringLiteral("Text5"), 2880, 360, 960);
-  text9_ = makeBox(frame3, QStringLiteral("Text9"), 2880, 780, 960);
+  forms::makeLabel(frame3, QStringLiteral("Label16"), QStringLiteral("E-Modul"), 120, 810, 840, 255);
+  forms::makeLabel(frame3, QStringLiteral("Label17"), QStringLiteral("τ"), 2040, 390, 720, 255);
+  forms::makeLabel(frame3, QStringLiteral("Label18"), QStringLiteral("W zul"), 2040, 810, 720, 255);
+  forms::makeLabel(frame3, QStringLiteral("Label20"), QStringLiteral("N/mm2"), 120, 1230, 1200, 255);
+  text3_ = forms::makeNumberBox(frame3, QStringLiteral("Text3"), 960, 360, 960, kBoxHeight);
+  text4_ = forms::makeNumberBox(frame3, QStringLiteral("Text4"), 960, 780, 960, kBoxHeight);
+  text5_ = forms::makeNumberBox(frame3, QStringLiteral("Text5"), 2880, 360, 960, kBoxHeight);
+  text9_ = forms::makeNumberBox(frame3, QStringLiteral("Text9"), 2880, 780, 960, kBoxHeight);
   text9_->setText(QStringLiteral("300"));
 
   text2_ = new forms::TextBox(this, QStringLiteral("Text2"));
@@ -531,8 +518,8 @@ void Form2::manualClicked() {
 void Form2::checkProposal() {
   if (model::MemberKindOf(ctx_.model) == model::MemberKind::Slab) text21_->setText(QStringLiteral("1000"));
   state_.CreepFactor = text15_->value();
-  const calc::ProposalResult r = calc::CheckProposal(calc::ProposalInputFromModel(
-      ctx_.model, settings(), text21_->value(), text22_->value(), state_.NotchAllowance));
+  const calc::ProposalResult r = calc::CheckProposal(
+      calc::ProposalInputFromModel(ctx_.model, settings(), text21_->value(), text22_->value(), state_.NotchAllowance));
   command9_->setEnabled(false);
   if (r.Error != calc::InputError::None) {
     ctx_.messages.error(text(calc::InputErrorMessage(r.Error)));

@@ -240,9 +240,7 @@ void Form3::onActivate() {
   text5_->setNumber(editor_.loadNumber());
 }
 
-QString Form3::unit() const {
-  return QString::fromLatin1(model::LoadUnitText(ctx_.model));
-}
+QString Form3::unit() const { return QString::fromLatin1(model::LoadUnitText(ctx_.model)); }
 
 int Form3::chosenType() const {
   for (int i = 0; i < 4; ++i)

@@ -1,7 +1,7 @@
 // The entry points the main window calls, and one road from the load windows
 // to the analysis without the main window.
-#include "loads/general_loads_window.h"
 #include "loads/load_windows.h"
+#include "loads/general_loads_window.h"
 #include "loads/uniform_loads_window.h"
 #include "model/analysis.h"
 #include "testing/window_tests.h"

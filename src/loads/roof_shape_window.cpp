@@ -62,7 +62,8 @@ Form16::Form16(Context& ctx) : ctx_(ctx) {
 void Form16::onActivate() {
   centreOnScreen();
   const model::DesignModel& m = ctx_.model;
-  text1_->setText(QString::fromStdString(model::SheetEntry(m, model::UniformLoadField::Pitch, model::ActiveCaseIndex(m))));
+  text1_->setText(
+      QString::fromStdString(model::SheetEntry(m, model::UniformLoadField::Pitch, model::ActiveCaseIndex(m))));
   const std::optional<model::RoofForm> form = model::RoofFormOf(m);
   if (form == model::RoofForm::Gable) {
     option1_->setSelected(true);

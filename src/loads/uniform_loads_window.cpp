@@ -32,21 +32,6 @@ constexpr int kTakeTop = 4800;
 
 using Field = model::UniformLoadField;
 
-
-forms::TextBox* makeBox(QWidget* parent, const char* name, int left, int top, bool locked) {
-  auto* box = new forms::TextBox(parent, QString::fromLatin1(name));
-  forms::place(box, left, top, left == kResultLeft ? kResultWidth : kBoxWidth, kBoxHeight);
-  box->setRightAligned(true);
-  if (locked) box->setLocked(true);
-  return box;
-}
-
-forms::Label* makeCaption(QWidget* parent, const char* name, const QString& caption, int top) {
-  auto* label = new forms::Label(parent, QString::fromLatin1(name), caption);
-  forms::place(label, kCaptionLeft, top + 45, kCaptionWidth, kBoxHeight);
-  return label;
-}
-
 // Writes a computed value; a number longer than the box shows its first digits.
 void showResult(forms::TextBox* box, double value) {
   box->setNumber(value);
@@ -65,41 +50,56 @@ Form5::Form5(Context& ctx) : ctx_(ctx) {
 }
 
 void Form5::buildControls() {
+  // Captions on the left, entries in the input column, computed values
+  // (locked) in the wider result column.
+  const auto caption = [this](const char* name, const QString& text, int top) {
+    return forms::makeLabel(this, QString::fromLatin1(name), text, kCaptionLeft, top + 45, kCaptionWidth, kBoxHeight);
+  };
+  const auto input = [this](const char* name, int top) {
+    return forms::makeNumberBox(this, QString::fromLatin1(name), kInputLeft, top, kBoxWidth, kBoxHeight);
+  };
+  const auto result = [this](const char* name, int top) {
+    forms::TextBox* box =
+        forms::makeNumberBox(this, QString::fromLatin1(name), kResultLeft, top, kResultWidth, kBoxHeight);
+    box->setLocked(true);
+    return box;
+  };
+
   check1_ = new forms::CheckBox(this, QStringLiteral("Check1"), QStringLiteral("Linienlasten"));
   forms::place(check1_, kCaptionLeft, 150, 2000, kBoxHeight);
 
-  makeCaption(this, "Label1", QStringLiteral("Nutzlast"), kRowTop[0]);
-  makeCaption(this, "Label2", QStringLiteral("Auflast"), kRowTop[1]);
-  makeCaption(this, "Label3", QStringLiteral("Eigenlast des Bauteils"), kRowTop[2]);
-  makeCaption(this, "Label4", QStringLiteral("Totale Gebrauchslasten"), kRowTop[3]);
-  label6_ = makeCaption(this, "Label6", QStringLiteral("Dachneigung in Grad"), kRowTop[kPitchRow]);
-  label7_ = makeCaption(this, "Label7", QStringLiteral("Schneelast (Höhe ü. M. in m)"), kRowTop[kSnowRow]);
-  makeCaption(this, "Label8", QStringLiteral("Totale Last im Grund"), kRowTop[6]);
-  label5_ = makeCaption(this, "Label5", QStringLiteral("Sprungmass in m"), kRowTop[kLineLoadRow]);
-  label9_ = makeCaption(this, "Label9", QStringLiteral("Diverse Plattenbreiten"), kRowTop[kLineLoadRow]);
+  caption("Label1", QStringLiteral("Nutzlast"), kRowTop[0]);
+  caption("Label2", QStringLiteral("Auflast"), kRowTop[1]);
+  caption("Label3", QStringLiteral("Eigenlast des Bauteils"), kRowTop[2]);
+  caption("Label4", QStringLiteral("Totale Gebrauchslasten"), kRowTop[3]);
+  label6_ = caption("Label6", QStringLiteral("Dachneigung in Grad"), kRowTop[kPitchRow]);
+  label7_ = caption("Label7", QStringLiteral("Schneelast (Höhe ü. M. in m)"), kRowTop[kSnowRow]);
+  caption("Label8", QStringLiteral("Totale Last im Grund"), kRowTop[6]);
+  label5_ = caption("Label5", QStringLiteral("Sprungmass in m"), kRowTop[kLineLoadRow]);
+  label9_ = caption("Label9", QStringLiteral("Diverse Plattenbreiten"), kRowTop[kLineLoadRow]);
   label9_->hide();
 
-  text7_ = makeBox(this, "Text7", kInputLeft, kRowTop[0], false);
-  text8_ = makeBox(this, "Text8", kInputLeft, kRowTop[1], false);
-  text9_ = makeBox(this, "Text9", kInputLeft, kRowTop[2], false);
-  text20_ = makeBox(this, "Text20", kResultLeft, kRowTop[3], true);
-  text21_ = makeBox(this, "Text21", kInputLeft, kRowTop[kPitchRow], false);
-  text22_ = makeBox(this, "Text22", kResultLeft, kRowTop[kPitchRow], true);
-  text23_ = makeBox(this, "Text23", kInputLeft, kRowTop[kSnowRow], false);
-  text24_ = makeBox(this, "Text24", kResultLeft, kRowTop[kSnowRow], true);
-  text25_ = makeBox(this, "Text25", kResultLeft, kRowTop[6], true);
-  text27_ = makeBox(this, "Text27", kInputLeft, kRowTop[kLineLoadRow], false);
-  text26_ = makeBox(this, "Text26", kResultLeft, kRowTop[kLineLoadRow], true);
+  text7_ = input("Text7", kRowTop[0]);
+  text8_ = input("Text8", kRowTop[1]);
+  text9_ = input("Text9", kRowTop[2]);
+  text20_ = result("Text20", kRowTop[3]);
+  text21_ = input("Text21", kRowTop[kPitchRow]);
+  text22_ = result("Text22", kRowTop[kPitchRow]);
+  text23_ = input("Text23", kRowTop[kSnowRow]);
+  text24_ = result("Text24", kRowTop[kSnowRow]);
+  text25_ = result("Text25", kRowTop[6]);
+  text27_ = input("Text27", kRowTop[kLineLoadRow]);
+  text26_ = result("Text26", kRowTop[kLineLoadRow]);
 
   units_ = forms::makeControlArray<forms::Label>(this, QStringLiteral("Label10"), kRows);
   for (int i = 0; i < kRows; ++i) forms::place(units_[i], kUnitLeft, kRowTop[i] + 45, kUnitWidth, kBoxHeight);
 
-  command2_ = new forms::CommandButton(this, QStringLiteral("Command2"), QStringLiteral("Dachformbeiwert..."));
-  forms::place(command2_, kCaptionLeft, kRoofShapeTop - 30, 2200, 360);
-  text13_ = makeBox(this, "Text13", kResultLeft, kRoofShapeTop, true);
+  command2_ = forms::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Dachformbeiwert..."), kCaptionLeft,
+                                kRoofShapeTop - 30, 2200, 360);
+  text13_ = result("Text13", kRoofShapeTop);
 
-  command1_ = new forms::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("Lasten übernehmen"));
-  forms::place(command1_, 2450, kTakeTop, 2400, 420);
+  command1_ = forms::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Lasten übernehmen"), 2450, kTakeTop,
+                                2400, 420);
   command1_->setEnabled(false);
 
   // The pitch and snow rows belong to rafters only.
@@ -133,8 +133,7 @@ void Form5::connectHandlers() {
   connect(text13_, &forms::TextBox::changed, this, &Form5::recalculate);
   connect(text20_, &forms::TextBox::changed, this,
           [this] { sheet(Field::ServiceTotal) = text20_->text().toStdString(); });
-  connect(text22_, &forms::TextBox::changed, this,
-          [this] { sheet(Field::PlanTotal) = text22_->text().toStdString(); });
+  connect(text22_, &forms::TextBox::changed, this, [this] { sheet(Field::PlanTotal) = text22_->text().toStdString(); });
   connect(check1_, &forms::CheckBox::changed, this, &Form5::lineLoadsChanged);
   connect(command2_, &forms::CommandButton::clicked, this, &Form5::openRoofShape);
   connect(command1_, &forms::CommandButton::clicked, this, &Form5::takeLoads);

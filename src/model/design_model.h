@@ -44,15 +44,15 @@ inline constexpr int kTrapezoidalLoad = 4;  // "Trapezlast" over the whole field
 // The entries of the uniform-load window kept in UniformLoadSheet, by field
 // (the window writes column kSheetColumn of the active load case).
 enum class UniformLoadField {
-  LiveLoad = 1,           // "Nutzlast"
-  SuperimposedLoad = 2,   // "Auflast"
-  SelfWeight = 3,         // "Eigenlast des Bauteils"
-  ServiceTotal = 7,       // "Totale Gebrauchslasten"
-  Pitch = 8,              // "Dachneigung in Grad"
-  PlanTotal = 9,          // total per plan area (rafters)
-  Altitude = 10,          // "Schneelast (Höhe ü. M. in m)"
-  SnowLoad = 11,          // snow load in kN per m2 of plan area
-  Spacing = 12,           // "Sprungmass in m"
+  LiveLoad = 1,          // "Nutzlast"
+  SuperimposedLoad = 2,  // "Auflast"
+  SelfWeight = 3,        // "Eigenlast des Bauteils"
+  ServiceTotal = 7,      // "Totale Gebrauchslasten"
+  Pitch = 8,             // "Dachneigung in Grad"
+  PlanTotal = 9,         // total per plan area (rafters)
+  Altitude = 10,         // "Schneelast (Höhe ü. M. in m)"
+  SnowLoad = 11,         // snow load in kN per m2 of plan area
+  Spacing = 12,          // "Sprungmass in m"
 };
 inline constexpr int kSheetColumn = 2;
 
@@ -98,7 +98,7 @@ struct DesignModel {
   std::array<double, 11> SpanLength{};
   std::array<double, 11> StiffnessRatio{};  // J/Jc per span
   std::array<double, 3> CantileverLength{};  // [1] left, [2] right; 0 = none
-  std::string MemberKind = "T";  // code of the member kind, see MemberKindOf
+  std::string MemberKind = "T";              // code of the member kind, see MemberKindOf
 
   // ---- loads, per load case ----------------------------------------------------
   int LoadCaseCount = 0;

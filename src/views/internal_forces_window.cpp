@@ -19,14 +19,10 @@ const char* const kRowCaptions[Form13::kRows] = {
 // The boxes of "Maximal-Werte": caption, box, unit.
 forms::TextBox* envelopeBox(QWidget* frame, const QString& name, const QString& caption,
                             const QString& unit, int left, int top, int index) {
-  auto* label = new forms::Label(frame, QStringLiteral("Label%1").arg(40 + index), caption);
-  forms::place(label, left, top + 30, 1080, 255);
-  auto* box = new forms::TextBox(frame, name);
-  forms::place(box, left + 1080, top, 1200, 315);
+  forms::makeLabel(frame, QStringLiteral("Label%1").arg(40 + index), caption, left, top + 30, 1080, 255);
+  forms::TextBox* box = forms::makeNumberBox(frame, name, left + 1080, top, 1200, 315);
   box->setLocked(true);
-  box->setRightAligned(true);
-  auto* unitLabel = new forms::Label(frame, QStringLiteral("Label%1").arg(50 + index), unit);
-  forms::place(unitLabel, left + 2340, top + 30, 600, 255);
+  forms::makeLabel(frame, QStringLiteral("Label%1").arg(50 + index), unit, left + 2340, top + 30, 600, 255);
   return box;
 }
 

@@ -4,7 +4,6 @@
 
 #include <QTest>
 
-
 #include "design/design_results_window.h"
 #include "model/analysis.h"
 #include "testing/window_tests.h"
@@ -17,7 +16,6 @@ using wintest::child;
 using wintest::shown;
 
 struct Env : wintest::Session {
-
   // Spans of equal length under a uniform load, an optional right cantilever.
   void analyse(int spans, double length, double q, double rightCantilever = 0) {
     m.SpanCount = spans;
@@ -41,7 +39,6 @@ QString labelText(QWidget* window, const QString& name) {
   auto* label = child<forms::Label>(window, name);
   return label ? label->text() : QStringLiteral("<missing %1>").arg(name);
 }
-
 
 }  // namespace
 

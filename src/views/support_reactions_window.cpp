@@ -1,6 +1,5 @@
 #include "views/support_reactions_window.h"
 
-
 namespace windows {
 
 namespace {
