@@ -1,7 +1,7 @@
 #include "app/info_window.h"
 
-#include "base/maker.h"
 #include "app/pictures.h"
+#include "base/maker.h"
 #include "forms/controls.h"
 #include "forms/twips.h"
 
@@ -49,7 +49,8 @@ Form10::Form10(Context&)
     forms::place(copying, 120, 2280, 6600, 780);
     forms::place(disclaimer, 120, 3120, 6600, 780);
 
-    auto* version = new forms::Label(this, QStringLiteral("Label10"), QStringLiteral("Version: ") + base::maker::version());
+    auto* version =
+        new forms::Label(this, QStringLiteral("Label10"), QStringLiteral("Version: ") + base::maker::version());
     forms::place(version, 120, 4080, 3000, 240);
 
     auto* close = new forms::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("Ende"));

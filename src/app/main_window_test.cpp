@@ -27,6 +27,7 @@
 #include <QTextBrowser>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -133,6 +134,7 @@ private slots:
     void quitAnsweredYesClosesTheMainWindow();
     void closeBoxAsksLikeBeenden();
     void menusOpenTheirWindows();
+    void postMenuOpensThePostWindowWithoutSupportChoice();
     void helpOpensAtContextOne();
 };
 
@@ -252,6 +254,12 @@ void MainWindowTest::captionControlsAndLayout()
     const QRect next = f.button(QStringLiteral("Command2"))->geometry();
     QVERIFY(f.form->rect().contains(next));
     QVERIFY(next.top() > f.ratioBox(0)->geometry().bottom());
+
+    // Every caption is shown whole, also those of controls shown later.
+    for (const QWidget* control : f.form->findChildren<QWidget*>())
+        QVERIFY2(wintest::captionFits(control), qPrintable(control->objectName()));
+    f.option(QStringLiteral("Option11"))->click();
+    QVERIFY(wintest::captionFits(f.label(QStringLiteral("Label6"))));
 }
 
 void MainWindowTest::menusAsDesigned()
@@ -734,6 +742,24 @@ void MainWindowTest::menusOpenTheirWindows()
     // None of them blocks the main window.
     QVERIFY(!windows::loaded<windows::Form11>(f.ctx)->isShownModal());
     QCOMPARE(f.messages.count(), 0);
+}
+
+void MainWindowTest::postMenuOpensThePostWindowWithoutSupportChoice()
+{
+    Fixture f;
+    // Without a post window in the program the entry stays disabled.
+    QVERIFY(!f.menu(QStringLiteral("mnuPfosten"))->isEnabled());
+    windows::unload<windows::Form1>(f.ctx);
+    wintest::destroyUnloaded();
+
+    std::vector<bool> opened;
+    f.ctx.open.post = [&opened](bool withSupportChoice) { opened.push_back(withSupportChoice); };
+    f.form = &windows::load<windows::Form1>(f.ctx);
+    f.show();
+    QAction* post = f.menu(QStringLiteral("mnuPfosten"));
+    QVERIFY(post->isEnabled());
+    post->trigger();
+    QCOMPARE(opened, std::vector<bool>{false});
 }
 
 void MainWindowTest::helpOpensAtContextOne()

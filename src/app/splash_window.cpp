@@ -1,7 +1,7 @@
 #include "app/splash_window.h"
 
-#include "base/maker.h"
 #include "app/pictures.h"
+#include "base/maker.h"
 #include "forms/twips.h"
 
 #include <QGuiApplication>
@@ -79,7 +79,8 @@ void Form15::buildControls()
     forms::place(town, 3660, 2160, 3300, 240);
     forms::place(web, 3660, 2400, 3300, 240);
 
-    auto* version = new forms::Label(this, QStringLiteral("Label6"), QStringLiteral("Version ") + base::maker::release() + QLatin1Char(' '));
+    auto* version = new forms::Label(this, QStringLiteral("Label6"),
+                                     QStringLiteral("Version ") + base::maker::release() + QLatin1Char(' '));
     version->setFont(arial(9.75, true));
     version->setForegroundColor(kDarkRed);
     forms::place(version, 3660, 2760, 3300, 300);

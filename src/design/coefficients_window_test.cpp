@@ -267,6 +267,7 @@ void CoefficientsWindowTest::continueHandsTheCreepFactorOn() {
   auto* results = loaded<Form2>(env.ctx);
   QVERIFY(results != nullptr);
   QCOMPARE(child<forms::TextBox>(results, "Text15")->text(), QStringLiteral("1.75"));
+  QCOMPARE(env.m.CreepFactorText, std::string("1.75"));
   auto* forces = loaded<Form13>(env.ctx);
   QVERIFY(forces != nullptr);
   QVERIFY(forces->isVisible());

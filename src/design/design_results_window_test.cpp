@@ -152,7 +152,9 @@ private slots:
   void rafterNotchLockedWhenTheMomentIsInsideTheSpan();
   void rafterNotchGovernsAndProposalUsesNetAndFullHeight();
   void loadCaseTwoIsUsedByTheNextProductButton();
-  void wholeDesignPathFromTheMainWindow();
+  void designPathFromTheCoefficientsToAGltTableAndBack();
+  void confirmedTableIsKeptInTheModel();
+  void laterWindowsOpenOnlyFromAConfirmedTable();
 };
 
 void DesignResultsWindowTest::deflectionLimitIs500ForSlabs_data() {
@@ -591,7 +593,7 @@ void DesignResultsWindowTest::loadCaseTwoIsUsedByTheNextProductButton() {
   QCOMPARE(env.m.ActiveLoadCase, 1);
 }
 
-void DesignResultsWindowTest::wholeDesignPathFromTheMainWindow() {
+void DesignResultsWindowTest::designPathFromTheCoefficientsToAGltTableAndBack() {
   // The beam of the GLT row above, with the uniform load built from
   // 2 kN/m self weight, 2 kN/m superimposed load and 6 kN/m live load in
   // living space: psi = (2 + 2 + 6 / 3) / 10 = 0.6, creep 1 + 0.5 × 0.6 = 1.30.
@@ -609,6 +611,7 @@ void DesignResultsWindowTest::wholeDesignPathFromTheMainWindow() {
   model::ClearCantileverResults(env.m);
   model::RunAnalysis(env.m);
 
+  // From where the main window's "Weiter" hands over, after the analysis.
   startDesignPath(env.ctx, QStringLiteral("0"));
   auto* results = loaded<Form2>(env.ctx);
   QVERIFY(results != nullptr);
@@ -654,6 +657,91 @@ void DesignResultsWindowTest::wholeDesignPathFromTheMainWindow() {
   QCOMPARE(env.mainWindowShown, 1);
   QVERIFY(results->isUnloaded());
   QVERIFY(loaded<Form2>(env.ctx) == nullptr);
+}
+
+void DesignResultsWindowTest::confirmedTableIsKeptInTheModel() {
+  // The GLT row above: one span of 5 m under 10 kN/m, creep 1.3, W 300.
+  Env env;
+  env.analyse("T", 1, 5, 10);
+  Form2& form = env.results();
+  const model::DesignState& d = env.m.Design;
+  QCOMPARE(d.Basis.Lengths.Span, 5.0);
+  QCOMPARE(d.Basis.Lengths.Cantilever, 1.0);  // no cantilever
+  QVERIFY(!d.ResultsConfirmed);
+  click(&form, "Command2");
+  QVERIFY(d.ResultsConfirmed);
+  QCOMPARE(d.ProductMarker, 0);
+  QCOMPARE(d.AllowableBending.Value, 14.0);
+  QCOMPARE(d.EModulus.Text, std::string("11000"));
+  QCOMPARE(d.AllowableShear.Text, std::string("1.20"));  // as shown
+  QCOMPARE(d.DeflectionLimit.Text, std::string("300"));
+  QCOMPARE(d.CreepFactor, 1.3);
+  QCOMPARE(d.HeightStep, 40.0);
+  QCOMPARE(d.WidthRowCount, 7);
+  QCOMPARE(d.NotchAllowance, 0.0);
+
+  // An edited value takes the confirmation away; what was confirmed stays.
+  setBox(&form, "Text9", "400");
+  QVERIFY(!d.ResultsConfirmed);
+  QCOMPARE(d.ProductMarker, model::kNoMarker);
+  QCOMPARE(d.DeflectionLimit.Text, std::string("300"));
+  click(&form, "Command2");
+  QCOMPARE(d.DeflectionLimit.Value, 400.0);
+
+  // The proposal row as shown, 100 × 440 mm: sigma = 31.25e6 / (100 × 440² / 6) = 9.7,
+  // tau = 1.5 × 25000 / (100 × 440) = 0.85, c_h = (300 / 440)^(1/9) = 0.96, sigma_zul = 0.96 × 14 = 13.4.
+  setBox(&form, "Text21", "100");
+  setBox(&form, "Text22", "440");
+  click(&form, "Command9");
+  QCOMPARE(d.Proposal.Width.Value, 100.0);
+  QCOMPARE(d.Proposal.Height.Text, std::string("440"));
+  QCOMPARE(d.Proposal.BendingStress, std::string("9.7"));
+  QCOMPARE(d.Proposal.ShearStress, std::string("0.85"));
+  QCOMPARE(d.Proposal.SizeFactor, std::string("0.96"));
+  QCOMPARE(d.Proposal.AllowableBendingStress, std::string("13.4"));
+  // Clearing the row clears it in the model as well; the width stays.
+  setBox(&form, "Text3", "13");
+  QCOMPARE(d.Proposal.Height.Text, std::string());
+  QCOMPARE(d.Proposal.BendingStress, std::string());
+  QCOMPARE(d.Proposal.Width.Text, std::string("100"));
+
+  // A window loaded anew starts from nothing.
+  click(&form, "Command2");
+  click(&form, "Command1");
+  QVERIFY(form.isUnloaded());
+  wintest::destroyUnloaded();
+  load<Form2>(env.ctx);
+  QVERIFY(!d.ResultsConfirmed);
+  QCOMPARE(d.Proposal.Width.Text, std::string());
+}
+
+void DesignResultsWindowTest::laterWindowsOpenOnlyFromAConfirmedTable() {
+  Env env;
+  env.analyse("T", 1, 4, 3);
+  int diagrams = 0, printDialog = 0, tSection = 0, cost = 0;
+  env.ctx.open.diagrams = [&diagrams] { ++diagrams; };
+  env.ctx.open.printDialog = [&printDialog] { ++printDialog; };
+  env.ctx.open.tSection = [&tSection] { ++tSection; };
+  env.ctx.open.costOptimisation = [&cost] { ++cost; };
+  Form2& form = env.results();
+  click(&form, "Command5");
+  QCOMPARE(diagrams, 0);
+  QCOMPARE(env.messages.texts(), QStringList{kConfirm});
+  for (const char* product : {"Command7", "Command3", "Command2", "Command4"})
+    click(&form, QString::fromLatin1(product));
+  click(&form, "Command5");
+  click(&form, "Command11");
+  click(&form, "Command6");   // "BLC T" after BLC
+  click(&form, "Command13");  // "Optimiere" after all four products
+  QCOMPARE(diagrams, 1);
+  QCOMPARE(printDialog, 1);
+  QCOMPARE(tSection, 1);
+  QCOMPARE(cost, 1);
+  QCOMPARE(env.messages.count(), 1);
+  setBox(&form, "Text4", "10000");
+  click(&form, "Command11");
+  QCOMPARE(printDialog, 1);
+  QCOMPARE(env.messages.count(), 2);
 }
 
 QTEST_MAIN(DesignResultsWindowTest)

@@ -52,6 +52,12 @@ bool shown(const QWidget* control);
 // The same for the control `name` of a window; false when there is none.
 bool shown(const QWidget* window, const QString& name);
 
+// The control's caption or text is shown whole: a button, option or check
+// box at least as wide as its size hint and as high as its text, a label of
+// one line at least as wide and high as its text, a frame wider than its
+// title.  A control without a caption fits.
+bool captionFits(const QWidget* control);
+
 // Destroys the windows unloaded so far (they go with deleteLater()).
 void destroyUnloaded();
 

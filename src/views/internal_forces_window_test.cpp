@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <vector>
+
 #include "design/design_results_window.h"
 #include "model/analysis.h"
 #include "testing/window_tests.h"
@@ -50,6 +52,7 @@ private slots:
   void rightCantileverShowsNegativeDejAndAbsoluteEnvelope();
   void continueUnloadsAndShowsTheDesignResults();
   void supportReactionsShowOneColumnPerSupport();
+  void postButtonOpensThePostWindowWithTheSupportChoice();
 };
 
 void InternalForcesWindowTest::threeSpansShowThreeColumnsWithTheirExtremes() {
@@ -151,6 +154,24 @@ void InternalForcesWindowTest::supportReactionsShowOneColumnPerSupport() {
   QTest::mouseClick(child<forms::CommandButton>(form, "Command1"), Qt::LeftButton);
   QVERIFY(form->isUnloaded());
   QVERIFY(loaded<Form14>(env.ctx) == nullptr);
+}
+
+void InternalForcesWindowTest::postButtonOpensThePostWindowWithTheSupportChoice() {
+  Env env;
+  env.analyse(1, 4, 10);
+  // Without a post window in the program the button stays disabled.
+  auto* reactions = &load<Form14>(env.ctx);
+  QVERIFY(!child<forms::CommandButton>(reactions, "Command2")->isEnabled());
+  reactions->unload();
+  wintest::destroyUnloaded();
+
+  std::vector<bool> opened;
+  env.ctx.open.post = [&opened](bool withSupportChoice) { opened.push_back(withSupportChoice); };
+  reactions = &load<Form14>(env.ctx);
+  auto* post = child<forms::CommandButton>(reactions, "Command2");
+  QVERIFY(post->isEnabled());
+  post->click();
+  QCOMPARE(opened, std::vector<bool>{true});
 }
 
 QTEST_MAIN(InternalForcesWindowTest)
