@@ -35,6 +35,9 @@ int buttonLeft(int slot) { return kLeft + slot * (kButtonWidth + kButtonGap); }
 // Slot of the button row above which each marker stands.
 constexpr std::array<int, Form2::kMarkers> kMarkerSlot{0, 1, 2, 4, 5, 0};
 
+// A box's number and text, as the model keeps what the window shows.
+model::ShownNumber shownNumber(const forms::TextBox* box) { return {box->value(), box->text().toStdString()}; }
+
 QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // A small downward arrow pointing at the button that produced the table.
@@ -369,19 +372,13 @@ void Form2::invalidateResults() {
   state_.ResultsConfirmed = false;
 }
 
-namespace {
-
-model::ShownNumber shown(const forms::TextBox* box) { return {box->value(), box->text().toStdString()}; }
-
-}  // namespace
-
 void Form2::confirmResults(int marker) {
   for (int k = 0; k < kMarkers; ++k) markers_[k]->setVisible(k == marker);
   state_.ProductMarker = marker;
-  state_.AllowableBending = shown(text3_);
-  state_.EModulus = shown(text4_);
-  state_.AllowableShear = shown(text5_);
-  state_.DeflectionLimit = shown(text9_);
+  state_.AllowableBending = shownNumber(text3_);
+  state_.EModulus = shownNumber(text4_);
+  state_.AllowableShear = shownNumber(text5_);
+  state_.DeflectionLimit = shownNumber(text9_);
   state_.NotchDepth = text20_->value();
   command11_->setEnabled(true);
   state_.ResultsConfirmed = true;
@@ -389,8 +386,8 @@ void Form2::confirmResults(int marker) {
 
 void Form2::storeProposalRow() {
   model::ProposalRow& row = state_.Proposal;
-  row.Width = shown(text21_);
-  row.Height = shown(text22_);
+  row.Width = shownNumber(text21_);
+  row.Height = shownNumber(text22_);
   row.DeflectionRatio = text23_->text().toStdString();
   row.BendingStress = text24_->text().toStdString();
   row.AllowableBendingStress = text1_->text().toStdString();
