@@ -3,7 +3,7 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport)
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)
 
-dimtra_sources(UI_SOURCES forms app loads design views print)
+dimtra_sources(UI_SOURCES forms base app loads design views print)
 list(FILTER UI_SOURCES EXCLUDE REGEX "/app/main\\.cpp$")
 file(GLOB UI_RESOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/*.qrc)
 add_library(dimtra_ui STATIC ${UI_SOURCES} ${UI_RESOURCES})
@@ -27,12 +27,15 @@ endif()
 
 if(DIMTRA_BUILD_TESTS)
   find_package(Qt6 REQUIRED COMPONENTS Test)
+  # What the window tests share: a program run with recording fakes, finding controls.
+  add_library(dimtra_window_test_support STATIC testing/window_tests.cpp)
+  target_link_libraries(dimtra_window_test_support PUBLIC dimtra_ui Qt6::Test PRIVATE dimtra_warnings)
   # Every window test is a QTest program of its own, run without a screen.
-  dimtra_tests(UI_TESTS forms app loads design views print)
+  dimtra_tests(UI_TESTS forms base app loads design views print)
   foreach(test_source IN LISTS UI_TESTS)
     get_filename_component(test_name ${test_source} NAME_WE)
     add_executable(${test_name} ${test_source})
-    target_link_libraries(${test_name} PRIVATE dimtra_ui Qt6::Test dimtra_warnings)
+    target_link_libraries(${test_name} PRIVATE dimtra_window_test_support dimtra_warnings)
     target_compile_definitions(${test_name} PRIVATE
       DIMTRA_DATA_DIR="${PROJECT_SOURCE_DIR}/data"
       DIMTRA_BUILD_DIR="${CMAKE_BINARY_DIR}")

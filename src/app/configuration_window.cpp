@@ -39,7 +39,7 @@ Form11::Form11(Context& ctx) : ctx_(ctx)
 
 void Form11::onActivate()
 {
-    if (ctx_.model.UnitFactor == 1)
+    if (ctx_.model.UnitFactor == model::kUnitFactorKilonewton)
         option1_->setSelected(true);
     else
         option2_->setSelected(true);
@@ -47,7 +47,7 @@ void Form11::onActivate()
 
 void Form11::save()
 {
-    ctx_.model.UnitFactor = option1_->isSelected() ? 1.0 : 0.01;
+    ctx_.model.UnitFactor = option1_->isSelected() ? model::kUnitFactorKilonewton : model::kUnitFactorKilogram;
     command2_->setEnabled(false);
     if (!app::writeUnitFactor(ctx_.configPath, ctx_.model.UnitFactor))
         ctx_.messages.error(QStringLiteral("Die Datei dimtra.cfg kann nicht geschrieben werden!"));

@@ -1,7 +1,7 @@
 // The configuration window Form11 "Konfiguration": the load unit, kN or kg.
 #pragma once
 
-#include "app/context.h"
+#include "base/context.h"
 #include "forms/controls.h"
 #include "forms/window.h"
 

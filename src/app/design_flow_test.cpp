@@ -9,7 +9,6 @@
 
 #include <cmath>
 
-#include "app/context.h"
 #include "app/main_window.h"
 #include "design/coefficients_window.h"
 #include "design/creep_window.h"
@@ -19,9 +18,8 @@
 #include "forms/message_boxes.h"
 #include "loads/general_loads_window.h"
 #include "loads/uniform_loads_window.h"
+#include "testing/window_tests.h"
 #include "views/internal_forces_window.h"
-
-using windows::Context;
 
 namespace {
 
@@ -58,7 +56,7 @@ void grab(QWidget* window, const char* name) {
   if (!dir.isEmpty() && window) window->grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
 }
 
-QString shown(QWidget* window, const char* label) {
+QString labelText(QWidget* window, const char* label) {
   auto* l = control<QLabel>(window, label);
   return l ? l->text() : QString();
 }
@@ -75,10 +73,10 @@ class DesignFlowTest : public QObject {
 void DesignFlowTest::fromTheMainWindowToAGltTableAndBack() {
   QTemporaryDir dir;
   QVERIFY(QFile::copy(QStringLiteral(DIMTRA_DATA_DIR "/grundw.cfg"), dir.filePath(QStringLiteral("grundw.cfg"))));
-  model::DesignModel m = model::StartModel();
-  forms::RecordingMessageBoxes messages;
-  forms::RecordingDesktopServices desktop;
-  Context ctx(m, messages, desktop);
+  wintest::Session session;
+  model::DesignModel& m = session.m;
+  forms::RecordingMessageBoxes& messages = session.messages;
+  windows::Context& ctx = session.ctx;
   ctx.programDir = dir.path();
   auto& main = windows::load<windows::Form1>(ctx);
   main.showModeless();
@@ -154,12 +152,12 @@ void DesignFlowTest::fromTheMainWindowToAGltTableAndBack() {
   //   > h_shear = 1.5 * 14687.5 / (1.2 * 100) = 183.6, rounded up to 280 mm; c_h = 1 (h < 300).
   //   l/f = 4000 / (1e12 * 18.6675 / (11000 * 100 * 280^3 / 12)) = 431,
   //   sigma = 11.625e6 / (100 * 280^2 / 6) = 8.9, tau = 1.5 * 14687.5 / (100 * 280) = 0.79.
-  QCOMPARE(shown(results, "Label22(0)"), QStringLiteral("280"));
-  QCOMPARE(shown(results, "Label23(0)"), QStringLiteral("431"));
-  QCOMPARE(shown(results, "Label24(0)"), QStringLiteral("8.9"));
-  QCOMPARE(shown(results, "Label28(0)"), QStringLiteral("14.0"));
-  QCOMPARE(shown(results, "Label25(0)"), QStringLiteral("0.79"));
-  QCOMPARE(shown(results, "Label29(0)"), QStringLiteral("1.20"));
+  QCOMPARE(labelText(results, "Label22(0)"), QStringLiteral("280"));
+  QCOMPARE(labelText(results, "Label23(0)"), QStringLiteral("431"));
+  QCOMPARE(labelText(results, "Label24(0)"), QStringLiteral("8.9"));
+  QCOMPARE(labelText(results, "Label28(0)"), QStringLiteral("14.0"));
+  QCOMPARE(labelText(results, "Label25(0)"), QStringLiteral("0.79"));
+  QCOMPARE(labelText(results, "Label29(0)"), QStringLiteral("1.20"));
   QCOMPARE(m.HeightsGLT[1], 280.0);
   QCOMPARE(messages.count(), 0);
   grab(results, "design_results");

@@ -2,7 +2,7 @@
 // at a help context.  Context n is the anchor "kontext-n" of the file.
 #pragma once
 
-#include "app/context.h"
+#include "base/context.h"
 #include "forms/window.h"
 
 #include <QUrl>

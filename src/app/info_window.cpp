@@ -1,7 +1,7 @@
 #include "app/info_window.h"
 
-#include "app/maker.h"
 #include "app/pictures.h"
+#include "base/maker.h"
 #include "forms/controls.h"
 #include "forms/twips.h"
 
@@ -17,15 +17,15 @@ Form10::Form10(Context&)
     forms::place(picture, 120, 120, 2700, 1950);
     picture->setImage(app::pictures::timberBeam(picture->size()));
 
-    auto* name = new forms::Label(this, QStringLiteral("Label1"), app::maker::name());
+    auto* name = new forms::Label(this, QStringLiteral("Label1"), base::maker::name());
     QFont bold = name->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.3);
     name->setFont(bold);
     forms::place(name, 3060, 180, 3660, 330);
 
-    const QString lines[] = {app::maker::street(), app::maker::town(),   app::maker::phone(),
-                             app::maker::fax(),    app::maker::webShown(), app::maker::email()};
+    const QString lines[] = {base::maker::street(), base::maker::town(),   base::maker::phone(),
+                             base::maker::fax(),    base::maker::webShown(), base::maker::email()};
     int top = 600;
     int index = 2;
     for (const QString& line : lines) {
@@ -38,18 +38,19 @@ Form10::Form10(Context&)
         this, QStringLiteral("Label8"),
         QStringLiteral("Dieses Programm ist urheberrechtlich geschützt. Es darf ohne schriftliche Erlaubnis der "
                        "%1 weder kopiert noch weitergegeben werden.")
-            .arg(app::maker::name()));
+            .arg(base::maker::name()));
     auto* disclaimer = new forms::Label(
         this, QStringLiteral("Label9"),
         QStringLiteral("Die Ergebnisse sind vom Anwender zu prüfen. Die %1 lehnt jede Haftung im Zusammenhang "
                        "mit der Anwendung dieser Software ab.")
-            .arg(app::maker::name()));
+            .arg(base::maker::name()));
     for (forms::Label* text : {copying, disclaimer})
         text->setWordWrap(true);
     forms::place(copying, 120, 2280, 6600, 780);
     forms::place(disclaimer, 120, 3120, 6600, 780);
 
-    auto* version = new forms::Label(this, QStringLiteral("Label10"), QStringLiteral("Version: 2.0a/01"));
+    auto* version =
+        new forms::Label(this, QStringLiteral("Label10"), QStringLiteral("Version: ") + base::maker::version());
     forms::place(version, 120, 4080, 3000, 240);
 
     auto* close = new forms::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("Ende"));

@@ -2,7 +2,7 @@
 // and the version of the program.
 #pragma once
 
-#include "app/context.h"
+#include "base/context.h"
 #include "forms/window.h"
 
 namespace windows {

@@ -1,7 +1,9 @@
 // dimtra: the desktop program.
-#include "app/context.h"
+#include "base/context.h"
 #include "app/display_check.h"
 #include "app/main_window.h"
+#include "app/window_wiring.h"
+#include "base/maker.h"
 #include "forms/application_setup.h"
 #include "forms/desktop_services.h"
 #include "forms/message_boxes.h"
@@ -49,7 +51,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("korvane-vava"));
     QApplication::setApplicationName(QStringLiteral("dimtra"));
-    QApplication::setApplicationVersion(QStringLiteral("2.0a/01"));
+    QApplication::setApplicationVersion(base::maker::version());
     // The program ends when its main window goes, not when the last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
     forms::useDotDecimal();
@@ -61,6 +63,7 @@ int main(int argc, char** argv)
     windows::Context ctx(designModel, messages, desktop);
     ctx.programDir = QCoreApplication::applicationDirPath();
     QDir::setCurrent(ctx.programDir);
+    app::connectWindows(ctx);
 
     windows::Form1& mainWindow = windows::load<windows::Form1>(ctx);
     if (!mainWindow.startedUp()) {

@@ -13,6 +13,7 @@
 #include "forms/numbers.h"
 #include "forms/twips.h"
 #include "model/analysis.h"
+#include "model/analysis_input.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -71,7 +72,7 @@ Form1::Form1(Context& ctx) : ctx_(ctx), m_(ctx.model)
     // Load: centred and hidden until the splash window shows it.
     centreOnScreen();
     hide();
-    ctx_.showMainWindow = [this] { showModeless(); };
+    ctx_.open.mainWindow = [this] { showModeless(); };
     load<Form15>(ctx_).showModeless();
     startedUp_ = app::readStartFiles(ctx_);
     helpFile_ = app::helpFileName();
@@ -218,8 +219,9 @@ void Form1::buildMenus()
     connect(newProject, &QAction::triggered, this, &Form1::newProject);
     postAction_ = file->addAction(QStringLiteral("&Pfosten"));
     postAction_->setObjectName(QStringLiteral("mnuPfosten"));
-    // The post window is not part of this program yet.
-    postAction_->setEnabled(false);
+    // Without the support choice; there only once the program has a post window.
+    postAction_->setEnabled(static_cast<bool>(ctx_.open.post));
+    connect(postAction_, &QAction::triggered, this, [this] { openWith(ctx_.open.post, false); });
     file->addSeparator();
     QAction* quit = file->addAction(QStringLiteral("&Beenden"));
     quit->setObjectName(QStringLiteral("mnuBeenden"));
@@ -261,9 +263,9 @@ void Form1::connectHandlers()
     connect(option4_, &forms::OptionButton::selected, this, [this] { endConditionChosen(2, model::kPinned); });
     connect(option5_, &forms::OptionButton::selected, this, [this] { endConditionChosen(2, model::kFixed); });
     connect(option6_, &forms::OptionButton::selected, this, [this] { endConditionChosen(2, model::kCantilever); });
-    connect(option7_, &forms::OptionButton::selected, this, [this] { memberKindChosen("T"); });
-    connect(option11_, &forms::OptionButton::selected, this, [this] { memberKindChosen("S"); });
-    connect(option8_, &forms::OptionButton::selected, this, [this] { memberKindChosen("P"); });
+    connect(option7_, &forms::OptionButton::selected, this, [this] { memberKindChosen(model::MemberKind::Beam); });
+    connect(option11_, &forms::OptionButton::selected, this, [this] { memberKindChosen(model::MemberKind::Rafter); });
+    connect(option8_, &forms::OptionButton::selected, this, [this] { memberKindChosen(model::MemberKind::Slab); });
     connect(option9_, &forms::OptionButton::selected, this, [this] {
         m_.LoadCaseCount = 1;
         m_.ActiveLoadCase = 1;
@@ -292,7 +294,7 @@ void Form1::onActivate()
 
 void Form1::onUnload()
 {
-    ctx_.showMainWindow = nullptr;
+    ctx_.open.mainWindow = nullptr;
 }
 
 void Form1::keyPressEvent(QKeyEvent* event)
@@ -323,10 +325,10 @@ void Form1::endConditionChosen(int side, int endCode)
     m_.CantileverLength[side] = 0;
 }
 
-void Form1::memberKindChosen(const char* kind)
+void Form1::memberKindChosen(model::MemberKind kind)
 {
-    m_.MemberKind = kind;
-    const bool rafter = m_.MemberKind == "S";
+    m_.MemberKind = model::MemberKindCode(kind);
+    const bool rafter = kind == model::MemberKind::Rafter;
     // Rafters are entered by the horizontal projection of their spans.
     label6_->setText(rafter ? QStringLiteral("Feld-Länge im Grund (m)") : QStringLiteral("Feld-Länge (m)"));
     for (QWidget* notch : std::initializer_list<QWidget*>{text6_, label9_, label8_, image1_})
@@ -400,30 +402,10 @@ void Form1::generalLoadsClicked()
 
 bool Form1::validateInput()
 {
-    bool valid = true;
-    auto fail = [this, &valid](const QString& text) {
-        ctx_.messages.error(text);
-        valid = false;
-    };
-    if (!(m_.UniformLoad[1] > 0) && !(m_.UniformLoad[2] > 0))
-        fail(QStringLiteral("Gleichlast ist 0! (Eigenlast?)"));
-    if (m_.LeftEnd < 0 || m_.LeftEnd > 2)
-        fail(QStringLiteral("Linke Randbedingungen nicht definiert!"));
-    if (m_.RightEnd < 0 || m_.RightEnd > 2)
-        fail(QStringLiteral("Rechte Randbedingungen nicht definiert!"));
-    if (m_.SpanCount > model::kMaxSpans || m_.SpanCount <= 0)
-        fail(QStringLiteral("Anzahl Felder nicht definiert!"));
-    const int count = std::clamp(m_.SpanCount, 0, kSpanBoxes);
-    for (int i = 1; i <= count; ++i) {
-        if (m_.SpanLength[i] == 0)
-            fail(QStringLiteral("Feldlänge ist 0!"));
-        else if (m_.SpanLength[i] < 0)
-            // A negative length would be analysed as it stands and give meaningless results.
-            fail(QStringLiteral("Feldlänge ist negativ!"));
-    }
-    if (m_.LoadCaseCount > 2 || m_.LoadCaseCount <= 0)
-        fail(QStringLiteral("Anzahl Lastfälle nicht definiert!"));
-    return valid;
+    const std::vector<model::InputFault> faults = model::CheckAnalysisInput(m_);
+    for (const model::InputFault& fault : faults)
+        ctx_.messages.error(QString::fromUtf8(fault.Message.data(), static_cast<qsizetype>(fault.Message.size())));
+    return faults.empty();
 }
 
 void Form1::continueClicked()

@@ -3,7 +3,7 @@
 // conditions, cantilevers, spans) up to the analysis.
 #pragma once
 
-#include "app/context.h"
+#include "base/context.h"
 #include "forms/controls.h"
 #include "forms/window.h"
 
@@ -43,7 +43,7 @@ private:
 
     // Option and box handlers.
     void endConditionChosen(int side, int endCode);
-    void memberKindChosen(const char* kind);
+    void memberKindChosen(model::MemberKind kind);
     void spanCountChanged();
     // SpanLength and StiffnessRatio of spans 1..SpanCount from their boxes.
     void readSpans();

@@ -1,6 +1,6 @@
 // The main window: start-up, structural input, "Weiter", "Neu", menus and help.
 #include "app/configuration_window.h"
-#include "app/context.h"
+#include "base/context.h"
 #include "app/help_window.h"
 #include "app/info_window.h"
 #include "app/main_window.h"
@@ -10,6 +10,7 @@
 #include "app/technical_info_window.h"
 #include "loads/general_loads_window.h"
 #include "loads/uniform_loads_window.h"
+#include "testing/window_tests.h"
 
 #include "forms/controls.h"
 #include "forms/desktop_services.h"
@@ -26,17 +27,14 @@
 #include <QTextBrowser>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
 // A program directory of its own with the shipped files, and the main window
 // loaded from it as the program does at start.
-struct Fixture {
+struct Fixture : wintest::Session {
     QTemporaryDir dir;
-    model::DesignModel m = model::StartModel();
-    forms::RecordingMessageBoxes messages;
-    forms::RecordingDesktopServices desktop;
-    windows::Context ctx{m, messages, desktop};
     windows::Form1* form = nullptr;
 
     explicit Fixture(bool withBaseValues = true)
@@ -136,6 +134,7 @@ private slots:
     void quitAnsweredYesClosesTheMainWindow();
     void closeBoxAsksLikeBeenden();
     void menusOpenTheirWindows();
+    void postMenuOpensThePostWindowWithoutSupportChoice();
     void helpOpensAtContextOne();
 };
 
@@ -157,7 +156,7 @@ void MainWindowTest::startUpReadsFilesAndShowsSplash()
     QCOMPARE(f.m.BaseValues[model::kLAY].HeightStep, 3.0);
     QCOMPARE(f.m.UnitFactor, 1.0);
     QCOMPARE(f.m.MemberKind, std::string("T"));
-    QVERIFY(static_cast<bool>(f.ctx.showMainWindow));
+    QVERIFY(static_cast<bool>(f.ctx.open.mainWindow));
 }
 
 void MainWindowTest::startUpWithoutBaseValuesFails()
@@ -255,6 +254,12 @@ void MainWindowTest::captionControlsAndLayout()
     const QRect next = f.button(QStringLiteral("Command2"))->geometry();
     QVERIFY(f.form->rect().contains(next));
     QVERIFY(next.top() > f.ratioBox(0)->geometry().bottom());
+
+    // Every caption is shown whole, also those of controls shown later.
+    for (const QWidget* control : f.form->findChildren<QWidget*>())
+        QVERIFY2(wintest::captionFits(control), qPrintable(control->objectName()));
+    f.option(QStringLiteral("Option11"))->click();
+    QVERIFY(wintest::captionFits(f.label(QStringLiteral("Label6"))));
 }
 
 void MainWindowTest::menusAsDesigned()
@@ -703,7 +708,7 @@ void MainWindowTest::quitAnsweredYesClosesTheMainWindow()
     QCOMPARE(unloaded.count(), 1);
     QVERIFY(!f.form->isVisible());
     QVERIFY(!windows::loaded<windows::Form1>(f.ctx));
-    QVERIFY(!f.ctx.showMainWindow);
+    QVERIFY(!f.ctx.open.mainWindow);
 }
 
 void MainWindowTest::closeBoxAsksLikeBeenden()
@@ -737,6 +742,24 @@ void MainWindowTest::menusOpenTheirWindows()
     // None of them blocks the main window.
     QVERIFY(!windows::loaded<windows::Form11>(f.ctx)->isShownModal());
     QCOMPARE(f.messages.count(), 0);
+}
+
+void MainWindowTest::postMenuOpensThePostWindowWithoutSupportChoice()
+{
+    Fixture f;
+    // Without a post window in the program the entry stays disabled.
+    QVERIFY(!f.menu(QStringLiteral("mnuPfosten"))->isEnabled());
+    windows::unload<windows::Form1>(f.ctx);
+    wintest::destroyUnloaded();
+
+    std::vector<bool> opened;
+    f.ctx.open.post = [&opened](bool withSupportChoice) { opened.push_back(withSupportChoice); };
+    f.form = &windows::load<windows::Form1>(f.ctx);
+    f.show();
+    QAction* post = f.menu(QStringLiteral("mnuPfosten"));
+    QVERIFY(post->isEnabled());
+    post->trigger();
+    QCOMPARE(opened, std::vector<bool>{false});
 }
 
 void MainWindowTest::helpOpensAtContextOne()

@@ -1,6 +1,6 @@
 #include "app/online_window.h"
 
-#include "app/maker.h"
+#include "base/maker.h"
 #include "forms/controls.h"
 #include "forms/twips.h"
 
@@ -39,9 +39,9 @@ Form23::Form23(Context& ctx) : ctx_(ctx)
         made[i] = new forms::CommandButton(this, QString::fromLatin1(buttons[i].name), buttons[i].caption);
         forms::place(made[i], buttons[i].left, buttons[i].top, 2400, 435);
     }
-    connect(made[0], &forms::CommandButton::clicked, this, [this] { openPage(app::maker::homePage()); });
-    connect(made[1], &forms::CommandButton::clicked, this, [this] { openPage(app::maker::supportPage()); });
-    connect(made[2], &forms::CommandButton::clicked, this, [this] { openPage(app::maker::downloadPage()); });
+    connect(made[0], &forms::CommandButton::clicked, this, [this] { openPage(base::maker::homePage()); });
+    connect(made[1], &forms::CommandButton::clicked, this, [this] { openPage(base::maker::supportPage()); });
+    connect(made[2], &forms::CommandButton::clicked, this, [this] { openPage(base::maker::downloadPage()); });
     connect(made[3], &forms::CommandButton::clicked, this, [this] { ctx_.desktop.openUrl(mailAddress()); });
     connect(made[4], &forms::CommandButton::clicked, this, &Form23::unload);
 
@@ -51,8 +51,9 @@ Form23::Form23(Context& ctx) : ctx_(ctx)
 QString Form23::mailAddress()
 {
     const QString subject = QStringLiteral("Bemessungsprogramm");
-    const QString body = QStringLiteral("Von: \r\nFirma: \r\nTelefon: \r\n\r\nFrage zu Dimtra Version 2.0a/01:\r\n");
-    return QStringLiteral("mailto:") + app::maker::email() + QStringLiteral("?Subject=")
+    const QString body = QStringLiteral("Von: \r\nFirma: \r\nTelefon: \r\n\r\nFrage zu Dimtra Version ")
+                         + base::maker::version() + QStringLiteral(":\r\n");
+    return QStringLiteral("mailto:") + base::maker::email() + QStringLiteral("?Subject=")
            + QString::fromLatin1(QUrl::toPercentEncoding(subject)) + QStringLiteral("&Body=")
            + QString::fromLatin1(QUrl::toPercentEncoding(body));
 }

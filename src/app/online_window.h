@@ -2,7 +2,7 @@
 // opened through the desktop.
 #pragma once
 
-#include "app/context.h"
+#include "base/context.h"
 #include "forms/window.h"
 
 namespace windows {

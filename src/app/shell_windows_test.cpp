@@ -1,12 +1,13 @@
 // The small windows of the menus: configuration, information, online,
 // technical information and help.
 #include "app/configuration_window.h"
-#include "app/context.h"
+#include "base/context.h"
 #include "app/help_window.h"
 #include "app/info_window.h"
 #include "app/online_window.h"
 #include "app/startup.h"
 #include "app/technical_info_window.h"
+#include "testing/window_tests.h"
 
 #include "forms/controls.h"
 #include "forms/desktop_services.h"
@@ -22,12 +23,8 @@
 
 namespace {
 
-struct Fixture {
+struct Fixture : wintest::Session {
     QTemporaryDir dir;
-    model::DesignModel m = model::StartModel();
-    forms::RecordingMessageBoxes messages;
-    forms::RecordingDesktopServices desktop;
-    windows::Context ctx{m, messages, desktop};
 
     Fixture()
     {

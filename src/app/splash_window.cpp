@@ -1,7 +1,7 @@
 #include "app/splash_window.h"
 
-#include "app/maker.h"
 #include "app/pictures.h"
+#include "base/maker.h"
 #include "forms/twips.h"
 
 #include <QGuiApplication>
@@ -63,8 +63,8 @@ void Form15::buildControls()
     forms::place(picture, 120, 240, 3300, 2775);
     picture->setImage(app::pictures::timberBeam(picture->size()));
 
-    auto* name1 = new forms::Label(this, QStringLiteral("Label1"), app::maker::nameFirstLine());
-    auto* name2 = new forms::Label(this, QStringLiteral("Label2"), app::maker::nameSecondLine());
+    auto* name1 = new forms::Label(this, QStringLiteral("Label1"), base::maker::nameFirstLine());
+    auto* name2 = new forms::Label(this, QStringLiteral("Label2"), base::maker::nameSecondLine());
     for (forms::Label* name : {name1, name2}) {
         name->setFont(arial(36, true));
         name->setForegroundColor(kDarkRed);
@@ -72,14 +72,15 @@ void Form15::buildControls()
     forms::place(name1, 3480, 180, 3500, 840);
     forms::place(name2, 3480, 960, 3500, 840);
 
-    auto* street = new forms::Label(this, QStringLiteral("Label3"), app::maker::street());
-    auto* town = new forms::Label(this, QStringLiteral("Label4"), app::maker::town());
-    auto* web = new forms::Label(this, QStringLiteral("Label5"), app::maker::webShown());
+    auto* street = new forms::Label(this, QStringLiteral("Label3"), base::maker::street());
+    auto* town = new forms::Label(this, QStringLiteral("Label4"), base::maker::town());
+    auto* web = new forms::Label(this, QStringLiteral("Label5"), base::maker::webShown());
     forms::place(street, 3660, 1920, 3300, 240);
     forms::place(town, 3660, 2160, 3300, 240);
     forms::place(web, 3660, 2400, 3300, 240);
 
-    auto* version = new forms::Label(this, QStringLiteral("Label6"), QStringLiteral("Version 2.0 "));
+    auto* version = new forms::Label(this, QStringLiteral("Label6"),
+                                     QStringLiteral("Version ") + base::maker::release() + QLatin1Char(' '));
     version->setFont(arial(9.75, true));
     version->setForegroundColor(kDarkRed);
     forms::place(version, 3660, 2760, 3300, 300);
@@ -116,8 +117,8 @@ void Form15::timerFired()
 {
     timer_.stop();
     hide();
-    if (ctx_.showMainWindow)
-        ctx_.showMainWindow();
+    if (ctx_.open.mainWindow)
+        ctx_.open.mainWindow();
     unload();
 }
 

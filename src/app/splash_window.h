@@ -2,7 +2,7 @@
 // system writes numbers with "." and after 2.5 s gives way to the main window.
 #pragma once
 
-#include "app/context.h"
+#include "base/context.h"
 #include "forms/controls.h"
 #include "forms/window.h"
 

@@ -1,7 +1,9 @@
 // The splash window: its size and place, the check of the decimal separator and
 // what its timer does.
-#include "app/context.h"
+#include "base/context.h"
 #include "app/splash_window.h"
+#include "base/maker.h"
+#include "testing/window_tests.h"
 
 #include "forms/desktop_services.h"
 #include "forms/message_boxes.h"
@@ -18,12 +20,7 @@ const QString kSeparatorWarning = QStringLiteral(
     "von Deutsch(Deutsch) auf Deutsch(Schweiz) in der Systemsteuerung (Ländereinstellung) andernfalls sind "
     "Fehlberechnungen wahrscheinlich!");
 
-struct Fixture {
-    model::DesignModel m = model::StartModel();
-    forms::RecordingMessageBoxes messages;
-    forms::RecordingDesktopServices desktop;
-    windows::Context ctx{m, messages, desktop};
-
+struct Fixture : wintest::Session {
     windows::Form15& splash(const QLocale& locale)
     {
         return ctx.windows.get<windows::Form15>([&] { return new windows::Form15(ctx, locale); });
@@ -95,32 +92,48 @@ void SplashWindowTest::showsMakerAndVersion()
 {
     Fixture f;
     windows::Form15& splash = f.splash(QLocale::c());
-    const QColor darkRed(128, 0, 0);
     auto* name1 = splash.findChild<forms::Label*>(QStringLiteral("Label1"));
     auto* name2 = splash.findChild<forms::Label*>(QStringLiteral("Label2"));
+    auto* street = splash.findChild<forms::Label*>(QStringLiteral("Label3"));
     auto* version = splash.findChild<forms::Label*>(QStringLiteral("Label6"));
-    QVERIFY(name1 && name2 && version);
-    QCOMPARE(name1->text() + QLatin1Char(' ') + name2->text(), QStringLiteral("Korvane Vava AG"));
-    QCOMPARE(name1->font().pointSize(), 36);
-    QVERIFY(name1->font().bold());
-    QCOMPARE(name1->palette().color(QPalette::WindowText), darkRed);
+    auto* picture = splash.findChild<forms::Picture*>(QStringLiteral("Image1"));
+    QVERIFY(name1 && name2 && street && version && picture);
+    // The maker's name in two lines, and the program's release.
+    QCOMPARE(name1->text() + QLatin1Char(' ') + name2->text(), base::maker::name());
     QCOMPARE(version->text(), QStringLiteral("Version 2.0 "));
-    QCOMPARE(version->palette().color(QPalette::WindowText), darkRed);
+    QVERIFY(version->text().contains(base::maker::release()));
 
+    // Every text is shown whole, beside the picture on the left half.
+    QVERIFY(!picture->pixmap().isNull());
+    QVERIFY(picture->geometry().right() < splash.width() / 2);
+    for (const forms::Label* label : splash.findChildren<forms::Label*>()) {
+        QVERIFY2(wintest::captionFits(label), qPrintable(label->objectName()));
+        QVERIFY2(splash.rect().contains(label->geometry()), qPrintable(label->objectName()));
+        QVERIFY2(label->x() > picture->geometry().right(), qPrintable(label->objectName()));
+    }
+    // The name stands out from the address lines.
+    QVERIFY(name1->fontMetrics().height() > 2 * street->fontMetrics().height());
+
+    // Name, version and the frame of four lines along the whole border are in
+    // one dark red.
+    const QColor red = name1->palette().color(QPalette::WindowText);
+    QVERIFY(red.red() > 2 * red.green() && red.red() > 2 * red.blue() && red.red() < 192);
+    QCOMPARE(version->palette().color(QPalette::WindowText), red);
     const auto lines = splash.findChildren<forms::Line*>();
     QCOMPARE(lines.size(), 4);
-    for (const forms::Line* line : lines)
-        QCOMPARE(line->color(), darkRed);
-    auto* picture = splash.findChild<forms::Picture*>(QStringLiteral("Image1"));
-    QVERIFY(picture && !picture->pixmap().isNull());
-    QVERIFY(picture->geometry().right() < splash.width() / 2);
+    QRect border;
+    for (const forms::Line* line : lines) {
+        QCOMPARE(line->color(), red);
+        border = border.united(line->geometry());
+    }
+    QVERIFY(border.contains(splash.rect()));
 }
 
 void SplashWindowTest::timerShowsTheMainWindowAndClosesTheSplash()
 {
     Fixture f;
     int mainWindowShown = 0;
-    f.ctx.showMainWindow = [&] { ++mainWindowShown; };
+    f.ctx.open.mainWindow = [&] { ++mainWindowShown; };
     windows::Form15& splash = f.splash(QLocale::c());
     splash.showModeless();
     QVERIFY(splash.isVisible());

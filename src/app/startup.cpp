@@ -1,7 +1,7 @@
 #include "app/startup.h"
 
-#include "app/context.h"
-#include "app/maker.h"
+#include "base/context.h"
+#include "base/maker.h"
 #include "model/base_values_file.h"
 
 #include <QCoreApplication>
@@ -75,7 +75,7 @@ bool writeUnitFactor(const QString& path, double unitFactor)
 
 QString missingBaseValuesMessage()
 {
-    return QStringLiteral("File grundw.cfg fehlt!\rNehmen Sie Kontakt auf mit:\r") + maker::contactLine();
+    return QStringLiteral("File grundw.cfg fehlt!\rNehmen Sie Kontakt auf mit:\r") + base::maker::contactLine();
 }
 
 void setStartValues(model::DesignModel& m)

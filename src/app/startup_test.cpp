@@ -1,6 +1,6 @@
 // The files read at start, where dimtra.cfg lives, the start-up message and the
 // display check of the program.
-#include "app/context.h"
+#include "base/context.h"
 #include "app/display_check.h"
 #include "app/startup.h"
 

@@ -2,7 +2,7 @@
 // button per product showing a short description and a section of it.
 #pragma once
 
-#include "app/context.h"
+#include "base/context.h"
 #include "forms/controls.h"
 #include "forms/window.h"
 

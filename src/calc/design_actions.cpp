@@ -4,12 +4,6 @@
 
 namespace calc {
 
-MemberKind MemberKindFromCode(std::string_view code) {
-  if (code == "S") return MemberKind::Rafter;
-  if (code == "P") return MemberKind::Slab;
-  return MemberKind::Beam;
-}
-
 std::string_view InputErrorMessage(InputError error) {
   switch (error) {
     case InputError::None: return "";

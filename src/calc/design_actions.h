@@ -12,13 +12,13 @@
 #include <optional>
 #include <string_view>
 
+#include "model/member_codes.h"
+
 namespace calc {
 
-// Member kind: "T" beam or joist, "S" rafter or purlin, "P" slab.
-enum class MemberKind { Beam, Rafter, Slab };
-
-// Reads the one-letter code of the design model; anything unknown is a beam.
-MemberKind MemberKindFromCode(std::string_view code);
+// The member kind of the design model.
+using MemberKind = model::MemberKind;
+using model::MemberKindFromCode;
 
 // One value per width row: index = row 1..7, cell 0 unused.
 inline constexpr int kMaxWidthRows = 7;

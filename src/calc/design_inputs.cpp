@@ -4,8 +4,6 @@
 
 namespace calc {
 
-int DesignLoadCase(const model::DesignModel& m) { return model::ActiveCaseIndex(m); }
-
 DeflectionLengths FindDeflectionLengths(const model::DesignModel& m, int loadCase) {
   double span = 0;
   for (int i = 1; i <= m.SpanCount && i <= model::kMaxSpans; ++i) {
@@ -48,6 +46,17 @@ double PitchCosineOf(const model::DesignModel& m) {
   return std::cos(m.Pi * m.RoofPitch / 180.0);
 }
 
+DesignBasis FindDesignBasis(const model::DesignModel& m) {
+  const int loadCase = model::ActiveCaseIndex(m);
+  DesignBasis basis;
+  basis.Lengths = FindDeflectionLengths(m, loadCase);
+  if (model::MemberKindOf(m) == MemberKind::Rafter) {
+    basis.PitchCosine = PitchCosineOf(m);
+    basis.NotchLocked = NotchCannotGovern(m, loadCase);
+  }
+  return basis;
+}
+
 TiltInput TiltFromModel(const model::DesignModel& m) {
   TiltInput tilt;
   tilt.TiltMode = m.TiltMode;
@@ -69,7 +78,7 @@ ActionsInput ActionsFromModel(const model::DesignModel& m, int loadCase,
   a.EnvelopeCantileverDEJ = m.EnvelopeCantileverDEJ[loadCase];
   a.DeflectionSpanLength = lengths.Span;
   a.CantileverDeflectionLength = lengths.Cantilever;
-  a.Kind = MemberKindFromCode(m.MemberKind);
+  a.Kind = model::MemberKindOf(m);
   a.PitchCosine = pitchCosine;
   a.CreepFactor = creepFactor;
   return a;
@@ -77,7 +86,7 @@ ActionsInput ActionsFromModel(const model::DesignModel& m, int loadCase,
 
 WidthTableInput WidthTableInputFromModel(const model::DesignModel& m, const TableSettings& s) {
   WidthTableInput in;
-  in.Actions = ActionsFromModel(m, DesignLoadCase(m), s.Lengths, s.PitchCosine, s.CreepFactor);
+  in.Actions = ActionsFromModel(m, model::ActiveCaseIndex(m), s.Lengths, s.PitchCosine, s.CreepFactor);
   in.AllowableBending = s.AllowableBending;
   in.EModulus = s.EModulus;
   in.AllowableShear = s.AllowableShear;
@@ -103,7 +112,7 @@ ProposalInput ProposalInputFromModel(const model::DesignModel& m, const TableSet
   in.AllowableShear = s.AllowableShear;
   in.DurationFactor = s.DurationFactor;
   in.MoistureFactor = s.MoistureFactor;
-  in.Actions = ActionsFromModel(m, DesignLoadCase(m), s.Lengths, s.PitchCosine, s.CreepFactor);
+  in.Actions = ActionsFromModel(m, model::ActiveCaseIndex(m), s.Lengths, s.PitchCosine, s.CreepFactor);
   in.Tilt = TiltFromModel(m);
   return in;
 }

@@ -15,19 +15,15 @@
 
 namespace calc {
 
-// The load case the results are read for: ActiveLoadCase when it is 1 or 2,
-// otherwise 1 (a model that has not been through the main window yet).
-int DesignLoadCase(const model::DesignModel& m);
+// The results are read for model::ActiveCaseIndex: ActiveLoadCase when it
+// is 1 or 2, otherwise 1 (a model that has not been through the main
+// window yet).
 
-// Reference lengths of the deflection limit, found once when the design
-// results window loads: the span whose |DEJ| equals the span envelope (a
-// later span overwrites an earlier one), and twice the cantilever whose
-// |DEJ| equals the cantilever envelope (the right one overwrites the left
-// one).  A length that comes out 0 becomes 1.
-struct DeflectionLengths {
-  double Span = 1;        // m
-  double Cantilever = 1;  // m, twice the cantilever length
-};
+// Reference lengths of the deflection limit: the span whose |DEJ| equals
+// the span envelope (a later span overwrites an earlier one), and twice the
+// cantilever whose |DEJ| equals the cantilever envelope (the right one
+// overwrites the left one).  A length that comes out 0 becomes 1.
+using DeflectionLengths = model::DeflectionLengths;
 DeflectionLengths FindDeflectionLengths(const model::DesignModel& m, int loadCase);
 
 // For rafters: the governing moment of the envelope lies inside a span (its
@@ -40,6 +36,13 @@ bool NotchCannotGovern(const model::DesignModel& m, int loadCase);
 
 // cos(Pi × RoofPitch / 180).
 double PitchCosineOf(const model::DesignModel& m);
+
+// What the design results window finds when it loads, and what the batch
+// calculator computes its table with, for the active load case: the
+// deflection lengths; for rafters the pitch cosine and whether the notch
+// field is locked (NotchCannotGovern); 1 and unlocked for other kinds.
+using DesignBasis = model::DesignBasis;
+DesignBasis FindDesignBasis(const model::DesignModel& m);
 
 // TiltMode, RestraintSpacing (empty reads 0) and the cantilever lengths.
 TiltInput TiltFromModel(const model::DesignModel& m);

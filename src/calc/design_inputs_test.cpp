@@ -87,12 +87,46 @@ TEST(PitchCosine, FromPiAndRoofPitch) {
   EXPECT_NEAR(calc::PitchCosineOf(m), 0.5, 1e-9);
 }
 
-TEST(DesignLoadCase, OnlyOneOrTwo) {
-  DesignModel m;
-  m.ActiveLoadCase = 0;
-  EXPECT_EQ(calc::DesignLoadCase(m), 1);
-  m.ActiveLoadCase = 2;
-  EXPECT_EQ(calc::DesignLoadCase(m), 2);
+TEST(DesignBasis, RafterTakesThePitchAndTheNotchLockOtherKindsNeither) {
+  // The sagging moment of 20 kNm at 2.3 m lies inside span 2 and governs, so a
+  // rafter's notch cannot govern; a pitch of 60° has the cosine 0.5.
+  DesignModel m = TwoSpans();
+  m.Pi = 3.14159265359;
+  m.RoofPitch = 60;
+  m.SpanMaxMoment[2][1] = m.EnvelopeMaxMoment[1] = 20;
+  m.SpanMaxMomentAt[2][1] = 2.3;
+  m.MemberKind = "S";
+  calc::DesignBasis basis = calc::FindDesignBasis(m);
+  EXPECT_EQ(basis.Lengths.Span, 5.0);
+  EXPECT_EQ(basis.Lengths.Cantilever, 3.0);  // 2 × 1.5 m
+  EXPECT_NEAR(basis.PitchCosine, 0.5, 1e-9);
+  EXPECT_TRUE(basis.NotchLocked);
+  for (const char* kind : {"T", "P"}) {
+    SCOPED_TRACE(kind);
+    m.MemberKind = kind;
+    basis = calc::FindDesignBasis(m);
+    EXPECT_EQ(basis.Lengths.Span, 5.0);
+    EXPECT_EQ(basis.PitchCosine, 1.0);
+    EXPECT_FALSE(basis.NotchLocked);
+  }
+}
+
+TEST(DesignBasis, ReadsTheActiveLoadCaseAndCaseOneForAnythingElse) {
+  // Load case 1: span 2 (5 m) holds the envelope value; load case 2: span 1 (4 m).
+  DesignModel m = TwoSpans();
+  m.SpanDeflectionEJ[1][2] = -9;
+  m.SpanDeflectionEJ[2][2] = 4;
+  m.EnvelopeSpanDEJ[2] = 9;
+  m.LoadCaseCount = 2;
+  const struct {
+    int active;
+    double span;
+  } cases[] = {{1, 5.0}, {2, 4.0}, {0, 5.0}, {3, 5.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.active);
+    m.ActiveLoadCase = c.active;
+    EXPECT_EQ(calc::FindDesignBasis(m).Lengths.Span, c.span);
+  }
 }
 
 TEST(WidthTableInput, TakesTheActiveLoadCaseAndTheTiltSettings) {

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "model/member_codes.h"
+
 namespace calc {
 
 // Smallest snow load on the ground, kN/m2.
@@ -14,7 +16,7 @@ inline constexpr double kMinimumSnowLoad = 0.9;
 double SnowLoadAtAltitude(double altitude);
 
 // Roof forms of the "Dachform" frame.
-enum class RoofForm { Gable = 1, MonoPitch = 2, Other = 3 };
+using RoofForm = model::RoofForm;
 
 // Roof shape coefficient for the pitch alpha in degrees:
 //   gable       alpha <= 15: 0.8;  15 < alpha <= 30: 0.8 + 0.2 (alpha - 15) / 15;

@@ -18,7 +18,7 @@ UniformLoadResult ComputeUniformLoad(const UniformLoadInput& in) {
   UniformLoadResult r;
   r.TotalServiceLoad = in.LiveLoad + in.SuperimposedLoad + in.SelfWeight;
 
-  if (in.MemberKind == "S") {
+  if (in.Kind == model::MemberKind::Rafter) {
     r.RoofPitch = in.Pitch;
     const double cosine = std::cos(in.Pi * in.Pitch / 180.0);
     r.TotalPerPlanArea = cosine >= kSmallestCosine

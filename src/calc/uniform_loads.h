@@ -3,7 +3,7 @@
 //
 // The entries are in the unit the window shows (kN or kg, UnitFactor 1 or
 // 0.01) per m2 of member area, or per m when the window takes line loads
-// (spacing 1).  Rafters ("S") add the snow load per plan area:
+// (spacing 1).  Rafters add the snow load per plan area:
 //   total per plan area  = (q1 + q2 + q3) / cos(pitch)
 //   snow                 = s0(altitude) × roof shape coefficient / UnitFactor
 //                          for an altitude other than 0, otherwise the snow
@@ -17,8 +17,6 @@
 // UnitFactor.  They are kept only while the line load is greater than 0.
 #pragma once
 
-#include <string>
-
 #include "model/design_model.h"
 
 namespace calc {
@@ -27,7 +25,7 @@ struct UniformLoadInput {
   double LiveLoad = 0;          // "Nutzlast" q1, shown unit
   double SuperimposedLoad = 0;  // "Auflast" q2
   double SelfWeight = 0;        // "Eigenlast des Bauteils" q3
-  std::string MemberKind = "T"; // "T" beam, "S" rafter, "P" slab
+  model::MemberKind Kind = model::MemberKind::Beam;
   double Pitch = 0;             // degrees (rafters)
   double Altitude = 0;          // m above sea level (rafters); 0: typed snow load
   double TypedSnowLoad = 0;     // shown unit per plan area, taken at altitude 0
@@ -43,7 +41,7 @@ struct UniformLoadResult {
   // boxes) and nothing is kept.
   double TotalServiceLoad = 0;   // "Totale Gebrauchslasten"
   double TotalPerPlanArea = 0;   // rafters: service load per m2 of plan area
-  double SnowLoad = 0;           // per plan area; 0 unless the kind is "S"
+  double SnowLoad = 0;           // per plan area; 0 unless the member is a rafter
   bool SnowFromAltitude = false; // computed from the altitude: the window shows it
   double TotalOnGround = 0;      // "Totale Last im Grund"
   double LineLoad = 0;           // per m of member

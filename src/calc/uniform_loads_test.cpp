@@ -13,7 +13,7 @@ constexpr double kTol = 1e-9;
 
 UniformLoadInput Entries(const char* kind, double q1, double q2, double q3, double spacing) {
   UniformLoadInput in;
-  in.MemberKind = kind;
+  in.Kind = model::MemberKindFromCode(kind);
   in.LiveLoad = q1;
   in.SuperimposedLoad = q2;
   in.SelfWeight = q3;

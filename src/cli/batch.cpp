@@ -15,6 +15,7 @@
 #include "calc/proposal.h"
 #include "calc/width_table.h"
 #include "model/analysis.h"
+#include "model/analysis_input.h"
 #include "model/base_values_file.h"
 #include "model/load_checks.h"
 
@@ -25,12 +26,8 @@ using model::DesignModel;
 
 namespace {
 
-// Messages of the main window for the same faults.
-constexpr const char* kNoUniformLoad = "Gleichlast ist 0! (Eigenlast?)";
-constexpr const char* kNoSpans = "Anzahl Felder nicht definiert!";
-constexpr const char* kZeroSpan = "Feldlänge ist 0!";
-constexpr const char* kBadLeftEnd = "Linke Randbedingungen nicht definiert!";
-constexpr const char* kBadRightEnd = "Rechte Randbedingungen nicht definiert!";
+// The main window's message for a member without spans.
+const std::string kNoSpans(model::InputFaultMessage(model::InputFaultKind::SpanCountUndefined));
 
 struct Reader {
   InputError& error;
@@ -350,8 +347,7 @@ bool DesignResults(Reader& r, const DesignRequest& d, const BatchOptions& option
   m.RestraintSpacing = d.restraint_spacing;
   m.RoofPitch = d.roof_pitch;
 
-  const int lc = calc::DesignLoadCase(m);
-  const bool rafter = calc::MemberKindFromCode(m.MemberKind) == calc::MemberKind::Rafter;
+  const calc::DesignBasis basis = calc::FindDesignBasis(m);
   calc::TableSettings s;
   s.AllowableBending = base.AllowableBending;
   s.EModulus = base.EModulus;
@@ -364,10 +360,10 @@ bool DesignResults(Reader& r, const DesignRequest& d, const BatchOptions& option
   s.CreepFactor = d.creep_factor;
   // A rafter whose governing moment lies inside a span has its notch field
   // locked at 0: the notch is not checked.
-  s.NotchLocked = rafter && calc::NotchCannotGovern(m, lc);
+  s.NotchLocked = basis.NotchLocked;
   s.NotchDepth = s.NotchLocked ? 0.0 : d.notch;
-  s.Lengths = calc::FindDeflectionLengths(m, lc);
-  s.PitchCosine = rafter ? calc::PitchCosineOf(m) : 1.0;
+  s.Lengths = basis.Lengths;
+  s.PitchCosine = basis.PitchCosine;
 
   const calc::WidthTableResult t = calc::ComputeWidthTable(calc::WidthTableInputFromModel(m, s));
   if (t.Error != calc::InputError::None) return r.Fail(std::string(calc::InputErrorMessage(t.Error)));
@@ -541,8 +537,6 @@ bool ReadMember(const json& input, DesignModel& m, InputError& error) {
   for (int i = 1; i <= m.SpanCount; ++i) {
     const std::string where = "SpanLength[" + std::to_string(i - 1) + "]";
     if (!r.Number(spans[i - 1], where, m.SpanLength[i])) return false;
-    if (m.SpanLength[i] == 0) return r.Fail(std::string(kZeroSpan) + " (" + where + ")");
-    if (m.SpanLength[i] < 0) return r.Fail(where + ": Feldlänge ist negativ!");
     m.StiffnessRatio[i] = 1;
   }
   if (input.contains("StiffnessRatio")) {
@@ -557,8 +551,6 @@ bool ReadMember(const json& input, DesignModel& m, InputError& error) {
   }
   if (!CheckLengthRanges(r, m)) return false;
 
-  if (m.LeftEnd < 0 || m.LeftEnd > 2) return r.Fail(kBadLeftEnd);
-  if (m.RightEnd < 0 || m.RightEnd > 2) return r.Fail(kBadRightEnd);
   // As in the analysis, a cantilever length greater than 0 makes that end a
   // cantilever whatever its end code; dropping it would lose the loads on it.
   if (!CheckCantileverEndsHaveLengths(r, m)) return false;
@@ -566,7 +558,16 @@ bool ReadMember(const json& input, DesignModel& m, InputError& error) {
   if (input.contains("UniformLoad") && !r.Number(input["UniformLoad"], "UniformLoad", m.UniformLoad[1])) {
     return false;
   }
-  if (!(m.UniformLoad[1] > 0)) return r.Fail(kNoUniformLoad);
+  // The checks of the main window's "Weiter"; the first fault is reported.
+  const std::vector<model::InputFault> faults = model::CheckAnalysisInput(m);
+  if (!faults.empty()) {
+    const model::InputFault& f = faults.front();
+    const std::string message(f.Message);
+    const std::string where = "SpanLength[" + std::to_string(f.Span - 1) + "]";
+    if (f.Kind == model::InputFaultKind::ZeroSpanLength) return r.Fail(message + " (" + where + ")");
+    if (f.Kind == model::InputFaultKind::NegativeSpanLength) return r.Fail(where + ": " + message);
+    return r.Fail(message);
+  }
 
   if (input.contains("Loads")) {
     const json& loads = input["Loads"];

@@ -1,9 +1,12 @@
 #include "design/coefficients_window.h"
 
+#include "calc/coefficients.h"
 #include "calc/design_actions.h"
 #include "calc/tilt_length.h"
 #include "design/creep_window.h"
 #include "design/design_results_window.h"
+
+#include <utility>
 
 namespace windows {
 
@@ -54,13 +57,23 @@ Form4::Form4(Context& ctx) : ctx_(ctx) {
   command1_ = new forms::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("Weiter"));
   forms::place(command1_, 4920, 4500, 1440, 420);
 
+  using calc::DurationChoice;
+  using calc::MoistureChoice;
+  const std::pair<forms::OptionButton*, DurationChoice> durations[] = {{option1_, DurationChoice::LongTermOnly},
+                                                                       {option2_, DurationChoice::LongAndShortTerm},
+                                                                       {option3_, DurationChoice::LongTermAndImpact}};
+  const std::pair<forms::OptionButton*, MoistureChoice> moistures[] = {{option4_, MoistureChoice::Protected},
+                                                                       {option5_, MoistureChoice::Weathered},
+                                                                       {option6_, MoistureChoice::WetOrUnderWater}};
   model::DesignModel& m = ctx_.model;
-  connect(option1_, &forms::OptionButton::selected, this, [&m] { m.DurationFactor = 1; });
-  connect(option2_, &forms::OptionButton::selected, this, [&m] { m.DurationFactor = 1.25; });
-  connect(option3_, &forms::OptionButton::selected, this, [&m] { m.DurationFactor = 1.4; });
-  connect(option4_, &forms::OptionButton::selected, this, [&m] { m.MoistureFactor = 1; });
-  connect(option5_, &forms::OptionButton::selected, this, [&m] { m.MoistureFactor = 0.8; });
-  connect(option6_, &forms::OptionButton::selected, this, [&m] { m.MoistureFactor = 0.6; });
+  for (const auto& [option, choice] : durations) {
+    connect(option, &forms::OptionButton::selected, this,
+            [&m, choice = choice] { m.DurationFactor = calc::DurationFactorOf(choice); });
+  }
+  for (const auto& [option, choice] : moistures) {
+    connect(option, &forms::OptionButton::selected, this,
+            [&m, choice = choice] { m.MoistureFactor = calc::MoistureFactorOf(choice); });
+  }
   connect(option13_, &forms::OptionButton::selected, this, [this, &m] {
     m.TiltMode = calc::kTiltModeContinuous;
     showRestraintSpacing(false);
@@ -75,12 +88,12 @@ Form4::Form4(Context& ctx) : ctx_(ctx) {
 
   // Load: the options follow the model.
   centreOnScreen();
-  if (m.DurationFactor == 1) option1_->setSelected(true);
-  if (m.DurationFactor == 1.25) option2_->setSelected(true);
-  if (m.DurationFactor == 1.4) option3_->setSelected(true);
-  if (m.MoistureFactor == 1) option4_->setSelected(true);
-  if (m.MoistureFactor == 0.8) option5_->setSelected(true);
-  if (m.MoistureFactor == 0.6) option6_->setSelected(true);
+  for (const auto& [option, choice] : durations) {
+    if (calc::DurationChoiceOf(m.DurationFactor) == choice) option->setSelected(true);
+  }
+  for (const auto& [option, choice] : moistures) {
+    if (calc::MoistureChoiceOf(m.MoistureFactor) == choice) option->setSelected(true);
+  }
   if (m.TiltMode == calc::kTiltModeContinuous) option13_->setSelected(true);
   const double spacing = m.RestraintSpacing.value_or(0.0);
   if (spacing != 0) {
@@ -98,10 +111,10 @@ void Form4::continueClicked() {
   model::DesignModel& m = ctx_.model;
   const double left = m.CantileverLength[1];
   const double right = m.CantileverLength[2];
-  if (calc::AskForTiltLength(calc::MemberKindFromCode(m.MemberKind), m.TiltMode, left, right) &&
-      ctx_.messages.question(QString::fromUtf8(calc::kTiltLengthQuestion.data(),
-                                               static_cast<qsizetype>(calc::kTiltLengthQuestion.size())),
-                             QStringLiteral("Hinweis"))) {
+  if (calc::AskForTiltLength(model::MemberKindOf(m), m.TiltMode, left, right) &&
+      ctx_.messages.question(
+          QString::fromUtf8(calc::kTiltLengthQuestion.data(), static_cast<qsizetype>(calc::kTiltLengthQuestion.size())),
+          QStringLiteral("Hinweis"))) {
     option14_->setSelected(true);
     text2_->setNumber(calc::ProposedRestraintSpacing(left, right));
     return;
@@ -110,8 +123,8 @@ void Form4::continueClicked() {
     ctx_.messages.error(QStringLiteral("Eingabe ist unvollständig!"));
     return;
   }
-  Form2& results = load<Form2>(ctx_);
-  results.setCoefficients(m.DurationFactor, m.MoistureFactor);
+  // The coefficients are in the model; the design results window shows them.
+  load<Form2>(ctx_).showCoefficients();
   Context& ctx = ctx_;
   unload();
   load<Form8>(ctx).showModeless();

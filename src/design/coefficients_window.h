@@ -2,7 +2,7 @@
 // and the lateral stability case of the compression edge.
 #pragma once
 
-#include "app/context.h"
+#include "base/context.h"
 #include "forms/controls.h"
 #include "forms/window.h"
 

@@ -4,21 +4,17 @@
 
 #include <QTest>
 
-#include <memory>
-
 #include "design/design_results_window.h"
+#include "testing/window_tests.h"
 #include "views/internal_forces_window.h"
 
 using namespace windows;
 
 namespace {
 
-struct Env {
-  model::DesignModel m = model::StartModel();
-  forms::RecordingMessageBoxes messages;
-  forms::RecordingDesktopServices desktop;
-  std::unique_ptr<Context> ctx;
+using wintest::child;
 
+struct Env : wintest::Session {
   Env() {
     m.SpanCount = 1;
     m.SpanLength[1] = 5;
@@ -26,14 +22,8 @@ struct Env {
     m.ActiveLoadCase = 1;
     m.UniformLoad[1] = 4;
     m.SelfWeight[1] = 4;
-    ctx = std::make_unique<Context>(m, messages, desktop);
   }
 };
-
-template <class T>
-T* child(QWidget* window, const QString& name) {
-  return window->findChild<T*>(name);
-}
 
 void click(QWidget* window, const QString& name) {
   auto* button = child<QAbstractButton>(window, name);
@@ -76,7 +66,7 @@ void CoefficientsWindowTest::optionsFollowTheModelOnLoad() {
   env.m.MoistureFactor = 0.6;
   env.m.TiltMode = 0.1;
   env.m.RestraintSpacing = 3;
-  auto& form = load<Form4>(*env.ctx);
+  auto& form = load<Form4>(env.ctx);
   form.showModeless();
   QCOMPARE(form.caption(), QStringLiteral("Beiwerte"));
   QVERIFY(selected(&form, "Option2"));
@@ -90,7 +80,7 @@ void CoefficientsWindowTest::optionsFollowTheModelOnLoad() {
 
 void CoefficientsWindowTest::optionsWriteTheModel() {
   Env env;
-  auto& form = load<Form4>(*env.ctx);
+  auto& form = load<Form4>(env.ctx);
   form.showModeless();
   QVERIFY(selected(&form, "Option1"));
   QVERIFY(selected(&form, "Option4"));
@@ -118,7 +108,7 @@ void CoefficientsWindowTest::tiltQuestionYesProposesTwiceTheLongerCantilever() {
   env.m.CantileverLength[1] = 1.5;
   env.m.CantileverLength[2] = 2;
   env.messages.queueAnswer(true);
-  auto& form = load<Form4>(*env.ctx);
+  auto& form = load<Form4>(env.ctx);
   form.showModeless();
   click(&form, "Command1");
   QCOMPARE(env.messages.count(), 1);
@@ -130,12 +120,12 @@ void CoefficientsWindowTest::tiltQuestionYesProposesTwiceTheLongerCantilever() {
   QVERIFY(selected(&form, "Option14"));
   QCOMPARE(child<forms::TextBox>(&form, "Text2")->text(), QStringLiteral("4"));
   QVERIFY(!form.isUnloaded());
-  QVERIFY(loaded<Form8>(*env.ctx) == nullptr);
+  QVERIFY(loaded<Form8>(env.ctx) == nullptr);
   // The second "Weiter" goes on without asking.
   click(&form, "Command1");
   QCOMPARE(env.messages.count(), 1);
   QVERIFY(form.isUnloaded());
-  QVERIFY(loaded<Form8>(*env.ctx) != nullptr);
+  QVERIFY(loaded<Form8>(env.ctx) != nullptr);
 }
 
 void CoefficientsWindowTest::tiltQuestionNoGoesOn() {
@@ -143,13 +133,13 @@ void CoefficientsWindowTest::tiltQuestionNoGoesOn() {
   env.m.CantileverLength[1] = 1.5;
   env.m.CantileverLength[2] = 2;
   env.messages.queueAnswer(false);
-  auto& form = load<Form4>(*env.ctx);
+  auto& form = load<Form4>(env.ctx);
   form.showModeless();
   click(&form, "Command1");
   QCOMPARE(env.messages.count(), 1);
   QVERIFY(form.isUnloaded());
   QCOMPARE(env.m.TiltMode, 1.0);
-  auto* creep = loaded<Form8>(*env.ctx);
+  auto* creep = loaded<Form8>(env.ctx);
   QVERIFY(creep != nullptr);
   QVERIFY(creep->isVisible());
 }
@@ -158,7 +148,7 @@ void CoefficientsWindowTest::slabIsNeverAskedAboutTheTiltLength() {
   Env env;
   env.m.MemberKind = std::string(1, 'P');  // (a plain literal trips a false GCC 12 -Wrestrict warning)
   env.m.CantileverLength[2] = 2;
-  auto& form = load<Form4>(*env.ctx);
+  auto& form = load<Form4>(env.ctx);
   form.showModeless();
   click(&form, "Command1");
   QCOMPARE(env.messages.count(), 0);
@@ -168,7 +158,7 @@ void CoefficientsWindowTest::slabIsNeverAskedAboutTheTiltLength() {
 void CoefficientsWindowTest::zeroCoefficientIsIncomplete() {
   Env env;
   env.m.DurationFactor = 0;
-  auto& form = load<Form4>(*env.ctx);
+  auto& form = load<Form4>(env.ctx);
   form.showModeless();
   QVERIFY(!selected(&form, "Option1") && !selected(&form, "Option2") && !selected(&form, "Option3"));
   click(&form, "Command1");
@@ -177,17 +167,17 @@ void CoefficientsWindowTest::zeroCoefficientIsIncomplete() {
   QCOMPARE(env.messages.last().title, QStringLiteral("Fehler"));
   QCOMPARE(env.messages.last().text, QStringLiteral("Eingabe ist unvollständig!"));
   QVERIFY(!form.isUnloaded());
-  QVERIFY(loaded<Form8>(*env.ctx) == nullptr);
+  QVERIFY(loaded<Form8>(env.ctx) == nullptr);
 }
 
 void CoefficientsWindowTest::continueWritesTheCoefficientsIntoTheResultsWindow() {
   Env env;
-  auto& form = load<Form4>(*env.ctx);
+  auto& form = load<Form4>(env.ctx);
   form.showModeless();
   click(&form, "Option3");
   click(&form, "Option5");
   click(&form, "Command1");
-  auto* results = loaded<Form2>(*env.ctx);
+  auto* results = loaded<Form2>(env.ctx);
   QVERIFY(results != nullptr);
   QCOMPARE(child<forms::TextBox>(results, "Text7")->text(), QStringLiteral("1.4"));
   QCOMPARE(child<forms::TextBox>(results, "Text8")->text(), QStringLiteral("0.8"));
@@ -237,7 +227,7 @@ void CoefficientsWindowTest::creepFactor() {
   env.m.SuperimposedLoad[1] = superimposed;
   env.m.SnowLoad[1] = snow;
   env.m.UniformLoad[1] = uniform;
-  auto& form = load<Form8>(*env.ctx);
+  auto& form = load<Form8>(env.ctx);
   form.showModeless();
   QCOMPARE(form.caption(), QStringLiteral("Kriechen"));
   auto* check1 = child<forms::CheckBox>(&form, "Check1");
@@ -256,7 +246,7 @@ void CoefficientsWindowTest::creepFactor() {
 
 void CoefficientsWindowTest::withoutLiveLoadTheLivingSpaceBoxIsClearedAndDisabled() {
   Env env;
-  auto& form = load<Form8>(*env.ctx);
+  auto& form = load<Form8>(env.ctx);
   form.showModeless();
   auto* check1 = child<forms::CheckBox>(&form, "Check1");
   QVERIFY(!check1->isChecked());
@@ -267,17 +257,18 @@ void CoefficientsWindowTest::withoutLiveLoadTheLivingSpaceBoxIsClearedAndDisable
 
 void CoefficientsWindowTest::continueHandsTheCreepFactorOn() {
   Env env;
-  auto& form = load<Form8>(*env.ctx);
+  auto& form = load<Form8>(env.ctx);
   form.showModeless();
   auto* text1 = child<forms::TextBox>(&form, "Text1");
   text1->selectAll();
   QTest::keyClicks(text1, "1.75");
   click(&form, "Command1");
   QVERIFY(form.isUnloaded());
-  auto* results = loaded<Form2>(*env.ctx);
+  auto* results = loaded<Form2>(env.ctx);
   QVERIFY(results != nullptr);
   QCOMPARE(child<forms::TextBox>(results, "Text15")->text(), QStringLiteral("1.75"));
-  auto* forces = loaded<Form13>(*env.ctx);
+  QCOMPARE(env.m.CreepFactorText, std::string("1.75"));
+  auto* forces = loaded<Form13>(env.ctx);
   QVERIFY(forces != nullptr);
   QVERIFY(forces->isVisible());
 }

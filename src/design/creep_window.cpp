@@ -2,23 +2,10 @@
 
 #include <QFont>
 
-#include "calc/design_inputs.h"
 #include "design/design_results_window.h"
 #include "forms/numbers.h"
-#include "views/internal_forces_window.h"
 
 namespace windows {
-
-namespace {
-
-forms::Label* makeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top,
-                      int width, int height) {
-  auto* label = new forms::Label(parent, name, text);
-  forms::place(label, left, top, width, height);
-  return label;
-}
-
-}  // namespace
 
 Form8::Form8(Context& ctx) : ctx_(ctx) {
   setCaption(QStringLiteral("Kriechen"));
@@ -26,15 +13,15 @@ Form8::Form8(Context& ctx) : ctx_(ctx) {
 
   auto* creepFrame = new forms::Frame(this, QStringLiteral("Frame1"), QStringLiteral("Kriechzahl"));
   forms::place(creepFrame, 240, 120, 7320, 1920);
-  makeLabel(creepFrame, QStringLiteral("Label1"), QStringLiteral("Lage des Bauteils"), 120, 300, 2760, 255);
-  makeLabel(creepFrame, QStringLiteral("Label2"), QStringLiteral("Holzfeuchte beim Einbau"), 3600, 300, 3600,
-          255);
-  makeLabel(creepFrame, QStringLiteral("Label3"), QStringLiteral("trocken"), 3600, 600, 1440, 255);
-  makeLabel(creepFrame, QStringLiteral("Label4"), QStringLiteral("angetrocknet \nund feucht"), 5400, 540,
-          1800, 480);
-  makeLabel(creepFrame, QStringLiteral("Label5"), QStringLiteral("Vor Witterung geschützte Bauteile"), 120,
-          1140, 3420, 255);
-  makeLabel(creepFrame, QStringLiteral("Label6"), QStringLiteral("Uebrige Bauteile"), 120, 1500, 3420, 255);
+  forms::makeLabel(creepFrame, QStringLiteral("Label1"), QStringLiteral("Lage des Bauteils"), 120, 300, 2760, 255);
+  forms::makeLabel(creepFrame, QStringLiteral("Label2"), QStringLiteral("Holzfeuchte beim Einbau"), 3600, 300, 3600,
+                   255);
+  forms::makeLabel(creepFrame, QStringLiteral("Label3"), QStringLiteral("trocken"), 3600, 600, 1440, 255);
+  forms::makeLabel(creepFrame, QStringLiteral("Label4"), QStringLiteral("angetrocknet \nund feucht"), 5400, 540, 1800,
+                   480);
+  forms::makeLabel(creepFrame, QStringLiteral("Label5"), QStringLiteral("Vor Witterung geschützte Bauteile"), 120, 1140,
+                   3420, 255);
+  forms::makeLabel(creepFrame, QStringLiteral("Label6"), QStringLiteral("Uebrige Bauteile"), 120, 1500, 3420, 255);
   option1_ = new forms::OptionButton(creepFrame, QStringLiteral("Option1"), QStringLiteral("0.5"));
   option2_ = new forms::OptionButton(creepFrame, QStringLiteral("Option2"), QStringLiteral("1.0"));
   option3_ = new forms::OptionButton(creepFrame, QStringLiteral("Option3"), QStringLiteral("2.0"));
@@ -48,8 +35,8 @@ Form8::Form8(Context& ctx) : ctx_(ctx) {
   auto* shareFrame =
       new forms::Frame(this, QStringLiteral("Frame2"), QStringLiteral("Anteil kriechwirksame Lasten"));
   forms::place(shareFrame, 240, 2160, 7320, 2280);
-  auto* share = makeLabel(shareFrame, QStringLiteral("Label7"), QStringLiteral("F<sub>φ</sub> / F ="), 4200, 300,
-                        1200, 315);
+  auto* share = forms::makeLabel(shareFrame, QStringLiteral("Label7"), QStringLiteral("F<sub>φ</sub> / F ="), 4200, 300,
+                                 1200, 315);
   share->setTextFormat(Qt::RichText);
   option5_ = new forms::OptionButton(
       shareFrame, QStringLiteral("Option5"),
@@ -62,18 +49,19 @@ Form8::Form8(Context& ctx) : ctx_(ctx) {
   forms::place(text2_, 4200, 990, 1200, 315);
   text2_->setLocked(true);
   text2_->setRightAligned(true);
-  makeLabel(shareFrame, QStringLiteral("Label8"), QStringLiteral("%"), 5460, 1020, 300, 255);
+  forms::makeLabel(shareFrame, QStringLiteral("Label8"), QStringLiteral("%"), 5460, 1020, 300, 255);
   option6_ = new forms::OptionButton(shareFrame, QStringLiteral("Option6"), QStringLiteral("Schätzung generell"));
   forms::place(option6_, 120, 1560, 3000, 285);
   text3_ = new forms::TextBox(shareFrame, QStringLiteral("Text3"));
   forms::place(text3_, 4200, 1530, 1200, 315);
   text3_->setRightAligned(true);
-  text3Percent_ = makeLabel(shareFrame, QStringLiteral("Label9"), QStringLiteral("%"), 5460, 1560, 300, 255);
+  text3Percent_ = forms::makeLabel(shareFrame, QStringLiteral("Label9"), QStringLiteral("%"), 5460, 1560, 300, 255);
   text3_->setVisible(false);
   text3Percent_->setVisible(false);
   option5_->setSelected(true);
 
-  auto* creepLabel = makeLabel(this, QStringLiteral("Label10"), QStringLiteral("Kriechen"), 240, 4680, 1200, 315);
+  auto* creepLabel =
+      forms::makeLabel(this, QStringLiteral("Label10"), QStringLiteral("Kriechen"), 240, 4680, 1200, 315);
   QFont bold = creepLabel->font();
   bold.setBold(true);
   creepLabel->setFont(bold);
@@ -106,7 +94,7 @@ Form8::Form8(Context& ctx) : ctx_(ctx) {
 
 void Form8::onActivate() {
   const model::DesignModel& m = ctx_.model;
-  const double liveLoad = m.LiveLoad[calc::DesignLoadCase(m)];
+  const double liveLoad = m.LiveLoad[model::ActiveCaseIndex(m)];
   const bool enabled = calc::LivingSpaceBoxEnabled(liveLoad);
   check1_->setChecked(enabled);
   check1_->setEnabled(enabled);
@@ -122,7 +110,7 @@ calc::CreepNumberOption Form8::selectedCreepNumber() const {
 
 void Form8::computeCreepFactor() {
   const model::DesignModel& m = ctx_.model;
-  const int c = calc::DesignLoadCase(m);
+  const int c = model::ActiveCaseIndex(m);
   calc::CreepInput in;
   in.Option = selectedCreepNumber();
   in.Mode = option6_->isSelected() ? calc::CreepShareMode::Estimated : calc::CreepShareMode::Automatic;
@@ -141,10 +129,12 @@ void Form8::computeCreepFactor() {
 }
 
 void Form8::continueClicked() {
-  load<Form2>(ctx_).setCreepText(text1_->text());
+  // Handed on as typed, also when the user overwrote the computed factor.
+  ctx_.model.CreepFactorText = text1_->text().toStdString();
+  load<Form2>(ctx_).showCreepFactor();
   Context& ctx = ctx_;
   unload();
-  load<Form13>(ctx).showModeless();
+  openWith(ctx.open.internalForces);
 }
 
 }  // namespace windows

@@ -3,7 +3,7 @@
 // creep factor 1 + phi × psi handed to the design results window.
 #pragma once
 
-#include "app/context.h"
+#include "base/context.h"
 #include "calc/creep.h"
 #include "forms/controls.h"
 #include "forms/window.h"

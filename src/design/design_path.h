@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "app/context.h"
+#include "base/context.h"
 
 namespace windows {
 
@@ -14,7 +14,7 @@ namespace windows {
 // buttons by member kind, load-case frame) and opens the coefficients
 // window modal.  The path goes on through the creep window, the internal
 // forces window and the design results window, whose "Zurück" calls
-// ctx.showMainWindow.
+// ctx.open.mainWindow.
 void startDesignPath(Context& ctx, const QString& notchText);
 
 }  // namespace windows

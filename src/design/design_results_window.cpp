@@ -9,7 +9,6 @@
 #include "calc/proposal.h"
 #include "calc/width_table.h"
 #include "forms/numbers.h"
-#include "views/internal_forces_window.h"
 
 namespace windows {
 
@@ -36,6 +35,9 @@ int buttonLeft(int slot) { return kLeft + slot * (kButtonWidth + kButtonGap); }
 // Slot of the button row above which each marker stands.
 constexpr std::array<int, Form2::kMarkers> kMarkerSlot{0, 1, 2, 4, 5, 0};
 
+// A box's number and text, as the model keeps what the window shows.
+model::ShownNumber shownNumber(const forms::TextBox* box) { return {box->value(), box->text().toStdString()}; }
+
 QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // A small downward arrow pointing at the button that produced the table.
@@ -50,30 +52,14 @@ QImage markerImage() {
   return image;
 }
 
-forms::Label* makeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top,
-                        int width, int height) {
-  auto* label = new forms::Label(parent, name, caption);
-  forms::place(label, left, top, width, height);
-  return label;
-}
-
-forms::TextBox* makeBox(QWidget* parent, const QString& name, int left, int top, int width) {
-  auto* box = new forms::TextBox(parent, name);
-  forms::place(box, left, top, width, 315);
-  box->setRightAligned(true);
-  return box;
-}
-
-forms::CommandButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int left,
-                                 int top, int width) {
-  auto* button = new forms::CommandButton(parent, name, caption);
-  forms::place(button, left, top, width, 405);
-  return button;
-}
+constexpr int kBoxHeight = 315;
+constexpr int kButtonHeight = 405;
 
 }  // namespace
 
-Form2::Form2(Context& ctx) : ctx_(ctx) {
+Form2::Form2(Context& ctx) : ctx_(ctx), state_(ctx.model.Design) {
+  // Nothing of an earlier window carries over.
+  state_ = model::DesignState{};
   setCaption(QStringLiteral("Resultate Bemessung"));
   setFixedSizeTwips(10080, 7320);
   buildTable();
@@ -84,25 +70,20 @@ Form2::Form2(Context& ctx) : ctx_(ctx) {
   // Load.
   centreOnScreen();
   model::DesignModel& m = ctx_.model;
-  const int c = calc::DesignLoadCase(m);
-  lengths_ = calc::FindDeflectionLengths(m, c);
-  const calc::MemberKind kind = calc::MemberKindFromCode(m.MemberKind);
-  if (kind == calc::MemberKind::Rafter) {
-    pitchCosine_ = calc::PitchCosineOf(m);
-    if (calc::NotchCannotGovern(m, c)) {
-      text20_->setLocked(true);
-      text20_->setBackgroundColor(QColor(0xE0, 0xE0, 0xE0));
-      ctx_.messages.warning(QStringLiteral("Kerve ist nicht massgebend."), QStringLiteral("Dimtra"));
-    }
+  state_.Basis = calc::FindDesignBasis(m);
+  if (state_.Basis.NotchLocked) {
+    text20_->setLocked(true);
+    text20_->setBackgroundColor(QColor(0xE0, 0xE0, 0xE0));
+    ctx_.messages.warning(QStringLiteral("Kerve ist nicht massgebend."), QStringLiteral("Dimtra"));
   }
-  if (kind == calc::MemberKind::Slab) text9_->setText(QStringLiteral("500"));
+  if (model::MemberKindOf(m) == model::MemberKind::Slab) text9_->setText(QStringLiteral("500"));
   if (m.ActiveLoadCase == 2) {
     option2_->setSelected(true);
   } else {
     option1_->setSelected(true);
   }
   command13_->setEnabled(calc::OptimiseEnabledFor(m));
-  resultsConfirmed_ = false;
+  state_.ResultsConfirmed = false;
 }
 
 // ---- building the window ------------------------------------------------------------------
@@ -113,8 +94,8 @@ void Form2::buildTable() {
       "σ<sub>b eff</sub><br>N/mm2", "σ<sub>b zul</sub><br>N/mm2", "τ<sub>eff</sub><br>N/mm2",
       "τ<sub>zul</sub><br>N/mm2",   "κ<sub>D</sub>",             "c<sub>h</sub>"};
   for (int col = 0; col < 9; ++col) {
-    auto* heading = makeLabel(this, QStringLiteral("Label%1").arg(3 + col), QString::fromUtf8(headings[col]),
-                              columnLeft(col), 120, kColumnWidth - 60, 510);
+    auto* heading = forms::makeLabel(this, QStringLiteral("Label%1").arg(3 + col), QString::fromUtf8(headings[col]),
+                                     columnLeft(col), 120, kColumnWidth - 60, 510);
     heading->setTextFormat(Qt::RichText);
     heading->setAlignment(Qt::AlignRight | Qt::AlignBottom);
   }
@@ -142,8 +123,8 @@ void Form2::buildTable() {
                                   "Text25", "Text6",  "Text26", "Text10"};
   std::array<forms::TextBox*, 9> boxes{};
   for (int col = 0; col < 9; ++col) {
-    boxes[col] = makeBox(this, QString::fromLatin1(proposal[col]), columnLeft(col), kProposalTop,
-                         kColumnWidth - 60);
+    boxes[col] = forms::makeNumberBox(this, QString::fromLatin1(proposal[col]), columnLeft(col), kProposalTop,
+                                      kColumnWidth - 60, kBoxHeight);
     if (col >= 2) boxes[col]->setReadOnly(true);
   }
   text21_ = boxes[0];
@@ -162,10 +143,11 @@ void Form2::buildTable() {
     box->setPalette(palette);
   }
 
-  command9_ = makeButton(this, QStringLiteral("Command9"), QStringLiteral("Prüfe Vorschlag"), kLeft, 3240, 1800);
+  command9_ = forms::makeButton(this, QStringLiteral("Command9"), QStringLiteral("Prüfe Vorschlag"), kLeft, 3240, 1800,
+                                kButtonHeight);
   command9_->setEnabled(false);
-  label2_ = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Kerve ist massgebend"), 2160, 3315, 3000,
-                      255);
+  label2_ =
+      forms::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Kerve ist massgebend"), 2160, 3315, 3000, 255);
   label2_->setForegroundColor(QColor(255, 0, 0));
   label2_->setVisible(false);
 }
@@ -179,26 +161,26 @@ void Form2::buildButtons() {
     forms::place(markers_[k], buttonLeft(kMarkerSlot[k]), kMarkerTop, kButtonWidth, 180);
     markers_[k]->setVisible(false);
   }
-  command2_ = makeButton(this, QStringLiteral("Command2"), QStringLiteral("GLT"), buttonLeft(0), kButtonTop,
-                         kButtonWidth);
-  command3_ = makeButton(this, QStringLiteral("Command3"), QStringLiteral("RAV"), buttonLeft(1), kButtonTop,
-                         kButtonWidth);
-  command4_ = makeButton(this, QStringLiteral("Command4"), QStringLiteral("BLC"), buttonLeft(2), kButtonTop,
-                         kButtonWidth);
-  command6_ = makeButton(this, QStringLiteral("Command6"), QStringLiteral("BLC T"), buttonLeft(3), kButtonTop,
-                         kButtonWidth);
-  command7_ = makeButton(this, QStringLiteral("Command7"), QStringLiteral("GRD II"), buttonLeft(4), kButtonTop,
-                         kButtonWidth);
-  command10_ = makeButton(this, QStringLiteral("Command10"), QStringLiteral("Manuell"), buttonLeft(5),
-                          kButtonTop, kButtonWidth);
-  command13_ = makeButton(this, QStringLiteral("Command13"), QStringLiteral("Optimiere"), buttonLeft(6),
-                          kButtonTop, kButtonWidth);
-  command8_ = makeButton(this, QStringLiteral("Command8"), QStringLiteral("BLX"), buttonLeft(0), kButtonTop,
-                         kButtonWidth);
-  command15_ = makeButton(this, QStringLiteral("Command15"), QStringLiteral("LAY"), buttonLeft(1), kButtonTop,
-                          kButtonWidth);
-  command14_ = makeButton(this, QStringLiteral("Command14"), QStringLiteral("Manuell"), buttonLeft(2),
-                          kButtonTop, kButtonWidth);
+  command2_ = forms::makeButton(this, QStringLiteral("Command2"), QStringLiteral("GLT"), buttonLeft(0), kButtonTop,
+                                kButtonWidth, kButtonHeight);
+  command3_ = forms::makeButton(this, QStringLiteral("Command3"), QStringLiteral("RAV"), buttonLeft(1), kButtonTop,
+                                kButtonWidth, kButtonHeight);
+  command4_ = forms::makeButton(this, QStringLiteral("Command4"), QStringLiteral("BLC"), buttonLeft(2), kButtonTop,
+                                kButtonWidth, kButtonHeight);
+  command6_ = forms::makeButton(this, QStringLiteral("Command6"), QStringLiteral("BLC T"), buttonLeft(3), kButtonTop,
+                                kButtonWidth, kButtonHeight);
+  command7_ = forms::makeButton(this, QStringLiteral("Command7"), QStringLiteral("GRD II"), buttonLeft(4), kButtonTop,
+                                kButtonWidth, kButtonHeight);
+  command10_ = forms::makeButton(this, QStringLiteral("Command10"), QStringLiteral("Manuell"), buttonLeft(5),
+                                 kButtonTop, kButtonWidth, kButtonHeight);
+  command13_ = forms::makeButton(this, QStringLiteral("Command13"), QStringLiteral("Optimiere"), buttonLeft(6),
+                                 kButtonTop, kButtonWidth, kButtonHeight);
+  command8_ = forms::makeButton(this, QStringLiteral("Command8"), QStringLiteral("BLX"), buttonLeft(0), kButtonTop,
+                                kButtonWidth, kButtonHeight);
+  command15_ = forms::makeButton(this, QStringLiteral("Command15"), QStringLiteral("LAY"), buttonLeft(1), kButtonTop,
+                                 kButtonWidth, kButtonHeight);
+  command14_ = forms::makeButton(this, QStringLiteral("Command14"), QStringLiteral("Manuell"), buttonLeft(2),
+                                 kButtonTop, kButtonWidth, kButtonHeight);
   command6_->setEnabled(false);
   // The slab, panel, T-profile and optimisation windows are not part of
   // the program yet: their buttons keep their places but do nothing.
@@ -207,7 +189,7 @@ void Form2::buildButtons() {
     b->setVisible(false);
   }
 
-  label1_ = makeLabel(this, QStringLiteral("Label1"), QString(), kLeft, 4500, 9720, 285);
+  label1_ = forms::makeLabel(this, QStringLiteral("Label1"), QString(), kLeft, 4500, 9720, 285);
   label1_->setAlignment(Qt::AlignCenter);
   label1_->setForegroundColor(QColor(255, 0, 0));
   QFont bold = label1_->font();
@@ -215,25 +197,28 @@ void Form2::buildButtons() {
   label1_->setFont(bold);
   label1_->setVisible(false);
 
-  command12_ = makeButton(this, QStringLiteral("Command12"), QStringLiteral("Schnittkräfte"), kLeft, kBottomTop,
-                          1800);
-  command5_ = makeButton(this, QStringLiteral("Command5"), QStringLiteral("Grafik"), 2160, kBottomTop, 1440);
-  command11_ = makeButton(this, QStringLiteral("Command11"), QStringLiteral("Drucke"), 3720, kBottomTop, 1440);
+  command12_ = forms::makeButton(this, QStringLiteral("Command12"), QStringLiteral("Schnittkräfte"), kLeft, kBottomTop,
+                                 1800, kButtonHeight);
+  command5_ = forms::makeButton(this, QStringLiteral("Command5"), QStringLiteral("Grafik"), 2160, kBottomTop, 1440,
+                                kButtonHeight);
+  command11_ = forms::makeButton(this, QStringLiteral("Command11"), QStringLiteral("Drucke"), 3720, kBottomTop, 1440,
+                                 kButtonHeight);
   command11_->setEnabled(false);
-  command1_ = makeButton(this, QStringLiteral("Command1"), QStringLiteral("Zurück"), 8520, kBottomTop, 1440);
+  command1_ = forms::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Zurück"), 8520, kBottomTop, 1440,
+                                kButtonHeight);
 }
 
 void Form2::buildFrames() {
   auto* frame1 = new forms::Frame(this, QStringLiteral("Frame1"), QStringLiteral("Beiwerte"));
   forms::place(frame1, kLeft, kFrameTop, 3960, 1680);
-  makeLabel(frame1, QStringLiteral("Label12"), QStringLiteral("Dauer"), 120, 390, 1080, 255);
-  makeLabel(frame1, QStringLiteral("Label13"), QStringLiteral("Feuchte"), 120, 810, 1080, 255);
-  makeLabel(frame1, QStringLiteral("Label14"), QStringLiteral("Kriechen"), 120, 1230, 1080, 255);
-  text7_ = makeBox(frame1, QStringLiteral("Text7"), 1200, 360, 960);
-  text8_ = makeBox(frame1, QStringLiteral("Text8"), 1200, 780, 960);
-  text15_ = makeBox(frame1, QStringLiteral("Text15"), 1200, 1200, 960);
-  label19_ = makeLabel(frame1, QStringLiteral("Label19"), QStringLiteral("Kerve"), 2520, 390, 1200, 255);
-  text20_ = makeBox(frame1, QStringLiteral("Text20"), 2520, 780, 960);
+  forms::makeLabel(frame1, QStringLiteral("Label12"), QStringLiteral("Dauer"), 120, 390, 1080, 255);
+  forms::makeLabel(frame1, QStringLiteral("Label13"), QStringLiteral("Feuchte"), 120, 810, 1080, 255);
+  forms::makeLabel(frame1, QStringLiteral("Label14"), QStringLiteral("Kriechen"), 120, 1230, 1080, 255);
+  text7_ = forms::makeNumberBox(frame1, QStringLiteral("Text7"), 1200, 360, 960, kBoxHeight);
+  text8_ = forms::makeNumberBox(frame1, QStringLiteral("Text8"), 1200, 780, 960, kBoxHeight);
+  text15_ = forms::makeNumberBox(frame1, QStringLiteral("Text15"), 1200, 1200, 960, kBoxHeight);
+  label19_ = forms::makeLabel(frame1, QStringLiteral("Label19"), QStringLiteral("Kerve"), 2520, 390, 1200, 255);
+  text20_ = forms::makeNumberBox(frame1, QStringLiteral("Text20"), 2520, 780, 960, kBoxHeight);
   text20_->setText(QStringLiteral("0"));
   label19_->setVisible(false);
   text20_->setVisible(false);
@@ -248,16 +233,17 @@ void Form2::buildFrames() {
 
   auto* frame3 = new forms::Frame(this, QStringLiteral("Frame3"), QStringLiteral("Grundwerte"));
   forms::place(frame3, 6000, kFrameTop, 3960, 1680);
-  auto* sigma = makeLabel(frame3, QStringLiteral("Label15"), QStringLiteral("σ<sub>b</sub>"), 120, 390, 840, 255);
+  auto* sigma =
+      forms::makeLabel(frame3, QStringLiteral("Label15"), QStringLiteral("σ<sub>b</sub>"), 120, 390, 840, 255);
   sigma->setTextFormat(Qt::RichText);
-  makeLabel(frame3, QStringLiteral("Label16"), QStringLiteral("E-Modul"), 120, 810, 840, 255);
-  makeLabel(frame3, QStringLiteral("Label17"), QStringLiteral("τ"), 2040, 390, 720, 255);
-  makeLabel(frame3, QStringLiteral("Label18"), QStringLiteral("W zul"), 2040, 810, 720, 255);
-  makeLabel(frame3, QStringLiteral("Label20"), QStringLiteral("N/mm2"), 120, 1230, 1200, 255);
-  text3_ = makeBox(frame3, QStringLiteral("Text3"), 960, 360, 960);
-  text4_ = makeBox(frame3, QStringLiteral("Text4"), 960, 780, 960);
-  text5_ = makeBox(frame3, QStringLiteral("Text5"), 2880, 360, 960);
-  text9_ = makeBox(frame3, QStringLiteral("Text9"), 2880, 780, 960);
+  forms::makeLabel(frame3, QStringLiteral("Label16"), QStringLiteral("E-Modul"), 120, 810, 840, 255);
+  forms::makeLabel(frame3, QStringLiteral("Label17"), QStringLiteral("τ"), 2040, 390, 720, 255);
+  forms::makeLabel(frame3, QStringLiteral("Label18"), QStringLiteral("W zul"), 2040, 810, 720, 255);
+  forms::makeLabel(frame3, QStringLiteral("Label20"), QStringLiteral("N/mm2"), 120, 1230, 1200, 255);
+  text3_ = forms::makeNumberBox(frame3, QStringLiteral("Text3"), 960, 360, 960, kBoxHeight);
+  text4_ = forms::makeNumberBox(frame3, QStringLiteral("Text4"), 960, 780, 960, kBoxHeight);
+  text5_ = forms::makeNumberBox(frame3, QStringLiteral("Text5"), 2880, 360, 960, kBoxHeight);
+  text9_ = forms::makeNumberBox(frame3, QStringLiteral("Text9"), 2880, 780, 960, kBoxHeight);
   text9_->setText(QStringLiteral("300"));
 
   text2_ = new forms::TextBox(this, QStringLiteral("Text2"));
@@ -275,15 +261,21 @@ void Form2::connectHandlers() {
   connect(command10_, &CommandButton::clicked, this, &Form2::manualClicked);
   connect(command9_, &CommandButton::clicked, this, &Form2::checkProposal);
   connect(command12_, &CommandButton::clicked, this, [this] {
-    if (!refuseUnconfirmed()) load<Form13>(ctx_).showModeless();
+    if (!refuseUnconfirmed()) openWith(ctx_.open.internalForces);
   });
-  // The diagram and print windows are not part of the program yet; the
-  // buttons only keep their refusal of unconfirmed values.
-  connect(command5_, &CommandButton::clicked, this, [this] { refuseUnconfirmed(); });
-  connect(command11_, &CommandButton::clicked, this, [this] { refuseUnconfirmed(); });
+  connect(command5_, &CommandButton::clicked, this, [this] {
+    if (!refuseUnconfirmed()) openWith(ctx_.open.diagrams);
+  });
+  connect(command11_, &CommandButton::clicked, this, [this] {
+    if (!refuseUnconfirmed()) openWith(ctx_.open.printDialog);
+  });
+  // Enabled after BLC and once all four products are computed; each does
+  // nothing while the program has no window for it.
+  connect(command6_, &CommandButton::clicked, this, [this] { openWith(ctx_.open.tSection); });
+  connect(command13_, &CommandButton::clicked, this, [this] { openWith(ctx_.open.costOptimisation); });
   connect(command1_, &CommandButton::clicked, this, [this] {
     if (refuseUnconfirmed()) return;
-    if (ctx_.showMainWindow) ctx_.showMainWindow();
+    if (ctx_.open.mainWindow) ctx_.open.mainWindow();
     unload();
   });
 
@@ -304,10 +296,13 @@ void Form2::connectHandlers() {
   connect(text8_, &TextBox::changed, this,
           [this] { onCoefficientChanged(text8_, &model::DesignModel::MoistureFactor); });
   connect(text21_, &TextBox::changed, this, [this] {
-    if (ctx_.model.MemberKind == "P") text21_->setText(QStringLiteral("1000"));
+    if (model::MemberKindOf(ctx_.model) == model::MemberKind::Slab) text21_->setText(QStringLiteral("1000"));
     updateProposalButton();
   });
   connect(text22_, &TextBox::changed, this, &Form2::updateProposalButton);
+  for (TextBox* box : {text21_, text22_, text23_, text24_, text1_, text25_, text6_, text26_, text10_}) {
+    connect(box, &TextBox::changed, this, &Form2::storeProposalRow);
+  }
 
   connect(option1_, &forms::OptionButton::selected, this, [this] { ctx_.model.ActiveLoadCase = 1; });
   connect(option2_, &forms::OptionButton::selected, this, [this] { ctx_.model.ActiveLoadCase = 2; });
@@ -315,17 +310,17 @@ void Form2::connectHandlers() {
 
 // ---- what the design path sets --------------------------------------------------------------
 
-void Form2::setCoefficients(double durationFactor, double moistureFactor) {
-  text7_->setNumber(durationFactor);
-  text8_->setNumber(moistureFactor);
+void Form2::showCoefficients() {
+  text7_->setNumber(ctx_.model.DurationFactor);
+  text8_->setNumber(ctx_.model.MoistureFactor);
 }
 
-void Form2::setCreepText(const QString& text) { text15_->setText(text); }
+void Form2::showCreepFactor() { text15_->setText(QString::fromStdString(ctx_.model.CreepFactorText)); }
 
 void Form2::prepareForDesignPath(const QString& notchText) {
   const model::DesignModel& m = ctx_.model;
-  const calc::MemberKind kind = calc::MemberKindFromCode(m.MemberKind);
-  if (kind == calc::MemberKind::Rafter) {
+  const model::MemberKind kind = model::MemberKindOf(m);
+  if (kind == model::MemberKind::Rafter) {
     text20_->setVisible(true);
     label19_->setVisible(true);
     text20_->setNumber(forms::leadingNumber(notchText));
@@ -334,7 +329,7 @@ void Form2::prepareForDesignPath(const QString& notchText) {
     text20_->setVisible(false);
     label19_->setVisible(false);
   }
-  const bool beam = kind == calc::MemberKind::Beam || kind == calc::MemberKind::Rafter;
+  const bool beam = kind == model::MemberKind::Beam || kind == model::MemberKind::Rafter;
   for (forms::CommandButton* b : {command2_, command3_, command4_, command7_}) b->setEnabled(beam);
   // BLX stays disabled until the slab window exists.
   command8_->setEnabled(false);
@@ -342,8 +337,8 @@ void Form2::prepareForDesignPath(const QString& notchText) {
 }
 
 void Form2::onActivate() {
-  const calc::MemberKind kind = calc::MemberKindFromCode(ctx_.model.MemberKind);
-  const bool beam = kind != calc::MemberKind::Slab;
+  const model::MemberKind kind = model::MemberKindOf(ctx_.model);
+  const bool beam = kind != model::MemberKind::Slab;
   for (forms::CommandButton* b : {command8_, command14_, command15_}) b->setVisible(!beam);
   for (forms::CommandButton* b : {command2_, command3_, command4_, command6_, command7_, command10_, command13_}) {
     b->setVisible(beam);
@@ -351,7 +346,7 @@ void Form2::onActivate() {
   text10_->setVisible(beam);
   text26_->setVisible(beam);
   if (beam && text20_->isLocked()) text20_->setText(QStringLiteral("0"));
-  if (kind == calc::MemberKind::Rafter) pitchCosine_ = calc::PitchCosineOf(ctx_.model);
+  if (kind == model::MemberKind::Rafter) state_.Basis.PitchCosine = calc::PitchCosineOf(ctx_.model);
 }
 
 // ---- change handlers ------------------------------------------------------------------------
@@ -373,19 +368,37 @@ void Form2::clearProposalResults() {
 
 void Form2::invalidateResults() {
   for (forms::Picture* marker : markers_) marker->setVisible(false);
-  ctx_.model.ProductMarker = model::kNoMarker;
-  resultsConfirmed_ = false;
+  state_.ProductMarker = model::kNoMarker;
+  state_.ResultsConfirmed = false;
 }
 
 void Form2::confirmResults(int marker) {
   for (int k = 0; k < kMarkers; ++k) markers_[k]->setVisible(k == marker);
-  ctx_.model.ProductMarker = marker;
+  state_.ProductMarker = marker;
+  state_.AllowableBending = shownNumber(text3_);
+  state_.EModulus = shownNumber(text4_);
+  state_.AllowableShear = shownNumber(text5_);
+  state_.DeflectionLimit = shownNumber(text9_);
+  state_.NotchDepth = text20_->value();
   command11_->setEnabled(true);
-  resultsConfirmed_ = true;
+  state_.ResultsConfirmed = true;
+}
+
+void Form2::storeProposalRow() {
+  model::ProposalRow& row = state_.Proposal;
+  row.Width = shownNumber(text21_);
+  row.Height = shownNumber(text22_);
+  row.DeflectionRatio = text23_->text().toStdString();
+  row.BendingStress = text24_->text().toStdString();
+  row.AllowableBendingStress = text1_->text().toStdString();
+  row.ShearStress = text25_->text().toStdString();
+  row.AllowableShearStress = text6_->text().toStdString();
+  row.TiltFactor = text26_->text().toStdString();
+  row.SizeFactor = text10_->text().toStdString();
 }
 
 bool Form2::refuseUnconfirmed() {
-  if (resultsConfirmed_) return false;
+  if (state_.ResultsConfirmed) return false;
   ctx_.messages.warning(QStringLiteral("Aenderung in Bei-/Grundwerten zuerst mit Produkte-Knopf bestätigen!"));
   return true;
 }
@@ -401,16 +414,16 @@ calc::TableSettings Form2::settings() const {
   s.AllowableBending = text3_->value();
   s.EModulus = text4_->value();
   s.AllowableShear = text5_->value();
-  s.HeightStep = heightStep_;
-  s.WidthRowCount = widthRowCount_;
+  s.HeightStep = state_.HeightStep;
+  s.WidthRowCount = state_.WidthRowCount;
   s.DeflectionLimit = text9_->value();
   s.DurationFactor = text7_->value();
   s.MoistureFactor = text8_->value();
-  s.CreepFactor = creepFactor_;
+  s.CreepFactor = state_.CreepFactor;
   s.NotchDepth = text20_->value();
   s.NotchLocked = text20_->isLocked();
-  s.Lengths = lengths_;
-  s.PitchCosine = pitchCosine_;
+  s.Lengths = state_.Basis.Lengths;
+  s.PitchCosine = state_.Basis.PitchCosine;
   return s;
 }
 
@@ -421,7 +434,7 @@ bool Form2::computeWidthTable() {
     return false;
   }
   calc::StoreWidthTable(r, ctx_.model);
-  notchAllowance_ = r.NotchAllowance;
+  state_.NotchAllowance = r.NotchAllowance;
   showTable(r);
   return true;
 }
@@ -467,13 +480,13 @@ void Form2::productClicked(calc::BeamProduct product) {
   } else {
     text5_->setNumber(base.AllowableShear);
   }
-  heightStep_ = base.HeightStep;
-  widthRowCount_ = info.WidthRowCount;
-  creepFactor_ = text15_->value();
+  state_.HeightStep = base.HeightStep;
+  state_.WidthRowCount = info.WidthRowCount;
+  state_.CreepFactor = text15_->value();
   if (!computeWidthTable()) return;
 
   model::DesignModel& m = ctx_.model;
-  calc::KeepProductHeights(product, widthRowCount_, m);
+  calc::KeepProductHeights(product, state_.WidthRowCount, m);
   command13_->setEnabled(calc::OptimiseEnabledFor(m));
   const std::string_view warning = calc::HeightLimitWarning(product, text20_->value(), m.DesignHeight[1]);
   if (!warning.empty()) {
@@ -489,9 +502,9 @@ void Form2::manualClicked() {
     ctx_.messages.error(text(calc::kMessageManualBaseValuesZero));
     return;
   }
-  heightStep_ = ctx_.model.BaseValues[calc::kManualHeightStepGroup].HeightStep;
-  widthRowCount_ = calc::kManualWidthRowCount;
-  creepFactor_ = text15_->value();
+  state_.HeightStep = ctx_.model.BaseValues[calc::kManualHeightStepGroup].HeightStep;
+  state_.WidthRowCount = calc::kManualWidthRowCount;
+  state_.CreepFactor = text15_->value();
   if (!computeWidthTable()) return;
   command6_->setEnabled(false);
   confirmResults(calc::kManualMarker);
@@ -500,10 +513,10 @@ void Form2::manualClicked() {
 // ---- the proposal check ---------------------------------------------------------------------
 
 void Form2::checkProposal() {
-  if (ctx_.model.MemberKind == "P") text21_->setText(QStringLiteral("1000"));
-  creepFactor_ = text15_->value();
+  if (model::MemberKindOf(ctx_.model) == model::MemberKind::Slab) text21_->setText(QStringLiteral("1000"));
+  state_.CreepFactor = text15_->value();
   const calc::ProposalResult r = calc::CheckProposal(
-      calc::ProposalInputFromModel(ctx_.model, settings(), text21_->value(), text22_->value(), notchAllowance_));
+      calc::ProposalInputFromModel(ctx_.model, settings(), text21_->value(), text22_->value(), state_.NotchAllowance));
   command9_->setEnabled(false);
   if (r.Error != calc::InputError::None) {
     ctx_.messages.error(text(calc::InputErrorMessage(r.Error)));

@@ -3,13 +3,17 @@
 // base values typed by the user, the check of a proposed section, the
 // coefficients and base values the table is computed with, and the way
 // back to the internal forces and the main window.
+//
+// Its working values, what a product or manual button confirmed and the
+// proposal row are kept in the model (DesignModel::Design), where the
+// windows and reports that follow read them.
 #pragma once
 
 #include <array>
 #include <optional>
 #include <vector>
 
-#include "app/context.h"
+#include "base/context.h"
 #include "calc/beam_products.h"
 #include "calc/design_inputs.h"
 #include "forms/controls.h"
@@ -22,18 +26,18 @@ class Form2 : public forms::Window {
 public:
   explicit Form2(Context& ctx);
 
-  // Written by the coefficients window: "Dauer" and "Feuchte".
-  void setCoefficients(double durationFactor, double moistureFactor);
-  // Written by the creep window: "Kriechen".
-  void setCreepText(const QString& text);
+  // "Dauer" and "Feuchte" from DurationFactor and MoistureFactor, once the
+  // coefficients window has set them.
+  void showCoefficients();
+  // "Kriechen" from CreepFactorText, once the creep window has set it.
+  void showCreepFactor();
   // What the main window sets before the design path starts: the notch
   // field for rafters (the main window's notch text), the product buttons
   // for the member kind and the load-case frame.
   void prepareForDesignPath(const QString& notchText);
 
-  bool resultsConfirmed() const { return resultsConfirmed_; }
-  const calc::DeflectionLengths& deflectionLengths() const { return lengths_; }
-  double notchAllowance() const { return notchAllowance_; }
+  bool resultsConfirmed() const { return ctx_.model.Design.ResultsConfirmed; }
+  double notchAllowance() const { return ctx_.model.Design.NotchAllowance; }
 
   static constexpr int kMarkers = 6;
 
@@ -56,20 +60,13 @@ private:
   void clearProposalResults();
   void invalidateResults();
   void confirmResults(int marker);
+  void storeProposalRow();
   bool refuseUnconfirmed();
   void onCoefficientChanged(forms::TextBox* box, double model::DesignModel::*field);
   void onFactorChanged();
 
   Context& ctx_;
-
-  // Window state.
-  double heightStep_ = 0;
-  int widthRowCount_ = 7;
-  double creepFactor_ = 1;
-  bool resultsConfirmed_ = false;
-  calc::DeflectionLengths lengths_;
-  double pitchCosine_ = 1;
-  double notchAllowance_ = 0;
+  model::DesignState& state_;
 
   // Table columns, element i - 1 is row i.
   std::vector<forms::Label*> label21_, label22_, label23_, label24_, label25_, label26_, label28_, label29_,

@@ -3,7 +3,6 @@
 
 #include <QTest>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "design/design_path.h"
 #include "forms/numbers.h"
 #include "model/analysis.h"
+#include "testing/window_tests.h"
 #include "views/internal_forces_window.h"
 
 using namespace windows;
@@ -28,18 +28,16 @@ void setBaseValues(model::DesignModel& m) {
   m.BaseValues[model::kLAY] = {9, 8000, 0.8, 3};
 }
 
-struct Env {
-  model::DesignModel m = model::StartModel();
-  forms::RecordingMessageBoxes messages;
-  forms::RecordingDesktopServices desktop;
-  std::unique_ptr<Context> ctx;
+using wintest::child;
+using wintest::shown;
+
+struct Env : wintest::Session {
   int mainWindowShown = 0;
 
   Env() {
     m.Pi = 3.14159265359;
     setBaseValues(m);
-    ctx = std::make_unique<Context>(m, messages, desktop);
-    ctx->showMainWindow = [this] { ++mainWindowShown; };
+    ctx.open.mainWindow = [this] { ++mainWindowShown; };
   }
 
   // Equal spans under a uniform load, as the main window leaves the model
@@ -61,19 +59,15 @@ struct Env {
 
   // Form2 as the design path leaves it: coefficients 1, creep `creep`.
   Form2& results(const QString& notch = QStringLiteral("0"), const QString& creep = QStringLiteral("1.3")) {
-    Form2& form = load<Form2>(*ctx);
+    Form2& form = load<Form2>(ctx);
     form.prepareForDesignPath(notch);
-    form.setCoefficients(m.DurationFactor, m.MoistureFactor);
-    form.setCreepText(creep);
+    form.showCoefficients();
+    m.CreepFactorText = creep.toStdString();
+    form.showCreepFactor();
     form.showModeless();
     return form;
   }
 };
-
-template <class T>
-T* child(QWidget* window, const QString& name) {
-  return window->findChild<T*>(name);
-}
 
 void click(QWidget* window, const QString& name) {
   auto* button = child<QAbstractButton>(window, name);
@@ -97,11 +91,6 @@ void setBox(QWidget* window, const QString& name, const QString& text) {
   QVERIFY2(box != nullptr, qPrintable(name));
   // The whole text at once, as pasted.
   box->setText(text);
-}
-
-bool shown(QWidget* window, const QString& name) {
-  auto* w = child<QWidget>(window, name);
-  return w && w->isVisibleTo(window);
 }
 
 int visibleRows(QWidget* window) {
@@ -163,7 +152,9 @@ private slots:
   void rafterNotchLockedWhenTheMomentIsInsideTheSpan();
   void rafterNotchGovernsAndProposalUsesNetAndFullHeight();
   void loadCaseTwoIsUsedByTheNextProductButton();
-  void wholeDesignPathFromTheMainWindow();
+  void designPathFromTheCoefficientsToAGltTableAndBack();
+  void confirmedTableIsKeptInTheModel();
+  void laterWindowsOpenOnlyFromAConfirmedTable();
 };
 
 void DesignResultsWindowTest::deflectionLimitIs500ForSlabs_data() {
@@ -230,7 +221,7 @@ void DesignResultsWindowTest::gltRowMatchesHandCalculation() {
   QCOMPARE(env.m.HeightsGLT[1], 440.0);
   QCOMPARE(env.m.HeightsGLT[7], 320.0);
   QVERIFY(qAbs(env.m.RequiredInertia - 5.7706e8) < 1e4);
-  QCOMPARE(env.m.ProductMarker, 0);
+  QCOMPARE(env.m.Design.ProductMarker, 0);
   QCOMPARE(visibleMarker(&form), 0);
   QVERIFY(form.resultsConfirmed());
   QCOMPARE(boxText(&form, "Text3"), QStringLiteral("14"));
@@ -346,7 +337,7 @@ void DesignResultsWindowTest::zeroCreepBecomesOneAndHidesTheMarker() {
   QTest::keyClick(creep, Qt::Key_Return);
   QCOMPARE(boxText(&form, "Text15"), QStringLiteral("1"));
   QCOMPARE(visibleMarker(&form), -1);
-  QCOMPARE(env.m.ProductMarker, model::kNoMarker);
+  QCOMPARE(env.m.Design.ProductMarker, model::kNoMarker);
   QVERIFY(!form.resultsConfirmed());
   // "Dauer" of 0 also becomes 1 and is stored.
   setBox(&form, "Text7", "0");
@@ -405,11 +396,11 @@ void DesignResultsWindowTest::internalForcesNeedConfirmedValues() {
   Form2& form = env.results();
   click(&form, "Command12");
   QCOMPARE(env.messages.count(), 1);
-  QVERIFY(loaded<Form13>(*env.ctx) == nullptr);
+  QVERIFY(loaded<Form13>(env.ctx) == nullptr);
   click(&form, "Command2");
   click(&form, "Command12");
   QCOMPARE(env.messages.count(), 1);
-  auto* forces = loaded<Form13>(*env.ctx);
+  auto* forces = loaded<Form13>(env.ctx);
   QVERIFY(forces != nullptr);
   QVERIFY(forces->isVisible());
 }
@@ -522,7 +513,7 @@ void DesignResultsWindowTest::proposalWithoutBaseValues() {
 void DesignResultsWindowTest::rafterNotchLockedWhenTheMomentIsInsideTheSpan() {
   Env env;
   env.analyse("S", 1, 4, 4);
-  Form2& form = load<Form2>(*env.ctx);
+  Form2& form = load<Form2>(env.ctx);
   QCOMPARE(env.messages.count(), 1);
   QCOMPARE(env.messages.last().text, QStringLiteral("Kerve ist nicht massgebend."));
   QCOMPARE(env.messages.last().title, QStringLiteral("Dimtra"));
@@ -532,8 +523,9 @@ void DesignResultsWindowTest::rafterNotchLockedWhenTheMomentIsInsideTheSpan() {
   form.prepareForDesignPath(QStringLiteral("60"));
   QVERIFY(notch->isVisibleTo(&form));
   QCOMPARE(notch->text(), QStringLiteral("60"));
-  form.setCoefficients(1, 1);
-  form.setCreepText(QStringLiteral("1"));
+  env.m.CreepFactorText = std::string(1, '1');  // (a plain literal trips a false GCC 12 -Wrestrict warning)
+  form.showCoefficients();
+  form.showCreepFactor();
   form.showModeless();
   QCOMPARE(notch->text(), QStringLiteral("0"));
 }
@@ -601,7 +593,7 @@ void DesignResultsWindowTest::loadCaseTwoIsUsedByTheNextProductButton() {
   QCOMPARE(env.m.ActiveLoadCase, 1);
 }
 
-void DesignResultsWindowTest::wholeDesignPathFromTheMainWindow() {
+void DesignResultsWindowTest::designPathFromTheCoefficientsToAGltTableAndBack() {
   // The beam of the GLT row above, with the uniform load built from
   // 2 kN/m self weight, 2 kN/m superimposed load and 6 kN/m live load in
   // living space: psi = (2 + 2 + 6 / 3) / 10 = 0.6, creep 1 + 0.5 × 0.6 = 1.30.
@@ -619,20 +611,21 @@ void DesignResultsWindowTest::wholeDesignPathFromTheMainWindow() {
   model::ClearCantileverResults(env.m);
   model::RunAnalysis(env.m);
 
-  startDesignPath(*env.ctx, QStringLiteral("0"));
-  auto* results = loaded<Form2>(*env.ctx);
+  // From where the main window's "Weiter" hands over, after the analysis.
+  startDesignPath(env.ctx, QStringLiteral("0"));
+  auto* results = loaded<Form2>(env.ctx);
   QVERIFY(results != nullptr);
   QVERIFY(!results->isVisible());
   QVERIFY(!shown(results, "Frame2"));
   QVERIFY(!shown(results, "Text20"));
-  auto* coefficients = loaded<Form4>(*env.ctx);
+  auto* coefficients = loaded<Form4>(env.ctx);
   QVERIFY(coefficients != nullptr);
   QVERIFY(coefficients->isVisible());
   QVERIFY(coefficients->isShownModal());
 
   click(coefficients, "Command1");
   QVERIFY(coefficients->isUnloaded());
-  auto* creep = loaded<Form8>(*env.ctx);
+  auto* creep = loaded<Form8>(env.ctx);
   QVERIFY(creep != nullptr);
   QVERIFY(creep->isVisible());
   QCOMPARE(boxText(creep, "Text2"), QStringLiteral("60.00"));
@@ -640,7 +633,7 @@ void DesignResultsWindowTest::wholeDesignPathFromTheMainWindow() {
 
   click(creep, "Command1");
   QVERIFY(creep->isUnloaded());
-  auto* forces = loaded<Form13>(*env.ctx);
+  auto* forces = loaded<Form13>(env.ctx);
   QVERIFY(forces != nullptr);
   QVERIFY(forces->isVisible());
   QCOMPARE(labelText(forces, "Label17(1)"), QStringLiteral("31.25"));
@@ -663,7 +656,92 @@ void DesignResultsWindowTest::wholeDesignPathFromTheMainWindow() {
   click(results, "Command1");
   QCOMPARE(env.mainWindowShown, 1);
   QVERIFY(results->isUnloaded());
-  QVERIFY(loaded<Form2>(*env.ctx) == nullptr);
+  QVERIFY(loaded<Form2>(env.ctx) == nullptr);
+}
+
+void DesignResultsWindowTest::confirmedTableIsKeptInTheModel() {
+  // The GLT row above: one span of 5 m under 10 kN/m, creep 1.3, W 300.
+  Env env;
+  env.analyse("T", 1, 5, 10);
+  Form2& form = env.results();
+  const model::DesignState& d = env.m.Design;
+  QCOMPARE(d.Basis.Lengths.Span, 5.0);
+  QCOMPARE(d.Basis.Lengths.Cantilever, 1.0);  // no cantilever
+  QVERIFY(!d.ResultsConfirmed);
+  click(&form, "Command2");
+  QVERIFY(d.ResultsConfirmed);
+  QCOMPARE(d.ProductMarker, 0);
+  QCOMPARE(d.AllowableBending.Value, 14.0);
+  QCOMPARE(d.EModulus.Text, std::string("11000"));
+  QCOMPARE(d.AllowableShear.Text, std::string("1.20"));  // as shown
+  QCOMPARE(d.DeflectionLimit.Text, std::string("300"));
+  QCOMPARE(d.CreepFactor, 1.3);
+  QCOMPARE(d.HeightStep, 40.0);
+  QCOMPARE(d.WidthRowCount, 7);
+  QCOMPARE(d.NotchAllowance, 0.0);
+
+  // An edited value takes the confirmation away; what was confirmed stays.
+  setBox(&form, "Text9", "400");
+  QVERIFY(!d.ResultsConfirmed);
+  QCOMPARE(d.ProductMarker, model::kNoMarker);
+  QCOMPARE(d.DeflectionLimit.Text, std::string("300"));
+  click(&form, "Command2");
+  QCOMPARE(d.DeflectionLimit.Value, 400.0);
+
+  // The proposal row as shown, 100 × 440 mm: sigma = 31.25e6 / (100 × 440² / 6) = 9.7,
+  // tau = 1.5 × 25000 / (100 × 440) = 0.85, c_h = (300 / 440)^(1/9) = 0.96, sigma_zul = 0.96 × 14 = 13.4.
+  setBox(&form, "Text21", "100");
+  setBox(&form, "Text22", "440");
+  click(&form, "Command9");
+  QCOMPARE(d.Proposal.Width.Value, 100.0);
+  QCOMPARE(d.Proposal.Height.Text, std::string("440"));
+  QCOMPARE(d.Proposal.BendingStress, std::string("9.7"));
+  QCOMPARE(d.Proposal.ShearStress, std::string("0.85"));
+  QCOMPARE(d.Proposal.SizeFactor, std::string("0.96"));
+  QCOMPARE(d.Proposal.AllowableBendingStress, std::string("13.4"));
+  // Clearing the row clears it in the model as well; the width stays.
+  setBox(&form, "Text3", "13");
+  QCOMPARE(d.Proposal.Height.Text, std::string());
+  QCOMPARE(d.Proposal.BendingStress, std::string());
+  QCOMPARE(d.Proposal.Width.Text, std::string("100"));
+
+  // A window loaded anew starts from nothing.
+  click(&form, "Command2");
+  click(&form, "Command1");
+  QVERIFY(form.isUnloaded());
+  wintest::destroyUnloaded();
+  load<Form2>(env.ctx);
+  QVERIFY(!d.ResultsConfirmed);
+  QCOMPARE(d.Proposal.Width.Text, std::string());
+}
+
+void DesignResultsWindowTest::laterWindowsOpenOnlyFromAConfirmedTable() {
+  Env env;
+  env.analyse("T", 1, 4, 3);
+  int diagrams = 0, printDialog = 0, tSection = 0, cost = 0;
+  env.ctx.open.diagrams = [&diagrams] { ++diagrams; };
+  env.ctx.open.printDialog = [&printDialog] { ++printDialog; };
+  env.ctx.open.tSection = [&tSection] { ++tSection; };
+  env.ctx.open.costOptimisation = [&cost] { ++cost; };
+  Form2& form = env.results();
+  click(&form, "Command5");
+  QCOMPARE(diagrams, 0);
+  QCOMPARE(env.messages.texts(), QStringList{kConfirm});
+  for (const char* product : {"Command7", "Command3", "Command2", "Command4"})
+    click(&form, QString::fromLatin1(product));
+  click(&form, "Command5");
+  click(&form, "Command11");
+  click(&form, "Command6");   // "BLC T" after BLC
+  click(&form, "Command13");  // "Optimiere" after all four products
+  QCOMPARE(diagrams, 1);
+  QCOMPARE(printDialog, 1);
+  QCOMPARE(tSection, 1);
+  QCOMPARE(cost, 1);
+  QCOMPARE(env.messages.count(), 1);
+  setBox(&form, "Text4", "10000");
+  click(&form, "Command11");
+  QCOMPARE(printDialog, 1);
+  QCOMPARE(env.messages.count(), 2);
 }
 
 QTEST_MAIN(DesignResultsWindowTest)

@@ -319,4 +319,52 @@ QString elementName(const QString& arrayName, int index)
     return QStringLiteral("%1(%2)").arg(arrayName).arg(index);
 }
 
+// ---- factories ---------------------------------------------------------------------------
+
+Label* makeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                 int height)
+{
+    auto* label = new Label(parent, name, caption);
+    place(label, left, top, width, height);
+    return label;
+}
+
+TextBox* makeTextBox(QWidget* parent, const QString& name, int left, int top, int width, int height)
+{
+    auto* box = new TextBox(parent, name);
+    place(box, left, top, width, height);
+    return box;
+}
+
+TextBox* makeNumberBox(QWidget* parent, const QString& name, int left, int top, int width, int height)
+{
+    TextBox* box = makeTextBox(parent, name, left, top, width, height);
+    box->setRightAligned(true);
+    return box;
+}
+
+CommandButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int left, int top,
+                          int width, int height)
+{
+    auto* button = new CommandButton(parent, name, caption);
+    place(button, left, top, width, height);
+    return button;
+}
+
+OptionButton* makeOption(QWidget* parent, const QString& name, const QString& caption, int left, int top,
+                         int width, int height)
+{
+    auto* option = new OptionButton(parent, name, caption);
+    place(option, left, top, width, height);
+    return option;
+}
+
+Frame* makeFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                 int height)
+{
+    auto* frame = new Frame(parent, name, caption);
+    place(frame, left, top, width, height);
+    return frame;
+}
+
 } // namespace forms

@@ -234,6 +234,20 @@ private:
     int borderWidth_ = 1;
 };
 
+// Controls made and placed in one step; positions and sizes in twips, as
+// with place().
+Label* makeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                 int height);
+TextBox* makeTextBox(QWidget* parent, const QString& name, int left, int top, int width, int height);
+// A text box for a number: right-aligned.
+TextBox* makeNumberBox(QWidget* parent, const QString& name, int left, int top, int width, int height);
+CommandButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int left, int top,
+                          int width, int height);
+OptionButton* makeOption(QWidget* parent, const QString& name, const QString& caption, int left, int top,
+                         int width, int height);
+Frame* makeFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                 int height);
+
 // Name of element `index` of a control array: elementName("Text4", 3) == "Text4(3)".
 QString elementName(const QString& arrayName, int index);
 

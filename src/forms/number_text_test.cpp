@@ -24,16 +24,18 @@ class NumberTextTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void environmentWasGerman();
+    void initTestCase();
     void numberRules_data();
     void numberRules();
     void dotDecimalEverywhere();
 };
 
-void NumberTextTest::environmentWasGerman()
+void NumberTextTest::initTestCase()
 {
-    // Qt took the German separator from the environment before useDotDecimal().
-    QCOMPARE(germanDecimalPointBeforeSetup, QStringLiteral(","));
+    // The tests below mean something only if Qt took the German separator
+    // from the environment before useDotDecimal().
+    QVERIFY2(germanDecimalPointBeforeSetup == QStringLiteral(","),
+             "the environment is not German: the number rules would be tested under \".\" anyway");
 }
 
 void NumberTextTest::numberRules_data()

@@ -231,7 +231,7 @@ void Form3::onActivate() {
   for (int i = 0; i < model::kMaxSpans; ++i) spanOptions_[i]->setVisible(i < m.SpanCount);
   option15_->setVisible(m.CantileverLength[1] > 0);
   option16_->setVisible(m.CantileverLength[2] > 0);
-  typeOptions_[0]->setEnabled(m.MemberKind != "P");
+  typeOptions_[0]->setEnabled(model::MemberKindOf(m) != model::MemberKind::Slab);
   command3_->setEnabled(editor_.loadCount() > 0);
   drawList();
   text1_->setNumber(m.SpanLength[1]);
@@ -240,9 +240,7 @@ void Form3::onActivate() {
   text5_->setNumber(editor_.loadNumber());
 }
 
-QString Form3::unit() const {
-  return ctx_.model.UnitFactor == 1 ? QStringLiteral("kN") : QStringLiteral("kg");
-}
+QString Form3::unit() const { return QString::fromLatin1(model::LoadUnitText(ctx_.model)); }
 
 int Form3::chosenType() const {
   for (int i = 0; i < 4; ++i)

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "app/context.h"
+#include "base/context.h"
 #include "forms/controls.h"
 #include "forms/window.h"
 #include "loads/general_loads_editor.h"

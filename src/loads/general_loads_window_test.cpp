@@ -3,6 +3,7 @@
 #include "loads/general_loads_window.h"
 #include "loads/load_sketch.h"
 #include "loads/load_windows.h"
+#include "testing/window_tests.h"
 
 #include <QApplication>
 #include <QImage>
@@ -14,11 +15,11 @@ using windows::Form3;
 
 namespace {
 
-struct Session {
-  model::DesignModel m;
-  forms::RecordingMessageBoxes messages;
-  forms::RecordingDesktopServices desktop;
-  windows::Context ctx{m, messages, desktop};
+using wintest::child;
+using wintest::destroyUnloaded;
+using wintest::shown;
+
+struct Session : wintest::Session {
   int closed = 0;
 
   // Two spans of 4 and 5 m, no cantilevers, load case 1, loads in kN.
@@ -31,7 +32,6 @@ struct Session {
     m.LoadCaseCount = 1;
     m.ActiveLoadCase = 1;
   }
-  ~Session() { ctx.windows.unloadAll(); }
 
   Form3& open() {
     windows::openGeneralLoads(ctx, [this] { ++closed; });
@@ -46,12 +46,6 @@ struct Session {
   }
 };
 
-template <class T>
-T* child(QWidget& window, const QString& name) {
-  T* control = window.findChild<T*>(name);
-  if (!control) qFatal("control %s missing", qPrintable(name));
-  return control;
-}
 forms::TextBox* box(QWidget& w, const char* name) { return child<forms::TextBox>(w, QString::fromLatin1(name)); }
 forms::CommandButton* button(QWidget& w, const char* name) {
   return child<forms::CommandButton>(w, QString::fromLatin1(name));
@@ -66,8 +60,6 @@ forms::ListBox* list2(QWidget& w) { return child<forms::ListBox>(w, QStringLiter
 forms::Label* cell(QWidget& w, const char* column, int row) {
   return child<forms::Label>(w, forms::elementName(QString::fromLatin1(column), row));
 }
-
-bool shown(QWidget* control) { return control->isVisibleTo(control->window()); }
 
 // Types a load into the entry boxes and presses "Uebernehmen"/"Speichern".
 // typeOption "Option1".."Option4"; empty texts are not typed.
@@ -94,8 +86,6 @@ QStringList numbers(int first, int last) {
   for (int n = first; n <= last; ++n) list << QString::number(n);
   return list;
 }
-
-void destroyUnloaded() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 const forms::Message kInvalid{forms::MessageKind::Error, QStringLiteral("Fehler"),
                               QStringLiteral("Eingabe ist ungültig!"), forms::MessageIcon::Stop};

@@ -9,18 +9,7 @@ namespace windows {
 
 void openUniformLoads(Context& ctx) {
   Form5& form = load<Form5>(ctx);
-  model::DesignModel& m = ctx.model;
-  if (m.MemberKind == "P") {
-    const int lc = m.ActiveLoadCase == 1 || m.ActiveLoadCase == 2 ? m.ActiveLoadCase : 1;
-    form.spacingLabel()->hide();
-    form.slabWidthLabel()->show();
-    m.UniformLoadSheet[12][2][lc] = std::string(1, '1');
-    form.spacingBox()->setEnabled(false);
-  } else {
-    form.spacingLabel()->hide();
-    form.slabWidthLabel()->hide();
-    form.spacingBox()->setEnabled(true);
-  }
+  form.prepareForMemberKind();
   form.showModeless();
 }
 

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "app/context.h"
+#include "base/context.h"
 
 namespace windows {
 

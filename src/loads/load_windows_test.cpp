@@ -1,9 +1,10 @@
 // The entry points the main window calls, and one road from the load windows
 // to the analysis without the main window.
-#include "loads/general_loads_window.h"
 #include "loads/load_windows.h"
+#include "loads/general_loads_window.h"
 #include "loads/uniform_loads_window.h"
 #include "model/analysis.h"
+#include "testing/window_tests.h"
 
 #include <QApplication>
 #include <QTest>
@@ -15,30 +16,19 @@ using windows::Form5;
 
 namespace {
 
-struct Session {
-  model::DesignModel m;
-  forms::RecordingMessageBoxes messages;
-  forms::RecordingDesktopServices desktop;
-  windows::Context ctx{m, messages, desktop};
+using wintest::child;
+using wintest::shown;
 
+struct Session : wintest::Session {
   Session() {
     m.Pi = 3.14159265359;
     m.UnitFactor = 1;
     m.LoadCaseCount = 1;
     m.ActiveLoadCase = 1;
   }
-  ~Session() { ctx.windows.unloadAll(); }
 };
 
-template <class T>
-T* child(QWidget& window, const char* name) {
-  T* control = window.findChild<T*>(QString::fromLatin1(name));
-  if (!control) qFatal("control %s missing", name);
-  return control;
-}
 forms::TextBox* box(QWidget& w, const char* name) { return child<forms::TextBox>(w, name); }
-
-bool shown(QWidget* control) { return control->isVisibleTo(control->window()); }
 
 }  // namespace
 

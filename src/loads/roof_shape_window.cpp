@@ -48,8 +48,8 @@ Form16::Form16(Context& ctx) : ctx_(ctx) {
   command1_ = new forms::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("Weiter"));
   forms::place(command1_, 1350, 2850, 1500, 420);
 
-  connect(option1_, &forms::OptionButton::selected, this, [this] { chooseComputed(1); });
-  connect(option2_, &forms::OptionButton::selected, this, [this] { chooseComputed(2); });
+  connect(option1_, &forms::OptionButton::selected, this, [this] { chooseComputed(model::RoofForm::Gable); });
+  connect(option2_, &forms::OptionButton::selected, this, [this] { chooseComputed(model::RoofForm::MonoPitch); });
   connect(option3_, &forms::OptionButton::selected, this, &Form16::chooseOther);
   // The coefficient carries two decimals; a typed one is shown so once the typing is done.
   text2_->setTextRule([](const QString& text) { return twoDecimals(forms::leadingNumber(text)); });
@@ -61,30 +61,31 @@ Form16::Form16(Context& ctx) : ctx_(ctx) {
 
 void Form16::onActivate() {
   centreOnScreen();
-  if (Form5* uniformLoads = loaded<Form5>(ctx_)) text1_->setText(uniformLoads->pitchBox()->text());
-  const std::optional<int> form = ctx_.model.RoofForm;
-  if (form == 1) {
+  const model::DesignModel& m = ctx_.model;
+  text1_->setText(
+      QString::fromStdString(model::SheetEntry(m, model::UniformLoadField::Pitch, model::ActiveCaseIndex(m))));
+  const std::optional<model::RoofForm> form = model::RoofFormOf(m);
+  if (form == model::RoofForm::Gable) {
     option1_->setSelected(true);
-  } else if (form == 2) {
+  } else if (form == model::RoofForm::MonoPitch) {
     option2_->setSelected(true);
-  } else if (form == 3) {
+  } else if (form == model::RoofForm::Other) {
     option3_->setSelected(true);
   } else {
     text2_->setText(twoDecimals(ctx_.model.RoofShapeFactor));
   }
 }
 
-void Form16::chooseComputed(int roofForm) {
-  const auto form = roofForm == 1 ? calc::RoofForm::Gable : calc::RoofForm::MonoPitch;
+void Form16::chooseComputed(model::RoofForm form) {
   const double coefficient = calc::RoofShapeCoefficient(form, text1_->value()).value_or(0.0);
-  ctx_.model.RoofForm = roofForm;
+  ctx_.model.RoofForm = model::RoofFormCode(form);
   text2_->setLocked(true);
   text2_->setText(twoDecimals(coefficient));
   coefficientChanged();  // also when the text stayed the same
 }
 
 void Form16::chooseOther() {
-  ctx_.model.RoofForm = 3;
+  ctx_.model.RoofForm = model::RoofFormCode(model::RoofForm::Other);
   text2_->setLocked(false);
   text2_->setText(twoDecimals(ctx_.model.RoofShapeFactor));
   coefficientChanged();
@@ -97,8 +98,7 @@ void Form16::coefficientChanged() {
 void Form16::proceed() {
   text2_->applyTextRule();
   coefficientChanged();
-  if (Form5* uniformLoads = loaded<Form5>(ctx_))
-    uniformLoads->roofShapeBox()->setText(forms::generalFormat(ctx_.model.RoofShapeFactor));
+  if (Form5* uniformLoads = loaded<Form5>(ctx_)) uniformLoads->showRoofShapeFactor();
   unload();
 }
 

@@ -1,10 +1,11 @@
 // Form16 "Dachformbeiwert": the roof shape coefficient on the snow load, from
-// the roof form and the pitch.  Opened from the uniform-load window, left
-// through "Weiter", which hands RoofShapeFactor to that window's coefficient
-// box.  The coefficient is kept with two decimals.
+// the roof form and the pitch.  Opened from the uniform-load window, whose
+// pitch entry (kept in the model) it shows; left through "Weiter", which
+// stores RoofShapeFactor and has the uniform-load window show it.  The
+// coefficient is kept with two decimals.
 #pragma once
 
-#include "app/context.h"
+#include "base/context.h"
 #include "forms/controls.h"
 #include "forms/window.h"
 
@@ -16,13 +17,11 @@ class Form16 : public forms::Window {
  public:
   explicit Form16(Context& ctx);
 
-  forms::TextBox* pitchBox() const { return text1_; }
-
  protected:
   void onActivate() override;
 
  private:
-  void chooseComputed(int roofForm);
+  void chooseComputed(model::RoofForm form);
   void chooseOther();
   void coefficientChanged();
   void proceed();

@@ -30,32 +30,7 @@ constexpr int kRows = 8;
 constexpr int kRoofShapeTop = 4200;
 constexpr int kTakeTop = 4800;
 
-// Fields of UniformLoadSheet.
-constexpr int kFieldLive = 1;
-constexpr int kFieldSuperimposed = 2;
-constexpr int kFieldSelfWeight = 3;
-constexpr int kFieldServiceTotal = 7;
-constexpr int kFieldPitch = 8;
-constexpr int kFieldPlanTotal = 9;
-constexpr int kFieldAltitude = 10;
-constexpr int kFieldSnow = 11;
-constexpr int kFieldSpacing = 12;
-constexpr int kSheetColumn = 2;
-
-
-forms::TextBox* makeBox(QWidget* parent, const char* name, int left, int top, bool locked) {
-  auto* box = new forms::TextBox(parent, QString::fromLatin1(name));
-  forms::place(box, left, top, left == kResultLeft ? kResultWidth : kBoxWidth, kBoxHeight);
-  box->setRightAligned(true);
-  if (locked) box->setLocked(true);
-  return box;
-}
-
-forms::Label* makeCaption(QWidget* parent, const char* name, const QString& caption, int top) {
-  auto* label = new forms::Label(parent, QString::fromLatin1(name), caption);
-  forms::place(label, kCaptionLeft, top + 45, kCaptionWidth, kBoxHeight);
-  return label;
-}
+using Field = model::UniformLoadField;
 
 // Writes a computed value; a number longer than the box shows its first digits.
 void showResult(forms::TextBox* box, double value) {
@@ -75,41 +50,56 @@ Form5::Form5(Context& ctx) : ctx_(ctx) {
 }
 
 void Form5::buildControls() {
+  // Captions on the left, entries in the input column, computed values
+  // (locked) in the wider result column.
+  const auto caption = [this](const char* name, const QString& text, int top) {
+    return forms::makeLabel(this, QString::fromLatin1(name), text, kCaptionLeft, top + 45, kCaptionWidth, kBoxHeight);
+  };
+  const auto input = [this](const char* name, int top) {
+    return forms::makeNumberBox(this, QString::fromLatin1(name), kInputLeft, top, kBoxWidth, kBoxHeight);
+  };
+  const auto result = [this](const char* name, int top) {
+    forms::TextBox* box =
+        forms::makeNumberBox(this, QString::fromLatin1(name), kResultLeft, top, kResultWidth, kBoxHeight);
+    box->setLocked(true);
+    return box;
+  };
+
   check1_ = new forms::CheckBox(this, QStringLiteral("Check1"), QStringLiteral("Linienlasten"));
   forms::place(check1_, kCaptionLeft, 150, 2000, kBoxHeight);
 
-  makeCaption(this, "Label1", QStringLiteral("Nutzlast"), kRowTop[0]);
-  makeCaption(this, "Label2", QStringLiteral("Auflast"), kRowTop[1]);
-  makeCaption(this, "Label3", QStringLiteral("Eigenlast des Bauteils"), kRowTop[2]);
-  makeCaption(this, "Label4", QStringLiteral("Totale Gebrauchslasten"), kRowTop[3]);
-  label6_ = makeCaption(this, "Label6", QStringLiteral("Dachneigung in Grad"), kRowTop[kPitchRow]);
-  label7_ = makeCaption(this, "Label7", QStringLiteral("Schneelast (Höhe ü. M. in m)"), kRowTop[kSnowRow]);
-  makeCaption(this, "Label8", QStringLiteral("Totale Last im Grund"), kRowTop[6]);
-  label5_ = makeCaption(this, "Label5", QStringLiteral("Sprungmass in m"), kRowTop[kLineLoadRow]);
-  label9_ = makeCaption(this, "Label9", QStringLiteral("Diverse Plattenbreiten"), kRowTop[kLineLoadRow]);
+  caption("Label1", QStringLiteral("Nutzlast"), kRowTop[0]);
+  caption("Label2", QStringLiteral("Auflast"), kRowTop[1]);
+  caption("Label3", QStringLiteral("Eigenlast des Bauteils"), kRowTop[2]);
+  caption("Label4", QStringLiteral("Totale Gebrauchslasten"), kRowTop[3]);
+  label6_ = caption("Label6", QStringLiteral("Dachneigung in Grad"), kRowTop[kPitchRow]);
+  label7_ = caption("Label7", QStringLiteral("Schneelast (Höhe ü. M. in m)"), kRowTop[kSnowRow]);
+  caption("Label8", QStringLiteral("Totale Last im Grund"), kRowTop[6]);
+  label5_ = caption("Label5", QStringLiteral("Sprungmass in m"), kRowTop[kLineLoadRow]);
+  label9_ = caption("Label9", QStringLiteral("Diverse Plattenbreiten"), kRowTop[kLineLoadRow]);
   label9_->hide();
 
-  text7_ = makeBox(this, "Text7", kInputLeft, kRowTop[0], false);
-  text8_ = makeBox(this, "Text8", kInputLeft, kRowTop[1], false);
-  text9_ = makeBox(this, "Text9", kInputLeft, kRowTop[2], false);
-  text20_ = makeBox(this, "Text20", kResultLeft, kRowTop[3], true);
-  text21_ = makeBox(this, "Text21", kInputLeft, kRowTop[kPitchRow], false);
-  text22_ = makeBox(this, "Text22", kResultLeft, kRowTop[kPitchRow], true);
-  text23_ = makeBox(this, "Text23", kInputLeft, kRowTop[kSnowRow], false);
-  text24_ = makeBox(this, "Text24", kResultLeft, kRowTop[kSnowRow], true);
-  text25_ = makeBox(this, "Text25", kResultLeft, kRowTop[6], true);
-  text27_ = makeBox(this, "Text27", kInputLeft, kRowTop[kLineLoadRow], false);
-  text26_ = makeBox(this, "Text26", kResultLeft, kRowTop[kLineLoadRow], true);
+  text7_ = input("Text7", kRowTop[0]);
+  text8_ = input("Text8", kRowTop[1]);
+  text9_ = input("Text9", kRowTop[2]);
+  text20_ = result("Text20", kRowTop[3]);
+  text21_ = input("Text21", kRowTop[kPitchRow]);
+  text22_ = result("Text22", kRowTop[kPitchRow]);
+  text23_ = input("Text23", kRowTop[kSnowRow]);
+  text24_ = result("Text24", kRowTop[kSnowRow]);
+  text25_ = result("Text25", kRowTop[6]);
+  text27_ = input("Text27", kRowTop[kLineLoadRow]);
+  text26_ = result("Text26", kRowTop[kLineLoadRow]);
 
   units_ = forms::makeControlArray<forms::Label>(this, QStringLiteral("Label10"), kRows);
   for (int i = 0; i < kRows; ++i) forms::place(units_[i], kUnitLeft, kRowTop[i] + 45, kUnitWidth, kBoxHeight);
 
-  command2_ = new forms::CommandButton(this, QStringLiteral("Command2"), QStringLiteral("Dachformbeiwert..."));
-  forms::place(command2_, kCaptionLeft, kRoofShapeTop - 30, 2200, 360);
-  text13_ = makeBox(this, "Text13", kResultLeft, kRoofShapeTop, true);
+  command2_ = forms::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Dachformbeiwert..."), kCaptionLeft,
+                                kRoofShapeTop - 30, 2200, 360);
+  text13_ = result("Text13", kRoofShapeTop);
 
-  command1_ = new forms::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("Lasten übernehmen"));
-  forms::place(command1_, 2450, kTakeTop, 2400, 420);
+  command1_ = forms::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Lasten übernehmen"), 2450, kTakeTop,
+                                2400, 420);
   command1_->setEnabled(false);
 
   // The pitch and snow rows belong to rafters only.
@@ -118,33 +108,32 @@ void Form5::buildControls() {
 
 void Form5::connectHandlers() {
   connect(text7_, &forms::TextBox::changed, this, [this] {
-    sheet(kFieldLive) = forms::generalFormat(text7_->value()).toStdString();
+    sheet(Field::LiveLoad) = forms::generalFormat(text7_->value()).toStdString();
     recalculate();
   });
   connect(text8_, &forms::TextBox::changed, this, [this] {
-    sheet(kFieldSuperimposed) = forms::generalFormat(text8_->value()).toStdString();
+    sheet(Field::SuperimposedLoad) = forms::generalFormat(text8_->value()).toStdString();
     recalculate();
   });
   connect(text9_, &forms::TextBox::changed, this, [this] {
-    sheet(kFieldSelfWeight) = text9_->text().toStdString();
+    sheet(Field::SelfWeight) = text9_->text().toStdString();
     recalculate();
   });
   connect(text21_, &forms::TextBox::changed, this, [this] {
-    sheet(kFieldPitch) = text21_->text().toStdString();
+    sheet(Field::Pitch) = text21_->text().toStdString();
     recalculate();
   });
   connect(text23_, &forms::TextBox::changed, this, &Form5::altitudeChanged);
   connect(text24_, &forms::TextBox::changed, this, &Form5::snowChanged);
   connect(text27_, &forms::TextBox::changed, this, [this] {
-    sheet(kFieldSpacing) = text27_->text().toStdString();
+    sheet(Field::Spacing) = text27_->text().toStdString();
     recalculate();
     command1_->setEnabled(true);
   });
   connect(text13_, &forms::TextBox::changed, this, &Form5::recalculate);
   connect(text20_, &forms::TextBox::changed, this,
-          [this] { sheet(kFieldServiceTotal) = text20_->text().toStdString(); });
-  connect(text22_, &forms::TextBox::changed, this,
-          [this] { sheet(kFieldPlanTotal) = text22_->text().toStdString(); });
+          [this] { sheet(Field::ServiceTotal) = text20_->text().toStdString(); });
+  connect(text22_, &forms::TextBox::changed, this, [this] { sheet(Field::PlanTotal) = text22_->text().toStdString(); });
   connect(check1_, &forms::CheckBox::changed, this, &Form5::lineLoadsChanged);
   connect(command2_, &forms::CommandButton::clicked, this, &Form5::openRoofShape);
   connect(command1_, &forms::CommandButton::clicked, this, &Form5::takeLoads);
@@ -152,10 +141,24 @@ void Form5::connectHandlers() {
 
 int Form5::loadCase() const { return model::ActiveCaseIndex(ctx_.model); }
 
-std::string& Form5::sheet(int field) { return ctx_.model.UniformLoadSheet[field][kSheetColumn][loadCase()]; }
+std::string& Form5::sheet(model::UniformLoadField field) { return model::SheetEntry(ctx_.model, field, loadCase()); }
+
+void Form5::prepareForMemberKind() {
+  label5_->hide();
+  if (model::MemberKindOf(ctx_.model) == model::MemberKind::Slab) {
+    label9_->show();
+    sheet(Field::Spacing) = std::string(1, '1');
+    text27_->setEnabled(false);
+  } else {
+    label9_->hide();
+    text27_->setEnabled(true);
+  }
+}
+
+void Form5::showRoofShapeFactor() { text13_->setText(forms::generalFormat(ctx_.model.RoofShapeFactor)); }
 
 void Form5::setUnitLabels(bool lineLoads) {
-  const QString unit = ctx_.model.UnitFactor == 1 ? QStringLiteral("kN") : QStringLiteral("kg");
+  const QString unit = QString::fromLatin1(model::LoadUnitText(ctx_.model));
   for (int i = 0; i < kRows; ++i) {
     const bool perMetre = lineLoads || i == kLineLoadRow;
     units_[i]->setText(unit + (perMetre ? QStringLiteral("/m1") : QStringLiteral("/m2")));
@@ -173,14 +176,14 @@ void Form5::showRafterRows(bool shown) {
 
 void Form5::onActivate() {
   model::DesignModel& m = ctx_.model;
-  const bool slab = m.MemberKind == "P";
-  const bool rafter = m.MemberKind == "S";
+  const bool slab = model::MemberKindOf(m) == model::MemberKind::Slab;
+  const bool rafter = model::MemberKindOf(m) == model::MemberKind::Rafter;
 
   // 1. The spacing row and the line-load switch.
   if (slab) {
     label5_->hide();
     label9_->show();
-    sheet(kFieldSpacing) = std::string(1, '1');  // a slab is taken per metre of width
+    sheet(Field::Spacing) = std::string(1, '1');  // a slab is taken per metre of width
     text27_->hide();
     command1_->setEnabled(true);
     check1_->hide();
@@ -199,17 +202,17 @@ void Form5::onActivate() {
   // 2. Pitch, snow and roof shape for rafters.
   showRafterRows(rafter);
   if (rafter) {
-    text21_->setText(QString::fromStdString(sheet(kFieldPitch)));
-    text23_->setText(QString::fromStdString(sheet(kFieldAltitude)));
-    text24_->setNumber(forms::leadingNumber(QString::fromStdString(sheet(kFieldSnow))) / m.UnitFactor);
+    text21_->setText(QString::fromStdString(sheet(Field::Pitch)));
+    text23_->setText(QString::fromStdString(sheet(Field::Altitude)));
+    text24_->setNumber(forms::leadingNumber(QString::fromStdString(sheet(Field::SnowLoad))) / m.UnitFactor);
     text13_->setNumber(m.RoofShapeFactor);
   }
 
   // 3. The entries of every kind, and the line load as stored.
-  text7_->setText(QString::fromStdString(sheet(kFieldLive)));
-  text8_->setText(QString::fromStdString(sheet(kFieldSuperimposed)));
-  text9_->setText(QString::fromStdString(sheet(kFieldSelfWeight)));
-  text27_->setText(QString::fromStdString(sheet(kFieldSpacing)));
+  text7_->setText(QString::fromStdString(sheet(Field::LiveLoad)));
+  text8_->setText(QString::fromStdString(sheet(Field::SuperimposedLoad)));
+  text9_->setText(QString::fromStdString(sheet(Field::SelfWeight)));
+  text27_->setText(QString::fromStdString(sheet(Field::Spacing)));
   showResult(text26_, m.UniformLoad[loadCase()] / m.UnitFactor);
 }
 
@@ -222,7 +225,7 @@ void Form5::recalculate() {
   in.LiveLoad = text7_->value();
   in.SuperimposedLoad = text8_->value();
   in.SelfWeight = text9_->value();
-  in.MemberKind = m.MemberKind;
+  in.Kind = model::MemberKindOf(m);
   in.Pitch = text21_->value();
   in.Altitude = text23_->value();
   in.TypedSnowLoad = text24_->value();
@@ -234,7 +237,7 @@ void Form5::recalculate() {
 
   showResult(text20_, r.TotalServiceLoad);
   m.RoofPitch = r.RoofPitch;
-  if (m.MemberKind == "S") {
+  if (model::MemberKindOf(m) == model::MemberKind::Rafter) {
     showResult(text22_, r.TotalPerPlanArea);
     if (r.SnowFromAltitude) showResult(text24_, r.SnowLoad);
   } else {
@@ -255,7 +258,7 @@ void Form5::recalculate() {
 }
 
 void Form5::altitudeChanged() {
-  sheet(kFieldAltitude) = text23_->text().toStdString();
+  sheet(Field::Altitude) = text23_->text().toStdString();
   // At altitude 0 the user types the snow load.
   text24_->setLocked(text23_->value() != 0);
   recalculate();
@@ -263,7 +266,7 @@ void Form5::altitudeChanged() {
 
 void Form5::snowChanged() {
   if (!text24_->text().isEmpty())
-    sheet(kFieldSnow) = forms::generalFormat(ctx_.model.UnitFactor * text24_->value()).toStdString();
+    sheet(Field::SnowLoad) = forms::generalFormat(ctx_.model.UnitFactor * text24_->value()).toStdString();
   if (text23_->value() == 0) recalculate();
 }
 
@@ -281,16 +284,15 @@ void Form5::lineLoadsChanged() {
     text27_->show();
     text27_->setText(QString());
     setUnitLabels(false);
-    const bool slab = m.MemberKind == "P";
+    const bool slab = model::MemberKindOf(m) == model::MemberKind::Slab;
     label5_->setVisible(!slab);
     label9_->setVisible(slab);
   }
 }
 
 void Form5::openRoofShape() {
-  Form16& roofShape = load<Form16>(ctx_);
-  roofShape.pitchBox()->setText(text21_->text());
-  roofShape.showModal();
+  // The roof shape window takes the pitch from the entries kept in the model.
+  load<Form16>(ctx_).showModal();
 }
 
 void Form5::takeLoads() {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/context.h"
+#include "base/context.h"
 #include "forms/controls.h"
 #include "forms/window.h"
 
@@ -25,14 +25,14 @@ class Form5 : public forms::Window {
  public:
   explicit Form5(Context& ctx);
 
-  // The spacing row, which the main window prepares before showing the window.
-  forms::Label* spacingLabel() const { return label5_; }    // "Sprungmass in m"
-  forms::Label* slabWidthLabel() const { return label9_; }  // "Diverse Plattenbreiten"
-  forms::TextBox* spacingBox() const { return text27_; }
-  // The pitch box (read by the roof shape window) and the coefficient box
-  // (written by it).
-  forms::TextBox* pitchBox() const { return text21_; }
-  forms::TextBox* roofShapeBox() const { return text13_; }
+  // The spacing row for the member kind, before the window is shown: for a
+  // slab "Diverse Plattenbreiten" instead of "Sprungmass in m", the spacing
+  // of the active load case 1 and its box not editable; otherwise both
+  // labels hidden (activation shows "Sprungmass in m") and the box enabled.
+  void prepareForMemberKind();
+  // Shows RoofShapeFactor in the coefficient box, once the roof shape window
+  // has set it.
+  void showRoofShapeFactor();
 
  protected:
   void onActivate() override;
@@ -42,7 +42,7 @@ class Form5 : public forms::Window {
   void connectHandlers();
 
   int loadCase() const;
-  std::string& sheet(int field);
+  std::string& sheet(model::UniformLoadField field);
   void setUnitLabels(bool lineLoads);
   void showRafterRows(bool shown);
 

@@ -5,6 +5,7 @@
 #include "loads/uniform_loads_window.h"
 
 #include "forms/numbers.h"
+#include "testing/window_tests.h"
 
 #include <QApplication>
 #include <QTest>
@@ -16,13 +17,12 @@ using windows::Form5;
 
 namespace {
 
-// One program run: the model, recording message boxes and the window context.
-struct Session {
-  model::DesignModel m;
-  forms::RecordingMessageBoxes messages;
-  forms::RecordingDesktopServices desktop;
-  windows::Context ctx{m, messages, desktop};
+using wintest::child;
+using wintest::destroyUnloaded;
+using wintest::shown;
 
+// One program run for a member kind.
+struct Session : wintest::Session {
   explicit Session(const char* kind, double unitFactor = 1) {
     m.MemberKind = kind;
     m.UnitFactor = unitFactor;
@@ -30,7 +30,6 @@ struct Session {
     m.LoadCaseCount = 1;
     m.ActiveLoadCase = 1;
   }
-  ~Session() { ctx.windows.unloadAll(); }
 
   Form5& open() {
     windows::openUniformLoads(ctx);
@@ -41,16 +40,7 @@ struct Session {
   std::string& sheet(int field) { return m.UniformLoadSheet[field][2][1]; }
 };
 
-template <class T = forms::TextBox>
-T* child(QWidget& window, const char* name) {
-  T* control = window.findChild<T*>(QString::fromLatin1(name));
-  if (!control) qFatal("control %s missing", name);
-  return control;
-}
-
 forms::TextBox* box(QWidget& window, const char* name) { return child<forms::TextBox>(window, name); }
-
-bool shown(QWidget* control) { return control->isVisibleTo(control->window()); }
 
 bool near(double actual, double expected, double tolerance = 1e-9) {
   return std::fabs(actual - expected) <= tolerance;
@@ -59,8 +49,6 @@ bool near(double actual, double expected, double tolerance = 1e-9) {
 QString unitLabel(QWidget& window, int row) {
   return child<forms::Label>(window, qPrintable(forms::elementName(QStringLiteral("Label10"), row)))->text();
 }
-
-void destroyUnloaded() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 }  // namespace
 

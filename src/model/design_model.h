@@ -18,6 +18,10 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "model/design_state.h"
+#include "model/member_codes.h"
 
 namespace model {
 
@@ -36,6 +40,21 @@ inline constexpr int kPointLoad = 1;        // "Einzellast"
 inline constexpr int kUniformLoad = 2;      // "Gleichlast" over the whole field
 inline constexpr int kPartialLoad = 3;      // "Teilgleichlast"
 inline constexpr int kTrapezoidalLoad = 4;  // "Trapezlast" over the whole field
+
+// The entries of the uniform-load window kept in UniformLoadSheet, by field
+// (the window writes column kSheetColumn of the active load case).
+enum class UniformLoadField {
+  LiveLoad = 1,          // "Nutzlast"
+  SuperimposedLoad = 2,  // "Auflast"
+  SelfWeight = 3,        // "Eigenlast des Bauteils"
+  ServiceTotal = 7,      // "Totale Gebrauchslasten"
+  Pitch = 8,             // "Dachneigung in Grad"
+  PlanTotal = 9,         // total per plan area (rafters)
+  Altitude = 10,         // "Schneelast (Höhe ü. M. in m)"
+  SnowLoad = 11,         // snow load in kN per m2 of plan area
+  Spacing = 12,          // "Sprungmass in m"
+};
+inline constexpr int kSheetColumn = 2;
 
 // A table with one value per slot and load case, indexed [slot][lc].
 template <std::size_t Slots>
@@ -64,11 +83,12 @@ struct ProductBaseValues {
 enum ProductGroup { kGLT = 1, kRAV = 2, kBLC = 3, kGRDII = 4, kBLX = 5, kLAY = 6 };
 inline constexpr int kProductGroups = 6;
 
+// UnitFactor: loads shown in kN, or in kg (1 kg taken as 0.01 kN).
+inline constexpr double kUnitFactorKilonewton = 1;
+inline constexpr double kUnitFactorKilogram = 0.01;
+
 // The program's value of Pi (set on every activation of the main window).
 inline constexpr double kPi = 3.14159265359;
-
-// Marker of the product or manual mode that produced the current width table.
-inline constexpr int kNoMarker = -1;
 
 struct DesignModel {
   // ---- structural system ----------------------------------------------------
@@ -78,7 +98,7 @@ struct DesignModel {
   std::array<double, 11> SpanLength{};
   std::array<double, 11> StiffnessRatio{};  // J/Jc per span
   std::array<double, 3> CantileverLength{};  // [1] left, [2] right; 0 = none
-  std::string MemberKind = "T";  // "T" beam, "S" rafter, "P" slab
+  std::string MemberKind = "T";              // code of the member kind, see MemberKindOf
 
   // ---- loads, per load case ----------------------------------------------------
   int LoadCaseCount = 0;
@@ -97,16 +117,19 @@ struct DesignModel {
   // ---- coefficients and settings ----------------------------------------------
   double DurationFactor = 1;
   double MoistureFactor = 1;
+  // "Kriechen" as the creep window hands it on to the design results
+  // window: the text of its box, also when the user has overwritten it.
+  std::string CreepFactorText;
   double TiltMode = 1;  // 1 compression edge held throughout, 0.1 lateral restraints
   std::optional<double> RestraintSpacing;  // m; empty reads as 0
   double RoofPitch = 0;                    // degrees
   double RoofShapeFactor = 1;
-  std::optional<int> RoofForm;  // 1 gable, 2 mono-pitch, 3 other; empty until chosen
+  std::optional<int> RoofForm;  // code of the roof form, see RoofFormOf; empty until chosen
   bool LineLoadsOnly = false;
   std::string ProjectTitle;
   std::string Remark1;
   std::string Remark2;
-  double UnitFactor = 1;  // 1 loads shown in kN, 0.01 shown in kg
+  double UnitFactor = kUnitFactorKilonewton;  // loads shown in kN, or kg (kUnitFactorKilogram)
   double Pi = 0;
   std::array<ProductBaseValues, kProductGroups + 1> BaseValues{};  // groups 1..6
 
@@ -162,8 +185,11 @@ struct DesignModel {
   std::array<double, 8> HeightsRAV{};
   std::array<double, 8> HeightsBLC{};
   std::array<double, 8> HeightsGRDII{};
-  int ProductMarker = kNoMarker;
   double RequiredInertia = 0;  // mm4
+
+  // ---- the rest of the design results window: working values, what its
+  //      product or manual button confirmed, the proposal row ---------------
+  DesignState Design;
 
   // ---- multi-layer panel ------------------------------------------------------------
   std::array<std::optional<double>, 9> PanelLayers{};  // 0..6 thicknesses, 7 count, 8 thickness
@@ -183,6 +209,15 @@ void ResetForNewProject(DesignModel& m);
 // before every analysis, so that a side without cantilever contributes 0.
 void ClearCantileverResults(DesignModel& m);
 
+// The kind of member and the roof form the model's codes stand for.
+inline MemberKind MemberKindOf(const DesignModel& m) { return MemberKindFromCode(m.MemberKind); }
+inline std::optional<RoofForm> RoofFormOf(const DesignModel& m) { return RoofFormFromCode(m.RoofForm); }
+
+// The unit loads are shown in: "kN", or "kg" when UnitFactor is not 1.
+inline std::string_view LoadUnitText(const DesignModel& m) {
+  return m.UnitFactor == kUnitFactorKilonewton ? "kN" : "kg";
+}
+
 // True when cantilever side 1 (left) or 2 (right) exists.
 inline bool HasCantilever(const DesignModel& m, int side) {
   return (side == 1 || side == 2) && m.CantileverLength[side] > 0;
@@ -191,6 +226,14 @@ inline bool HasCantilever(const DesignModel& m, int side) {
 // ActiveLoadCase as an index into the per-load-case tables: 1 or 2, and 1
 // should it hold anything else.
 inline int ActiveCaseIndex(const DesignModel& m) { return m.ActiveLoadCase == 2 ? 2 : 1; }
+
+// An entry of the uniform-load window for a load case (1 or 2).
+inline std::string& SheetEntry(DesignModel& m, UniformLoadField field, int loadCase) {
+  return m.UniformLoadSheet[static_cast<int>(field)][kSheetColumn][loadCase];
+}
+inline const std::string& SheetEntry(const DesignModel& m, UniformLoadField field, int loadCase) {
+  return m.UniformLoadSheet[static_cast<int>(field)][kSheetColumn][loadCase];
+}
 
 // Span code of the right cantilever for the current number of spans.
 inline int RightCantileverCode(const DesignModel& m) { return m.SpanCount + 1; }

@@ -1,7 +1,5 @@
 #include "views/internal_forces_window.h"
 
-#include "calc/design_inputs.h"
-#include "design/design_results_window.h"
 #include "views/support_reactions_window.h"
 
 namespace windows {
@@ -21,14 +19,10 @@ const char* const kRowCaptions[Form13::kRows] = {
 // The boxes of "Maximal-Werte": caption, box, unit.
 forms::TextBox* envelopeBox(QWidget* frame, const QString& name, const QString& caption,
                             const QString& unit, int left, int top, int index) {
-  auto* label = new forms::Label(frame, QStringLiteral("Label%1").arg(40 + index), caption);
-  forms::place(label, left, top + 30, 1080, 255);
-  auto* box = new forms::TextBox(frame, name);
-  forms::place(box, left + 1080, top, 1200, 315);
+  forms::makeLabel(frame, QStringLiteral("Label%1").arg(40 + index), caption, left, top + 30, 1080, 255);
+  forms::TextBox* box = forms::makeNumberBox(frame, name, left + 1080, top, 1200, 315);
   box->setLocked(true);
-  box->setRightAligned(true);
-  auto* unitLabel = new forms::Label(frame, QStringLiteral("Label%1").arg(50 + index), unit);
-  forms::place(unitLabel, left + 2340, top + 30, 600, 255);
+  forms::makeLabel(frame, QStringLiteral("Label%1").arg(50 + index), unit, left + 2340, top + 30, 600, 255);
   return box;
 }
 
@@ -90,7 +84,7 @@ Form13::Form13(Context& ctx) : ctx_(ctx) {
   connect(command1, &forms::CommandButton::clicked, this, [this] {
     Context& ctx = ctx_;
     unload();
-    load<Form2>(ctx).showModeless();
+    openWith(ctx.open.designResults);
   });
 
   centreOnScreen();
@@ -107,7 +101,7 @@ void Form13::showColumn(int column, const std::array<double, kRows>& v) {
 
 void Form13::onActivate() {
   const model::DesignModel& m = ctx_.model;
-  const int c = calc::DesignLoadCase(m);
+  const int c = model::ActiveCaseIndex(m);
   const auto cantilever = [&m, c](int side) {
     return std::array<double, kRows>{
         m.CantileverMaxMoment[side][c], m.CantileverMaxMomentAt[side][c], m.CantileverMinMoment[side][c],

@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "app/context.h"
+#include "base/context.h"
 #include "forms/controls.h"
 #include "forms/window.h"
 

@@ -4,23 +4,20 @@
 
 #include <QTest>
 
-#include <memory>
+#include <vector>
 
 #include "design/design_results_window.h"
 #include "model/analysis.h"
+#include "testing/window_tests.h"
 
 using namespace windows;
 
 namespace {
 
-struct Env {
-  model::DesignModel m = model::StartModel();
-  forms::RecordingMessageBoxes messages;
-  forms::RecordingDesktopServices desktop;
-  std::unique_ptr<Context> ctx;
+using wintest::child;
+using wintest::shown;
 
-  Env() { ctx = std::make_unique<Context>(m, messages, desktop); }
-
+struct Env : wintest::Session {
   // Spans of equal length under a uniform load, an optional right cantilever.
   void analyse(int spans, double length, double q, double rightCantilever = 0) {
     m.SpanCount = spans;
@@ -40,19 +37,9 @@ struct Env {
   }
 };
 
-template <class T>
-T* child(QWidget* window, const QString& name) {
-  return window->findChild<T*>(name);
-}
-
 QString labelText(QWidget* window, const QString& name) {
   auto* label = child<forms::Label>(window, name);
   return label ? label->text() : QStringLiteral("<missing %1>").arg(name);
-}
-
-bool shown(QWidget* window, const QString& name) {
-  auto* w = child<QWidget>(window, name);
-  return w && w->isVisibleTo(window);
 }
 
 }  // namespace
@@ -65,6 +52,7 @@ private slots:
   void rightCantileverShowsNegativeDejAndAbsoluteEnvelope();
   void continueUnloadsAndShowsTheDesignResults();
   void supportReactionsShowOneColumnPerSupport();
+  void postButtonOpensThePostWindowWithTheSupportChoice();
 };
 
 void InternalForcesWindowTest::threeSpansShowThreeColumnsWithTheirExtremes() {
@@ -73,7 +61,7 @@ void InternalForcesWindowTest::threeSpansShowThreeColumnsWithTheirExtremes() {
   // inner supports -0.1 q l² = -16.00 kNm; V at the end support 0.4 q l = 16.00 kN.
   Env env;
   env.analyse(3, 4, 10);
-  auto& form = load<Form13>(*env.ctx);
+  auto& form = load<Form13>(env.ctx);
   form.showModeless();
   QCOMPARE(form.caption(), QStringLiteral("Schnittkräfte"));
   for (int k = 0; k < Form13::kColumns; ++k) {
@@ -110,7 +98,7 @@ void InternalForcesWindowTest::rightCantileverShowsNegativeDejAndAbsoluteEnvelop
   // q a⁴ / 8 = 1.25: DEJ = -90 + 10 + 1.25 = -78.75 kNm3.
   Env env;
   env.analyse(1, 6, 10, 1);
-  auto& form = load<Form13>(*env.ctx);
+  auto& form = load<Form13>(env.ctx);
   form.showModeless();
   QVERIFY(!shown(&form, "Label16(0)"));
   QVERIFY(shown(&form, "Label16(1)"));
@@ -126,12 +114,12 @@ void InternalForcesWindowTest::rightCantileverShowsNegativeDejAndAbsoluteEnvelop
 void InternalForcesWindowTest::continueUnloadsAndShowsTheDesignResults() {
   Env env;
   env.analyse(2, 4, 10);
-  auto& form = load<Form13>(*env.ctx);
+  auto& form = load<Form13>(env.ctx);
   form.showModeless();
   QTest::mouseClick(child<forms::CommandButton>(&form, "Command1"), Qt::LeftButton);
   QVERIFY(form.isUnloaded());
-  QVERIFY(loaded<Form13>(*env.ctx) == nullptr);
-  auto* results = loaded<Form2>(*env.ctx);
+  QVERIFY(loaded<Form13>(env.ctx) == nullptr);
+  auto* results = loaded<Form2>(env.ctx);
   QVERIFY(results != nullptr);
   QVERIFY(results->isVisible());
 }
@@ -140,10 +128,10 @@ void InternalForcesWindowTest::supportReactionsShowOneColumnPerSupport() {
   // Three spans of 4 m, 10 kN/m: reactions 0.4, 1.1, 1.1, 0.4 × q l.
   Env env;
   env.analyse(3, 4, 10);
-  auto& forces = load<Form13>(*env.ctx);
+  auto& forces = load<Form13>(env.ctx);
   forces.showModeless();
   QTest::mouseClick(child<forms::CommandButton>(&forces, "Command2"), Qt::LeftButton);
-  auto* form = loaded<Form14>(*env.ctx);
+  auto* form = loaded<Form14>(env.ctx);
   QVERIFY(form != nullptr);
   QVERIFY(form->isVisible());
   QCOMPARE(form->caption(), QStringLiteral("Auflagerreaktion"));
@@ -165,7 +153,25 @@ void InternalForcesWindowTest::supportReactionsShowOneColumnPerSupport() {
   QVERIFY(!post->isEnabled());
   QTest::mouseClick(child<forms::CommandButton>(form, "Command1"), Qt::LeftButton);
   QVERIFY(form->isUnloaded());
-  QVERIFY(loaded<Form14>(*env.ctx) == nullptr);
+  QVERIFY(loaded<Form14>(env.ctx) == nullptr);
+}
+
+void InternalForcesWindowTest::postButtonOpensThePostWindowWithTheSupportChoice() {
+  Env env;
+  env.analyse(1, 4, 10);
+  // Without a post window in the program the button stays disabled.
+  auto* reactions = &load<Form14>(env.ctx);
+  QVERIFY(!child<forms::CommandButton>(reactions, "Command2")->isEnabled());
+  reactions->unload();
+  wintest::destroyUnloaded();
+
+  std::vector<bool> opened;
+  env.ctx.open.post = [&opened](bool withSupportChoice) { opened.push_back(withSupportChoice); };
+  reactions = &load<Form14>(env.ctx);
+  auto* post = child<forms::CommandButton>(reactions, "Command2");
+  QVERIFY(post->isEnabled());
+  post->click();
+  QCOMPARE(opened, std::vector<bool>{true});
 }
 
 QTEST_MAIN(InternalForcesWindowTest)

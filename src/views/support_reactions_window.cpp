@@ -1,7 +1,5 @@
 #include "views/support_reactions_window.h"
 
-#include "calc/design_inputs.h"
-
 namespace windows {
 
 namespace {
@@ -51,14 +49,15 @@ Form14::Form14(Context& ctx) : ctx_(ctx) {
   auto* command1 = new forms::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("Zurück"));
   forms::place(command2, width - 3120, 1860, 1440, 420);
   forms::place(command1, width - 1560, 1860, 1440, 420);
-  // The post window is not part of the program yet.
-  command2->setEnabled(false);
+  // The post window, with the support choice, once the program has one.
+  command2->setEnabled(static_cast<bool>(ctx_.open.post));
+  connect(command2, &forms::CommandButton::clicked, this, [this] { openWith(ctx_.open.post, true); });
   connect(command1, &forms::CommandButton::clicked, this, [this] { unload(); });
 
   // Load: the values are taken once.
   centreOnScreen();
   const model::DesignModel& m = ctx_.model;
-  const int c = calc::DesignLoadCase(m);
+  const int c = model::ActiveCaseIndex(m);
   for (int k = 0; k <= m.SpanCount && k < kColumns; ++k) {
     const double column[kRows] = {m.SupportReaction[k + 1][c], m.SupportMoment[k + 1][c],
                                   m.ShearLeft[k + 1][c], m.ShearRight[k + 1][c]};

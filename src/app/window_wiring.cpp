@@ -1,0 +1,14 @@
+#include "app/window_wiring.h"
+
+#include "design/design_results_window.h"
+#include "views/internal_forces_window.h"
+
+namespace app {
+
+void connectWindows(windows::Context& ctx) {
+  windows::OpenHooks& open = ctx.open;
+  open.internalForces = [&ctx] { windows::load<windows::Form13>(ctx).showModeless(); };
+  open.designResults = [&ctx] { windows::load<windows::Form2>(ctx).showModeless(); };
+}
+
+}  // namespace app

@@ -1,0 +1,104 @@
+// What every window of the program works with: the one design model, the
+// message boxes, the desktop shell, the loaded windows, the program's files
+// and the ways to open the windows of other folders.  main() builds one; a
+// window test builds its own with recording fakes.
+//
+// The window folders (app, loads, design, views, print) stand side by side
+// on this one; a window loads the windows of its own folder directly:
+//
+//   windows::load<Form4>(ctx).showModal(...);  // loaded on first reference
+//   windows::unload<Form4>(ctx);                // next load starts from the model
+//
+// and opens a window of another folder only through ctx.open, which the
+// program wires once at start (app::connectWindows).
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+#include "forms/desktop_services.h"
+#include "forms/message_boxes.h"
+#include "forms/window_registry.h"
+#include "model/design_model.h"
+
+namespace windows {
+
+// How a window opens a window of another folder.  An empty hook opens
+// nothing: the button that calls it stays disabled or does nothing.
+struct OpenHooks {
+  // Makes the main window visible again (the splash window at start, the
+  // design results window's "Zurück").  Set by the main window while it is
+  // loaded.
+  std::function<void()> mainWindow;
+
+  // The internal forces window "Schnittkräfte", shown without blocking: the
+  // creep window's "Weiter" and the design results window's "Schnittkräfte".
+  std::function<void()> internalForces;
+  // The design results window "Resultate Bemessung", shown without
+  // blocking: the internal forces window's "Weiter".
+  std::function<void()> designResults;
+
+  // The post design window, shown without blocking: from the support
+  // reactions window's "Pfosten" with its support choice ("Auflager")
+  // visible, from the main menu "&Pfosten" without it.
+  std::function<void(bool withSupportChoice)> post;
+
+  // From the design results window, each only with a confirmed table:
+  // the diagrams ("Grafik"), the print dialog ("Drucke"), the T-section
+  // check ("BLC T", which takes RequiredInertia from the model) and the
+  // cost optimisation ("Optimiere", which takes the product heights
+  // HeightsGLT .. HeightsGRDII from the model).
+  std::function<void()> diagrams;
+  std::function<void()> printDialog;
+  std::function<void()> tSection;
+  std::function<void()> costOptimisation;
+};
+
+struct Context {
+  Context(model::DesignModel& design_model, forms::MessageBoxes& message_boxes,
+          forms::DesktopServices& desktop_services)
+      : model(design_model), messages(message_boxes), desktop(desktop_services) {}
+  Context(const Context&) = delete;
+  Context& operator=(const Context&) = delete;
+
+  model::DesignModel& model;
+  forms::MessageBoxes& messages;
+  forms::DesktopServices& desktop;
+  forms::WindowRegistry windows;
+
+  // The program's directory (grundw.cfg, dimtra.hlp) and the configuration
+  // file actually used (dimtra.cfg beside the program, or in the user's
+  // configuration directory when the program's directory is not writable).
+  QString programDir;
+  QString configPath;
+
+  OpenHooks open;
+};
+
+// Runs a hook when it is set; true when it was.
+template <class... Args>
+bool openWith(const std::function<void(Args...)>& hook, Args... args) {
+  if (!hook) return false;
+  hook(args...);
+  return true;
+}
+
+// The loaded window T, loaded from the model when it is not.
+template <class T>
+T& load(Context& ctx) {
+  return ctx.windows.get<T>([&ctx] { return new T(ctx); });
+}
+
+// The loaded window T, or nullptr.
+template <class T>
+T* loaded(Context& ctx) {
+  return ctx.windows.find<T>();
+}
+
+template <class T>
+void unload(Context& ctx) {
+  ctx.windows.unload<T>();
+}
+
+}  // namespace windows

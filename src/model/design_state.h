@@ -1,0 +1,79 @@
+// What the design results window works with and what it confirmed, kept in
+// the design model so that the windows and reports that follow it (the
+// printed beam report, the cost optimisation, the T-section check) read it
+// from there and never from the window's boxes.
+//
+// The width table itself lives in the result arrays of DesignModel
+// (HeightForBending .. SizeFactor, DesignHeightText, HeightsGLT ..
+// HeightsGRDII, RequiredInertia); this is the rest.
+#pragma once
+
+#include <string>
+
+namespace model {
+
+// Marker of the product or manual mode that produced the current width table.
+inline constexpr int kNoMarker = -1;
+
+// A number as a box of the design results window shows it: the value read
+// from the box and its text.
+struct ShownNumber {
+  double Value = 0;
+  std::string Text;
+};
+
+// Reference lengths of the deflection limit: the span whose |DEJ| equals the
+// span envelope, and twice the cantilever whose |DEJ| equals the cantilever
+// envelope; a length that comes out 0 is 1.
+struct DeflectionLengths {
+  double Span = 1;        // m
+  double Cantilever = 1;  // m, twice the cantilever length
+};
+
+// What the design results window finds once, when it loads, for the load
+// case active then (calc::FindDesignBasis).
+struct DesignBasis {
+  DeflectionLengths Lengths;
+  double PitchCosine = 1;    // cos(Pi × RoofPitch / 180) for rafters, 1 otherwise
+  bool NotchLocked = false;  // rafters whose governing moment lies inside a span
+};
+
+// The proposal row below the width table, as shown.
+struct ProposalRow {
+  ShownNumber Width;   // ProposalWidth b, mm
+  ShownNumber Height;  // ProposalHeight h, mm
+  // The results of the last check, as shown (empty when cleared).
+  std::string DeflectionRatio;
+  std::string BendingStress;
+  std::string AllowableBendingStress;
+  std::string ShearStress;
+  std::string AllowableShearStress;
+  std::string TiltFactor;
+  std::string SizeFactor;
+};
+
+struct DesignState {
+  // Set when the window loads; PitchCosine again on each activation.
+  DesignBasis Basis;
+
+  // Set by the button that computes a table (the proposal check takes
+  // CreepFactor as well).
+  double HeightStep = 0;      // mm
+  int WidthRowCount = 7;      // 7, 4 or 1
+  double CreepFactor = 1;     // "Kriechen" when the table was computed
+  double NotchAllowance = 0;  // mm counted into the shown heights
+
+  // Set when a product or manual button confirms the table.
+  bool ResultsConfirmed = false;  // false again after any edited value
+  int ProductMarker = kNoMarker;  // which button produced the table
+  ShownNumber AllowableBending;   // sigma, "Grundwerte"
+  ShownNumber EModulus;           // E
+  ShownNumber AllowableShear;     // tau
+  ShownNumber DeflectionLimit;    // W of l / W, "W zul"
+  double NotchDepth = 0;          // mm, "Kerve"
+
+  // Kept as the user edits and checks it.
+  ProposalRow Proposal;
+};
+
+}  // namespace model

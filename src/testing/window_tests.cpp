@@ -1,0 +1,48 @@
+#include "testing/window_tests.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+
+#include "app/window_wiring.h"
+
+namespace wintest {
+
+Session::Session() { app::connectWindows(ctx); }
+
+Session::~Session() { ctx.windows.unloadAll(); }
+
+void warnMissing(const QString& name) { qWarning("no control %s", qPrintable(name)); }
+
+bool shown(const QWidget* control) { return control && control->isVisibleTo(control->window()); }
+
+bool shown(const QWidget* window, const QString& name) {
+  const QWidget* control = window ? window->findChild<QWidget*>(name) : nullptr;
+  return control && control->isVisibleTo(window);
+}
+
+bool captionFits(const QWidget* control) {
+  if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+    if (button->text().isEmpty()) return true;
+    // The size hint adds the indicator and the margins to the width of the
+    // text; of the height only the text's is needed.
+    return button->sizeHint().width() <= button->width() && button->fontMetrics().height() <= button->height();
+  }
+  if (const auto* label = qobject_cast<const QLabel*>(control)) {
+    if (label->text().isEmpty() || label->wordWrap() || label->textFormat() == Qt::RichText) return true;
+    const QRect room = label->contentsRect();
+    const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft, label->text());
+    return needed.width() <= room.width() && needed.height() <= room.height();
+  }
+  if (const auto* frame = qobject_cast<const QGroupBox*>(control)) {
+    return frame->fontMetrics().horizontalAdvance(frame->title()) < frame->width();
+  }
+  return true;
+}
+
+void destroyUnloaded() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+}  // namespace wintest

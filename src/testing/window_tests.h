@@ -1,0 +1,64 @@
+// What the window tests share: one run of the program with message boxes and
+// desktop services that record instead of showing, and finding controls by
+// their names.  Every window test links this library.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "base/context.h"
+#include "forms/controls.h"
+#include "forms/desktop_services.h"
+#include "forms/message_boxes.h"
+#include "model/design_model.h"
+
+namespace wintest {
+
+// One run of the program: the design model with its start values, the
+// recording fakes and the window context, wired as the program wires it.
+// Its windows are unloaded when it ends.
+struct Session {
+  Session();
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  model::DesignModel m = model::StartModel();
+  forms::RecordingMessageBoxes messages;
+  forms::RecordingDesktopServices desktop;
+  windows::Context ctx{m, messages, desktop};
+};
+
+// Warns that a window has no control `name`.
+void warnMissing(const QString& name);
+
+// The control `name` (an object name such as "Text4(3)") of a window, or
+// nullptr with a warning that names it.
+template <class T>
+T* child(const QWidget* window, const QString& name) {
+  T* control = window ? window->findChild<T*>(name) : nullptr;
+  if (!control) warnMissing(name);
+  return control;
+}
+
+template <class T>
+T* child(const QWidget& window, const QString& name) {
+  return child<T>(&window, name);
+}
+
+// Visible as far as its window goes: shown within its window, whether or
+// not the window itself is on the screen.
+bool shown(const QWidget* control);
+// The same for the control `name` of a window; false when there is none.
+bool shown(const QWidget* window, const QString& name);
+
+// The control's caption or text is shown whole: a button, option or check
+// box at least as wide as its size hint and as high as its text, a label of
+// one line at least as wide and high as its text, a frame wider than its
+// title.  A control without a caption fits.
+bool captionFits(const QWidget* control);
+
+// Destroys the windows unloaded so far (they go with deleteLater()).
+void destroyUnloaded();
+
+}  // namespace wintest
