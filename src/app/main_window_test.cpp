@@ -124,7 +124,8 @@ private slots:
 
     void loadButtonsReadSpansAndEnableContinue();
     void continueReportsEveryFailedCheckInOrder();
-    void continueRefusesNegativeSpanLength();
+    void continueRefusesBadLengths_data();
+    void continueRefusesBadLengths();
     void continueRefusesMissingSpanCount();
     void continueRunsTheAnalysis_data();
     void continueRunsTheAnalysis();
@@ -542,18 +543,52 @@ void MainWindowTest::continueReportsEveryFailedCheckInOrder()
     QCOMPARE(f.m.SupportMoment[2][1], 123.0);
 }
 
-void MainWindowTest::continueRefusesNegativeSpanLength()
+void MainWindowTest::continueRefusesBadLengths_data()
 {
+    QTest::addColumn<QStringList>("lengths");
+    QTest::addColumn<QString>("leftCantilever");
+    QTest::addColumn<QString>("rightCantilever");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("negative span") << QStringList{"4", "-4"} << QString() << QString()
+                                   << QStringList{"Feldlänge ist negativ!"};
+    // A right cantilever of -2 m behind a 5 m span was analysed and gave
+    // reactions of 21 and 9 kN for 30 kN of load.
+    QTest::newRow("negative cantilever") << QStringList{"5"} << QString() << QStringLiteral("-2")
+                                         << QStringList{"Kragarmlänge ist negativ!"};
+    QTest::newRow("span too long") << QStringList{"1e308"} << QString() << QString()
+                                   << QStringList{"Feldlänge ausserhalb 0.001 bis 1000 m!"};
+    QTest::newRow("span too short") << QStringList{"4", "1e-320"} << QString() << QString()
+                                    << QStringList{"Feldlänge ausserhalb 0.001 bis 1000 m!"};
+    QTest::newRow("cantilevers out of range")
+        << QStringList{"4"} << QStringLiteral("0.0001") << QStringLiteral("1001")
+        << QStringList{"Kragarmlänge ausserhalb 0.001 bis 1000 m!", "Kragarmlänge ausserhalb 0.001 bis 1000 m!"};
+}
+
+void MainWindowTest::continueRefusesBadLengths()
+{
+    QFETCH(QStringList, lengths);
+    QFETCH(QString, leftCantilever);
+    QFETCH(QString, rightCantilever);
+    QFETCH(QStringList, expected);
     Fixture f;
     f.show();
-    f.enterSpans({"4", "-4"});
+    if (!leftCantilever.isEmpty()) {
+        f.option(QStringLiteral("Option3"))->click();
+        f.box(QStringLiteral("Text2"))->setText(leftCantilever);
+    }
+    if (!rightCantilever.isEmpty()) {
+        f.option(QStringLiteral("Option6"))->click();
+        f.box(QStringLiteral("Text3"))->setText(rightCantilever);
+    }
+    f.enterSpans(lengths);
     f.button(QStringLiteral("Command4"))->click();
     f.m.UniformLoad[1] = 10;
     f.button(QStringLiteral("Command2"))->click();
-    QCOMPARE(f.messages.texts(), (QStringList{"Feldlänge ist negativ!"}));
+    QCOMPARE(f.messages.texts(), expected);
     QCOMPARE(f.messages.last().title, QStringLiteral("Fehler"));
-    QCOMPARE(f.m.SupportMoment[2][1], 0.0);
+    // Nothing was analysed and the design path did not start.
     QCOMPARE(f.m.SupportReaction[1][1], 0.0);
+    QVERIFY(f.form->isVisible());
 }
 
 void MainWindowTest::continueRefusesMissingSpanCount()

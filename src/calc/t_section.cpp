@@ -272,7 +272,7 @@ TSectionCheckResult CheckTSection(const TSectionCheckInput& in) {
 
 TSectionCheckInput TSectionCheckInputFromModel(const model::DesignModel& m,
                                                const TSectionDimensions& section) {
-  const int lc = DesignLoadCase(m);
+  const int lc = model::ActiveCaseIndex(m);
   TSectionCheckInput in;
   in.Section = section;
   in.EnvelopeMaxMoment = m.EnvelopeMaxMoment[lc];

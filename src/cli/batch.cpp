@@ -88,33 +88,6 @@ struct Reader {
 
 // ---- checks of the reading ----------------------------------------------------
 
-// Span and cantilever lengths the batch calculator accepts, in m.  Timber
-// members lie far inside; far outside, lengths such as 1e308 or 1e-320 m
-// give results that overflow or lose all precision.
-constexpr double kShortestLength = 0.001;
-constexpr double kLongestLength = 1000;
-constexpr const char* kSpanLengthOutOfRange = "Feldlänge ausserhalb 0.001 bis 1000 m!";
-constexpr const char* kCantileverLengthOutOfRange = "Kragarmlänge ausserhalb 0.001 bis 1000 m!";
-
-bool LengthInAcceptedRange(double length) { return length >= kShortestLength && length <= kLongestLength; }
-
-// Every span, and every cantilever that exists (length not 0), lies in the
-// accepted range.
-bool CheckLengthRanges(Reader& r, const DesignModel& m) {
-  for (int side = 1; side <= 2; ++side) {
-    const double length = m.CantileverLength[side];
-    if (length != 0 && !LengthInAcceptedRange(length)) {
-      return r.Fail("CantileverLength[" + std::to_string(side - 1) + "]: " + kCantileverLengthOutOfRange);
-    }
-  }
-  for (int i = 1; i <= m.SpanCount; ++i) {
-    if (!LengthInAcceptedRange(m.SpanLength[i])) {
-      return r.Fail("SpanLength[" + std::to_string(i - 1) + "]: " + kSpanLengthOutOfRange);
-    }
-  }
-  return true;
-}
-
 // End code 2 without a cantilever length would be analysed as a pinned end,
 // which is not what the user wrote.
 bool CheckCantileverEndsHaveLengths(Reader& r, const DesignModel& m) {
@@ -549,8 +522,6 @@ bool ReadMember(const json& input, DesignModel& m, InputError& error) {
       if (m.StiffnessRatio[i] <= 0) return r.Fail(where + ": J/Jc muss grösser als 0 sein");
     }
   }
-  if (!CheckLengthRanges(r, m)) return false;
-
   // As in the analysis, a cantilever length greater than 0 makes that end a
   // cantilever whatever its end code; dropping it would lose the loads on it.
   if (!CheckCantileverEndsHaveLengths(r, m)) return false;
@@ -563,9 +534,10 @@ bool ReadMember(const json& input, DesignModel& m, InputError& error) {
   if (!faults.empty()) {
     const model::InputFault& f = faults.front();
     const std::string message(f.Message);
-    const std::string where = "SpanLength[" + std::to_string(f.Span - 1) + "]";
+    const std::string where = f.Side > 0 ? "CantileverLength[" + std::to_string(f.Side - 1) + "]"
+                                         : "SpanLength[" + std::to_string(f.Span - 1) + "]";
     if (f.Kind == model::InputFaultKind::ZeroSpanLength) return r.Fail(message + " (" + where + ")");
-    if (f.Kind == model::InputFaultKind::NegativeSpanLength) return r.Fail(where + ": " + message);
+    if (f.Span > 0 || f.Side > 0) return r.Fail(where + ": " + message);
     return r.Fail(message);
   }
 

@@ -17,22 +17,33 @@ enum class InputFaultKind {
   SpanCountUndefined,      // SpanCount not 1..8
   ZeroSpanLength,          // a span of length 0 (an empty box reads 0)
   NegativeSpanLength,      // a span of negative length
+  SpanLengthOutOfRange,    // a span shorter than 1 mm or longer than 1000 m
+  NegativeCantileverLength,    // a cantilever of negative length
+  CantileverLengthOutOfRange,  // a cantilever shorter than 1 mm or longer than 1000 m
   LoadCaseCountUndefined,  // LoadCaseCount not 1 or 2
 };
 
 struct InputFault {
   InputFaultKind Kind;
   int Span = 0;              // the span of a span-length fault, else 0
+  int Side = 0;              // the cantilever side (1 left, 2 right) of a cantilever fault, else 0
   std::string_view Message;  // as the program shows it
 };
 
 std::string_view InputFaultMessage(InputFaultKind kind);
 
+// Span and cantilever lengths an analysis accepts, in m.  Timber members lie
+// far inside; far outside, lengths such as 1e308 or 1e-320 m give results
+// that overflow or lose all precision.
+inline constexpr double kShortestLength = 0.001;
+inline constexpr double kLongestLength = 1000;
+
 // Every failed check, in this order: the uniform load (the self weight at
 // least: general loads alone are not enough), the left and the right end
 // code, the number of spans, the length of each span 1..SpanCount (one
-// fault per span), the number of load cases.  Empty when the input may be
-// analysed.
+// fault per span: 0, negative, or outside kShortestLength..kLongestLength),
+// each cantilever that is not 0 (negative, or outside the same range), the
+// number of load cases.  Empty when the input may be analysed.
 std::vector<InputFault> CheckAnalysisInput(const DesignModel& m);
 
 }  // namespace model

@@ -25,7 +25,7 @@ struct FaultCase {
   const char* name;
   void (*spoil)(model::DesignModel&);
   std::vector<InputFaultKind> kinds;
-  std::vector<int> spans;
+  std::vector<int> spans;  // the span of each fault; minus its side for a cantilever fault
 };
 
 class AnalysisInput : public ::testing::TestWithParam<FaultCase> {};
@@ -39,7 +39,7 @@ TEST_P(AnalysisInput, ReportsEveryFaultInOrder) {
   std::vector<int> spans;
   for (const model::InputFault& f : faults) {
     kinds.push_back(f.Kind);
-    spans.push_back(f.Span);
+    spans.push_back(f.Side > 0 ? -f.Side : f.Span);
     EXPECT_EQ(f.Message, model::InputFaultMessage(f.Kind));
   }
   EXPECT_EQ(kinds, c.kinds);
@@ -80,6 +80,27 @@ INSTANTIATE_TEST_SUITE_P(
                   [](model::DesignModel& m) { m.SpanLength[3] = -4; },
                   {InputFaultKind::NegativeSpanLength},
                   {3}},
+        // The accepted range of lengths, 1 mm to 1000 m, ends included.
+        FaultCase{"SpansAtBothEndsOfTheRange",
+                  [](model::DesignModel& m) { m.SpanLength[1] = 0.001, m.SpanLength[2] = 1000; },
+                  {},
+                  {}},
+        FaultCase{"SpansOutsideTheRange",
+                  [](model::DesignModel& m) { m.SpanLength[1] = 0.0009, m.SpanLength[2] = 1000.5, m.SpanLength[3] = 1e308; },
+                  {InputFaultKind::SpanLengthOutOfRange, InputFaultKind::SpanLengthOutOfRange,
+                   InputFaultKind::SpanLengthOutOfRange},
+                  {1, 2, 3}},
+        // A right cantilever of -2 m behind a 5 m span once gave reactions of
+        // 21 and 9 kN for 30 kN of load.
+        FaultCase{"NegativeCantilever",
+                  [](model::DesignModel& m) { m.CantileverLength[2] = -2; },
+                  {InputFaultKind::NegativeCantileverLength},
+                  {-2}},
+        FaultCase{"CantileversOutsideTheRange",
+                  [](model::DesignModel& m) { m.CantileverLength[1] = 1e-320, m.CantileverLength[2] = 2000; },
+                  {InputFaultKind::CantileverLengthOutOfRange, InputFaultKind::CantileverLengthOutOfRange},
+                  {-1, -2}},
+        FaultCase{"CantileverAtTheEndOfTheRange", [](model::DesignModel& m) { m.CantileverLength[1] = 0.001; }, {}, {}},
         FaultCase{"LoadCases",
                   [](model::DesignModel& m) { m.LoadCaseCount = 3; },
                   {InputFaultKind::LoadCaseCountUndefined},
