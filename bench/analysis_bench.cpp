@@ -22,8 +22,8 @@ model::DesignModel LargestMember() {
     const int field = row % 10;  // 0 left cantilever, 1..8 spans, 9 right cantilever
     const int type = 1 + row % 4;
     const double length = field == 0 ? 1.2 : field == 9 ? 1.8 : m.SpanLength[field];
-    m.LoadTable[row][1] = model::Load{field, type, 2.0 + 0.1 * row, 1.0 + 0.05 * row,
-                                      length * (0.1 + 0.015 * row), length * 0.2};
+    m.LoadTable[row][1] =
+        model::Load{field, type, 2.0 + 0.1 * row, 1.0 + 0.05 * row, length * (0.1 + 0.015 * row), length * 0.2};
   }
   m.LoadCount[1] = model::kMaxLoads;
   return m;

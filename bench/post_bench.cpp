@@ -8,8 +8,8 @@ namespace {
 
 // Height steps of the four product groups in the shipped base values.
 constexpr double kHeightSteps[] = {40, 20, 40, 20};
-constexpr calc::PostProduct kProducts[] = {calc::PostProduct::GLT, calc::PostProduct::RAV,
-                                           calc::PostProduct::BLC, calc::PostProduct::GRDII};
+constexpr calc::PostProduct kProducts[] = {calc::PostProduct::GLT, calc::PostProduct::RAV, calc::PostProduct::BLC,
+                                           calc::PostProduct::GRDII};
 
 void SizeAllProducts(benchmark::State& state, double loadKN, double bucklingLengthM) {
   calc::PostInput post;
@@ -18,8 +18,7 @@ void SizeAllProducts(benchmark::State& state, double loadKN, double bucklingLeng
   post.BearingStrength = 1.2;
   for (auto _ : state) {
     for (int p = 0; p < 4; ++p) {
-      const calc::PostTableResult r =
-          calc::SizePost(calc::PostTableInputFor(kProducts[p], post, kHeightSteps[p]));
+      const calc::PostTableResult r = calc::SizePost(calc::PostTableInputFor(kProducts[p], post, kHeightSteps[p]));
       benchmark::DoNotOptimize(r.Rows[0].ChosenHeight);
     }
   }

@@ -38,9 +38,7 @@ bool PrintableLine(const std::string& text) {
   }
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
-    const auto next = [&](std::size_t k) {
-      return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0;
-    };
+    const auto next = [&](std::size_t k) { return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0; };
     if (byte < 0x20 || byte == 0x7f) return false;
     if (byte == 0xc2 && next(1) >= 0x80 && next(1) <= 0x9f) return false;
     if (byte == 0xe2 && next(1) == 0x80 && (next(2) == 0xa8 || next(2) == 0xa9)) return false;

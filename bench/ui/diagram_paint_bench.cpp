@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "calc/diagram_geometry.h"
 #include "../diagram_member.h"
+#include "calc/diagram_geometry.h"
 #include "forms/drawing_canvas.h"
 
 namespace {
@@ -31,8 +31,7 @@ void Draw(forms::DrawingCanvas& canvas, const std::vector<calc::Shape>& shapes) 
       run.emplace_back(s.X1, s.Y1, s.X2, s.Y2);
     } else {
       flush();
-      canvas.drawBox({s.X1, s.Y1}, {s.X2, s.Y2}, ToColour(s.Colour),
-                     forms::DrawingCanvas::BoxStyle::Filled);
+      canvas.drawBox({s.X1, s.Y1}, {s.X2, s.Y2}, ToColour(s.Colour), forms::DrawingCanvas::BoxStyle::Filled);
     }
   }
   flush();

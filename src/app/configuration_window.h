@@ -8,22 +8,22 @@
 namespace windows {
 
 class Form11 : public forms::Window {
-    Q_OBJECT
-public:
-    explicit Form11(Context& ctx);
+  Q_OBJECT
+ public:
+  explicit Form11(Context& ctx);
 
-protected:
-    // Selects the option of the current unit, which enables "Speichern".
-    void onActivate() override;
+ protected:
+  // Selects the option of the current unit, which enables "Speichern".
+  void onActivate() override;
 
-private:
-    // "Speichern": UnitFactor at once, and rewritten into dimtra.cfg.
-    void save();
+ private:
+  // "Speichern": UnitFactor at once, and rewritten into dimtra.cfg.
+  void save();
 
-    Context& ctx_;
-    forms::OptionButton* option1_ = nullptr;  // "kN"
-    forms::OptionButton* option2_ = nullptr;  // "kg"
-    forms::CommandButton* command2_ = nullptr;  // "Speichern"
+  Context& ctx_;
+  forms::OptionButton* option1_ = nullptr;    // "kN"
+  forms::OptionButton* option2_ = nullptr;    // "kg"
+  forms::CommandButton* command2_ = nullptr;  // "Speichern"
 };
 
 }  // namespace windows

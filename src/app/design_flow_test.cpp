@@ -53,7 +53,8 @@ void choose(QWidget* window, const char* option) {
 // there, to look at their layout.
 void grab(QWidget* window, const char* name) {
   const QString dir = qEnvironmentVariable("DIMTRA_GRAB_DIR");
-  if (!dir.isEmpty() && window) window->grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+  if (!dir.isEmpty() && window)
+    window->grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
 }
 
 QString labelText(QWidget* window, const char* label) {

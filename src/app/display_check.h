@@ -6,8 +6,8 @@
 namespace app {
 
 struct DisplayCheck {
-    bool available = true;
-    std::string message;  // the lines to print when it is not
+  bool available = true;
+  std::string message;  // the lines to print when it is not
 };
 
 // A display is needed unless another Qt platform than X11 or Wayland is chosen

@@ -12,22 +12,22 @@ class QTextBrowser;
 namespace windows {
 
 class HelpWindow : public forms::Window {
-    Q_OBJECT
-public:
-    explicit HelpWindow(Context& ctx);
+  Q_OBJECT
+ public:
+  explicit HelpWindow(Context& ctx);
 
-    // Shows the help file at the context; when the file is missing, says so
-    // (title "Fehler") and returns false.
-    bool openAt(int context);
+  // Shows the help file at the context; when the file is missing, says so
+  // (title "Fehler") and returns false.
+  bool openAt(int context);
 
-    int context() const { return context_; }
-    QUrl source() const;
-    QTextBrowser* browser() const { return browser_; }
+  int context() const { return context_; }
+  QUrl source() const;
+  QTextBrowser* browser() const { return browser_; }
 
-private:
-    Context& ctx_;
-    QTextBrowser* browser_ = nullptr;
-    int context_ = 0;
+ private:
+  Context& ctx_;
+  QTextBrowser* browser_ = nullptr;
+  int context_ = 0;
 };
 
 }  // namespace windows

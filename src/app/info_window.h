@@ -8,9 +8,9 @@
 namespace windows {
 
 class Form10 : public forms::Window {
-    Q_OBJECT
-public:
-    explicit Form10(Context& ctx);
+  Q_OBJECT
+ public:
+  explicit Form10(Context& ctx);
 };
 
 }  // namespace windows

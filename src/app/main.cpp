@@ -1,8 +1,8 @@
 // dimtra: the desktop program.
-#include "base/context.h"
 #include "app/display_check.h"
 #include "app/main_window.h"
 #include "app/window_wiring.h"
+#include "base/context.h"
 #include "base/maker.h"
 #include "forms/application_setup.h"
 #include "forms/desktop_services.h"
@@ -19,62 +19,57 @@
 
 namespace {
 
-std::string environment(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value ? value : "";
+std::string environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
 }
 
-std::string platformArgument(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
-            return i + 1 < argc ? argv[i + 1] : "";
-        if (std::strncmp(argv[i], "-platform=", 10) == 0)
-            return argv[i] + 10;
-    }
-    return "";
+std::string platformArgument(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+      return i + 1 < argc ? argv[i + 1] : "";
+    if (std::strncmp(argv[i], "-platform=", 10) == 0) return argv[i] + 10;
+  }
+  return "";
 }
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    // Without a display Qt would abort; say what is missing instead.
-    const app::DisplayCheck display = app::checkDisplay(environment("DISPLAY"), environment("WAYLAND_DISPLAY"),
-                                                        environment("QT_QPA_PLATFORM"), platformArgument(argc, argv));
-    if (!display.available) {
-        std::cerr << display.message;
-        return 1;
-    }
+int main(int argc, char** argv) {
+  // Without a display Qt would abort; say what is missing instead.
+  const app::DisplayCheck display = app::checkDisplay(environment("DISPLAY"), environment("WAYLAND_DISPLAY"),
+                                                      environment("QT_QPA_PLATFORM"), platformArgument(argc, argv));
+  if (!display.available) {
+    std::cerr << display.message;
+    return 1;
+  }
 
-    QApplication application(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("korvane-vava"));
-    QApplication::setApplicationName(QStringLiteral("dimtra"));
-    QApplication::setApplicationVersion(base::maker::version());
-    // The program ends when its main window goes, not when the last window closes.
-    QApplication::setQuitOnLastWindowClosed(false);
-    forms::useDotDecimal();
-    forms::installGermanTranslations(application);
+  QApplication application(argc, argv);
+  QApplication::setOrganizationName(QStringLiteral("korvane-vava"));
+  QApplication::setApplicationName(QStringLiteral("dimtra"));
+  QApplication::setApplicationVersion(base::maker::version());
+  // The program ends when its main window goes, not when the last window closes.
+  QApplication::setQuitOnLastWindowClosed(false);
+  forms::useDotDecimal();
+  forms::installGermanTranslations(application);
 
-    model::DesignModel designModel = model::StartModel();
-    forms::QtMessageBoxes messages;
-    forms::QtDesktopServices desktop;
-    windows::Context ctx(designModel, messages, desktop);
-    ctx.programDir = QCoreApplication::applicationDirPath();
-    QDir::setCurrent(ctx.programDir);
-    app::connectWindows(ctx);
+  model::DesignModel designModel = model::StartModel();
+  forms::QtMessageBoxes messages;
+  forms::QtDesktopServices desktop;
+  windows::Context ctx(designModel, messages, desktop);
+  ctx.programDir = QCoreApplication::applicationDirPath();
+  QDir::setCurrent(ctx.programDir);
+  app::connectWindows(ctx);
 
-    windows::Form1& mainWindow = windows::load<windows::Form1>(ctx);
-    if (!mainWindow.startedUp()) {
-        ctx.windows.unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return 2;
-    }
-    QObject::connect(&mainWindow, &forms::Window::unloaded, &application, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
-    const int status = QApplication::exec();
+  windows::Form1& mainWindow = windows::load<windows::Form1>(ctx);
+  if (!mainWindow.startedUp()) {
     ctx.windows.unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return status;
+    return 2;
+  }
+  QObject::connect(&mainWindow, &forms::Window::unloaded, &application, &QCoreApplication::quit, Qt::QueuedConnection);
+  const int status = QApplication::exec();
+  ctx.windows.unloadAll();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return status;
 }

@@ -16,95 +16,95 @@ class QKeyEvent;
 namespace windows {
 
 class Form1 : public forms::Window {
-    Q_OBJECT
-public:
-    // Load: builds the window, shows the splash window, reads dimtra.cfg and
-    // grundw.cfg from ctx.programDir (the program's directory when empty) and sets
-    // the start values.  The window stays hidden until the splash window shows it.
-    explicit Form1(Context& ctx);
-    ~Form1() override;
+  Q_OBJECT
+ public:
+  // Load: builds the window, shows the splash window, reads dimtra.cfg and
+  // grundw.cfg from ctx.programDir (the program's directory when empty) and sets
+  // the start values.  The window stays hidden until the splash window shows it.
+  explicit Form1(Context& ctx);
+  ~Form1() override;
 
-    // False when grundw.cfg could not be used; the program has to end then.
-    bool startedUp() const { return startedUp_; }
+  // False when grundw.cfg could not be used; the program has to end then.
+  bool startedUp() const { return startedUp_; }
 
-    // The help file, named without a directory; it lies in the program's directory.
-    QString helpFile() const { return helpFile_; }
+  // The help file, named without a directory; it lies in the program's directory.
+  QString helpFile() const { return helpFile_; }
 
-protected:
-    void onActivate() override;
-    void onUnload() override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+ protected:
+  void onActivate() override;
+  void onUnload() override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
-private:
-    void buildControls();
-    void buildMenus();
-    void connectHandlers();
+ private:
+  void buildControls();
+  void buildMenus();
+  void connectHandlers();
 
-    // Option and box handlers.
-    void endConditionChosen(int side, int endCode);
-    void memberKindChosen(model::MemberKind kind);
-    void spanCountChanged();
-    // SpanLength and StiffnessRatio of spans 1..SpanCount from their boxes.
-    void readSpans();
+  // Option and box handlers.
+  void endConditionChosen(int side, int endCode);
+  void memberKindChosen(model::MemberKind kind);
+  void spanCountChanged();
+  // SpanLength and StiffnessRatio of spans 1..SpanCount from their boxes.
+  void readSpans();
 
-    // Buttons.
-    void uniformLoadsClicked();
-    void generalLoadsClicked();
-    void continueClicked();
-    // The checks of "Weiter", each failed one reported at once; true when all passed.
-    bool validateInput();
+  // Buttons.
+  void uniformLoadsClicked();
+  void generalLoadsClicked();
+  void continueClicked();
+  // The checks of "Weiter", each failed one reported at once; true when all passed.
+  bool validateInput();
 
-    // Menus.
-    void newProject();
-    void quitAsked();
-    void showHelp(int context);
+  // Menus.
+  void newProject();
+  void quitAsked();
+  void showHelp(int context);
 
-    // Where the load windows and the design path are opened.
-    void openUniformLoadsWindow();
-    void openGeneralLoadsWindow(std::function<void()> afterClose);
-    void continueDesignPath();
+  // Where the load windows and the design path are opened.
+  void openUniformLoadsWindow();
+  void openGeneralLoadsWindow(std::function<void()> afterClose);
+  void continueDesignPath();
 
-    Context& ctx_;
-    model::DesignModel& m_;
-    bool startedUp_ = false;
-    QString helpFile_;
-    int helpContext_ = 1;
+  Context& ctx_;
+  model::DesignModel& m_;
+  bool startedUp_ = false;
+  QString helpFile_;
+  int helpContext_ = 1;
 
-    forms::OptionButton* option1_ = nullptr;  // left "Gelenkig (Norm)"
-    forms::OptionButton* option2_ = nullptr;  // left "Eingespannt"
-    forms::OptionButton* option3_ = nullptr;  // left "Kragarm"
-    forms::OptionButton* option4_ = nullptr;  // right "Gelenkig (Norm)"
-    forms::OptionButton* option5_ = nullptr;  // right "Eingespannt"
-    forms::OptionButton* option6_ = nullptr;  // right "Kragarm"
-    forms::OptionButton* option7_ = nullptr;  // "Träger, Balkenlage"
-    forms::OptionButton* option8_ = nullptr;  // "Platte"
-    forms::OptionButton* option11_ = nullptr; // "Sparren, Pfetten"
-    forms::OptionButton* option9_ = nullptr;  // "1 Lastfall"
-    forms::OptionButton* option10_ = nullptr; // "2 Lastfälle"
-    forms::Frame* frame4_ = nullptr;
+  forms::OptionButton* option1_ = nullptr;   // left "Gelenkig (Norm)"
+  forms::OptionButton* option2_ = nullptr;   // left "Eingespannt"
+  forms::OptionButton* option3_ = nullptr;   // left "Kragarm"
+  forms::OptionButton* option4_ = nullptr;   // right "Gelenkig (Norm)"
+  forms::OptionButton* option5_ = nullptr;   // right "Eingespannt"
+  forms::OptionButton* option6_ = nullptr;   // right "Kragarm"
+  forms::OptionButton* option7_ = nullptr;   // "Träger, Balkenlage"
+  forms::OptionButton* option8_ = nullptr;   // "Platte"
+  forms::OptionButton* option11_ = nullptr;  // "Sparren, Pfetten"
+  forms::OptionButton* option9_ = nullptr;   // "1 Lastfall"
+  forms::OptionButton* option10_ = nullptr;  // "2 Lastfälle"
+  forms::Frame* frame4_ = nullptr;
 
-    forms::TextBox* text1_ = nullptr;  // number of spans
-    forms::TextBox* text2_ = nullptr;  // left cantilever length
-    forms::TextBox* text3_ = nullptr;  // right cantilever length
-    forms::TextBox* text6_ = nullptr;  // notch depth
-    forms::Label* label3_ = nullptr;
-    forms::Label* label4_ = nullptr;
-    forms::Label* label5_ = nullptr;
-    forms::Label* label6_ = nullptr;
-    forms::Label* label7_ = nullptr;
-    forms::Label* label8_ = nullptr;
-    forms::Label* label9_ = nullptr;
-    forms::Picture* image1_ = nullptr;
-    std::vector<forms::Label*> label1_;   // span numbers
-    std::vector<forms::TextBox*> text4_;  // span lengths
-    std::vector<forms::TextBox*> text5_;  // J/Jc
+  forms::TextBox* text1_ = nullptr;  // number of spans
+  forms::TextBox* text2_ = nullptr;  // left cantilever length
+  forms::TextBox* text3_ = nullptr;  // right cantilever length
+  forms::TextBox* text6_ = nullptr;  // notch depth
+  forms::Label* label3_ = nullptr;
+  forms::Label* label4_ = nullptr;
+  forms::Label* label5_ = nullptr;
+  forms::Label* label6_ = nullptr;
+  forms::Label* label7_ = nullptr;
+  forms::Label* label8_ = nullptr;
+  forms::Label* label9_ = nullptr;
+  forms::Picture* image1_ = nullptr;
+  std::vector<forms::Label*> label1_;   // span numbers
+  std::vector<forms::TextBox*> text4_;  // span lengths
+  std::vector<forms::TextBox*> text5_;  // J/Jc
 
-    forms::CommandButton* command2_ = nullptr;  // "Weiter"
-    forms::CommandButton* command3_ = nullptr;  // "Andere Lasten"
-    forms::CommandButton* command4_ = nullptr;  // "Gleichlast über alle Felder"
+  forms::CommandButton* command2_ = nullptr;  // "Weiter"
+  forms::CommandButton* command3_ = nullptr;  // "Andere Lasten"
+  forms::CommandButton* command4_ = nullptr;  // "Gleichlast über alle Felder"
 
-    QAction* postAction_ = nullptr;  // "&Pfosten"
+  QAction* postAction_ = nullptr;  // "&Pfosten"
 };
 
 }  // namespace windows

@@ -8,18 +8,18 @@
 namespace windows {
 
 class Form23 : public forms::Window {
-    Q_OBJECT
-public:
-    explicit Form23(Context& ctx);
+  Q_OBJECT
+ public:
+  explicit Form23(Context& ctx);
 
-    // The "mailto:" address of the e-mail button, subject and body percent-encoded.
-    static QString mailAddress();
+  // The "mailto:" address of the e-mail button, subject and body percent-encoded.
+  static QString mailAddress();
 
-private:
-    // Asks whether the computer is online and opens the page only on Yes.
-    void openPage(const QString& url);
+ private:
+  // Asks whether the computer is online and opens the page only on Yes.
+  void openPage(const QString& url);
 
-    Context& ctx_;
+  Context& ctx_;
 };
 
 }  // namespace windows

@@ -12,25 +12,25 @@
 namespace windows {
 
 class Form15 : public forms::Window {
-    Q_OBJECT
-public:
-    // `locale` stands for the system's regional settings; its number format is checked.
-    explicit Form15(Context& ctx, const QLocale& locale = QLocale::system());
+  Q_OBJECT
+ public:
+  // `locale` stands for the system's regional settings; its number format is checked.
+  explicit Form15(Context& ctx, const QLocale& locale = QLocale::system());
 
-    // What the timer does when it fires: hides the splash window, shows the main
-    // window and closes the splash window.
-    void timerFired();
-    // Stops the timer (the start-up failed; the main window is not to be shown).
-    void stopTimer() { timer_.stop(); }
-    const QTimer& timer() const { return timer_; }
+  // What the timer does when it fires: hides the splash window, shows the main
+  // window and closes the splash window.
+  void timerFired();
+  // Stops the timer (the start-up failed; the main window is not to be shown).
+  void stopTimer() { timer_.stop(); }
+  const QTimer& timer() const { return timer_; }
 
-private:
-    void buildControls();
-    void checkDecimalSeparator(const QLocale& locale);
+ private:
+  void buildControls();
+  void checkDecimalSeparator(const QLocale& locale);
 
-    Context& ctx_;
-    QTimer timer_;
-    forms::TextBox* text1_ = nullptr;
+  Context& ctx_;
+  QTimer timer_;
+  forms::TextBox* text1_ = nullptr;
 };
 
 }  // namespace windows

@@ -1,7 +1,7 @@
 // The splash window: its size and place, the check of the decimal separator and
 // what its timer does.
-#include "base/context.h"
 #include "app/splash_window.h"
+#include "base/context.h"
 #include "base/maker.h"
 #include "testing/window_tests.h"
 
@@ -21,131 +21,125 @@ const QString kSeparatorWarning = QStringLiteral(
     "Fehlberechnungen wahrscheinlich!");
 
 struct Fixture : wintest::Session {
-    windows::Form15& splash(const QLocale& locale)
-    {
-        return ctx.windows.get<windows::Form15>([&] { return new windows::Form15(ctx, locale); });
-    }
+  windows::Form15& splash(const QLocale& locale) {
+    return ctx.windows.get<windows::Form15>([&] { return new windows::Form15(ctx, locale); });
+  }
 };
 
 }  // namespace
 
 class SplashWindowTest : public QObject {
-    Q_OBJECT
+  Q_OBJECT
 
-private slots:
-    void warnsOnceWhenTheSystemWritesAComma_data();
-    void warnsOnceWhenTheSystemWritesAComma();
-    void isWhiteBorderlessAndPlacedByItsConstants();
-    void showsMakerAndVersion();
-    void timerShowsTheMainWindowAndClosesTheSplash();
+ private slots:
+  void warnsOnceWhenTheSystemWritesAComma_data();
+  void warnsOnceWhenTheSystemWritesAComma();
+  void isWhiteBorderlessAndPlacedByItsConstants();
+  void showsMakerAndVersion();
+  void timerShowsTheMainWindowAndClosesTheSplash();
 };
 
-void SplashWindowTest::warnsOnceWhenTheSystemWritesAComma_data()
-{
-    QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<bool>("warns");
-    QTest::newRow("Deutsch (Deutschland)") << QLocale(QLocale::German, QLocale::Germany) << true;
-    QTest::newRow("Französisch (Frankreich)") << QLocale(QLocale::French, QLocale::France) << true;
-    QTest::newRow("Deutsch (Schweiz)") << QLocale(QLocale::German, QLocale::Switzerland) << false;
-    QTest::newRow("C") << QLocale::c() << false;
-    QTest::newRow("Englisch (USA)") << QLocale(QLocale::English, QLocale::UnitedStates) << false;
+void SplashWindowTest::warnsOnceWhenTheSystemWritesAComma_data() {
+  QTest::addColumn<QLocale>("locale");
+  QTest::addColumn<bool>("warns");
+  QTest::newRow("Deutsch (Deutschland)") << QLocale(QLocale::German, QLocale::Germany) << true;
+  QTest::newRow("Französisch (Frankreich)") << QLocale(QLocale::French, QLocale::France) << true;
+  QTest::newRow("Deutsch (Schweiz)") << QLocale(QLocale::German, QLocale::Switzerland) << false;
+  QTest::newRow("C") << QLocale::c() << false;
+  QTest::newRow("Englisch (USA)") << QLocale(QLocale::English, QLocale::UnitedStates) << false;
 }
 
-void SplashWindowTest::warnsOnceWhenTheSystemWritesAComma()
-{
-    QFETCH(QLocale, locale);
-    QFETCH(bool, warns);
-    Fixture f;
-    f.splash(locale);
-    if (!warns) {
-        QCOMPARE(f.messages.count(), 0);
-        return;
-    }
-    QCOMPARE(f.messages.count(), 1);
-    QCOMPARE(f.messages.last().text, kSeparatorWarning);
-    QCOMPARE(f.messages.last().title, QStringLiteral("Fehler"));
-    QCOMPARE(f.messages.last().icon, forms::MessageIcon::Stop);
+void SplashWindowTest::warnsOnceWhenTheSystemWritesAComma() {
+  QFETCH(QLocale, locale);
+  QFETCH(bool, warns);
+  Fixture f;
+  f.splash(locale);
+  if (!warns) {
+    QCOMPARE(f.messages.count(), 0);
+    return;
+  }
+  QCOMPARE(f.messages.count(), 1);
+  QCOMPARE(f.messages.last().text, kSeparatorWarning);
+  QCOMPARE(f.messages.last().title, QStringLiteral("Fehler"));
+  QCOMPARE(f.messages.last().icon, forms::MessageIcon::Stop);
 }
 
-void SplashWindowTest::isWhiteBorderlessAndPlacedByItsConstants()
-{
-    Fixture f;
-    windows::Form15& splash = f.splash(QLocale::c());
-    QCOMPARE(splash.titleBar(), forms::Window::TitleBar::None);
-    QVERIFY(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
-    // 7095 x 3255 twips at 15 twips per pixel.
-    QCOMPARE(splash.size(), QSize(473, 217));
-    QCOMPARE(splash.palette().color(QPalette::Window), QColor(Qt::white));
+void SplashWindowTest::isWhiteBorderlessAndPlacedByItsConstants() {
+  Fixture f;
+  windows::Form15& splash = f.splash(QLocale::c());
+  QCOMPARE(splash.titleBar(), forms::Window::TitleBar::None);
+  QVERIFY(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
+  // 7095 x 3255 twips at 15 twips per pixel.
+  QCOMPARE(splash.size(), QSize(473, 217));
+  QCOMPARE(splash.palette().color(QPalette::Window), QColor(Qt::white));
 
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const int top = forms::twipsToPixels((screen.height() * 15 - 3675) / 2);
-    const int left = forms::twipsToPixels((screen.width() * 15 - 7215) / 2);
-    QCOMPARE(splash.pos(), screen.topLeft() + QPoint(left, top));
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const int top = forms::twipsToPixels((screen.height() * 15 - 3675) / 2);
+  const int left = forms::twipsToPixels((screen.width() * 15 - 7215) / 2);
+  QCOMPARE(splash.pos(), screen.topLeft() + QPoint(left, top));
 
-    auto* hidden = splash.findChild<forms::TextBox*>(QStringLiteral("Text1"));
-    QVERIFY(hidden);
-    QVERIFY(hidden->isHidden());
-    QCOMPARE(hidden->text(), QStringLiteral("1.5"));
+  auto* hidden = splash.findChild<forms::TextBox*>(QStringLiteral("Text1"));
+  QVERIFY(hidden);
+  QVERIFY(hidden->isHidden());
+  QCOMPARE(hidden->text(), QStringLiteral("1.5"));
 }
 
-void SplashWindowTest::showsMakerAndVersion()
-{
-    Fixture f;
-    windows::Form15& splash = f.splash(QLocale::c());
-    auto* name1 = splash.findChild<forms::Label*>(QStringLiteral("Label1"));
-    auto* name2 = splash.findChild<forms::Label*>(QStringLiteral("Label2"));
-    auto* street = splash.findChild<forms::Label*>(QStringLiteral("Label3"));
-    auto* version = splash.findChild<forms::Label*>(QStringLiteral("Label6"));
-    auto* picture = splash.findChild<forms::Picture*>(QStringLiteral("Image1"));
-    QVERIFY(name1 && name2 && street && version && picture);
-    // The maker's name in two lines, and the program's release.
-    QCOMPARE(name1->text() + QLatin1Char(' ') + name2->text(), base::maker::name());
-    QCOMPARE(version->text(), QStringLiteral("Version 2.0 "));
-    QVERIFY(version->text().contains(base::maker::release()));
+void SplashWindowTest::showsMakerAndVersion() {
+  Fixture f;
+  windows::Form15& splash = f.splash(QLocale::c());
+  auto* name1 = splash.findChild<forms::Label*>(QStringLiteral("Label1"));
+  auto* name2 = splash.findChild<forms::Label*>(QStringLiteral("Label2"));
+  auto* street = splash.findChild<forms::Label*>(QStringLiteral("Label3"));
+  auto* version = splash.findChild<forms::Label*>(QStringLiteral("Label6"));
+  auto* picture = splash.findChild<forms::Picture*>(QStringLiteral("Image1"));
+  QVERIFY(name1 && name2 && street && version && picture);
+  // The maker's name in two lines, and the program's release.
+  QCOMPARE(name1->text() + QLatin1Char(' ') + name2->text(), base::maker::name());
+  QCOMPARE(version->text(), QStringLiteral("Version 2.0 "));
+  QVERIFY(version->text().contains(base::maker::release()));
 
-    // Every text is shown whole, beside the picture on the left half.
-    QVERIFY(!picture->pixmap().isNull());
-    QVERIFY(picture->geometry().right() < splash.width() / 2);
-    for (const forms::Label* label : splash.findChildren<forms::Label*>()) {
-        QVERIFY2(wintest::captionFits(label), qPrintable(label->objectName()));
-        QVERIFY2(splash.rect().contains(label->geometry()), qPrintable(label->objectName()));
-        QVERIFY2(label->x() > picture->geometry().right(), qPrintable(label->objectName()));
-    }
-    // The name stands out from the address lines.
-    QVERIFY(name1->fontMetrics().height() > 2 * street->fontMetrics().height());
+  // Every text is shown whole, beside the picture on the left half.
+  QVERIFY(!picture->pixmap().isNull());
+  QVERIFY(picture->geometry().right() < splash.width() / 2);
+  for (const forms::Label* label : splash.findChildren<forms::Label*>()) {
+    QVERIFY2(wintest::captionFits(label), qPrintable(label->objectName()));
+    QVERIFY2(splash.rect().contains(label->geometry()), qPrintable(label->objectName()));
+    QVERIFY2(label->x() > picture->geometry().right(), qPrintable(label->objectName()));
+  }
+  // The name stands out from the address lines.
+  QVERIFY(name1->fontMetrics().height() > 2 * street->fontMetrics().height());
 
-    // Name, version and the frame of four lines along the whole border are in
-    // one dark red.
-    const QColor red = name1->palette().color(QPalette::WindowText);
-    QVERIFY(red.red() > 2 * red.green() && red.red() > 2 * red.blue() && red.red() < 192);
-    QCOMPARE(version->palette().color(QPalette::WindowText), red);
-    const auto lines = splash.findChildren<forms::Line*>();
-    QCOMPARE(lines.size(), 4);
-    QRect border;
-    for (const forms::Line* line : lines) {
-        QCOMPARE(line->color(), red);
-        border = border.united(line->geometry());
-    }
-    QVERIFY(border.contains(splash.rect()));
+  // Name, version and the frame of four lines along the whole border are in
+  // one dark red.
+  const QColor red = name1->palette().color(QPalette::WindowText);
+  QVERIFY(red.red() > 2 * red.green() && red.red() > 2 * red.blue() && red.red() < 192);
+  QCOMPARE(version->palette().color(QPalette::WindowText), red);
+  const auto lines = splash.findChildren<forms::Line*>();
+  QCOMPARE(lines.size(), 4);
+  QRect border;
+  for (const forms::Line* line : lines) {
+    QCOMPARE(line->color(), red);
+    border = border.united(line->geometry());
+  }
+  QVERIFY(border.contains(splash.rect()));
 }
 
-void SplashWindowTest::timerShowsTheMainWindowAndClosesTheSplash()
-{
-    Fixture f;
-    int mainWindowShown = 0;
-    f.ctx.open.mainWindow = [&] { ++mainWindowShown; };
-    windows::Form15& splash = f.splash(QLocale::c());
-    splash.showModeless();
-    QVERIFY(splash.isVisible());
-    QCOMPARE(splash.timer().interval(), 2500);
-    QVERIFY(splash.timer().isActive());
+void SplashWindowTest::timerShowsTheMainWindowAndClosesTheSplash() {
+  Fixture f;
+  int mainWindowShown = 0;
+  f.ctx.open.mainWindow = [&] { ++mainWindowShown; };
+  windows::Form15& splash = f.splash(QLocale::c());
+  splash.showModeless();
+  QVERIFY(splash.isVisible());
+  QCOMPARE(splash.timer().interval(), 2500);
+  QVERIFY(splash.timer().isActive());
 
-    splash.timerFired();
-    QCOMPARE(mainWindowShown, 1);
-    QVERIFY(!splash.isVisible());
-    QVERIFY(splash.isUnloaded());
-    QVERIFY(!splash.timer().isActive());
-    QVERIFY(!windows::loaded<windows::Form15>(f.ctx));
+  splash.timerFired();
+  QCOMPARE(mainWindowShown, 1);
+  QVERIFY(!splash.isVisible());
+  QVERIFY(splash.isUnloaded());
+  QVERIFY(!splash.timer().isActive());
+  QVERIFY(!windows::loaded<windows::Form15>(f.ctx));
 }
 
 QTEST_MAIN(SplashWindowTest)

@@ -23,12 +23,11 @@ QString configurationFileName();  // "dimtra.cfg"
 QString helpFileName();           // "dimtra.hlp"
 
 struct ConfigLocation {
-    QString readPath;   // the file read at start
-    QString writePath;  // the file the configuration window rewrites
+  QString readPath;   // the file read at start
+  QString writePath;  // the file the configuration window rewrites
 };
 
-ConfigLocation locateConfigFile(const QString& programDir, const QString& userConfigDir,
-                                bool programDirWritable);
+ConfigLocation locateConfigFile(const QString& programDir, const QString& userConfigDir, bool programDirWritable);
 
 // True when a file can actually be created in dir (the access rights alone do not
 // tell, e.g. for the super-user or on a read-only medium).

@@ -9,21 +9,21 @@
 namespace windows {
 
 class Form12 : public forms::Window {
-    Q_OBJECT
-public:
-    explicit Form12(Context& ctx);
+  Q_OBJECT
+ public:
+  explicit Form12(Context& ctx);
 
-    // Shows product group 1..6 (GLT, RAV, BLC, GRD II, BLX, LAY).
-    void showProduct(int group);
-    int shownProduct() const { return shown_; }
+  // Shows product group 1..6 (GLT, RAV, BLC, GRD II, BLX, LAY).
+  void showProduct(int group);
+  int shownProduct() const { return shown_; }
 
-    // The description of a product group, empty for another number.
-    static QString description(int group);
+  // The description of a product group, empty for another number.
+  static QString description(int group);
 
-private:
-    forms::Label* text_ = nullptr;
-    forms::Picture* picture_ = nullptr;
-    int shown_ = 0;
+ private:
+  forms::Label* text_ = nullptr;
+  forms::Picture* picture_ = nullptr;
+  int shown_ = 0;
 };
 
 }  // namespace windows

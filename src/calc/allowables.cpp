@@ -24,8 +24,7 @@ double TiltFactor(const TiltInput& tilt, double width, double height) {
   if (!(height > 0)) return 1.0;
   // A short cantilever with a stocky section needs no restraint.
   if (tilt.LeftCantilever + tilt.RightCantilever > 0) {
-    const double lk = tilt.LeftCantilever > tilt.RightCantilever ? tilt.LeftCantilever
-                                                                 : tilt.RightCantilever;
+    const double lk = tilt.LeftCantilever > tilt.RightCantilever ? tilt.LeftCantilever : tilt.RightCantilever;
     if (2000.0 * lk <= 100.0 * width * width / height) return 1.0;
   }
   if (tilt.RestraintSpacing <= 0) return 1.0;
@@ -33,7 +32,7 @@ double TiltFactor(const TiltInput& tilt, double width, double height) {
   const double lambda = TiltSlenderness(width, height, tilt.RestraintSpacing);
   if (lambda <= 10) return 1.0;
   if (lambda <= 20) return 1.5 - 0.05 * lambda;  // linear transition
-  return 200.0 / (lambda * lambda);               // elastic lateral buckling
+  return 200.0 / (lambda * lambda);              // elastic lateral buckling
 }
 
 RowAllowables UpdateAllowables(const AllowablesInput& in, double width, double height) {
@@ -41,8 +40,7 @@ RowAllowables UpdateAllowables(const AllowablesInput& in, double width, double h
   r.SizeFactor = SizeFactor(height);
   r.TiltFactor = TiltFactor(in.Tilt, width, height);
   // Both factors reduce the same bending strength; the smaller one governs.
-  const double combined =
-      in.MoistureFactor * in.DurationFactor * std::min(r.SizeFactor, r.TiltFactor);
+  const double combined = in.MoistureFactor * in.DurationFactor * std::min(r.SizeFactor, r.TiltFactor);
   r.AllowableBendingStress = combined * in.AllowableBending;
   r.AllowableShearStress = in.AllowableShear * in.DurationFactor * in.MoistureFactor;
   return r;

@@ -64,11 +64,10 @@ TEST(TiltFactor, ShortCantileverIsExempt) {
     double kappa;
   };
   const Case cases[] = {
-      {1.25, 0.0, 1.0},   // 2000 × 1.25 = 2500 <= 2500
-      {0.5, 1.25, 1.0},   // the right one is longer
-      {1.3, 1.0, 0.5},    // 2600 > 2500
-      {1.0, 1.3, 0.5},
-      {2.0, 1.0, 0.5},
+      {1.25, 0.0, 1.0},  // 2000 × 1.25 = 2500 <= 2500
+      {0.5, 1.25, 1.0},  // the right one is longer
+      {1.3, 1.0, 0.5},   // 2600 > 2500
+      {1.0, 1.3, 0.5},  {2.0, 1.0, 0.5},
   };
   TiltInput tilt;
   tilt.TiltMode = calc::kTiltModeRestraints;

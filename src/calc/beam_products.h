@@ -15,25 +15,25 @@ enum class BeamProduct { GLT, RAV, BLC, GRDII };
 
 struct BeamProductInfo {
   BeamProduct Product;
-  std::string_view Caption;   // button caption
-  int BaseValueGroup;         // 1..4 of the base values
-  bool ShearFixedDecimals;    // tau written "0.00"; false: written plainly
-  int WidthRowCount;          // 7: 100..220 mm, 4: 100..160 mm
+  std::string_view Caption;           // button caption
+  int BaseValueGroup;                 // 1..4 of the base values
+  bool ShearFixedDecimals;            // tau written "0.00"; false: written plainly
+  int WidthRowCount;                  // 7: 100..220 mm, 4: 100..160 mm
   std::optional<double> HeightLimit;  // mm, largest height made; empty: no limit
-  bool LimitCountsNotch;      // the notch depth is added to the height for the limit
+  bool LimitCountsNotch;              // the notch depth is added to the height for the limit
   std::string_view LimitWarning;      // red warning line when the limit is exceeded
-  bool EnablesBlcT;           // "BLC T" is enabled after this product
-  int Marker;                 // marker image above the button row
+  bool EnablesBlcT;                   // "BLC T" is enabled after this product
+  int Marker;                         // marker image above the button row
 };
 
 inline constexpr std::array<BeamProductInfo, 4> kBeamProducts{{
     {BeamProduct::GLT, "GLT", 1, true, 7, std::nullopt, false, "", false, 0},
-    {BeamProduct::RAV, "RAV", 2, false, 4, 240.0, true,
-     "RAV sind nur bis zu einer Höhe von 240 mm erhältlich!", false, 1},
-    {BeamProduct::BLC, "BLC", 3, true, 4, 980.0, false,
-     "BLC sind nur bis zu einer Höhe von 980 mm erhältlich!", true, 2},
-    {BeamProduct::GRDII, "GRD II", 4, true, 7, 300.0, true,
-     "Konstruktionsholz ist nur bis 300 mm erhältlich!", false, 3},
+    {BeamProduct::RAV, "RAV", 2, false, 4, 240.0, true, "RAV sind nur bis zu einer Höhe von 240 mm erhältlich!", false,
+     1},
+    {BeamProduct::BLC, "BLC", 3, true, 4, 980.0, false, "BLC sind nur bis zu einer Höhe von 980 mm erhältlich!", true,
+     2},
+    {BeamProduct::GRDII, "GRD II", 4, true, 7, 300.0, true, "Konstruktionsholz ist nur bis 300 mm erhältlich!", false,
+     3},
 }};
 
 const BeamProductInfo& BeamProductData(BeamProduct product);
@@ -48,12 +48,11 @@ inline constexpr int kManualMarker = 4;
 // high as the 100 mm row (the tallest of the table) requires; empty when
 // the height is within the limit.  The notch depth counts for RAV and
 // GRD II, not for BLC; GLT has no limit.
-std::string_view HeightLimitWarning(BeamProduct product, double notchDepth,
-                                    double designHeightRow1);
+std::string_view HeightLimitWarning(BeamProduct product, double notchDepth, double designHeightRow1);
 
 // "Optimiere" is enabled once each of the four products has been computed:
 // the product of the four 100 mm row heights is above 0.
-bool OptimiseEnabled(const RowArray& heightsGLT, const RowArray& heightsRAV,
-                     const RowArray& heightsBLC, const RowArray& heightsGRDII);
+bool OptimiseEnabled(const RowArray& heightsGLT, const RowArray& heightsRAV, const RowArray& heightsBLC,
+                     const RowArray& heightsGRDII);
 
 }  // namespace calc

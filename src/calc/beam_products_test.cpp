@@ -25,7 +25,7 @@ TEST(BeamProducts, TableOfTheFourButtons) {
     BeamProduct product;
     double sigma;  // of the product's group
     double step;
-    int rows;      // width rows made: 7 for 100..220 mm, 4 for 100..160 mm
+    int rows;  // width rows made: 7 for 100..220 mm, 4 for 100..160 mm
   };
   const Expected expected[] = {
       {BeamProduct::GLT, 11, 40, 7},
@@ -62,30 +62,26 @@ TEST(HeightLimitWarning, LimitsWithAndWithoutTheNotch) {
     bool warns;
   };
   const Case cases[] = {
-      {BeamProduct::RAV, 40, 200, false},   // 240 is not above 240
-      {BeamProduct::RAV, 40, 240, true},    // 280
-      {BeamProduct::RAV, 0, 240, false},
-      {BeamProduct::BLC, 0, 980, false},
-      {BeamProduct::BLC, 200, 980, false},  // the notch does not count for BLC
-      {BeamProduct::BLC, 0, 1000, true},    // the next step above
-      {BeamProduct::BLC, 200, 1000, true},
-      {BeamProduct::GRDII, 40, 260, false},  // 300
-      {BeamProduct::GRDII, 40, 280, true},   // 320
-      {BeamProduct::GRDII, 0, 300, false},
-      {BeamProduct::GRDII, 0, 320, true},
+      {BeamProduct::RAV, 40, 200, false},  // 240 is not above 240
+      {BeamProduct::RAV, 40, 240, true},   // 280
+      {BeamProduct::RAV, 0, 240, false},    {BeamProduct::BLC, 0, 980, false},
+      {BeamProduct::BLC, 200, 980, false},                                         // the notch does not count for BLC
+      {BeamProduct::BLC, 0, 1000, true},                                           // the next step above
+      {BeamProduct::BLC, 200, 1000, true},  {BeamProduct::GRDII, 40, 260, false},  // 300
+      {BeamProduct::GRDII, 40, 280, true},                                         // 320
+      {BeamProduct::GRDII, 0, 300, false},  {BeamProduct::GRDII, 0, 320, true},
       {BeamProduct::GLT, 100, 2000, false},  // made in any height
   };
   for (const auto& c : cases) {
     const auto warning = calc::HeightLimitWarning(c.product, c.notch, c.height);
-    EXPECT_EQ(!warning.empty(), c.warns)
-        << calc::BeamProductData(c.product).Caption << " " << c.notch << "+" << c.height;
+    EXPECT_EQ(!warning.empty(), c.warns) << calc::BeamProductData(c.product).Caption << " " << c.notch << "+"
+                                         << c.height;
   }
   EXPECT_EQ(calc::HeightLimitWarning(BeamProduct::RAV, 40, 240),
             "RAV sind nur bis zu einer Höhe von 240 mm erhältlich!");
   EXPECT_EQ(calc::HeightLimitWarning(BeamProduct::BLC, 0, 1000),
             "BLC sind nur bis zu einer Höhe von 980 mm erhältlich!");
-  EXPECT_EQ(calc::HeightLimitWarning(BeamProduct::GRDII, 40, 280),
-            "Konstruktionsholz ist nur bis 300 mm erhältlich!");
+  EXPECT_EQ(calc::HeightLimitWarning(BeamProduct::GRDII, 40, 280), "Konstruktionsholz ist nur bis 300 mm erhältlich!");
 }
 
 TEST(OptimiseEnabled, AfterAllFourProducts) {

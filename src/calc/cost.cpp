@@ -6,8 +6,7 @@ namespace calc {
 
 namespace {
 
-constexpr std::array<BeamProduct, 4> kOrder{BeamProduct::GLT, BeamProduct::RAV, BeamProduct::BLC,
-                                            BeamProduct::GRDII};
+constexpr std::array<BeamProduct, 4> kOrder{BeamProduct::GLT, BeamProduct::RAV, BeamProduct::BLC, BeamProduct::GRDII};
 
 CostError Validate(const CostInput& in) {
   if (!std::isfinite(in.NotchDepth)) return CostError::NonFinite;
@@ -75,8 +74,8 @@ CostResult OptimiseCost(const CostInput& in) {
 CostInput CostInputFromModel(const model::DesignModel& m, const std::array<bool, 4>& checked,
                              const std::array<double, 4>& prices, double notchDepth) {
   CostInput in;
-  const std::array<const std::array<double, 8>*, 4> heights{&m.HeightsGLT, &m.HeightsRAV,
-                                                            &m.HeightsBLC, &m.HeightsGRDII};
+  const std::array<const std::array<double, 8>*, 4> heights{&m.HeightsGLT, &m.HeightsRAV, &m.HeightsBLC,
+                                                            &m.HeightsGRDII};
   for (int k = 0; k < 4; ++k) {
     in.Products[k].Checked = checked[k];
     in.Products[k].Price = prices[k];

@@ -108,13 +108,12 @@ TEST(OptimiseCost, HeightLimitsCountTheNotchForRavAndSolidTimber) {
     bool candidate;
   };
   const Case cases[] = {
-      {BeamProduct::RAV, 40, 200, true},     // 240 is not above 240
-      {BeamProduct::RAV, 40, 220, false},    // 260
-      {BeamProduct::GRDII, 40, 260, true},   // 300
-      {BeamProduct::GRDII, 40, 280, false},  // 320
-      {BeamProduct::BLC, 200, 980, true},    // the notch does not count for BLC
-      {BeamProduct::BLC, 0, 1000, false},
-      {BeamProduct::GLT, 100, 2000, true},   // made in any height
+      {BeamProduct::RAV, 40, 200, true},                                          // 240 is not above 240
+      {BeamProduct::RAV, 40, 220, false},                                         // 260
+      {BeamProduct::GRDII, 40, 260, true},                                        // 300
+      {BeamProduct::GRDII, 40, 280, false},                                       // 320
+      {BeamProduct::BLC, 200, 980, true},                                         // the notch does not count for BLC
+      {BeamProduct::BLC, 0, 1000, false},   {BeamProduct::GLT, 100, 2000, true},  // made in any height
   };
   for (const auto& c : cases) {
     EXPECT_EQ(calc::WithinHeightLimit(c.product, c.notch, c.height), c.candidate)
@@ -197,8 +196,7 @@ TEST(OptimiseCost, InputFromTheModelsKeptHeights) {
   m.HeightsRAV[1] = 320;
   m.HeightsBLC[1] = 350;
   m.HeightsGRDII[1] = 400;
-  const CostInput in = calc::CostInputFromModel(m, {true, false, true, true},
-                                                {1100, 1000, 900, 630}, 0);
+  const CostInput in = calc::CostInputFromModel(m, {true, false, true, true}, {1100, 1000, 900, 630}, 0);
   EXPECT_FALSE(in.Products[Index(BeamProduct::RAV)].Checked);
   EXPECT_NEAR(in.Products[Index(BeamProduct::GRDII)].Heights[1], 400.0, kExact);
   EXPECT_NEAR(in.Products[Index(BeamProduct::BLC)].Price, 900.0, kExact);

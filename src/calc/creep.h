@@ -38,11 +38,11 @@ struct CreepInput {
 };
 
 struct CreepResult {
-  double CreepNumber = 0;                 // phi
-  double CreepEffectiveLoad = 0;          // F_phi in kN/m (automatic mode)
-  std::optional<double> Share;            // psi; empty when it cannot be formed
-  std::optional<double> SharePercent;     // 100 psi, shown "#0.00" (automatic mode)
-  std::optional<double> Factor;           // 1 + phi psi, shown "#0.00"
+  double CreepNumber = 0;              // phi
+  double CreepEffectiveLoad = 0;       // F_phi in kN/m (automatic mode)
+  std::optional<double> Share;         // psi; empty when it cannot be formed
+  std::optional<double> SharePercent;  // 100 psi, shown "#0.00" (automatic mode)
+  std::optional<double> Factor;        // 1 + phi psi, shown "#0.00"
 };
 
 // Automatic share: F_phi = self weight + superimposed load + live load

@@ -108,8 +108,8 @@ TEST(LivingSpaceBoxEnabled, OnlyWithALiveLoad) {
     double effectiveLoad;  // F_phi = 1 + 1 + live (a third of it when ticked)
   };
   const Case cases[] = {
-      {2, true, 2 + 2.0 / 3},    // 2.667
-      {0.03, true, 2.01},        // 3 kg/m shown in kg: 2 + 0.03 / 3
+      {2, true, 2 + 2.0 / 3},  // 2.667
+      {0.03, true, 2.01},      // 3 kg/m shown in kg: 2 + 0.03 / 3
       {0, false, 2},
   };
   for (const auto& c : cases) {

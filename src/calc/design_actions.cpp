@@ -25,14 +25,13 @@ std::string_view InputErrorMessage(InputError error) {
 }
 
 InputError ValidateActions(const ActionsInput& in) {
-  for (double v : {in.EnvelopeMaxMoment, in.EnvelopeMinMoment, in.EnvelopeMaxShear,
-                   in.EnvelopeMinShear, in.EnvelopeSpanDEJ, in.EnvelopeCantileverDEJ,
-                   in.DeflectionSpanLength, in.CantileverDeflectionLength, in.PitchCosine,
-                   in.CreepFactor}) {
+  for (double v : {in.EnvelopeMaxMoment, in.EnvelopeMinMoment, in.EnvelopeMaxShear, in.EnvelopeMinShear,
+                   in.EnvelopeSpanDEJ, in.EnvelopeCantileverDEJ, in.DeflectionSpanLength, in.CantileverDeflectionLength,
+                   in.PitchCosine, in.CreepFactor}) {
     if (!std::isfinite(v)) return InputError::NonFinite;
   }
-  if (in.EnvelopeMaxMoment < 0 || in.EnvelopeMinMoment > 0 || in.EnvelopeMaxShear < 0 ||
-      in.EnvelopeMinShear > 0 || in.EnvelopeSpanDEJ < 0 || in.EnvelopeCantileverDEJ < 0) {
+  if (in.EnvelopeMaxMoment < 0 || in.EnvelopeMinMoment > 0 || in.EnvelopeMaxShear < 0 || in.EnvelopeMinShear > 0 ||
+      in.EnvelopeSpanDEJ < 0 || in.EnvelopeCantileverDEJ < 0) {
     return InputError::EnvelopeOutOfRange;
   }
   if (!(in.DeflectionSpanLength > 0) || !(in.CantileverDeflectionLength > 0)) {
@@ -49,8 +48,7 @@ GoverningDeflection ComputeGoverningDeflection(const ActionsInput& in) {
   // Deflection per unit reference length decides which part of the member
   // governs the deflection limit l/W.
   const double spanRatio = std::fabs(in.EnvelopeSpanDEJ / in.DeflectionSpanLength);
-  const double cantileverRatio =
-      std::fabs(in.EnvelopeCantileverDEJ / in.CantileverDeflectionLength);
+  const double cantileverRatio = std::fabs(in.EnvelopeCantileverDEJ / in.CantileverDeflectionLength);
   GoverningDeflection g;
   double dej = 0;
   if (spanRatio > cantileverRatio) {
@@ -86,8 +84,7 @@ double DesignShearFromEnvelope(const ActionsInput& in) {
   return -1000.0 * in.EnvelopeMinShear;
 }
 
-std::optional<double> DeflectionRatio(double designDEJ, double deflectionLength,
-                                      double eModulus, double inertia) {
+std::optional<double> DeflectionRatio(double designDEJ, double deflectionLength, double eModulus, double inertia) {
   if (designDEJ == 0) return std::nullopt;
   if (!(inertia > 0) || eModulus == 0) return 0.0;
   // Deflection in mm: DEJ in kNm3 is 1e12 N mm3.

@@ -31,19 +31,19 @@ constexpr double RowWidth(int row) { return 100.0 + 20.0 * (row - 1); }
 // window (InputErrorMessage).
 enum class InputError {
   None,
-  NonFinite,                   // a number is not finite
-  BaseValueNotPositive,        // sigma, E or tau is 0 or less
-  HeightStepNotPositive,       // the height step is 0 or less
-  CoefficientNotPositive,      // Cd or Cw is 0 or less
-  DeflectionLimitNotPositive,  // W of l/W is 0 or less
-  CreepFactorNotPositive,      // the creep factor is 0 or less
-  PitchNotBelowRightAngle,     // rafter with a pitch cosine of 0 or less
-  DeflectionLengthNotPositive, // span or cantilever reference length 0 or less
-  EnvelopeOutOfRange,          // max below 0, min above 0 or a DEJ below 0
-  NotchDepthNegative,          // notch depth below 0
-  WidthRowCountOutOfRange,     // rows not within 1..7
-  WidthNotPositive,            // proposal width 0 or less
-  NetHeightNotPositive,        // proposal height does not exceed the notch allowance
+  NonFinite,                    // a number is not finite
+  BaseValueNotPositive,         // sigma, E or tau is 0 or less
+  HeightStepNotPositive,        // the height step is 0 or less
+  CoefficientNotPositive,       // Cd or Cw is 0 or less
+  DeflectionLimitNotPositive,   // W of l/W is 0 or less
+  CreepFactorNotPositive,       // the creep factor is 0 or less
+  PitchNotBelowRightAngle,      // rafter with a pitch cosine of 0 or less
+  DeflectionLengthNotPositive,  // span or cantilever reference length 0 or less
+  EnvelopeOutOfRange,           // max below 0, min above 0 or a DEJ below 0
+  NotchDepthNegative,           // notch depth below 0
+  WidthRowCountOutOfRange,      // rows not within 1..7
+  WidthNotPositive,             // proposal width 0 or less
+  NetHeightNotPositive,         // proposal height does not exceed the notch allowance
 };
 
 // The German message a window shows for a refused computation
@@ -52,13 +52,13 @@ std::string_view InputErrorMessage(InputError error);
 
 // The envelope of the active load case and the deflection settings.
 struct ActionsInput {
-  double EnvelopeMaxMoment = 0;      // kNm, never below 0
-  double EnvelopeMinMoment = 0;      // kNm, never above 0
-  double EnvelopeMaxShear = 0;       // kN, never below 0
-  double EnvelopeMinShear = 0;       // kN, never above 0
-  double EnvelopeSpanDEJ = 0;        // kNm3, largest absolute span value
-  double EnvelopeCantileverDEJ = 0;  // kNm3, largest absolute cantilever value
-  double DeflectionSpanLength = 1;   // m, span whose DEJ is the envelope value
+  double EnvelopeMaxMoment = 0;           // kNm, never below 0
+  double EnvelopeMinMoment = 0;           // kNm, never above 0
+  double EnvelopeMaxShear = 0;            // kN, never below 0
+  double EnvelopeMinShear = 0;            // kN, never above 0
+  double EnvelopeSpanDEJ = 0;             // kNm3, largest absolute span value
+  double EnvelopeCantileverDEJ = 0;       // kNm3, largest absolute cantilever value
+  double DeflectionSpanLength = 1;        // m, span whose DEJ is the envelope value
   double CantileverDeflectionLength = 1;  // m, twice that cantilever's length
   MemberKind Kind = MemberKind::Beam;
   double PitchCosine = 1;  // cos of the roof pitch, used for rafters only
@@ -98,8 +98,7 @@ double DesignShearFromEnvelope(const ActionsInput& in);
 // J (mm4): f = 1e12 × DEJ / (E × J) in mm, ratio = 1000 × l / f.
 // Without deflection (DEJ of 0) there is no finite ratio: empty.
 // A section without inertia (J of 0 or less) bends without limit: 0.
-std::optional<double> DeflectionRatio(double designDEJ, double deflectionLength,
-                                      double eModulus, double inertia);
+std::optional<double> DeflectionRatio(double designDEJ, double deflectionLength, double eModulus, double inertia);
 
 // Bending stress M / (b h² / 6) and shear stress 1.5 V / (b h) of a
 // rectangular section, N/mm2.  A section without height or width carries

@@ -41,7 +41,7 @@ TEST(GoverningDeflection, RafterDividesByThePitchCosine) {
   in.CreepFactor = 1.2;
   in.PitchCosine = 0.8;
   EXPECT_NEAR(calc::ComputeGoverningDeflection(in).DesignDEJ, 15.0, kExact);  // 1.2 × 10 / 0.8
-  in.Kind = MemberKind::Beam;  // a beam ignores the pitch
+  in.Kind = MemberKind::Beam;                                                 // a beam ignores the pitch
   EXPECT_NEAR(calc::ComputeGoverningDeflection(in).DesignDEJ, 12.0, kExact);
 }
 
@@ -51,9 +51,9 @@ TEST(DesignForces, MomentAndShearFromTheEnvelope) {
     double moment, shear;  // N mm, N
   };
   const Case cases[] = {
-      {8, -3, 20, -25, 8e6, 25000},   // sagging larger; hogging shear larger
-      {3, -8, 25, -20, 8e6, 25000},   // hogging larger
-      {0, 0, 12, -12, 0, 12000},      // equal shears: the positive one
+      {8, -3, 20, -25, 8e6, 25000},  // sagging larger; hogging shear larger
+      {3, -8, 25, -20, 8e6, 25000},  // hogging larger
+      {0, 0, 12, -12, 0, 12000},     // equal shears: the positive one
   };
   for (const auto& c : cases) {
     ActionsInput in;

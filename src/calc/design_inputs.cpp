@@ -42,9 +42,7 @@ bool NotchCannotGovern(const model::DesignModel& m, int loadCase) {
   return position != 0 && position != m.SpanLength[span];
 }
 
-double PitchCosineOf(const model::DesignModel& m) {
-  return std::cos(m.Pi * m.RoofPitch / 180.0);
-}
+double PitchCosineOf(const model::DesignModel& m) { return std::cos(m.Pi * m.RoofPitch / 180.0); }
 
 DesignBasis FindDesignBasis(const model::DesignModel& m) {
   const int loadCase = model::ActiveCaseIndex(m);
@@ -66,9 +64,8 @@ TiltInput TiltFromModel(const model::DesignModel& m) {
   return tilt;
 }
 
-ActionsInput ActionsFromModel(const model::DesignModel& m, int loadCase,
-                              const DeflectionLengths& lengths, double pitchCosine,
-                              double creepFactor) {
+ActionsInput ActionsFromModel(const model::DesignModel& m, int loadCase, const DeflectionLengths& lengths,
+                              double pitchCosine, double creepFactor) {
   ActionsInput a;
   a.EnvelopeMaxMoment = m.EnvelopeMaxMoment[loadCase];
   a.EnvelopeMinMoment = m.EnvelopeMinMoment[loadCase];
@@ -101,8 +98,8 @@ WidthTableInput WidthTableInputFromModel(const model::DesignModel& m, const Tabl
   return in;
 }
 
-ProposalInput ProposalInputFromModel(const model::DesignModel& m, const TableSettings& s,
-                                     double width, double height, double notchAllowance) {
+ProposalInput ProposalInputFromModel(const model::DesignModel& m, const TableSettings& s, double width, double height,
+                                     double notchAllowance) {
   ProposalInput in;
   in.Width = width;
   in.Height = height;

@@ -48,9 +48,8 @@ DesignBasis FindDesignBasis(const model::DesignModel& m);
 TiltInput TiltFromModel(const model::DesignModel& m);
 
 // The envelope of the load case with the deflection settings.
-ActionsInput ActionsFromModel(const model::DesignModel& m, int loadCase,
-                              const DeflectionLengths& lengths, double pitchCosine,
-                              double creepFactor);
+ActionsInput ActionsFromModel(const model::DesignModel& m, int loadCase, const DeflectionLengths& lengths,
+                              double pitchCosine, double creepFactor);
 
 // What the design results window holds when a table is computed: the base
 // values in its frame "Grundwerte", the coefficients in "Beiwerte", the
@@ -65,7 +64,7 @@ struct TableSettings {
   double DurationFactor = 1;     // Cd
   double MoistureFactor = 1;     // Cw
   double CreepFactor = 1;
-  double NotchDepth = 0;         // mm
+  double NotchDepth = 0;  // mm
   bool NotchLocked = false;
   DeflectionLengths Lengths;
   double PitchCosine = 1;
@@ -74,8 +73,8 @@ struct TableSettings {
 WidthTableInput WidthTableInputFromModel(const model::DesignModel& m, const TableSettings& s);
 
 // The proposal check of a section b × h with the same settings.
-ProposalInput ProposalInputFromModel(const model::DesignModel& m, const TableSettings& s,
-                                     double width, double height, double notchAllowance);
+ProposalInput ProposalInputFromModel(const model::DesignModel& m, const TableSettings& s, double width, double height,
+                                     double notchAllowance);
 
 // Writes a computed width table into the model's result arrays, rows
 // 1..7 (rows beyond the table 0, their allowables the plain sigma and tau

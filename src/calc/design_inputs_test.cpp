@@ -70,15 +70,14 @@ TEST_P(NotchLock, GoverningMomentInsideASpanLocksTheNotch) {
   EXPECT_EQ(calc::NotchCannotGovern(m, 1), c.locked);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, NotchLock,
-    ::testing::Values(NotchCase{"SaggingInsideSpan", 20, 2.3, -5, 0, false, true},
-                      NotchCase{"HoggingAtLeftSupport", 5, 2.3, -20, 0, false, false},
-                      NotchCase{"HoggingAtRightSupport", 5, 2.3, -20, 5, false, false},
-                      NotchCase{"HoggingInsideSpan", 5, 2.3, -20, 1.2, false, true},
-                      NotchCase{"HoggingOnCantileverOnly", 5, 2.3, -20, 1.2, true, false},
-                      NotchCase{"EqualMagnitudesTakeHogging", 20, 2.3, -20, 0, false, false}),
-    [](const ::testing::TestParamInfo<NotchCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, NotchLock,
+                         ::testing::Values(NotchCase{"SaggingInsideSpan", 20, 2.3, -5, 0, false, true},
+                                           NotchCase{"HoggingAtLeftSupport", 5, 2.3, -20, 0, false, false},
+                                           NotchCase{"HoggingAtRightSupport", 5, 2.3, -20, 5, false, false},
+                                           NotchCase{"HoggingInsideSpan", 5, 2.3, -20, 1.2, false, true},
+                                           NotchCase{"HoggingOnCantileverOnly", 5, 2.3, -20, 1.2, true, false},
+                                           NotchCase{"EqualMagnitudesTakeHogging", 20, 2.3, -20, 0, false, false}),
+                         [](const ::testing::TestParamInfo<NotchCase>& info) { return std::string(info.param.name); });
 
 TEST(PitchCosine, FromPiAndRoofPitch) {
   DesignModel m;

@@ -48,18 +48,14 @@ std::string FieldLabel(const model::DesignModel& m, int code) {
 
 // Shear or moment at x on a field, through the point functions of the
 // analysis (x measured as on that field).
-double ValueAt(const model::DesignModel& m, const model::FieldLoads& loads, int code,
-               Quantity q, double x) {
+double ValueAt(const model::DesignModel& m, const model::FieldLoads& loads, int code, Quantity q, double x) {
   if (code == 0) {
-    return q == Quantity::Shear ? model::CantileverShearAt(m, loads, 1, x)
-                                : model::CantileverMomentAt(m, loads, 1, x);
+    return q == Quantity::Shear ? model::CantileverShearAt(m, loads, 1, x) : model::CantileverMomentAt(m, loads, 1, x);
   }
   if (code == m.SpanCount + 1) {
-    return q == Quantity::Shear ? model::CantileverShearAt(m, loads, 2, x)
-                                : model::CantileverMomentAt(m, loads, 2, x);
+    return q == Quantity::Shear ? model::CantileverShearAt(m, loads, 2, x) : model::CantileverMomentAt(m, loads, 2, x);
   }
-  return q == Quantity::Shear ? model::SpanShearAt(m, loads, code, x)
-                              : model::SpanMomentAt(m, loads, code, x);
+  return q == Quantity::Shear ? model::SpanShearAt(m, loads, code, x) : model::SpanMomentAt(m, loads, code, x);
 }
 
 // Twips per unit so that the larger of max and -min lies `amplitude` twips
@@ -82,9 +78,7 @@ class ShapeList {
     if (!Finite(x1) || !Finite(y1) || !Finite(x2) || !Finite(y2)) return;
     out_.push_back(Shape{kind, x1, y1, x2, y2, colour});
   }
-  void Line(double x1, double y1, double x2, double y2, Rgb colour) {
-    Add(ShapeKind::Line, x1, y1, x2, y2, colour);
-  }
+  void Line(double x1, double y1, double x2, double y2, Rgb colour) { Add(ShapeKind::Line, x1, y1, x2, y2, colour); }
   // A horizontal band: a line when it has no height, else a filled box.
   void Band(double x1, double x2, double top, double bottom, Rgb colour) {
     if (top == bottom) {
@@ -102,9 +96,8 @@ class ShapeList {
 // segment to the next one; the sample whose next step reaches or passes the
 // field end is clamped to it, so the last segment ends on field.EndX.
 // Returns the value at the field end.
-double SampleField(const model::DesignModel& m, const DiagramField& field, Quantity q,
-                   const DiagramLayout& layout, double k, double scale, Rgb colour,
-                   std::vector<Shape>& segments) {
+double SampleField(const model::DesignModel& m, const DiagramField& field, Quantity q, const DiagramLayout& layout,
+                   double k, double scale, Rgb colour, std::vector<Shape>& segments) {
   const model::FieldLoads loads(m, field.SpanCode);
   const auto y = [&](double v) {
     const double at = layout.AxisY + scale * v;
@@ -293,13 +286,11 @@ std::vector<Shape> SupportShapes(const model::DesignModel& m, const DiagramLayou
   if (!s.Drawable) return shapes;
   ShapeList out(shapes);
   if (layout.BarTop < layout.BarBottom) {
-    out.Add(ShapeKind::FilledBox, layout.MemberStartX, layout.BarTop, layout.MemberEndX,
-            layout.BarBottom, kBlack);
+    out.Add(ShapeKind::FilledBox, layout.MemberStartX, layout.BarTop, layout.MemberEndX, layout.BarBottom, kBlack);
   }
   for (int j = 1; j <= s.SupportCount; ++j) {
     const double x = s.SupportX[j] + layout.MarkLeft;
-    out.Add(ShapeKind::FilledBox, x, layout.MarkTop, x + layout.MarkWidth, layout.MarkBottom,
-            kBlack);
+    out.Add(ShapeKind::FilledBox, x, layout.MarkTop, x + layout.MarkWidth, layout.MarkBottom, kBlack);
   }
   return shapes;
 }
@@ -313,8 +304,7 @@ std::vector<Shape> LoadShapes(const model::DesignModel& m, const DiagramLayout& 
   ShapeList out(shapes);
 
   if (m.UniformLoad[lc] > 0) {
-    out.Band(layout.MemberStartX, layout.MemberEndX, layout.AllSpansTop, layout.AllSpansBottom,
-             kUniformLoadMagenta);
+    out.Band(layout.MemberStartX, layout.MemberEndX, layout.AllSpansTop, layout.AllSpansBottom, kUniformLoadMagenta);
   }
 
   // The field a load stands on, or none when it does not exist.
@@ -325,8 +315,7 @@ std::vector<Shape> LoadShapes(const model::DesignModel& m, const DiagramLayout& 
     return nullptr;
   };
 
-  for (const int pass : {model::kUniformLoad, model::kPointLoad, model::kPartialLoad,
-                         model::kTrapezoidalLoad}) {
+  for (const int pass : {model::kUniformLoad, model::kPointLoad, model::kPartialLoad, model::kTrapezoidalLoad}) {
     for (int row = 1; row <= m.LoadCount[lc]; ++row) {
       const model::Load& load = m.LoadTable[row][lc];
       if (load.LoadType != pass) continue;
@@ -335,15 +324,10 @@ std::vector<Shape> LoadShapes(const model::DesignModel& m, const DiagramLayout& 
       const double f = field->StartX;
       const double a = load.LoadPosition;
       switch (pass) {
-        case model::kUniformLoad:
-          out.Band(f, field->EndX, layout.UniformTop, layout.UniformBottom, kLoadRed);
-          break;
-        case model::kPointLoad:
-          out.Line(f + k * a, layout.PointBottom, f + k * a, layout.PointTop, kLoadRed);
-          break;
+        case model::kUniformLoad: out.Band(f, field->EndX, layout.UniformTop, layout.UniformBottom, kLoadRed); break;
+        case model::kPointLoad: out.Line(f + k * a, layout.PointBottom, f + k * a, layout.PointTop, kLoadRed); break;
         case model::kPartialLoad:
-          out.Band(f + k * a, f + k * (a + load.LoadWidth), layout.PartialTop,
-                   layout.PartialBottom, kLoadRed);
+          out.Band(f + k * a, f + k * (a + load.LoadWidth), layout.PartialTop, layout.PartialBottom, kLoadRed);
           break;
         case model::kTrapezoidalLoad: {
           // Heights proportional to the ordinates, with the mean height
@@ -381,9 +365,7 @@ CurveDiagram ComputeShearDiagram(const model::DesignModel& m, const DiagramLayou
     const double at = axis + d.TwipsPerUnit * v;
     return d.TwipsPerUnit == 0 || !Finite(at) ? axis : at;
   };
-  const auto start_value = [&](int code) {
-    return ValueAt(m, model::FieldLoads(m, code), code, Quantity::Shear, 0);
-  };
+  const auto start_value = [&](int code) { return ValueAt(m, model::FieldLoads(m, code), code, Quantity::Shear, 0); };
   ShapeList closing(d.ClosingLines);
 
   if (s.Fields.front().SpanCode != 0) {
@@ -401,8 +383,8 @@ CurveDiagram ComputeShearDiagram(const model::DesignModel& m, const DiagramLayou
       closing.Line(field.StartX, y(end_value), field.StartX, y(start_value(code)), kShearBlue);
     }
     FieldCurve curve{code, {}};
-    end_value = SampleField(m, field, Quantity::Shear, layout, s.TwipsPerMetre, d.TwipsPerUnit,
-                           kShearBlue, curve.Segments);
+    end_value =
+        SampleField(m, field, Quantity::Shear, layout, s.TwipsPerMetre, d.TwipsPerUnit, kShearBlue, curve.Segments);
     d.Fields.push_back(std::move(curve));
   }
   closing.Line(layout.ClosingEndX, y(end_value), layout.ClosingEndX, axis, kShearBlue);
@@ -414,12 +396,10 @@ CurveDiagram ComputeMomentDiagram(const model::DesignModel& m, const DiagramLayo
   const MemberScale s = ComputeMemberScale(m, layout);
   if (!s.Drawable) return d;
   const int lc = m.ActiveLoadCase;
-  d.TwipsPerUnit =
-      VerticalScale(m.EnvelopeMaxMoment[lc], m.EnvelopeMinMoment[lc], layout.Amplitude);
+  d.TwipsPerUnit = VerticalScale(m.EnvelopeMaxMoment[lc], m.EnvelopeMinMoment[lc], layout.Amplitude);
   for (const DiagramField& field : s.Fields) {
     FieldCurve curve{field.SpanCode, {}};
-    SampleField(m, field, Quantity::Moment, layout, s.TwipsPerMetre, d.TwipsPerUnit,
-                kMomentGreen, curve.Segments);
+    SampleField(m, field, Quantity::Moment, layout, s.TwipsPerMetre, d.TwipsPerUnit, kMomentGreen, curve.Segments);
     d.Fields.push_back(std::move(curve));
   }
   return d;
@@ -453,8 +433,8 @@ ZeroMomentList ScanZeroMoments(const model::DesignModel& m, const DiagramLayout&
     const bool right_cantilever = field.SpanCode == m.SpanCount + 1;
     // The sample on the field end is left out: the support's moment belongs
     // to the next field as well, and a pinned end's 0 is no change of sign.
-    for (double x = right_cantilever ? kScanStartRightCantilever : kScanStart;
-         x < L - kEndTolerance; x += layout.Step) {
+    for (double x = right_cantilever ? kScanStartRightCantilever : kScanStart; x < L - kEndTolerance;
+         x += layout.Step) {
       const bool now = ValueAt(m, loads, field.SpanCode, Quantity::Moment, x) > 0;
       if (now != positive) {
         list.Zeros.push_back({field.SpanCode, x});

@@ -115,8 +115,8 @@ struct DiagramLayout {
   double PartialBottom = 3670;
   double PointBottom = 3700;  // point load: a vertical line from bottom up to top
   double PointTop = 3000;
-  double TrapezoidBase = 3650;        // base line of a trapezoidal load
-  double TrapezoidMeanHeight = 300;   // mean height of its outline above the base
+  double TrapezoidBase = 3650;       // base line of a trapezoidal load
+  double TrapezoidMeanHeight = 300;  // mean height of its outline above the base
 };
 
 // The diagram window (7305 × 5940 twips client area).
@@ -141,10 +141,10 @@ struct DiagramField {
 inline constexpr int kMaxSupports = model::kMaxSpans + 1;
 
 struct MemberScale {
-  bool Drawable = false;     // false: draw nothing (see the top of this file)
-  double TotalLength = 0;    // L in m
-  double TwipsPerMetre = 0;  // k
-  int SupportCount = 0;      // SpanCount + 1
+  bool Drawable = false;                            // false: draw nothing (see the top of this file)
+  double TotalLength = 0;                           // L in m
+  double TwipsPerMetre = 0;                         // k
+  int SupportCount = 0;                             // SpanCount + 1
   std::array<double, kMaxSupports + 1> SupportX{};  // X(1..SupportCount), slot 0 unused
   std::vector<DiagramField> Fields;                 // left to right
 };

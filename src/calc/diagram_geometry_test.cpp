@@ -58,8 +58,8 @@ struct Member {
   }
 };
 
-void ExpectShape(const Shape& s, ShapeKind kind, double x1, double y1, double x2, double y2,
-                 calc::Rgb colour, double tol = kTwips) {
+void ExpectShape(const Shape& s, ShapeKind kind, double x1, double y1, double x2, double y2, calc::Rgb colour,
+                 double tol = kTwips) {
   EXPECT_EQ(s.Kind, kind);
   EXPECT_NEAR(s.X1, x1, tol);
   EXPECT_NEAR(s.Y1, y1, tol);
@@ -68,8 +68,7 @@ void ExpectShape(const Shape& s, ShapeKind kind, double x1, double y1, double x2
   EXPECT_EQ(s.Colour, colour);
 }
 
-void ExpectLine(const Shape& s, double x1, double y1, double x2, double y2, calc::Rgb colour,
-                double tol = kTwips) {
+void ExpectLine(const Shape& s, double x1, double y1, double x2, double y2, calc::Rgb colour, double tol = kTwips) {
   ExpectShape(s, ShapeKind::Line, x1, y1, x2, y2, colour, tol);
 }
 
@@ -81,8 +80,7 @@ std::vector<Shape> AllSegments(const CurveDiagram& d) {
 
 // Every field's curve starts on its left end, ends exactly on its right
 // end, runs left to right without gaps and never leaves the member.
-void ExpectCurveOnFields(const model::DesignModel& m, const CurveDiagram& d,
-                         const DiagramLayout& layout) {
+void ExpectCurveOnFields(const model::DesignModel& m, const CurveDiagram& d, const DiagramLayout& layout) {
   const calc::MemberScale s = calc::ComputeMemberScale(m, layout);
   ASSERT_EQ(d.Fields.size(), s.Fields.size());
   for (std::size_t i = 0; i < s.Fields.size(); ++i) {
@@ -326,10 +324,10 @@ TEST(DiagramGeometry, ShearJumpsAtInnerSupportsAndBeforeTheRightCantilever) {
   const auto y = [&](double V) { return 3900 + v * V; };
   ASSERT_EQ(shear.ClosingLines.size(), 4u);
   ExpectLine(shear.ClosingLines[0], 480, 3900, 480, y(b.m.ShearRight[1][1]), calc::kShearBlue, 1e-6);
-  ExpectLine(shear.ClosingLines[1], 3360, y(b.m.ShearLeft[2][1]), 3360, y(b.m.ShearRight[2][1]),
-             calc::kShearBlue, 1e-6);
-  ExpectLine(shear.ClosingLines[2], 6240, y(b.m.ShearLeft[3][1]), 6240, y(b.m.ShearRight[3][1]),
-             calc::kShearBlue, 1e-6);
+  ExpectLine(shear.ClosingLines[1], 3360, y(b.m.ShearLeft[2][1]), 3360, y(b.m.ShearRight[2][1]), calc::kShearBlue,
+             1e-6);
+  ExpectLine(shear.ClosingLines[2], 6240, y(b.m.ShearLeft[3][1]), 6240, y(b.m.ShearRight[3][1]), calc::kShearBlue,
+             1e-6);
   // The cantilever's root shear is q × 1 m = 10 kN, its free end 0.
   EXPECT_NEAR(b.m.ShearRight[3][1], 10, 1e-9);
   ExpectLine(shear.ClosingLines[3], 6980, 3900, 6980, 3900, calc::kShearBlue, 1e-6);
@@ -344,10 +342,10 @@ TEST(DiagramGeometry, LoadSymbolsInFourPasses) {
   // cantilever that does not exist.
   Member b({3.0, 4.5}, 2.0);
   b.Cantilevers(0, 0.6);
-  b.Add(2, model::kTrapezoidalLoad, 1, 5)        // mean 3: h = 100 twips per kN/m
-      .Add(1, model::kPointLoad, 8, 0, 1.5)      // x = 480 + 1.5 × 800 = 1680
-      .Add(3, model::kUniformLoad, 4)            // the right cantilever 6480..6960
-      .Add(2, model::kPartialLoad, 3, 0, 1, 2)   // 2880 + 800 = 3680 to 2880 + 2400 = 5280
+  b.Add(2, model::kTrapezoidalLoad, 1, 5)       // mean 3: h = 100 twips per kN/m
+      .Add(1, model::kPointLoad, 8, 0, 1.5)     // x = 480 + 1.5 × 800 = 1680
+      .Add(3, model::kUniformLoad, 4)           // the right cantilever 6480..6960
+      .Add(2, model::kPartialLoad, 3, 0, 1, 2)  // 2880 + 800 = 3680 to 2880 + 2400 = 5280
       .Add(0, model::kPointLoad, 5, 0, 0.2);
   const std::vector<Shape> screen = calc::LoadShapes(b.m, calc::ScreenLayout());
   ASSERT_EQ(screen.size(), 8u);
@@ -365,11 +363,9 @@ TEST(DiagramGeometry, LoadSymbolsInFourPasses) {
   const std::vector<Shape> page = calc::LoadShapes(b.m, calc::GraphicsPageLoadsLayout());
   ASSERT_EQ(page.size(), 8u);
   ExpectShape(page[0], ShapeKind::FilledBox, 680, 4250, 9760, 4330, calc::kUniformLoadMagenta);
-  ExpectShape(page[1], ShapeKind::FilledBox, 680 + 7.5 * k, 4120, 680 + 8.1 * k, 4200,
-              calc::kLoadRed, 1e-6);
+  ExpectShape(page[1], ShapeKind::FilledBox, 680 + 7.5 * k, 4120, 680 + 8.1 * k, 4200, calc::kLoadRed, 1e-6);
   ExpectLine(page[2], 680 + 1.5 * k, 4200, 680 + 1.5 * k, 3600, calc::kLoadRed, 1e-6);
-  ExpectShape(page[3], ShapeKind::FilledBox, 680 + 4 * k, 4120, 680 + 6 * k, 4200,
-              calc::kLoadRed, 1e-6);
+  ExpectShape(page[3], ShapeKind::FilledBox, 680 + 4 * k, 4120, 680 + 6 * k, 4200, calc::kLoadRed, 1e-6);
   ExpectLine(page[7], 680 + 3 * k, 4200, 680 + 7.5 * k, 4200, calc::kLoadRed, 1e-6);
 }
 
@@ -495,11 +491,7 @@ TEST(DiagramGeometry, ZeroMomentRowsOnCantilevers) {
   b.Cantilevers(1.0, 1.0).Run();
   const calc::ZeroMomentList z = calc::ScanZeroMoments(b.m);
   const std::vector<std::string> expected{
-      "Feld       Lage in m",
-      "  ",
-      "Kr li         0.02",
-      "1             0.21",
-      "1             4.80",
+      "Feld       Lage in m", "  ", "Kr li         0.02", "1             0.21", "1             4.80",
   };
   EXPECT_EQ(z.Rows, expected);
 }
@@ -510,8 +502,8 @@ TEST(DiagramGeometry, ListValueLongerThanTheColumnIsWrittenInFull) {
   Member b({5.0});
   b.m.ShearLeft[1][1] = -1234567.891;
   b.m.ShearRight[1][1] = 12.5;
-  b.m.ShearLeft[2][1] = -2.345;  // rounds half away from zero: "-2.35"
-  b.m.ShearRight[2][1] = -0.001; // no "-0.00"
+  b.m.ShearLeft[2][1] = -2.345;   // rounds half away from zero: "-2.35"
+  b.m.ShearRight[2][1] = -0.001;  // no "-0.00"
   const std::vector<std::string> rows = calc::ShearListRows(b.m);
   ASSERT_EQ(rows.size(), 4u);
   const std::string seven(7, ' ');
@@ -530,8 +522,7 @@ TEST(DiagramGeometry, ModelsThatCannotBeDrawn) {
       {"negative span", [](model::DesignModel& m) { m.SpanLength[1] = -5; }},
       {"load case 0", [](model::DesignModel& m) { m.ActiveLoadCase = 0; }},
       {"51 loads", [](model::DesignModel& m) { m.LoadCount[1] = 51; }},
-      {"infinite cantilever",
-       [](model::DesignModel& m) { m.CantileverLength[2] = HUGE_VAL; }},
+      {"infinite cantilever", [](model::DesignModel& m) { m.CantileverLength[2] = HUGE_VAL; }},
       {"2 km", [](model::DesignModel& m) { m.SpanLength[1] = 2000; }},
   };
   for (const Case& c : cases) {

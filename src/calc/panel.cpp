@@ -71,8 +71,7 @@ PanelResult ComputePanel(const PanelInput& in) {
   const PanelBuildUp& layers = in.Layers;
   double total = 0;
   r.Error = ValidateLayers(layers, total);
-  if (r.Error == PanelError::None &&
-      (!std::isfinite(in.EModulusAlong) || !std::isfinite(in.BendingAlong))) {
+  if (r.Error == PanelError::None && (!std::isfinite(in.EModulusAlong) || !std::isfinite(in.BendingAlong))) {
     r.Error = PanelError::NonFinite;
   }
   if (r.Error == PanelError::LayerCountOutOfRange || r.Error == PanelError::NonFinite) return r;
@@ -135,8 +134,7 @@ PanelBuildUp WithLayerCount(const PanelBuildUp& current, int layerCount) {
 PanelBuildUp FirstBuildUp(double panelThickness) {
   PanelBuildUp b;
   b.LayerCount = kFirstLayerCount;
-  const double third =
-      std::isfinite(panelThickness) ? RoundToDecimals(panelThickness / 3.0, 0) : 0.0;
+  const double third = std::isfinite(panelThickness) ? RoundToDecimals(panelThickness / 3.0, 0) : 0.0;
   for (int i = 0; i < kFirstLayerCount; ++i) b.Thickness[i] = third;
   b.Direction[0] = LayerDirection::Along;
   b.Direction[1] = LayerDirection::Across;

@@ -17,13 +17,12 @@
 namespace calc {
 
 inline constexpr int kMaxLayers = 7;
-inline constexpr double kPanelStripWidth = 1000.0;        // b, mm
-inline constexpr double kDefaultEModulusAcross = 300.0;   // "E-Modul quer", N/mm2
-inline constexpr int kFirstLayerCount = 3;                // three layers L, Q, L
-inline constexpr int kLayerHintMaxCount = 4;              // hint shown up to four layers
+inline constexpr double kPanelStripWidth = 1000.0;       // b, mm
+inline constexpr double kDefaultEModulusAcross = 300.0;  // "E-Modul quer", N/mm2
+inline constexpr int kFirstLayerCount = 3;               // three layers L, Q, L
+inline constexpr int kLayerHintMaxCount = 4;             // hint shown up to four layers
 
-inline constexpr std::string_view kLayerHint =
-    "Klicken Sie auf die einzelnen Lagen um den Faserverlauf zu ändern!";
+inline constexpr std::string_view kLayerHint = "Klicken Sie auf die einzelnen Lagen um den Faserverlauf zu ändern!";
 inline constexpr std::string_view kMessageLayersChanged = "Lagenstärke hat geändert!";
 
 // Fibre direction of a layer: "L" along the span, "Q" across it, "" none
@@ -38,7 +37,7 @@ std::string_view LayerDirectionCode(LayerDirection direction);
 // The build-up: layer 1 is the bottom layer.  An empty thickness field
 // counts 0.  Layers beyond LayerCount are not part of the panel.
 struct PanelBuildUp {
-  int LayerCount = 0;  // 0..7
+  int LayerCount = 0;                          // 0..7
   std::array<double, kMaxLayers> Thickness{};  // mm, layers 1..7 in cells 0..6
   std::array<LayerDirection, kMaxLayers> Direction{};
 };
@@ -50,20 +49,20 @@ struct PanelBuildUp {
 // it reads back are then empty.
 enum class PanelError {
   None,
-  NonFinite,                 // a number is not finite
-  LayerCountOutOfRange,      // LayerCount not within 0..7
-  NoLayers,                  // LayerCount 0
-  ThicknessNegative,         // a layer thinner than 0
-  NoThickness,               // total thickness 0
-  NoLayerAlong,              // no layer along with a thickness: J_L = 0
+  NonFinite,             // a number is not finite
+  LayerCountOutOfRange,  // LayerCount not within 0..7
+  NoLayers,              // LayerCount 0
+  ThicknessNegative,     // a layer thinner than 0
+  NoThickness,           // total thickness 0
+  NoLayerAlong,          // no layer along with a thickness: J_L = 0
 };
 
 std::string_view PanelErrorMessage(PanelError error);
 
 struct PanelInput {
   PanelBuildUp Layers;
-  double EModulusAlong = 0;     // "längs", N/mm2
-  double BendingAlong = 0;      // "Sigma B zul", N/mm2
+  double EModulusAlong = 0;  // "längs", N/mm2
+  double BendingAlong = 0;   // "Sigma B zul", N/mm2
 };
 
 struct PanelResult {
@@ -74,8 +73,8 @@ struct PanelResult {
   // Only when Error is None; otherwise the two fields of the window are
   // emptied.
   bool HasEffectiveValues = false;
-  double EffectiveEModulus = 0;   // E along × J_L / J, shown "#0"
-  double EffectiveBending = 0;    // sigma along × J_L / J, shown "#0.0"
+  double EffectiveEModulus = 0;  // E along × J_L / J, shown "#0"
+  double EffectiveBending = 0;   // sigma along × J_L / J, shown "#0.0"
   // The values as the window shows them and hands to the design results
   // window on "Weiter": E to whole N/mm2, sigma to one decimal.
   double ShownEffectiveEModulus = 0;
@@ -123,8 +122,8 @@ struct FollowUpInput {
 struct FollowUpResult {
   PanelError Error = PanelError::None;  // NoLayers, ThicknessNegative, NoThickness, NonFinite
   FollowUpKind Kind = FollowUpKind::Unchanged;
-  PanelBuildUp Layers;   // the layers to store
-  std::string Message;   // for Rescaled: kMessageLayersChanged, "\n", then " t1 / t2 / ..."
+  PanelBuildUp Layers;  // the layers to store
+  std::string Message;  // for Rescaled: kMessageLayersChanged, "\n", then " t1 / t2 / ..."
 };
 
 // Rules:

@@ -123,8 +123,7 @@ TEST(ComputePanel, LayersBeyondTheCountDoNotCount) {
 }
 
 TEST(LayerCount, TypedValuesAreReadAsWholeLayersWithinZeroToSeven) {
-  const std::pair<double, int> cases[] = {{0, 0},  {-2, 0}, {NAN, 0}, {3, 3},
-                                          {3.5, 3}, {7, 7}, {12, 7}};
+  const std::pair<double, int> cases[] = {{0, 0}, {-2, 0}, {NAN, 0}, {3, 3}, {3.5, 3}, {7, 7}, {12, 7}};
   for (const auto& [typed, count] : cases) {
     EXPECT_EQ(calc::LayerCountFromValue(typed), count) << typed;
   }

@@ -15,8 +15,8 @@ constexpr double kSqrt12 = 3.4641016151377544;
 constexpr double kLargestBucklingFactor = 1.01;
 
 PostError ValidatePost(const PostInput& in) {
-  for (double v : {in.Load, in.BucklingLength, in.DurationFactor, in.MoistureFactor,
-                   in.CompressionStrength, in.BearingStrength}) {
+  for (double v :
+       {in.Load, in.BucklingLength, in.DurationFactor, in.MoistureFactor, in.CompressionStrength, in.BearingStrength}) {
     if (!std::isfinite(v)) return PostError::NonFinite;
   }
   if (!(in.Load > 0)) return PostError::LoadNotPositive;
@@ -39,7 +39,7 @@ PostError ValidatePost(const PostInput& in) {
 // tries every millimetre from there, so it finds the same first h as a
 // search from 5 mm.
 double SearchBucklingHeight(const PostQuantities& q, double b, double kWidth) {
-  if (!(kWidth > 0)) return kPostNoBucklingHeight;  // slenderer than 200 across the width
+  if (!(kWidth > 0)) return kPostNoBucklingHeight;      // slenderer than 200 across the width
   const double perHeight = q.AllowableCompression * b;  // capacity per mm of height and unit k
   const double bound = q.Force / (perHeight * std::min(kWidth, kLargestBucklingFactor));
   const double firstPossible = std::floor(bound) - 1.0;
@@ -48,8 +48,7 @@ double SearchBucklingHeight(const PostQuantities& q, double b, double kWidth) {
   for (int h = first; h <= kPostSearchLastHeight; ++h) {
     const double area = b * h;
     const double kHeight = BucklingFactor(PostSlenderness(q.BucklingLength, h));
-    if (q.AllowableCompression * kHeight * area > q.Force &&
-        q.AllowableCompression * kWidth * area > q.Force) {
+    if (q.AllowableCompression * kHeight * area > q.Force && q.AllowableCompression * kWidth * area > q.Force) {
       return h;
     }
   }
@@ -87,7 +86,7 @@ PostQuantities ComputePostQuantities(const PostInput& in) {
   PostQuantities q;
   q.Error = ValidatePost(in);
   if (q.Error != PostError::None) return q;
-  q.Force = in.Load * 1000.0;                    // kN -> N
+  q.Force = in.Load * 1000.0;                     // kN -> N
   q.BucklingLength = in.BucklingLength * 1000.0;  // m -> mm
   q.AllowableCompression = in.DurationFactor * in.MoistureFactor * in.CompressionStrength;
   q.BearingArea = q.Force / (in.BearingStrength * in.MoistureFactor * in.DurationFactor);
@@ -101,9 +100,7 @@ PostQuantities ComputePostQuantities(const PostInput& in) {
   return q;
 }
 
-double PostSlenderness(double bucklingLength, double dimension) {
-  return bucklingLength * kSqrt12 / dimension;
-}
+double PostSlenderness(double bucklingLength, double dimension) { return bucklingLength * kSqrt12 / dimension; }
 
 double BucklingFactor(double slenderness) {
   if (slenderness <= kSlendernessStocky) return 1.0;
@@ -181,8 +178,7 @@ PostTableResult SizePost(const PostTableInput& in) {
       row.WidthTooSmall = true;
       row.Remark = PostRemark::WidthTooSmall;
     }
-    shortTerm = shortTerm || row.Remark == PostRemark::ShortTermWidth ||
-                row.Remark == PostRemark::ShortTermHeight;
+    shortTerm = shortTerm || row.Remark == PostRemark::ShortTermWidth || row.Remark == PostRemark::ShortTermHeight;
     r.BearingGoverns = r.BearingGoverns || row.BearingGoverns;
     r.Rows[i] = row;
     r.RowCount = i + 1;
@@ -208,8 +204,7 @@ PostCheckResult CheckPost(const PostCheckInput& in) {
   r.SlendernessHeight = PostSlenderness(q.BucklingLength, h);
   r.SlendernessWidth = PostSlenderness(q.BucklingLength, b);
   r.NoSolution = r.SlendernessHeight > kSlendernessLimit || r.SlendernessWidth > kSlendernessLimit;
-  r.BucklingFactor =
-      std::min(BucklingFactor(r.SlendernessHeight), BucklingFactor(r.SlendernessWidth));
+  r.BucklingFactor = std::min(BucklingFactor(r.SlendernessHeight), BucklingFactor(r.SlendernessWidth));
   r.EffectiveStress = q.Force / (b * h);
   r.AllowableStress = q.AllowableCompression * r.BucklingFactor;
 

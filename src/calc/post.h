@@ -115,10 +115,10 @@ PostQuantities ComputePostQuantities(const PostInput& in);
 double PostSlenderness(double bucklingLength, double dimension);
 
 // Slenderness limits; each limit belongs to the range below it.
-inline constexpr double kSlendernessStocky = 22.0;       // k = 1 up to here
-inline constexpr double kSlendernessElastic = 96.0;      // straight line up to here
-inline constexpr double kSlendernessShortTerm = 150.0;   // above: short-term loads only
-inline constexpr double kSlendernessLimit = 200.0;       // above: no capacity
+inline constexpr double kSlendernessStocky = 22.0;      // k = 1 up to here
+inline constexpr double kSlendernessElastic = 96.0;     // straight line up to here
+inline constexpr double kSlendernessShortTerm = 150.0;  // above: short-term loads only
+inline constexpr double kSlendernessLimit = 200.0;      // above: no capacity
 
 // Buckling factor k(lambda):
 //   1                    lambda <= 22
@@ -135,8 +135,8 @@ bool ShortTermSlenderness(double slenderness);
 
 struct PostTableInput {
   PostInput Post;
-  double HeightStep = 0;   // mm, heights are made in this step
-  int WidthRowCount = 7;   // rows 1..WidthRowCount, widths 100 + 20 (i - 1)
+  double HeightStep = 0;  // mm, heights are made in this step
+  int WidthRowCount = 7;  // rows 1..WidthRowCount, widths 100 + 20 (i - 1)
 };
 
 // The table input of a product: its compression strength and its widths.
@@ -154,14 +154,14 @@ inline constexpr int kPostSearchLastHeight = 2000;
 inline constexpr int kPostNoBucklingHeight = 2001;
 
 struct PostRow {
-  double Width = 0;            // b, mm
+  double Width = 0;  // b, mm
   // "Breite zu klein": no height up to 2000 mm carries the force; the window
   // shows the width and the remark only (heights and stresses hidden).
   bool WidthTooSmall = false;
-  double BucklingHeight = 0;   // first h with enough buckling capacity, "Knicken"
-  double BearingHeight = 0;    // floor(A_b / b), "Auflager", "#0"
-  bool BearingGoverns = false; // BearingHeight > BucklingHeight: bold red cell
-  double ChosenHeight = 0;     // next step strictly above the governing height, "gewählt"
+  double BucklingHeight = 0;     // first h with enough buckling capacity, "Knicken"
+  double BearingHeight = 0;      // floor(A_b / b), "Auflager", "#0"
+  bool BearingGoverns = false;   // BearingHeight > BucklingHeight: bold red cell
+  double ChosenHeight = 0;       // next step strictly above the governing height, "gewählt"
   double SlendernessHeight = 0;  // lambda_h of b × ChosenHeight
   double SlendernessWidth = 0;   // lambda_b
   double BucklingFactor = 0;     // min(k(lambda_h), k(lambda_b))
@@ -213,13 +213,13 @@ struct PostCheckResult {
   bool NoSolution = false;
   double SlendernessHeight = 0;
   double SlendernessWidth = 0;
-  double BucklingFactor = 0;    // min(k(lambda_h), k(lambda_b))
-  double EffectiveStress = 0;   // N / (b h), "#0.00"
-  double AllowableStress = 0;   // sigma_c × BucklingFactor, "#0.00"
-  bool BearingFails = false;    // b h < A_b
-  bool StressTooHigh = false;   // EffectiveStress > AllowableStress
-  bool ShortTermHeight = false; // 150 < lambda_h <= 200
-  bool ShortTermWidth = false;  // 150 < lambda_b <= 200
+  double BucklingFactor = 0;     // min(k(lambda_h), k(lambda_b))
+  double EffectiveStress = 0;    // N / (b h), "#0.00"
+  double AllowableStress = 0;    // sigma_c × BucklingFactor, "#0.00"
+  bool BearingFails = false;     // b h < A_b
+  bool StressTooHigh = false;    // EffectiveStress > AllowableStress
+  bool ShortTermHeight = false;  // 150 < lambda_h <= 200
+  bool ShortTermWidth = false;   // 150 < lambda_b <= 200
   // Every remark that applies, failures first: "Auflagerdruck!",
   // "Spannung zu hoch!", "Nur kurzfristig (Höhe)", "Nur kurzfristig
   // (Breite)", joined by "; "; empty when none applies.

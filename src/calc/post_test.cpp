@@ -17,9 +17,9 @@ using calc::PostRemark;
 using calc::PostTableInput;
 using calc::PostTableResult;
 
-constexpr double kFactorTol = 1e-4;   // k
-constexpr double kLambdaTol = 0.01;   // slenderness
-constexpr double kStressTol = 1e-3;   // N/mm2
+constexpr double kFactorTol = 1e-4;  // k
+constexpr double kLambdaTol = 0.01;  // slenderness
+constexpr double kStressTol = 1e-3;  // N/mm2
 constexpr double kExact = 1e-9;
 
 // l_k = 3 m, N = 50 kN, Cd = Cw = 1, bearing 1.2 N/mm2.
@@ -265,7 +265,8 @@ TEST(SizePost, RefusesInputWithoutAResult) {
       {"Cd 0", [](PostTableInput& in) { in.Post.DurationFactor = 0; }, PostError::CoefficientNotPositive},
       {"Cw < 0", [](PostTableInput& in) { in.Post.MoistureFactor = -1; }, PostError::CoefficientNotPositive},
       {"bearing 0", [](PostTableInput& in) { in.Post.BearingStrength = 0; }, PostError::BearingStrengthNotPositive},
-      {"no product", [](PostTableInput& in) { in.Post.CompressionStrength = 0; }, PostError::CompressionStrengthNotPositive},
+      {"no product", [](PostTableInput& in) { in.Post.CompressionStrength = 0; },
+       PostError::CompressionStrengthNotPositive},
       {"step 0", [](PostTableInput& in) { in.HeightStep = 0; }, PostError::HeightStepNotPositive},
       {"rows 0", [](PostTableInput& in) { in.WidthRowCount = 0; }, PostError::WidthRowCountOutOfRange},
       {"rows 8", [](PostTableInput& in) { in.WidthRowCount = 8; }, PostError::WidthRowCountOutOfRange},

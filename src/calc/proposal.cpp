@@ -9,9 +9,9 @@ namespace calc {
 
 ProposalResult CheckProposal(const ProposalInput& in) {
   ProposalResult r;
-  for (double v : {in.Width, in.Height, in.NotchAllowance, in.AllowableBending, in.EModulus,
-                   in.AllowableShear, in.DurationFactor, in.MoistureFactor, in.Tilt.TiltMode,
-                   in.Tilt.RestraintSpacing, in.Tilt.LeftCantilever, in.Tilt.RightCantilever}) {
+  for (double v : {in.Width, in.Height, in.NotchAllowance, in.AllowableBending, in.EModulus, in.AllowableShear,
+                   in.DurationFactor, in.MoistureFactor, in.Tilt.TiltMode, in.Tilt.RestraintSpacing,
+                   in.Tilt.LeftCantilever, in.Tilt.RightCantilever}) {
     if (!std::isfinite(v)) {
       r.Error = InputError::NonFinite;
       return r;
@@ -39,8 +39,7 @@ ProposalResult CheckProposal(const ProposalInput& in) {
   // The factors as the window shows them ("#0.00"); k is built from these.
   r.SizeFactor = std::min(RoundToDecimals(SizeFactor(netHeight), 2), 1.0);
   r.TiltFactor = RoundToDecimals(TiltFactor(in.Tilt, in.Width, netHeight), 2);
-  r.CombinedFactor =
-      std::min(r.SizeFactor, r.TiltFactor) * in.DurationFactor * in.MoistureFactor;
+  r.CombinedFactor = std::min(r.SizeFactor, r.TiltFactor) * in.DurationFactor * in.MoistureFactor;
 
   r.FactorsZero = r.CombinedFactor == 0;
   r.BaseValuesZero = in.AllowableBending * in.EModulus * in.AllowableShear == 0;

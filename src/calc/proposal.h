@@ -27,8 +27,7 @@ namespace calc {
 
 inline constexpr std::string_view kMessageFactorsZero = "C-Werte sind teilweise auf 0 gesetzt!";
 inline constexpr std::string_view kMessageBaseValuesZero = "Sigma, E-Modul oder Tau sind 0!";
-inline constexpr std::string_view kMessageManualBaseValuesZero =
-    "Grundwerte sind teilweise auf 0 gesetzt!";
+inline constexpr std::string_view kMessageManualBaseValuesZero = "Grundwerte sind teilweise auf 0 gesetzt!";
 
 struct ProposalInput {
   double Width = 0;             // b, mm
@@ -45,22 +44,22 @@ struct ProposalInput {
 
 struct ProposalResult {
   InputError Error = InputError::None;
-  double NetHeight = 0;   // h_n = h - NotchAllowance, mm
-  double SizeFactor = 0;  // c_h of h_n as shown: two decimals, at most 1.00
-  double TiltFactor = 0;  // kappa_D of b and h_n as shown: two decimals
-  double CombinedFactor = 0;  // k = min(shown c_h, shown kappa_D) × Cd × Cw
+  double NetHeight = 0;         // h_n = h - NotchAllowance, mm
+  double SizeFactor = 0;        // c_h of h_n as shown: two decimals, at most 1.00
+  double TiltFactor = 0;        // kappa_D of b and h_n as shown: two decimals
+  double CombinedFactor = 0;    // k = min(shown c_h, shown kappa_D) × Cd × Cw
   bool FactorsZero = false;     // k is 0
   bool BaseValuesZero = false;  // sigma × E × tau is 0
   bool StressesComputed = false;
-  double AllowableBendingStress = 0;  // k × sigma
-  double AllowableShearStress = 0;    // tau × Cd × Cw
+  double AllowableBendingStress = 0;      // k × sigma
+  double AllowableShearStress = 0;        // tau × Cd × Cw
   std::optional<double> DeflectionRatio;  // with the full height h
-  double BendingStress = 0;  // with the net height h_n
-  double ShearStress = 0;    // with the net height h_n
-  double DesignMoment = 0;   // N mm
-  double DesignShear = 0;    // N
-  double DesignDEJ = 0;      // kNm3
-  double DeflectionLength = 0;  // m
+  double BendingStress = 0;               // with the net height h_n
+  double ShearStress = 0;                 // with the net height h_n
+  double DesignMoment = 0;                // N mm
+  double DesignShear = 0;                 // N
+  double DesignDEJ = 0;                   // kNm3
+  double DeflectionLength = 0;            // m
 };
 
 ProposalResult CheckProposal(const ProposalInput& in);

@@ -102,9 +102,7 @@ TEST(CheckProposal, ZeroCoefficientsOrBaseValuesStopBeforeTheStresses) {
     bool baseValuesZero;
   };
   const Case cases[] = {
-      {0.0, 11.0, true, false},
-      {1.0, 0.0, false, true},
-      {0.0, 0.0, true, true},  // both messages, one after the other
+      {0.0, 11.0, true, false}, {1.0, 0.0, false, true}, {0.0, 0.0, true, true},  // both messages, one after the other
   };
   for (const auto& c : cases) {
     ProposalInput in = RafterProposal();

@@ -14,14 +14,10 @@ struct StepCase {
 
 TEST(RoundUpToStep, ExactMultipleStaysAndAnythingAboveAddsAStep) {
   const StepCase cases[] = {
-      {240.0, 40.0, 240.0},  // already on the grid
-      {240.1, 40.0, 280.0},  // 0.1 mm above: one more step
-      {239.9, 40.0, 240.0},
-      {0.0, 40.0, 0.0},      // nothing required, nothing chosen
-      {0.1, 40.0, 40.0},
-      {980.0, 20.0, 980.0},
-      {980.5, 20.0, 1000.0},
-      {101.0, 1.0, 101.0},
+      {240.0, 40.0, 240.0},                    // already on the grid
+      {240.1, 40.0, 280.0},                    // 0.1 mm above: one more step
+      {239.9, 40.0, 240.0}, {0.0, 40.0, 0.0},  // nothing required, nothing chosen
+      {0.1, 40.0, 40.0},    {980.0, 20.0, 980.0}, {980.5, 20.0, 1000.0}, {101.0, 1.0, 101.0},
   };
   for (const auto& c : cases) {
     EXPECT_NEAR(calc::RoundUpToStep(c.x, c.step), c.expected, kExact) << c.x << " / " << c.step;

@@ -14,8 +14,8 @@ namespace {
 constexpr double kCubeRootExponent = 0.33333334;
 
 InputError Validate(const SlabInput& in, const ActionsInput& actions) {
-  for (double v : {in.AllowableBending, in.EModulus, in.AllowableShear, in.HeightStep,
-                   in.DeflectionLimit, in.DurationFactor, in.MoistureFactor}) {
+  for (double v : {in.AllowableBending, in.EModulus, in.AllowableShear, in.HeightStep, in.DeflectionLimit,
+                   in.DurationFactor, in.MoistureFactor}) {
     if (!std::isfinite(v)) return InputError::NonFinite;
   }
   if (!(in.AllowableBending > 0) || !(in.EModulus > 0) || !(in.AllowableShear > 0)) {
@@ -63,15 +63,13 @@ SlabResult ComputeSlab(const SlabInput& in) {
   r.DesignShear = DesignShearFromEnvelope(actions);
   r.HeightForShear = 1.5 * r.DesignShear / (r.AllowableShearStress * b);
 
-  const double governing =
-      std::max({r.HeightForBending, r.HeightForDeflection, r.HeightForShear});
+  const double governing = std::max({r.HeightForBending, r.HeightForDeflection, r.HeightForShear});
   r.DesignHeight = RoundUpToStep(governing, in.HeightStep);
 
   if (in.HeightOnly || !(r.DesignHeight > 0)) return r;
 
   const double h = r.DesignHeight;
-  r.DeflectionRatio =
-      DeflectionRatio(r.DesignDEJ, r.DeflectionLength, in.EModulus, b * h * h * h / 12.0);
+  r.DeflectionRatio = DeflectionRatio(r.DesignDEJ, r.DeflectionLength, in.EModulus, b * h * h * h / 12.0);
   r.BendingStress = BendingStressOf(r.DesignMoment, b, h);
   r.ShearStress = ShearStressOf(r.DesignShear, b, h);
   return r;
@@ -81,8 +79,7 @@ bool SlabBaseValuesMissing(double allowableBending, double eModulus, double allo
   return allowableBending == 0 || eModulus == 0 || allowableShear == 0;
 }
 
-SlabInput SlabInputFromModel(const model::DesignModel& m, const TableSettings& s,
-                             bool heightOnly) {
+SlabInput SlabInputFromModel(const model::DesignModel& m, const TableSettings& s, bool heightOnly) {
   SlabInput in;
   in.Actions = ActionsFromModel(m, model::ActiveCaseIndex(m), s.Lengths, 1.0, s.CreepFactor);
   in.Actions.Kind = MemberKind::Slab;

@@ -37,24 +37,24 @@
 
 namespace calc {
 
-inline constexpr double kSlabStripWidth = 1000.0;       // b, mm
-inline constexpr double kSlabDeflectionLimit = 500.0;   // "W zul" of a slab
-inline constexpr int kSlabBaseValueGroup = 5;            // BLX; also the slab "Manuell" height step
-inline constexpr int kPanelBaseValueGroup = 6;           // LAY
-inline constexpr int kSlabRowCount = 1;                  // WidthRowCount of a slab table
+inline constexpr double kSlabStripWidth = 1000.0;      // b, mm
+inline constexpr double kSlabDeflectionLimit = 500.0;  // "W zul" of a slab
+inline constexpr int kSlabBaseValueGroup = 5;          // BLX; also the slab "Manuell" height step
+inline constexpr int kPanelBaseValueGroup = 6;         // LAY
+inline constexpr int kSlabRowCount = 1;                // WidthRowCount of a slab table
 inline constexpr int kMarkerBLX = 5;
 inline constexpr int kMarkerSlabManual = 2;
 inline constexpr int kMarkerLAY = 1;
 
 struct SlabInput {
-  ActionsInput Actions;          // envelope, deflection lengths, creep; pitch is not used
-  double AllowableBending = 0;   // sigma, N/mm2
-  double EModulus = 0;           // E, N/mm2
-  double AllowableShear = 0;     // tau, N/mm2
-  double HeightStep = 0;         // mm
+  ActionsInput Actions;                           // envelope, deflection lengths, creep; pitch is not used
+  double AllowableBending = 0;                    // sigma, N/mm2
+  double EModulus = 0;                            // E, N/mm2
+  double AllowableShear = 0;                      // tau, N/mm2
+  double HeightStep = 0;                          // mm
   double DeflectionLimit = kSlabDeflectionLimit;  // W of l / W
-  double DurationFactor = 1;     // Cd
-  double MoistureFactor = 1;     // Cw
+  double DurationFactor = 1;                      // Cd
+  double MoistureFactor = 1;                      // Cw
   // The first LAY click asks only for the solid thickness: the
   // computation ends with the design height (no ratio, no stresses).
   bool HeightOnly = false;
@@ -72,10 +72,10 @@ struct SlabResult {
   double DesignShear = 0;             // N
   double RequiredInertia = 0;         // mm4 of the 1000 mm strip
 
-  double HeightForBending = 0;    // mm
-  double HeightForDeflection = 0; // mm
-  double HeightForShear = 0;      // mm
-  double DesignHeight = 0;        // mm, on the height grid; shown "####"
+  double HeightForBending = 0;     // mm
+  double HeightForDeflection = 0;  // mm
+  double HeightForShear = 0;       // mm
+  double DesignHeight = 0;         // mm, on the height grid; shown "####"
 
   // Filled only by the full computation (HeightOnly false) and a height
   // above 0; empty cells otherwise.
@@ -98,8 +98,7 @@ bool SlabBaseValuesMissing(double allowableBending, double eModulus, double allo
 // (s.WidthRowCount, s.NotchDepth, s.NotchLocked and s.PitchCosine are not
 // used).  The kind is taken as a slab whatever the model holds, so no
 // pitch is applied.
-SlabInput SlabInputFromModel(const model::DesignModel& m, const TableSettings& s,
-                             bool heightOnly = false);
+SlabInput SlabInputFromModel(const model::DesignModel& m, const TableSettings& s, bool heightOnly = false);
 
 // Writes the slab table into the model's result arrays as the window
 // leaves them: rows 1..7 emptied (0) with the plain sigma and tau of the

@@ -12,9 +12,9 @@ using calc::MemberKind;
 using calc::SlabInput;
 using calc::SlabResult;
 
-constexpr double kHeightTol = 0.01;   // mm
-constexpr double kStressTol = 1e-4;   // N/mm2
-constexpr double kRatioTol = 0.05;    // l/f
+constexpr double kHeightTol = 0.01;  // mm
+constexpr double kStressTol = 1e-4;  // N/mm2
+constexpr double kRatioTol = 0.05;   // l/f
 constexpr double kExact = 1e-9;
 
 // A 1 m strip of a simply supported slab of 4 m under 5 kN/m2:

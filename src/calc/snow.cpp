@@ -21,8 +21,7 @@ std::optional<double> RoofShapeCoefficient(RoofForm form, double pitch) {
       if (pitch <= 30) return 0.8;
       if (pitch < 60) return 0.8 * (60 - pitch) / 30;
       return 0.0;
-    case RoofForm::Other:
-      return std::nullopt;
+    case RoofForm::Other: return std::nullopt;
   }
   return std::nullopt;
 }

@@ -27,15 +27,11 @@ TEST(RoofShapeCoefficient, GableAndMonoPitch) {
     double shown;
   };
   const Case cases[] = {
-      {RoofForm::Gable, 10, 0.80},
-      {RoofForm::Gable, 15, 0.80},
-      {RoofForm::Gable, 20, 0.87},  // 0.8 + 0.2 × 5 / 15 = 0.8667
-      {RoofForm::Gable, 30, 1.00},
-      {RoofForm::Gable, 45, 0.50},  // (60 - 45) / 30
-      {RoofForm::Gable, 60, 0.00},
-      {RoofForm::Gable, 75, 0.00},
-      {RoofForm::MonoPitch, 10, 0.80},
-      {RoofForm::MonoPitch, 30, 0.80},
+      {RoofForm::Gable, 10, 0.80},     {RoofForm::Gable, 15, 0.80},
+      {RoofForm::Gable, 20, 0.87},                                   // 0.8 + 0.2 × 5 / 15 = 0.8667
+      {RoofForm::Gable, 30, 1.00},     {RoofForm::Gable, 45, 0.50},  // (60 - 45) / 30
+      {RoofForm::Gable, 60, 0.00},     {RoofForm::Gable, 75, 0.00},
+      {RoofForm::MonoPitch, 10, 0.80}, {RoofForm::MonoPitch, 30, 0.80},
       {RoofForm::MonoPitch, 45, 0.40},  // 0.8 × 15 / 30
       {RoofForm::MonoPitch, 60, 0.00},
   };

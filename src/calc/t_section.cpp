@@ -62,9 +62,8 @@ TSectionError Properties(const TSectionDimensions& d, TSectionProperties& p) {
   const double centroid = firstMoment / area;
   // Second moment about the bottom edge (Steiner for the notches):
   // B h³ / 3 - 2 [o h_w³ / 12 + o h_w (h - h_w / 2)²].
-  const double inertiaBottom = B * h * h * h / 3.0 -
-                               2.0 * o * hw * (h - hw / 2.0) * (h - hw / 2.0) -
-                               o * hw * hw * hw / 6.0;
+  const double inertiaBottom =
+      B * h * h * h / 3.0 - 2.0 * o * hw * (h - hw / 2.0) * (h - hw / 2.0) - o * hw * hw * hw / 6.0;
   const double inertia = inertiaBottom - area * centroid * centroid;
   if (!AllFinite({firstMoment, centroid, inertiaBottom, inertia})) {
     return TSectionError::NonFinite;
@@ -90,26 +89,19 @@ std::string_view TSectionErrorMessage(TSectionError error) {
     case TSectionError::NonFinite: return InputErrorMessage(InputError::NonFinite);
     case TSectionError::FlangeWidthNotPositive: return "Die Flanschbreite muss grösser als 0 sein!";
     case TSectionError::WebWidthNotPositive: return "Die Stegbreite muss grösser als 0 sein!";
-    case TSectionError::WebWiderThanFlange:
-      return "Der Steg darf nicht breiter als der Flansch sein!";
-    case TSectionError::FlangeHeightNegative:
-      return "Die Flanschhöhe darf nicht negativ sein!";
+    case TSectionError::WebWiderThanFlange: return "Der Steg darf nicht breiter als der Flansch sein!";
+    case TSectionError::FlangeHeightNegative: return "Die Flanschhöhe darf nicht negativ sein!";
     case TSectionError::WebHeightNegative: return "Die Steghöhe darf nicht negativ sein!";
-    case TSectionError::LamellaThicknessBelowOne:
-      return "Die Lamellenstärke muss mindestens 1 mm sein!";
+    case TSectionError::LamellaThicknessBelowOne: return "Die Lamellenstärke muss mindestens 1 mm sein!";
     case TSectionError::RequiredInertiaUnreachable:
       return "Das erforderliche Trägheitsmoment wird bis 2000 mm Höhe nicht erreicht! Dimension ändern";
-    case TSectionError::SectionEmpty:
-      return "Der Querschnitt hat keine Fläche! Dimension ändern";
-    case TSectionError::CoefficientNotPositive:
-      return InputErrorMessage(InputError::CoefficientNotPositive);
+    case TSectionError::SectionEmpty: return "Der Querschnitt hat keine Fläche! Dimension ändern";
+    case TSectionError::CoefficientNotPositive: return InputErrorMessage(InputError::CoefficientNotPositive);
   }
   return "";
 }
 
-double TSectionOverhang(double flangeWidth, double webWidth) {
-  return (flangeWidth - webWidth) / 2.0;
-}
+double TSectionOverhang(double flangeWidth, double webWidth) { return (flangeWidth - webWidth) / 2.0; }
 
 bool TSectionHeightWarning(double webHeight, double flangeHeight) {
   return webHeight + flangeHeight > kTSectionHeightLimit;
@@ -127,8 +119,7 @@ TSectionPropertiesResult ComputeTSectionProperties(const TSectionDimensions& d) 
 MinimumHeightResult FindMinimumHeight(const MinimumHeightInput& in) {
   MinimumHeightResult r;
   r.Error = ValidateWidthsAndFlange(in.FlangeWidth, in.WebWidth, in.FlangeHeight);
-  if (r.Error == TSectionError::None &&
-      !AllFinite({in.LamellaThickness, in.RequiredInertia})) {
+  if (r.Error == TSectionError::None && !AllFinite({in.LamellaThickness, in.RequiredInertia})) {
     r.Error = TSectionError::NonFinite;
   }
   if (r.Error == TSectionError::None && !(in.LamellaThickness >= 1)) {
@@ -143,9 +134,8 @@ MinimumHeightResult FindMinimumHeight(const MinimumHeightInput& in) {
   // integer bounded by the search limit, so the loop ends even where
   // h_f + 1 == h_f in floating point.
   TSectionDimensions d{in.FlangeWidth, in.WebWidth, 0.0, in.FlangeHeight};
-  const int steps = in.FlangeHeight < kMaxSearchHeight
-                        ? static_cast<int>(std::floor(kMaxSearchHeight - in.FlangeHeight))
-                        : 0;
+  const int steps =
+      in.FlangeHeight < kMaxSearchHeight ? static_cast<int>(std::floor(kMaxSearchHeight - in.FlangeHeight)) : 0;
   bool found = false;
   for (int webHeight = 0; webHeight <= steps; ++webHeight) {
     d.WebHeight = webHeight;
@@ -189,9 +179,9 @@ MinimumHeightResult FindMinimumHeight(const MinimumHeightInput& in) {
 
 TSectionCheckResult CheckTSection(const TSectionCheckInput& in) {
   TSectionCheckResult r;
-  if (!AllFinite({in.EnvelopeMaxMoment, in.EnvelopeMinMoment, in.EnvelopeMaxShear,
-                  in.EnvelopeMinShear, in.DurationFactor, in.MoistureFactor, in.Tilt.TiltMode,
-                  in.Tilt.RestraintSpacing, in.Tilt.LeftCantilever, in.Tilt.RightCantilever})) {
+  if (!AllFinite({in.EnvelopeMaxMoment, in.EnvelopeMinMoment, in.EnvelopeMaxShear, in.EnvelopeMinShear,
+                  in.DurationFactor, in.MoistureFactor, in.Tilt.TiltMode, in.Tilt.RestraintSpacing,
+                  in.Tilt.LeftCantilever, in.Tilt.RightCantilever})) {
     r.Error = TSectionError::NonFinite;
     return r;
   }
@@ -239,13 +229,11 @@ TSectionCheckResult CheckTSection(const TSectionCheckInput& in) {
   r.TiltFactor = calc::TiltFactor(tilt, bw, h);
 
   // Both factors reduce the same strength; the smaller one governs.
-  r.CombinedFactor =
-      in.MoistureFactor * in.DurationFactor * std::min(r.SizeFactor, r.TiltFactor);
+  r.CombinedFactor = in.MoistureFactor * in.DurationFactor * std::min(r.SizeFactor, r.TiltFactor);
   r.AllowableBending = kTSectionAllowableBending * r.CombinedFactor;
   const double a = r.AllowableBending;
   r.EdgeAllowables = {-a, a, a, -a};
-  r.BendingOk = !(r.StressTopMax < -a || r.StressBottomMax > a || r.StressTopMin > a ||
-                  r.StressBottomMin < -a);
+  r.BendingOk = !(r.StressTopMax < -a || r.StressBottomMax > a || r.StressTopMin > a || r.StressBottomMin < -a);
 
   // Shear, tau = V S / (I b) at the neutral axis, V in N.
   r.DesignShear = 1000.0 * std::max(in.EnvelopeMaxShear, -in.EnvelopeMinShear);
@@ -270,8 +258,7 @@ TSectionCheckResult CheckTSection(const TSectionCheckInput& in) {
   return r;
 }
 
-TSectionCheckInput TSectionCheckInputFromModel(const model::DesignModel& m,
-                                               const TSectionDimensions& section) {
+TSectionCheckInput TSectionCheckInputFromModel(const model::DesignModel& m, const TSectionDimensions& section) {
   const int lc = model::ActiveCaseIndex(m);
   TSectionCheckInput in;
   in.Section = section;

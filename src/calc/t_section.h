@@ -108,21 +108,21 @@ TSectionPropertiesResult ComputeTSectionProperties(const TSectionDimensions& d);
 // ---- minimum height -------------------------------------------------------
 
 struct MinimumHeightInput {
-  double FlangeWidth = 140;     // B
-  double WebWidth = 110;        // b_w
-  double FlangeHeight = 70;     // h_f, kept as entered
+  double FlangeWidth = 140;                               // B
+  double WebWidth = 110;                                  // b_w
+  double FlangeHeight = 70;                               // h_f, kept as entered
   double LamellaThickness = kActivationLamellaThickness;  // T
-  double RequiredInertia = 0;   // mm4; 0 or less is met by any section
+  double RequiredInertia = 0;                             // mm4; 0 or less is met by any section
 };
 
 struct MinimumHeightResult {
   TSectionError Error = TSectionError::None;
-  double SearchedHeight = 0;  // first whole-mm total height meeting the requirement
-  double MinimumHeight = 0;   // as the window shows it: SearchedHeight + 1
-  double Height = 0;          // total after rounding up to lamellas
-  double WebHeight = 0;       // proposed h_w = Height - h_f, always > 0
-  double Inertia = 0;         // I of the proposed section, >= RequiredInertia
-  bool HeightWarning = false; // the proposed section is above 280 mm
+  double SearchedHeight = 0;   // first whole-mm total height meeting the requirement
+  double MinimumHeight = 0;    // as the window shows it: SearchedHeight + 1
+  double Height = 0;           // total after rounding up to lamellas
+  double WebHeight = 0;        // proposed h_w = Height - h_f, always > 0
+  double Inertia = 0;          // I of the proposed section, >= RequiredInertia
+  bool HeightWarning = false;  // the proposed section is above 280 mm
 };
 
 // The flange keeps its entered height while the web grows in whole mm from
@@ -149,20 +149,20 @@ struct TSectionCheckResult {
   TSectionProperties Properties;
 
   // Bending.
-  double MaxMoment = 0;        // N mm
-  double MinMoment = 0;        // N mm
-  double StressTopMax = 0;     // -M_max / W_top
-  double StressBottomMax = 0;  //  M_max / W_bot
-  double StressTopMin = 0;     // -M_min / W_top
-  double StressBottomMin = 0;  //  M_min / W_bot
-  double SizeFactor = 0;       // k_h
-  double TiltFactor = 0;       // k_B, of the web width
-  double CombinedFactor = 0;   // k = Cw × Cd × min(k_h, k_B)
-  double AllowableBending = 0; // 10 k
+  double MaxMoment = 0;         // N mm
+  double MinMoment = 0;         // N mm
+  double StressTopMax = 0;      // -M_max / W_top
+  double StressBottomMax = 0;   //  M_max / W_bot
+  double StressTopMin = 0;      // -M_min / W_top
+  double StressBottomMin = 0;   //  M_min / W_bot
+  double SizeFactor = 0;        // k_h
+  double TiltFactor = 0;        // k_B, of the web width
+  double CombinedFactor = 0;    // k = Cw × Cd × min(k_h, k_B)
+  double AllowableBending = 0;  // 10 k
   // The "zul." column of the four stress rows in the order above:
   // -10 k, 10 k, 10 k, -10 k.
   std::array<double, 4> EdgeAllowables{};
-  bool BendingOk = false;      // false: kMessageStressTooHigh
+  bool BendingOk = false;  // false: kMessageStressTooHigh
 
   // Lateral stability settings after the cantilever rule.  When a
   // cantilever exists (CantileverRuleApplied) they are written back to the
@@ -172,13 +172,13 @@ struct TSectionCheckResult {
   double RestraintSpacing = 0;  // m
 
   // Shear.
-  double DesignShear = 0;          // V, N
+  double DesignShear = 0;  // V, N
   bool NeutralAxisInFlange = false;
-  double ShearStress = 0;          // tau, N/mm2
-  double AllowableShear = 0;       // Cw × Cd × 1
-  bool ShearOk = false;            // tau rounded to 0.01 <= Cw × Cd; false: kMessageShearTooHigh
+  double ShearStress = 0;     // tau, N/mm2
+  double AllowableShear = 0;  // Cw × Cd × 1
+  bool ShearOk = false;       // tau rounded to 0.01 <= Cw × Cd; false: kMessageShearTooHigh
 
-  bool HeightWarning = false;      // h > 280 mm
+  bool HeightWarning = false;  // h > 280 mm
 };
 
 // "Prüfe Querschnitt": the bending check, then the shear check.  The
@@ -191,8 +191,7 @@ TSectionCheckResult CheckTSection(const TSectionCheckInput& in);
 // The check input for the given dimensions from the model: the envelope of
 // the load case the results are read for, Cd, Cw, TiltMode,
 // RestraintSpacing and the cantilever lengths.
-TSectionCheckInput TSectionCheckInputFromModel(const model::DesignModel& m,
-                                               const TSectionDimensions& section);
+TSectionCheckInput TSectionCheckInputFromModel(const model::DesignModel& m, const TSectionDimensions& section);
 
 // The lasting effect of the check on the model: when the cantilever rule
 // was applied, TiltMode and RestraintSpacing take its values.

@@ -295,10 +295,12 @@ TEST(CheckTSection, RefusesSectionsWithoutStresses) {
       {"web wider", [](TSectionCheckInput& in) { in.Section.WebWidth = 150; }, TSectionError::WebWiderThanFlange},
       {"h_f < 0", [](TSectionCheckInput& in) { in.Section.FlangeHeight = -1; }, TSectionError::FlangeHeightNegative},
       {"h_w < 0", [](TSectionCheckInput& in) { in.Section.WebHeight = -1; }, TSectionError::WebHeightNegative},
-      {"no height", [](TSectionCheckInput& in) {
+      {"no height",
+       [](TSectionCheckInput& in) {
          in.Section.WebHeight = 0;
          in.Section.FlangeHeight = 0;
-       }, TSectionError::SectionEmpty},
+       },
+       TSectionError::SectionEmpty},
       {"Cd 0", [](TSectionCheckInput& in) { in.DurationFactor = 0; }, TSectionError::CoefficientNotPositive},
       {"moment NaN", [](TSectionCheckInput& in) { in.EnvelopeMaxMoment = std::nan(""); }, TSectionError::NonFinite},
       {"overflow", [](TSectionCheckInput& in) { in.Section.FlangeHeight = 1e300; }, TSectionError::NonFinite},
@@ -388,17 +390,13 @@ TEST(FindMinimumHeight, ProposedWebIsPositiveAndSectionSuffices) {
     double B, bw, hf, T, required;
   };
   const Case cases[] = {
-      {140, 110, 140, 70, 1e6},    // flange alone: 140 × 140³/12 = 3.2e7
-      {140, 110, 140, 70, 5e7},
-      {240, 60, 20, 20, 5e8},
-      {140, 110, 0, 70, 0},        // no flange, nothing required
-      {140, 110, 0, 33.3, 2e8},
-      {300, 300, 50, 1, 1e9},      // a rectangle
-      {140, 20, 300, 40, 3.5e8},   // flange alone almost enough
+      {140, 110, 140, 70, 1e6},                                                 // flange alone: 140 × 140³/12 = 3.2e7
+      {140, 110, 140, 70, 5e7},  {240, 60, 20, 20, 5e8}, {140, 110, 0, 70, 0},  // no flange, nothing required
+      {140, 110, 0, 33.3, 2e8},  {300, 300, 50, 1, 1e9},                        // a rectangle
+      {140, 20, 300, 40, 3.5e8},                                                // flange alone almost enough
   };
   for (const auto& c : cases) {
-    const MinimumHeightResult r =
-        calc::FindMinimumHeight(SearchOf(c.B, c.bw, c.hf, c.T, c.required));
+    const MinimumHeightResult r = calc::FindMinimumHeight(SearchOf(c.B, c.bw, c.hf, c.T, c.required));
     ASSERT_EQ(r.Error, TSectionError::None) << c.B << " " << c.hf << " " << c.required;
     EXPECT_GT(r.WebHeight, 0.0);
     EXPECT_NEAR(r.Height, r.WebHeight + c.hf, kLengthTol);
@@ -426,8 +424,7 @@ TEST(FindMinimumHeight, EndsAndRefusesInputNoHeightSatisfies) {
       // 110 × 2000³ / 12 is about 7e10: nothing up to 2000 mm reaches 1e12.
       {"unreachable", SearchOf(140, 110, 70, 70, 1e12), TSectionError::RequiredInertiaUnreachable},
       {"tiny web", SearchOf(140, 1e-6, 0, 70, 1e9), TSectionError::RequiredInertiaUnreachable},
-      {"infinite I", SearchOf(140, 110, 70, 70, std::numeric_limits<double>::infinity()),
-       TSectionError::NonFinite},
+      {"infinite I", SearchOf(140, 110, 70, 70, std::numeric_limits<double>::infinity()), TSectionError::NonFinite},
       // h_f + 1 == h_f in floating point: must still end.
       {"huge flange", SearchOf(140, 110, 1e300, 70, 1e8), TSectionError::NonFinite},
       {"huge flange, not reached", SearchOf(1e-300, 1e-300, 1e20, 70, 1e300),

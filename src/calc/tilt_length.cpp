@@ -4,10 +4,9 @@
 
 namespace calc {
 
-bool AskForTiltLength(MemberKind kind, double tiltMode, double leftCantilever,
-                      double rightCantilever) {
-  return (kind == MemberKind::Beam || kind == MemberKind::Rafter) &&
-         tiltMode == kTiltModeContinuous && leftCantilever + rightCantilever > 0;
+bool AskForTiltLength(MemberKind kind, double tiltMode, double leftCantilever, double rightCantilever) {
+  return (kind == MemberKind::Beam || kind == MemberKind::Rafter) && tiltMode == kTiltModeContinuous &&
+         leftCantilever + rightCantilever > 0;
 }
 
 double ProposedRestraintSpacing(double leftCantilever, double rightCantilever) {

@@ -15,8 +15,7 @@ inline constexpr std::string_view kTiltLengthQuestion =
 
 // Ask when a beam or rafter has a cantilever and its compression edge is
 // taken as held throughout (TiltMode 1).  Slabs are never asked.
-bool AskForTiltLength(MemberKind kind, double tiltMode, double leftCantilever,
-                      double rightCantilever);
+bool AskForTiltLength(MemberKind kind, double tiltMode, double leftCantilever, double rightCantilever);
 
 // Restraint spacing proposed on "Yes": twice the longer cantilever (the
 // right one when both are equal), in m.

@@ -21,9 +21,8 @@ UniformLoadResult ComputeUniformLoad(const UniformLoadInput& in) {
   if (in.Kind == model::MemberKind::Rafter) {
     r.RoofPitch = in.Pitch;
     const double cosine = std::cos(in.Pi * in.Pitch / 180.0);
-    r.TotalPerPlanArea = cosine >= kSmallestCosine
-                             ? r.TotalServiceLoad / cosine
-                             : std::numeric_limits<double>::quiet_NaN();
+    r.TotalPerPlanArea =
+        cosine >= kSmallestCosine ? r.TotalServiceLoad / cosine : std::numeric_limits<double>::quiet_NaN();
     if (in.Altitude != 0) {
       r.SnowFromAltitude = true;
       r.SnowLoad = SnowLoadAtAltitude(in.Altitude) * in.RoofShapeFactor / in.UnitFactor;

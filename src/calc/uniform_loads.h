@@ -26,12 +26,12 @@ struct UniformLoadInput {
   double SuperimposedLoad = 0;  // "Auflast" q2
   double SelfWeight = 0;        // "Eigenlast des Bauteils" q3
   model::MemberKind Kind = model::MemberKind::Beam;
-  double Pitch = 0;             // degrees (rafters)
-  double Altitude = 0;          // m above sea level (rafters); 0: typed snow load
-  double TypedSnowLoad = 0;     // shown unit per plan area, taken at altitude 0
-  double RoofShapeFactor = 0;   // coefficient on the snow load from the altitude
-  double Spacing = 0;           // m ("Sprungmass"); 1 for slabs and line loads
-  double UnitFactor = 1;        // 1 kN, 0.01 kg
+  double Pitch = 0;            // degrees (rafters)
+  double Altitude = 0;         // m above sea level (rafters); 0: typed snow load
+  double TypedSnowLoad = 0;    // shown unit per plan area, taken at altitude 0
+  double RoofShapeFactor = 0;  // coefficient on the snow load from the altitude
+  double Spacing = 0;          // m ("Sprungmass"); 1 for slabs and line loads
+  double UnitFactor = 1;       // 1 kN, 0.01 kg
   double Pi = model::kPi;
 };
 
@@ -39,15 +39,15 @@ struct UniformLoadResult {
   // What the window shows, in its unit.  A roof of 90° or steeper has no
   // load per plan area: the totals are then not numbers (shown as empty
   // boxes) and nothing is kept.
-  double TotalServiceLoad = 0;   // "Totale Gebrauchslasten"
-  double TotalPerPlanArea = 0;   // rafters: service load per m2 of plan area
-  double SnowLoad = 0;           // per plan area; 0 unless the member is a rafter
-  bool SnowFromAltitude = false; // computed from the altitude: the window shows it
-  double TotalOnGround = 0;      // "Totale Last im Grund"
-  double LineLoad = 0;           // per m of member
+  double TotalServiceLoad = 0;    // "Totale Gebrauchslasten"
+  double TotalPerPlanArea = 0;    // rafters: service load per m2 of plan area
+  double SnowLoad = 0;            // per plan area; 0 unless the member is a rafter
+  bool SnowFromAltitude = false;  // computed from the altitude: the window shows it
+  double TotalOnGround = 0;       // "Totale Last im Grund"
+  double LineLoad = 0;            // per m of member
 
-  double RoofPitch = 0;          // the pitch for rafters, 0 for other kinds
-  bool Store = false;            // LineLoad > 0: the loads below are kept
+  double RoofPitch = 0;  // the pitch for rafters, 0 for other kinds
+  bool Store = false;    // LineLoad > 0: the loads below are kept
 
   // kN/m, for the model.
   double LiveLoadKept = 0;

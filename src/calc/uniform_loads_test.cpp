@@ -31,9 +31,9 @@ TEST(ComputeUniformLoad, BeamAndSlabTakeNoPitchAndNoSnow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     UniformLoadInput in = Entries(c.kind, 2, 0.5, 0.3, c.spacing);
-    in.Pitch = 30;        // ignored
-    in.Altitude = 1000;   // ignored
-    in.TypedSnowLoad = 5; // ignored
+    in.Pitch = 30;         // ignored
+    in.Altitude = 1000;    // ignored
+    in.TypedSnowLoad = 5;  // ignored
     in.RoofShapeFactor = 1;
     const auto r = ComputeUniformLoad(in);
     EXPECT_NEAR(r.TotalServiceLoad, 2.8, kTol);

@@ -15,10 +15,9 @@ constexpr double kCubeRootExponent = 0.33333334;
 constexpr int kPasses = 8;
 
 InputError Validate(const WidthTableInput& in) {
-  for (double v : {in.AllowableBending, in.EModulus, in.AllowableShear, in.HeightStep,
-                   in.DeflectionLimit, in.DurationFactor, in.MoistureFactor, in.NotchDepth,
-                   in.Tilt.TiltMode, in.Tilt.RestraintSpacing, in.Tilt.LeftCantilever,
-                   in.Tilt.RightCantilever}) {
+  for (double v : {in.AllowableBending, in.EModulus, in.AllowableShear, in.HeightStep, in.DeflectionLimit,
+                   in.DurationFactor, in.MoistureFactor, in.NotchDepth, in.Tilt.TiltMode, in.Tilt.RestraintSpacing,
+                   in.Tilt.LeftCantilever, in.Tilt.RightCantilever}) {
     if (!std::isfinite(v)) return InputError::NonFinite;
   }
   if (!(in.AllowableBending > 0) || !(in.EModulus > 0) || !(in.AllowableShear > 0)) {
@@ -115,12 +114,11 @@ WidthTableResult ComputeWidthTable(const WidthTableInput& in) {
 
   // Height for deflection: J = b h³ / 12 solved for h.
   for (int i = 1; i <= r.VisibleRows; ++i) {
-    r.HeightForDeflection[i] =
-        std::pow(12.0 * r.RequiredInertia / RowWidth(i), kCubeRootExponent);
+    r.HeightForDeflection[i] = std::pow(12.0 * r.RequiredInertia / RowWidth(i), kCubeRootExponent);
   }
 
-  const AllowablesInput allowables{in.AllowableBending, in.AllowableShear, in.DurationFactor,
-                                   in.MoistureFactor, in.Tilt};
+  const AllowablesInput allowables{in.AllowableBending, in.AllowableShear, in.DurationFactor, in.MoistureFactor,
+                                   in.Tilt};
   for (int pass = 1; pass <= kPasses; ++pass) {
     for (int i = 1; i <= r.VisibleRows; ++i) {
       const double b = RowWidth(i);

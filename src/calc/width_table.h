@@ -41,18 +41,18 @@
 namespace calc {
 
 struct WidthTableInput {
-  ActionsInput Actions;         // envelope, deflection lengths, kind, pitch, creep
-  double AllowableBending = 0;  // sigma, N/mm2
-  double EModulus = 0;          // E, N/mm2
-  double AllowableShear = 0;    // tau, N/mm2
-  double HeightStep = 0;        // mm
-  double DeflectionLimit = 300; // W of the allowable deflection l / W
-  double DurationFactor = 1;    // Cd
-  double MoistureFactor = 1;    // Cw
-  int WidthRowCount = 7;        // rows 1..WidthRowCount, widths 100 + 20 (i - 1)
+  ActionsInput Actions;          // envelope, deflection lengths, kind, pitch, creep
+  double AllowableBending = 0;   // sigma, N/mm2
+  double EModulus = 0;           // E, N/mm2
+  double AllowableShear = 0;     // tau, N/mm2
+  double HeightStep = 0;         // mm
+  double DeflectionLimit = 300;  // W of the allowable deflection l / W
+  double DurationFactor = 1;     // Cd
+  double MoistureFactor = 1;     // Cw
+  int WidthRowCount = 7;         // rows 1..WidthRowCount, widths 100 + 20 (i - 1)
   TiltInput Tilt;
-  double NotchDepth = 0;        // hk in mm, the "Kerve" field
-  bool NotchLocked = false;     // the notch field is locked: no notch check
+  double NotchDepth = 0;     // hk in mm, the "Kerve" field
+  bool NotchLocked = false;  // the notch field is locked: no notch check
 };
 
 struct WidthTableResult {

@@ -381,14 +381,17 @@ TEST(ComputeWidthTable, RefusesInputThatWouldDivideByZero) {
       {"rows 0", [](WidthTableInput& in) { in.WidthRowCount = 0; }, InputError::WidthRowCountOutOfRange},
       {"rows 8", [](WidthTableInput& in) { in.WidthRowCount = 8; }, InputError::WidthRowCountOutOfRange},
       {"notch < 0", [](WidthTableInput& in) { in.NotchDepth = -40; }, InputError::NotchDepthNegative},
-      {"span length 0", [](WidthTableInput& in) { in.Actions.DeflectionSpanLength = 0; }, InputError::DeflectionLengthNotPositive},
+      {"span length 0", [](WidthTableInput& in) { in.Actions.DeflectionSpanLength = 0; },
+       InputError::DeflectionLengthNotPositive},
       {"min moment > 0", [](WidthTableInput& in) { in.Actions.EnvelopeMinMoment = 1; }, InputError::EnvelopeOutOfRange},
       {"DEJ < 0", [](WidthTableInput& in) { in.Actions.EnvelopeSpanDEJ = -81.38; }, InputError::EnvelopeOutOfRange},
       {"sigma NaN", [](WidthTableInput& in) { in.AllowableBending = std::nan(""); }, InputError::NonFinite},
-      {"rafter at 90 degrees", [](WidthTableInput& in) {
+      {"rafter at 90 degrees",
+       [](WidthTableInput& in) {
          in.Actions.Kind = MemberKind::Rafter;
          in.Actions.PitchCosine = 0;
-       }, InputError::PitchNotBelowRightAngle},
+       },
+       InputError::PitchNotBelowRightAngle},
   };
   for (const auto& c : cases) {
     WidthTableInput in = SimpleSpan();

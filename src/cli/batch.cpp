@@ -21,8 +21,8 @@
 
 namespace cli {
 
-using nlohmann::json;
 using model::DesignModel;
+using nlohmann::json;
 
 namespace {
 
@@ -221,22 +221,21 @@ bool AllFinite(const json& value) {
   return true;
 }
 
-
 // ---- the design of a beam product -------------------------------------------
 
 // The settings of the design results window for one width table.
 struct DesignRequest {
-  std::string product;                       // "GLT", "RAV", "BLC", "GRD II" or "Manuell"
-  std::optional<calc::BeamProduct> beam;     // empty for "Manuell"
-  double duration_factor = 1;                // Cd
-  double moisture_factor = 1;                // Cw
-  double creep_factor = 1.2;                 // "Kriechen"
-  double deflection_limit = 300;             // W of l / W
+  std::string product;                    // "GLT", "RAV", "BLC", "GRD II" or "Manuell"
+  std::optional<calc::BeamProduct> beam;  // empty for "Manuell"
+  double duration_factor = 1;             // Cd
+  double moisture_factor = 1;             // Cw
+  double creep_factor = 1.2;              // "Kriechen"
+  double deflection_limit = 300;          // W of l / W
   double tilt_mode = calc::kTiltModeContinuous;
-  double restraint_spacing = 0;              // m
-  double notch = 0;                          // mm, rafters only
-  double roof_pitch = 0;                     // degrees, rafters only
-  std::array<double, 4> base_values{};       // sigma, E, tau, height step ("Manuell")
+  double restraint_spacing = 0;         // m
+  double notch = 0;                     // mm, rafters only
+  double roof_pitch = 0;                // degrees, rafters only
+  std::array<double, 4> base_values{};  // sigma, E, tau, height step ("Manuell")
 };
 
 bool ReadDesign(Reader& r, const json& input, const DesignModel& m, DesignRequest& d) {
@@ -260,10 +259,14 @@ bool ReadDesign(Reader& r, const json& input, const DesignModel& m, DesignReques
   const struct {
     const char* key;
     double* value;
-  } numbers[] = {{"DurationFactor", &d.duration_factor}, {"MoistureFactor", &d.moisture_factor},
-                 {"CreepFactor", &d.creep_factor},       {"DeflectionLimit", &d.deflection_limit},
-                 {"TiltMode", &d.tilt_mode},             {"RestraintSpacing", &d.restraint_spacing},
-                 {"Notch", &d.notch},                    {"RoofPitch", &d.roof_pitch}};
+  } numbers[] = {{"DurationFactor", &d.duration_factor},
+                 {"MoistureFactor", &d.moisture_factor},
+                 {"CreepFactor", &d.creep_factor},
+                 {"DeflectionLimit", &d.deflection_limit},
+                 {"TiltMode", &d.tilt_mode},
+                 {"RestraintSpacing", &d.restraint_spacing},
+                 {"Notch", &d.notch},
+                 {"RoofPitch", &d.roof_pitch}};
   for (const auto& n : numbers) {
     if (input.contains(n.key) && !r.Number(input[n.key], std::string("Design.") + n.key, *n.value)) return false;
   }
@@ -421,9 +424,7 @@ std::size_t Utf8Sequence(std::string_view text, std::size_t i, char32_t& code_po
   return 0;
 }
 
-bool IsControl(char32_t c) {
-  return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F) || c == 0x2028 || c == 0x2029;
-}
+bool IsControl(char32_t c) { return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F) || c == 0x2028 || c == 0x2029; }
 
 std::string Escaped(std::string_view text, bool quote) {
   std::string out;

@@ -48,12 +48,14 @@ TEST(Batch, ExampleMatchesThreeMomentEquation) {
   EXPECT_EQ(out["CantileverMinMoment"][0].get<double>(), 0);
   EXPECT_NEAR(out["CantileverMinMoment"][1].get<double>(), -11.25, kExact);
   EXPECT_NEAR(out["EnvelopeMinMoment"].get<double>(), M2, kExact);
-  for (const char* key : {"SpanMaxMoment", "SpanMaxMomentAt", "SpanMinMoment", "SpanMinMomentAt", "SpanMaxShear",
-                          "SpanMaxShearAt", "SpanMinShear", "SpanMinShearAt", "ShearLeft", "CantileverMaxMoment",
-                          "CantileverMaxMomentAt", "CantileverMinMomentAt", "CantileverMaxShear",
-                          "CantileverMaxShearAt", "CantileverMinShear", "CantileverMinShearAt",
-                          "CantileverDeflectionEJ", "EnvelopeMaxMoment", "EnvelopeMaxShear", "EnvelopeMinShear",
-                          "EnvelopeSpanDEJ", "EnvelopeCantileverDEJ"}) {
+  for (const char* key : {"SpanMaxMoment",        "SpanMaxMomentAt",        "SpanMinMoment",
+                          "SpanMinMomentAt",      "SpanMaxShear",           "SpanMaxShearAt",
+                          "SpanMinShear",         "SpanMinShearAt",         "ShearLeft",
+                          "CantileverMaxMoment",  "CantileverMaxMomentAt",  "CantileverMinMomentAt",
+                          "CantileverMaxShear",   "CantileverMaxShearAt",   "CantileverMinShear",
+                          "CantileverMinShearAt", "CantileverDeflectionEJ", "EnvelopeMaxMoment",
+                          "EnvelopeMaxShear",     "EnvelopeMinShear",       "EnvelopeSpanDEJ",
+                          "EnvelopeCantileverDEJ"}) {
     EXPECT_TRUE(out.contains(key)) << key;
   }
 }
@@ -103,9 +105,7 @@ TEST_P(BadInputs, AreRefusedWithOneLine) {
   EXPECT_TRUE(PrintableLine(outcome.error)) << outcome.error;
 }
 
-std::string Member(const std::string& extra) {
-  return R"({"SpanLength": [4, 5], "UniformLoad": 2)" + extra + "}";
-}
+std::string Member(const std::string& extra) { return R"({"SpanLength": [4, 5], "UniformLoad": 2)" + extra + "}"; }
 
 std::string Loads(int count, const std::string& load) {
   std::string list;
@@ -137,12 +137,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"MemberKind", Member(R"(, "MemberKind": "X")"), "MemberKind"},
         BadInput{"FiftyOneLoads", Loads(51, R"({"LoadSpan": 1, "LoadType": 2, "LoadValue1": 1})"), "höchstens 50"},
         BadInput{"SpanCodeTooHigh", Loads(1, R"({"LoadSpan": 4, "LoadType": 2, "LoadValue1": 1})"), "LoadSpan 4"},
-        BadInput{"NoLeftCantilever", Loads(1, R"({"LoadSpan": 0, "LoadType": 2, "LoadValue1": 1})"), "kein linker Kragarm"},
-        BadInput{"NoRightCantilever", Loads(1, R"({"LoadSpan": 3, "LoadType": 2, "LoadValue1": 1})"), "kein rechter Kragarm"},
-        BadInput{"LoadTypeFive", Loads(1, R"({"LoadSpan": 1, "LoadType": 5, "LoadValue1": 1})"), "LoadType muss 1 bis 4"},
-        BadInput{"LoadTypeZero", Loads(1, R"({"LoadSpan": 1, "LoadType": 0, "LoadValue1": 1})"), "LoadType muss 1 bis 4"},
+        BadInput{"NoLeftCantilever", Loads(1, R"({"LoadSpan": 0, "LoadType": 2, "LoadValue1": 1})"),
+                 "kein linker Kragarm"},
+        BadInput{"NoRightCantilever", Loads(1, R"({"LoadSpan": 3, "LoadType": 2, "LoadValue1": 1})"),
+                 "kein rechter Kragarm"},
+        BadInput{"LoadTypeFive", Loads(1, R"({"LoadSpan": 1, "LoadType": 5, "LoadValue1": 1})"),
+                 "LoadType muss 1 bis 4"},
+        BadInput{"LoadTypeZero", Loads(1, R"({"LoadSpan": 1, "LoadType": 0, "LoadValue1": 1})"),
+                 "LoadType muss 1 bis 4"},
         BadInput{"LoadWithoutType", Loads(1, R"({"LoadSpan": 1, "LoadValue1": 1})"), "LoadType fehlt"},
-        BadInput{"LoadValueText", Loads(1, R"({"LoadSpan": 1, "LoadType": 1, "LoadValue1": "8"})"), "LoadValue1: Zahl erwartet"},
+        BadInput{"LoadValueText", Loads(1, R"({"LoadSpan": 1, "LoadType": 1, "LoadValue1": "8"})"),
+                 "LoadValue1: Zahl erwartet"},
         // Lengths from 1 mm to 1000 m; far outside, the search for the zero of
         // the shear used to run without end (1e308 and 1e-320 m).
         BadInput{"SpanShorterThanOneMillimetre", R"({"SpanLength": [4, 0.0009], "UniformLoad": 2})",
@@ -175,21 +180,27 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"DuplicateKeyWrittenWithAnEscape", Member(R"(, "Loads": [], "Lo\u0061ds": [])"),
                  R"(Schlüssel "Loads" kommt doppelt vor)"},
         // Values the load type does not use must be 0.
-        BadInput{"WidthOnPointLoad", Loads(1, R"({"LoadSpan": 1, "LoadType": 1, "LoadValue1": 8, "LoadPosition": 1, "LoadWidth": 0.5})"),
+        BadInput{"WidthOnPointLoad",
+                 Loads(1, R"({"LoadSpan": 1, "LoadType": 1, "LoadValue1": 8, "LoadPosition": 1, "LoadWidth": 0.5})"),
                  "Loads[0].LoadWidth wird bei einer Einzellast nicht verwendet und muss 0 sein"},
         BadInput{"WidthOnUniformLoad", Loads(1, R"({"LoadSpan": 1, "LoadType": 2, "LoadValue1": 8, "LoadWidth": 2})"),
                  "Loads[0].LoadWidth wird bei einer Gleichlast nicht verwendet"},
         BadInput{"WidthOnTrapezoid", Loads(1, R"({"LoadSpan": 1, "LoadType": 4, "LoadValue1": 8, "LoadWidth": 2})"),
                  "Loads[0].LoadWidth wird bei einer Trapezlast nicht verwendet"},
-        BadInput{"SecondValueOnPointLoad", Loads(1, R"({"LoadSpan": 1, "LoadType": 1, "LoadValue1": 8, "LoadValue2": 3})"),
+        BadInput{"SecondValueOnPointLoad",
+                 Loads(1, R"({"LoadSpan": 1, "LoadType": 1, "LoadValue1": 8, "LoadValue2": 3})"),
                  "Loads[0].LoadValue2 wird bei einer Einzellast nicht verwendet"},
-        BadInput{"SecondValueOnUniformLoad", Loads(1, R"({"LoadSpan": 1, "LoadType": 2, "LoadValue1": 8, "LoadValue2": 3})"),
+        BadInput{"SecondValueOnUniformLoad",
+                 Loads(1, R"({"LoadSpan": 1, "LoadType": 2, "LoadValue1": 8, "LoadValue2": 3})"),
                  "Loads[0].LoadValue2 wird bei einer Gleichlast nicht verwendet"},
-        BadInput{"SecondValueOnPartialLoad", Loads(1, R"({"LoadSpan": 1, "LoadType": 3, "LoadValue1": 8, "LoadValue2": 3, "LoadWidth": 1})"),
+        BadInput{"SecondValueOnPartialLoad",
+                 Loads(1, R"({"LoadSpan": 1, "LoadType": 3, "LoadValue1": 8, "LoadValue2": 3, "LoadWidth": 1})"),
                  "Loads[0].LoadValue2 wird bei einer Teilgleichlast nicht verwendet"},
-        BadInput{"PositionOnUniformLoad", Loads(1, R"({"LoadSpan": 1, "LoadType": 2, "LoadValue1": 8, "LoadPosition": 1})"),
+        BadInput{"PositionOnUniformLoad",
+                 Loads(1, R"({"LoadSpan": 1, "LoadType": 2, "LoadValue1": 8, "LoadPosition": 1})"),
                  "Loads[0].LoadPosition wird bei einer Gleichlast nicht verwendet"},
-        BadInput{"PositionOnTrapezoid", Loads(1, R"({"LoadSpan": 1, "LoadType": 4, "LoadValue1": 8, "LoadPosition": -1})"),
+        BadInput{"PositionOnTrapezoid",
+                 Loads(1, R"({"LoadSpan": 1, "LoadType": 4, "LoadValue1": 8, "LoadPosition": -1})"),
                  "Loads[0].LoadPosition wird bei einer Trapezlast nicht verwendet"},
         BadInput{"LeftCantileverWithoutLength", Member(R"(, "LeftEnd": 2)"), "LeftEnd 2: Kragarm ohne Länge!"},
         BadInput{"RightCantileverOfLengthZero", Member(R"(, "RightEnd": 2, "CantileverLength": [0, 0])"),
@@ -201,18 +212,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"PartialLoadPastLeftCantileverRoot", Member(R"(, "CantileverLength": [2, 0],
             "Loads": [{"LoadSpan": 0, "LoadType": 3, "LoadValue1": 10, "LoadPosition": 1, "LoadWidth": 3}])"),
                  "Loads[0]: Last reicht über das Ende ihres Feldes hinaus (Feldlänge 2 m)!"},
-        BadInput{"PartialLoadOfNegativeLength", Loads(1, R"({"LoadSpan": 2, "LoadType": 3, "LoadValue1": 8, "LoadPosition": 3, "LoadWidth": -1})"),
+        BadInput{"PartialLoadOfNegativeLength",
+                 Loads(1, R"({"LoadSpan": 2, "LoadType": 3, "LoadValue1": 8, "LoadPosition": 3, "LoadWidth": -1})"),
                  "Loads[0].LoadWidth ist negativ!"},
-        BadInput{"PartialLoadPastSpanEnd", Loads(1, R"({"LoadSpan": 1, "LoadType": 3, "LoadValue1": 8, "LoadPosition": 3, "LoadWidth": 1.5})"),
+        BadInput{"PartialLoadPastSpanEnd",
+                 Loads(1, R"({"LoadSpan": 1, "LoadType": 3, "LoadValue1": 8, "LoadPosition": 3, "LoadWidth": 1.5})"),
                  "Loads[0]: Last reicht über das Ende ihres Feldes hinaus (Feldlänge 4 m)!"},
-        BadInput{"PointLoadBeyondSpanEnd", Loads(1, R"({"LoadSpan": 2, "LoadType": 1, "LoadValue1": 8, "LoadPosition": 5.5})"),
+        BadInput{"PointLoadBeyondSpanEnd",
+                 Loads(1, R"({"LoadSpan": 2, "LoadType": 1, "LoadValue1": 8, "LoadPosition": 5.5})"),
                  "Loads[0]: Last reicht über das Ende ihres Feldes hinaus (Feldlänge 5 m)!"},
         // Integers: reported as written, whatever their size.
         BadInput{"LargestUnsigned", Loads(1, R"({"LoadSpan": 18446744073709551615, "LoadType": 2, "LoadValue1": 1})"),
                  "Loads[0].LoadSpan: 18446744073709551615 liegt ausserhalb des Bereichs"},
         BadInput{"SmallestSigned", Member(R"(, "LeftEnd": -9223372036854775808)"),
                  "LeftEnd: -9223372036854775808 liegt ausserhalb des Bereichs"},
-        BadInput{"LargeIntegralFloat", Member(R"(, "RightEnd": 1e20)"), "RightEnd: 1e+20 liegt ausserhalb des Bereichs"}),
+        BadInput{"LargeIntegralFloat", Member(R"(, "RightEnd": 1e20)"),
+                 "RightEnd: 1e+20 liegt ausserhalb des Bereichs"}),
     [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
 
 TEST(Batch, LengthsFromOneMillimetreToOneKilometreAreAccepted) {
@@ -265,7 +280,8 @@ TEST(Batch, CantileverLengthMakesTheEndACantilever) {
 }
 
 TEST(Batch, FiftyLoadsAreAccepted) {
-  const BatchOutcome outcome = RunBatch(Loads(50, R"({"LoadSpan": 2, "LoadType": 1, "LoadValue1": 1, "LoadPosition": 2.5})"));
+  const BatchOutcome outcome =
+      RunBatch(Loads(50, R"({"LoadSpan": 2, "LoadType": 1, "LoadValue1": 1, "LoadPosition": 2.5})"));
   ASSERT_EQ(outcome.exit_status, 0) << outcome.error;
   const json out = json::parse(outcome.output);
   double sum = 0;
@@ -323,8 +339,8 @@ TEST(BatchDesign, GltRowMatchesHandCalculation) {
 
 TEST(BatchDesign, RavHasFourRowsAndWarnsAboveItsHeightLimit) {
   // M = 12 × 36 / 8 = 54 kNm needs h_b = sqrt(6 × 54e6 / (12 × 100)) = 520 mm > 240 mm at b = 100.
-  const BatchOutcome outcome = RunBatch(
-      R"({"SpanLength": [6], "UniformLoad": 12, "Design": {"Product": "RAV"}})", ShippedBaseValues());
+  const BatchOutcome outcome =
+      RunBatch(R"({"SpanLength": [6], "UniformLoad": 12, "Design": {"Product": "RAV"}})", ShippedBaseValues());
   ASSERT_EQ(outcome.exit_status, 0) << outcome.error;
   const json out = json::parse(outcome.output);
   EXPECT_EQ(out["WidthTable"].size(), 4u);
@@ -347,7 +363,8 @@ TEST(BatchDesign, RafterNotchLockedWhenTheMomentLiesInsideTheSpan) {
   // checked and not counted, whatever its depth.
   const auto run = [](const std::string& notch) {
     return RunBatch(R"({"MemberKind": "S", "SpanLength": [5], "UniformLoad": 10,
-                        "Design": {"Product": "GLT", "Notch": )" + notch + "}}",
+                        "Design": {"Product": "GLT", "Notch": )" +
+                        notch + "}}",
                     ShippedBaseValues());
   };
   const BatchOutcome with = run("60");
@@ -394,7 +411,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"ZeroDuration", Design(R"({"Product": "GLT", "DurationFactor": 0})"),
                  "Die Beiwerte Dauer und Feuchte müssen grösser als 0 sein!"},
         BadInput{"ZeroLimit", Design(R"({"Product": "GLT", "DeflectionLimit": 0})"), "W zul muss grösser als 0 sein!"},
-        BadInput{"NegativeNotch", Design(R"({"Product": "GLT", "Notch": -5})", "S"), "Die Kerve darf nicht negativ sein!"},
+        BadInput{"NegativeNotch", Design(R"({"Product": "GLT", "Notch": -5})", "S"),
+                 "Die Kerve darf nicht negativ sein!"},
         BadInput{"RightAnglePitch", Design(R"({"Product": "GLT", "RoofPitch": 90})", "S"),
                  "Die Dachneigung muss kleiner als 90 Grad sein!"},
         BadInput{"TiltMode", Design(R"({"Product": "GLT", "TiltMode": 0.5})"), "TiltMode muss 1"},
@@ -409,13 +427,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "vier Werte"},
         BadInput{"ValuesForProduct", Design(R"({"Product": "GLT", "BaseValues": [14, 11000, 1.2, 40]})"),
                  "nur für Product \"Manuell\""},
-        BadInput{"ProductWithLineBreak", Design(R"({"Product": "GLT\r\nBLC"})"), R"(Product "GLT\r\nBLC" ist unbekannt)"},
+        BadInput{"ProductWithLineBreak", Design(R"({"Product": "GLT\r\nBLC"})"),
+                 R"(Product "GLT\r\nBLC" ist unbekannt)"},
         BadInput{"DuplicateKey", Design(R"({"Product": "GLT", "Notch": 0, "Notch": 0})", "S"),
                  R"(Schlüssel "Notch" kommt doppelt vor)"},
         // On one span the notch cannot govern and used to be dropped unchecked.
-        BadInput{"NegativeNotchOnOneSpan",
-                 R"({"MemberKind": "S", "SpanLength": [5], "UniformLoad": 2, "Design": {"Product": "GLT", "Notch": -5}})",
-                 "Design.Notch: Die Kerve darf nicht negativ sein!"},
+        BadInput{
+            "NegativeNotchOnOneSpan",
+            R"({"MemberKind": "S", "SpanLength": [5], "UniformLoad": 2, "Design": {"Product": "GLT", "Notch": -5}})",
+            "Design.Notch: Die Kerve darf nicht negativ sein!"},
         BadInput{"NegativePitch", Design(R"({"Product": "GLT", "RoofPitch": -80})", "S"),
                  "Design.RoofPitch: Die Dachneigung darf nicht negativ sein!"},
         BadInput{"PitchOf270", Design(R"({"Product": "GLT", "RoofPitch": 270})", "S"),

@@ -16,8 +16,8 @@ Form4::Form4(Context& ctx) : ctx_(ctx) {
 
   durationFrame_ = new forms::Frame(this, QStringLiteral("Frame1"), QStringLiteral("Lastdauerbeiwert Cd"));
   forms::place(durationFrame_, 240, 120, 6120, 1260);
-  option1_ = new forms::OptionButton(durationFrame_, QStringLiteral("Option1"),
-                                     QStringLiteral("Nur langfristige Lasten"));
+  option1_ =
+      new forms::OptionButton(durationFrame_, QStringLiteral("Option1"), QStringLiteral("Nur langfristige Lasten"));
   option2_ = new forms::OptionButton(durationFrame_, QStringLiteral("Option2"),
                                      QStringLiteral("Lang- und kurzfristige Lasten"));
   option3_ = new forms::OptionButton(durationFrame_, QStringLiteral("Option3"),
@@ -28,12 +28,11 @@ Form4::Form4(Context& ctx) : ctx_(ctx) {
 
   moistureFrame_ = new forms::Frame(this, QStringLiteral("Frame2"), QStringLiteral("Holzfeuchtebeiwert Cw"));
   forms::place(moistureFrame_, 240, 1500, 6120, 1260);
-  option4_ = new forms::OptionButton(moistureFrame_, QStringLiteral("Option4"),
-                                     QStringLiteral("Vor Witterung geschützt"));
-  option5_ = new forms::OptionButton(moistureFrame_, QStringLiteral("Option5"),
-                                     QStringLiteral("bewitterte Bauteile"));
-  option6_ = new forms::OptionButton(moistureFrame_, QStringLiteral("Option6"),
-                                     QStringLiteral("Feucht oder unter Wasser"));
+  option4_ =
+      new forms::OptionButton(moistureFrame_, QStringLiteral("Option4"), QStringLiteral("Vor Witterung geschützt"));
+  option5_ = new forms::OptionButton(moistureFrame_, QStringLiteral("Option5"), QStringLiteral("bewitterte Bauteile"));
+  option6_ =
+      new forms::OptionButton(moistureFrame_, QStringLiteral("Option6"), QStringLiteral("Feucht oder unter Wasser"));
   forms::place(option4_, 240, 300, 5640, 285);
   forms::place(option5_, 240, 600, 5640, 285);
   forms::place(option6_, 240, 900, 5640, 285);
@@ -42,12 +41,11 @@ Form4::Form4(Context& ctx) : ctx_(ctx) {
   forms::place(tiltFrame_, 240, 2880, 6120, 1380);
   option13_ = new forms::OptionButton(tiltFrame_, QStringLiteral("Option13"),
                                       QStringLiteral("Biegedruckseite kontinuierlich gehalten"));
-  option14_ = new forms::OptionButton(tiltFrame_, QStringLiteral("Option14"),
-                                      QStringLiteral("Kipphalterung"));
+  option14_ = new forms::OptionButton(tiltFrame_, QStringLiteral("Option14"), QStringLiteral("Kipphalterung"));
   forms::place(option13_, 240, 300, 5640, 285);
   forms::place(option14_, 240, 600, 2400, 285);
-  spacingLabel_ = new forms::Label(tiltFrame_, QStringLiteral("Label1"),
-                                   QStringLiteral("Abstand der Kipphalterung in m"));
+  spacingLabel_ =
+      new forms::Label(tiltFrame_, QStringLiteral("Label1"), QStringLiteral("Abstand der Kipphalterung in m"));
   forms::place(spacingLabel_, 480, 960, 3600, 255);
   text2_ = new forms::TextBox(tiltFrame_, QStringLiteral("Text2"));
   forms::place(text2_, 4200, 900, 1200, 315);

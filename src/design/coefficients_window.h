@@ -10,10 +10,10 @@ namespace windows {
 
 class Form4 : public forms::Window {
   Q_OBJECT
-public:
+ public:
   explicit Form4(Context& ctx);
 
-private:
+ private:
   void continueClicked();
   void showRestraintSpacing(bool visible);
 

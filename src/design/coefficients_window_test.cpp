@@ -45,7 +45,7 @@ const QString kTiltQuestion = QStringLiteral(
 class CoefficientsWindowTest : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void optionsFollowTheModelOnLoad();
   void optionsWriteTheModel();
   void tiltQuestionYesProposesTwiceTheLongerCantilever();
@@ -195,18 +195,29 @@ void CoefficientsWindowTest::creepFactor_data() {
   QTest::addColumn<QString>("share");
   QTest::addColumn<QString>("factor");
   // psi = (1 + 1 + 2 / 3) / 4 = 0.6667, 1 + 0.5 psi = 1.33
-  QTest::newRow("living space") << 2.0 << 1.0 << 1.0 << 0.0 << 4.0 << true << "Option1" << "" << "66.67"
+  QTest::newRow("living space") << 2.0 << 1.0 << 1.0 << 0.0 << 4.0 << true << "Option1"
+                                << ""
+                                << "66.67"
                                 << "1.33";
   // psi = (1 + 1 + 2) / 4 = 1, 1 + 0.5 = 1.50
-  QTest::newRow("no living space") << 2.0 << 1.0 << 1.0 << 0.0 << 4.0 << false << "Option1" << "" << "100.00"
+  QTest::newRow("no living space") << 2.0 << 1.0 << 1.0 << 0.0 << 4.0 << false << "Option1"
+                                   << ""
+                                   << "100.00"
                                    << "1.50";
   // snow 1.5 adds 0.5 (1.5 - 0.9) = 0.3: psi = (2 + 0.3) / 3.5 = 0.65714, 1 + 0.5 psi = 1.33
-  QTest::newRow("snow") << 0.0 << 2.0 << 0.0 << 1.5 << 3.5 << true << "Option1" << "" << "65.71" << "1.33";
+  QTest::newRow("snow") << 0.0 << 2.0 << 0.0 << 1.5 << 3.5 << true << "Option1"
+                        << ""
+                        << "65.71"
+                        << "1.33";
   // phi = 2, psi = 1: 3.00
-  QTest::newRow("other members") << 2.0 << 1.0 << 1.0 << 0.0 << 4.0 << false << "Option3" << "" << "100.00"
+  QTest::newRow("other members") << 2.0 << 1.0 << 1.0 << 0.0 << 4.0 << false << "Option3"
+                                 << ""
+                                 << "100.00"
                                  << "3.00";
   // estimate 40 %: 1 + 0.5 × 0.4 = 1.20
-  QTest::newRow("estimate") << 2.0 << 1.0 << 1.0 << 0.0 << 4.0 << true << "Option1" << "40" << "66.67"
+  QTest::newRow("estimate") << 2.0 << 1.0 << 1.0 << 0.0 << 4.0 << true << "Option1"
+                            << "40"
+                            << "66.67"
                             << "1.20";
 }
 

@@ -32,15 +32,13 @@ Form8::Form8(Context& ctx) : ctx_(ctx) {
   forms::place(option4_, 5400, 1470, 1200, 285);
   option1_->setSelected(true);
 
-  auto* shareFrame =
-      new forms::Frame(this, QStringLiteral("Frame2"), QStringLiteral("Anteil kriechwirksame Lasten"));
+  auto* shareFrame = new forms::Frame(this, QStringLiteral("Frame2"), QStringLiteral("Anteil kriechwirksame Lasten"));
   forms::place(shareFrame, 240, 2160, 7320, 2280);
   auto* share = forms::makeLabel(shareFrame, QStringLiteral("Label7"), QStringLiteral("F<sub>φ</sub> / F ="), 4200, 300,
                                  1200, 315);
   share->setTextFormat(Qt::RichText);
-  option5_ = new forms::OptionButton(
-      shareFrame, QStringLiteral("Option5"),
-      QStringLiteral("Automatische Bestimmung aufgrund Gleichlast über alle Felder"));
+  option5_ = new forms::OptionButton(shareFrame, QStringLiteral("Option5"),
+                                     QStringLiteral("Automatische Bestimmung aufgrund Gleichlast über alle Felder"));
   forms::place(option5_, 120, 660, 7080, 285);
   check1_ = new forms::CheckBox(shareFrame, QStringLiteral("Check1"), QStringLiteral("Nutzlast in Wohnraum"));
   forms::place(check1_, 480, 1020, 3000, 285);

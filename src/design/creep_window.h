@@ -12,13 +12,13 @@ namespace windows {
 
 class Form8 : public forms::Window {
   Q_OBJECT
-public:
+ public:
   explicit Form8(Context& ctx);
 
-protected:
+ protected:
   void onActivate() override;
 
-private:
+ private:
   void computeCreepFactor();
   void continueClicked();
   calc::CreepNumberOption selectedCreepNumber() const;

@@ -89,10 +89,15 @@ Form2::Form2(Context& ctx) : ctx_(ctx), state_(ctx.model.Design) {
 // ---- building the window ------------------------------------------------------------------
 
 void Form2::buildTable() {
-  const char* const headings[] = {
-      "Breite<br>in mm",         "Höhe<br>in mm",           "Durchb.<br>l/...",
-      "σ<sub>b eff</sub><br>N/mm2", "σ<sub>b zul</sub><br>N/mm2", "τ<sub>eff</sub><br>N/mm2",
-      "τ<sub>zul</sub><br>N/mm2",   "κ<sub>D</sub>",             "c<sub>h</sub>"};
+  const char* const headings[] = {"Breite<br>in mm",
+                                  "Höhe<br>in mm",
+                                  "Durchb.<br>l/...",
+                                  "σ<sub>b eff</sub><br>N/mm2",
+                                  "σ<sub>b zul</sub><br>N/mm2",
+                                  "τ<sub>eff</sub><br>N/mm2",
+                                  "τ<sub>zul</sub><br>N/mm2",
+                                  "κ<sub>D</sub>",
+                                  "c<sub>h</sub>"};
   for (int col = 0; col < 9; ++col) {
     auto* heading = forms::makeLabel(this, QStringLiteral("Label%1").arg(3 + col), QString::fromUtf8(headings[col]),
                                      columnLeft(col), 120, kColumnWidth - 60, 510);
@@ -443,8 +448,8 @@ void Form2::showTable(const calc::WidthTableResult& r) {
   label1_->setVisible(false);
   label2_->setVisible(false);
   model::DesignModel& m = ctx_.model;
-  const auto columns = {&label21_, &label22_, &label23_, &label24_, &label25_, &label26_, &label28_, &label29_,
-                        &label30_};
+  const auto columns = {&label21_, &label22_, &label23_, &label24_, &label25_,
+                        &label26_, &label28_, &label29_, &label30_};
   for (const auto* column : columns) {
     for (forms::Label* label : *column) label->setVisible(false);
   }

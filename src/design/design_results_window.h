@@ -23,7 +23,7 @@ namespace windows {
 
 class Form2 : public forms::Window {
   Q_OBJECT
-public:
+ public:
   explicit Form2(Context& ctx);
 
   // "Dauer" and "Feuchte" from DurationFactor and MoistureFactor, once the
@@ -41,10 +41,10 @@ public:
 
   static constexpr int kMarkers = 6;
 
-protected:
+ protected:
   void onActivate() override;
 
-private:
+ private:
   void buildTable();
   void buildButtons();
   void buildFrames();
@@ -69,8 +69,7 @@ private:
   model::DesignState& state_;
 
   // Table columns, element i - 1 is row i.
-  std::vector<forms::Label*> label21_, label22_, label23_, label24_, label25_, label26_, label28_, label29_,
-      label30_;
+  std::vector<forms::Label*> label21_, label22_, label23_, label24_, label25_, label26_, label28_, label29_, label30_;
   // Proposal row.
   forms::TextBox* text21_ = nullptr;
   forms::TextBox* text22_ = nullptr;

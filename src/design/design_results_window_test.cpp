@@ -130,7 +130,7 @@ const QString kConfirm = QStringLiteral("Aenderung in Bei-/Grundwerten zuerst mi
 class DesignResultsWindowTest : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void deflectionLimitIs500ForSlabs_data();
   void deflectionLimitIs500ForSlabs();
   void slabShowsOnlyTheSlabButtons();
@@ -160,9 +160,12 @@ private slots:
 void DesignResultsWindowTest::deflectionLimitIs500ForSlabs_data() {
   QTest::addColumn<QString>("kind");
   QTest::addColumn<QString>("limit");
-  QTest::newRow("beam") << "T" << "300";
-  QTest::newRow("rafter") << "S" << "300";
-  QTest::newRow("slab") << "P" << "500";
+  QTest::newRow("beam") << "T"
+                        << "300";
+  QTest::newRow("rafter") << "S"
+                          << "300";
+  QTest::newRow("slab") << "P"
+                        << "500";
 }
 
 void DesignResultsWindowTest::deflectionLimitIs500ForSlabs() {
@@ -182,7 +185,8 @@ void DesignResultsWindowTest::slabShowsOnlyTheSlabButtons() {
   for (const char* name : {"Command2", "Command3", "Command4", "Command6", "Command7", "Command10", "Command13"}) {
     QVERIFY2(!shown(&form, QString::fromLatin1(name)), name);
   }
-  for (const char* name : {"Command8", "Command14", "Command15"}) QVERIFY2(shown(&form, QString::fromLatin1(name)), name);
+  for (const char* name : {"Command8", "Command14", "Command15"})
+    QVERIFY2(shown(&form, QString::fromLatin1(name)), name);
   QVERIFY(!shown(&form, "Text20"));
   QVERIFY(!shown(&form, "Text10"));
   QVERIFY(!shown(&form, "Text26"));

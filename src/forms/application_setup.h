@@ -15,4 +15,4 @@ void useDotDecimal();
 // Returns false when the translation file could not be loaded.
 bool installGermanTranslations(QApplication& app);
 
-} // namespace forms
+}  // namespace forms

@@ -15,50 +15,41 @@ QColor unlockedBackground() { return Qt::white; }
 
 namespace {
 
-void setBase(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Base, colour);
-    widget->setPalette(palette);
+void setBase(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Base, colour);
+  widget->setPalette(palette);
 }
 
-} // namespace
+}  // namespace
 
 // ---- TextBox -----------------------------------------------------------------------------
 
-TextBox::TextBox(QWidget* parent, const QString& name) : QLineEdit(parent)
-{
-    setObjectName(name);
-    // textChanged covers both user edits and setText() from code.
-    connect(this, &QLineEdit::textChanged, this, &TextBox::textWasChanged);
-    connect(this, &QLineEdit::editingFinished, this, &TextBox::applyTextRule);
+TextBox::TextBox(QWidget* parent, const QString& name) : QLineEdit(parent) {
+  setObjectName(name);
+  // textChanged covers both user edits and setText() from code.
+  connect(this, &QLineEdit::textChanged, this, &TextBox::textWasChanged);
+  connect(this, &QLineEdit::editingFinished, this, &TextBox::applyTextRule);
 }
 
-void TextBox::setTextRule(TextRule rule)
-{
-    rule_ = std::move(rule);
+void TextBox::setTextRule(TextRule rule) { rule_ = std::move(rule); }
+
+void TextBox::applyTextRule() {
+  if (!rule_) return;
+  const QString proper = rule_(text());
+  if (proper != text()) setText(proper);
 }
 
-void TextBox::applyTextRule()
-{
-    if (!rule_)
-        return;
-    const QString proper = rule_(text());
-    if (proper != text())
-        setText(proper);
-}
-
-void TextBox::textWasChanged(const QString& text)
-{
-    // isModified(): the user is typing; setText() from code clears it.
-    if (rule_ && !isModified()) {
-        const QString proper = rule_(text);
-        if (proper != text) {
-            setText(proper);  // fires changed() for the proper text
-            return;
-        }
+void TextBox::textWasChanged(const QString& text) {
+  // isModified(): the user is typing; setText() from code clears it.
+  if (rule_ && !isModified()) {
+    const QString proper = rule_(text);
+    if (proper != text) {
+      setText(proper);  // fires changed() for the proper text
+      return;
     }
-    emit changed();
+  }
+  emit changed();
 }
 
 double TextBox::value() const { return leadingNumber(text()); }
@@ -67,153 +58,127 @@ void TextBox::setNumber(double value) { setText(generalFormat(value)); }
 
 void TextBox::setNumber(double value, std::string_view pattern) { setText(formatNumber(value, pattern)); }
 
-void TextBox::setLocked(bool locked)
-{
-    setReadOnly(locked);
-    setBackgroundColor(locked ? lockedBackground() : unlockedBackground());
+void TextBox::setLocked(bool locked) {
+  setReadOnly(locked);
+  setBackgroundColor(locked ? lockedBackground() : unlockedBackground());
 }
 
 void TextBox::setBackgroundColor(const QColor& colour) { setBase(this, colour); }
 
 QColor TextBox::backgroundColor() const { return palette().color(QPalette::Base); }
 
-void TextBox::setRightAligned(bool right)
-{
-    setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-}
+void TextBox::setRightAligned(bool right) { setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter); }
 
 bool TextBox::isRightAligned() const { return (alignment() & Qt::AlignRight) != 0; }
 
 // ---- MultiLineTextBox --------------------------------------------------------------------
 
-MultiLineTextBox::MultiLineTextBox(QWidget* parent, const QString& name) : QPlainTextEdit(parent)
-{
-    setObjectName(name);
-    setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    connect(this, &QPlainTextEdit::textChanged, this, &MultiLineTextBox::changed);
+MultiLineTextBox::MultiLineTextBox(QWidget* parent, const QString& name) : QPlainTextEdit(parent) {
+  setObjectName(name);
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  connect(this, &QPlainTextEdit::textChanged, this, &MultiLineTextBox::changed);
 }
 
-void MultiLineTextBox::setText(const QString& text)
-{
-    if (text != toPlainText())
-        setPlainText(text);
+void MultiLineTextBox::setText(const QString& text) {
+  if (text != toPlainText()) setPlainText(text);
 }
 
 double MultiLineTextBox::value() const { return leadingNumber(text()); }
 
-void MultiLineTextBox::setLocked(bool locked)
-{
-    setReadOnly(locked);
-    setBase(this, locked ? lockedBackground() : unlockedBackground());
+void MultiLineTextBox::setLocked(bool locked) {
+  setReadOnly(locked);
+  setBase(this, locked ? lockedBackground() : unlockedBackground());
 }
 
 // ---- OptionButton ------------------------------------------------------------------------
 
 OptionButton::OptionButton(QWidget* parent, const QString& name, const QString& caption)
-    : QRadioButton(caption, parent)
-{
-    setObjectName(name);
-    connect(this, &QAbstractButton::toggled, this, [this](bool on) {
-        if (on)
-            emit selected();
-    });
+    : QRadioButton(caption, parent) {
+  setObjectName(name);
+  connect(this, &QAbstractButton::toggled, this, [this](bool on) {
+    if (on) emit selected();
+  });
 }
 
-void OptionButton::setSelected(bool selected)
-{
-    if (selected) {
-        setChecked(true);
-        return;
-    }
-    if (!isChecked())
-        return;
-    // Qt refuses to clear the checked button of an exclusive group; the program may leave a
-    // group without a selection.
-    const bool exclusive = autoExclusive();
-    setAutoExclusive(false);
-    setChecked(false);
-    setAutoExclusive(exclusive);
+void OptionButton::setSelected(bool selected) {
+  if (selected) {
+    setChecked(true);
+    return;
+  }
+  if (!isChecked()) return;
+  // Qt refuses to clear the checked button of an exclusive group; the program may leave a
+  // group without a selection.
+  const bool exclusive = autoExclusive();
+  setAutoExclusive(false);
+  setChecked(false);
+  setAutoExclusive(exclusive);
 }
 
 // ---- CheckBox, CommandButton, Label, Frame -----------------------------------------------
 
-CheckBox::CheckBox(QWidget* parent, const QString& name, const QString& caption)
-    : QCheckBox(caption, parent)
-{
-    setObjectName(name);
-    connect(this, &QAbstractButton::toggled, this, &CheckBox::changed);
+CheckBox::CheckBox(QWidget* parent, const QString& name, const QString& caption) : QCheckBox(caption, parent) {
+  setObjectName(name);
+  connect(this, &QAbstractButton::toggled, this, &CheckBox::changed);
 }
 
 CommandButton::CommandButton(QWidget* parent, const QString& name, const QString& caption)
-    : QPushButton(caption, parent)
-{
-    setObjectName(name);
-    // Enter in a text box presses no button.
-    setAutoDefault(false);
-    setDefault(false);
+    : QPushButton(caption, parent) {
+  setObjectName(name);
+  // Enter in a text box presses no button.
+  setAutoDefault(false);
+  setDefault(false);
 }
 
-Label::Label(QWidget* parent, const QString& name, const QString& caption) : QLabel(caption, parent)
-{
-    setObjectName(name);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+Label::Label(QWidget* parent, const QString& name, const QString& caption) : QLabel(caption, parent) {
+  setObjectName(name);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void Label::setNumber(double value) { setText(generalFormat(value)); }
 
 void Label::setNumber(double value, std::string_view pattern) { setText(formatNumber(value, pattern)); }
 
-void Label::setRightAligned(bool right)
-{
-    setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+void Label::setRightAligned(bool right) { setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop); }
+
+void Label::setForegroundColor(const QColor& colour) {
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  setPalette(palette);
 }
 
-void Label::setForegroundColor(const QColor& colour)
-{
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    setPalette(palette);
-}
-
-Frame::Frame(QWidget* parent, const QString& name, const QString& caption) : QGroupBox(caption, parent)
-{
-    setObjectName(name);
+Frame::Frame(QWidget* parent, const QString& name, const QString& caption) : QGroupBox(caption, parent) {
+  setObjectName(name);
 }
 
 // ---- ListBox -----------------------------------------------------------------------------
 
-ListBox::ListBox(QWidget* parent, const QString& name) : QListWidget(parent)
-{
-    setObjectName(name);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
-            emit itemSelected(row);
-    });
+ListBox::ListBox(QWidget* parent, const QString& name) : QListWidget(parent) {
+  setObjectName(name);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0) emit itemSelected(row);
+  });
 }
 
-void ListBox::setListIndex(int index)
-{
-    if (index < 0 || index >= count()) {
-        setCurrentRow(-1);
-        clearSelection();
-        return;
-    }
-    setCurrentRow(index);
+void ListBox::setListIndex(int index) {
+  if (index < 0 || index >= count()) {
+    setCurrentRow(-1);
+    clearSelection();
+    return;
+  }
+  setCurrentRow(index);
 }
 
-QString ListBox::itemText(int index) const
-{
-    const QListWidgetItem* it = item(index);
-    return it ? it->text() : QString();
+QString ListBox::itemText(int index) const {
+  const QListWidgetItem* it = item(index);
+  return it ? it->text() : QString();
 }
 
 // ---- Picture -----------------------------------------------------------------------------
 
-Picture::Picture(QWidget* parent, const QString& name) : QLabel(parent)
-{
-    setObjectName(name);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+Picture::Picture(QWidget* parent, const QString& name) : QLabel(parent) {
+  setObjectName(name);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void Picture::setPicture(const QPixmap& picture) { setPixmap(picture); }
@@ -222,149 +187,128 @@ void Picture::setImage(const QImage& image) { setPixmap(QPixmap::fromImage(image
 
 // ---- Line --------------------------------------------------------------------------------
 
-Line::Line(QWidget* parent, const QString& name) : QWidget(parent)
-{
-    setObjectName(name);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    lower();
+Line::Line(QWidget* parent, const QString& name) : QWidget(parent) {
+  setObjectName(name);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  lower();
 }
 
-void Line::setPoints(int x1, int y1, int x2, int y2)
-{
-    // The end points are kept in the parent's coordinates in pixels.
-    const QPoint origin = clientOrigin(parentWidget());
-    from_ = origin + QPoint(twipsToPixels(x1), twipsToPixels(y1));
-    to_ = origin + QPoint(twipsToPixels(x2), twipsToPixels(y2));
-    updateGeometryFromPoints();
+void Line::setPoints(int x1, int y1, int x2, int y2) {
+  // The end points are kept in the parent's coordinates in pixels.
+  const QPoint origin = clientOrigin(parentWidget());
+  from_ = origin + QPoint(twipsToPixels(x1), twipsToPixels(y1));
+  to_ = origin + QPoint(twipsToPixels(x2), twipsToPixels(y2));
+  updateGeometryFromPoints();
 }
 
-void Line::setColor(const QColor& colour)
-{
-    colour_ = colour;
-    update();
+void Line::setColor(const QColor& colour) {
+  colour_ = colour;
+  update();
 }
 
-void Line::setLineWidth(int pixels)
-{
-    // The line may have been moved since it was placed (below a menu bar).
-    const QPoint moved = pos() - placedAt_;
-    from_ += moved;
-    to_ += moved;
-    width_ = std::max(1, pixels);
-    updateGeometryFromPoints();
+void Line::setLineWidth(int pixels) {
+  // The line may have been moved since it was placed (below a menu bar).
+  const QPoint moved = pos() - placedAt_;
+  from_ += moved;
+  to_ += moved;
+  width_ = std::max(1, pixels);
+  updateGeometryFromPoints();
 }
 
-void Line::updateGeometryFromPoints()
-{
-    const int margin = (width_ + 1) / 2;
-    const QRect box = QRect(from_, to_).normalized().adjusted(-margin, -margin, margin, margin);
-    setGeometry(box);
-    placedAt_ = box.topLeft();
-    update();
+void Line::updateGeometryFromPoints() {
+  const int margin = (width_ + 1) / 2;
+  const QRect box = QRect(from_, to_).normalized().adjusted(-margin, -margin, margin, margin);
+  setGeometry(box);
+  placedAt_ = box.topLeft();
+  update();
 }
 
-void Line::paintEvent(QPaintEvent*)
-{
-    // Drawn in the control's own coordinates, so that moving the control
-    // moves the line with it.
-    QPainter painter(this);
-    painter.setPen(QPen(colour_, width_));
-    painter.drawLine(from_ - placedAt_, to_ - placedAt_);
+void Line::paintEvent(QPaintEvent*) {
+  // Drawn in the control's own coordinates, so that moving the control
+  // moves the line with it.
+  QPainter painter(this);
+  painter.setPen(QPen(colour_, width_));
+  painter.drawLine(from_ - placedAt_, to_ - placedAt_);
 }
 
 // ---- Shape -------------------------------------------------------------------------------
 
-Shape::Shape(QWidget* parent, const QString& name) : QWidget(parent)
-{
-    setObjectName(name);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    lower();
+Shape::Shape(QWidget* parent, const QString& name) : QWidget(parent) {
+  setObjectName(name);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  lower();
 }
 
-void Shape::setBorderColor(const QColor& colour)
-{
-    border_ = colour;
-    update();
+void Shape::setBorderColor(const QColor& colour) {
+  border_ = colour;
+  update();
 }
 
-void Shape::setBorderWidth(int pixels)
-{
-    borderWidth_ = std::max(0, pixels);
-    update();
+void Shape::setBorderWidth(int pixels) {
+  borderWidth_ = std::max(0, pixels);
+  update();
 }
 
-void Shape::setFillColor(const QColor& colour)
-{
-    fill_ = colour;
-    update();
+void Shape::setFillColor(const QColor& colour) {
+  fill_ = colour;
+  update();
 }
 
-void Shape::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    if (fill_.isValid())
-        painter.fillRect(rect(), fill_);
-    if (borderWidth_ > 0) {
-        const qreal half = borderWidth_ / 2.0;
-        painter.setPen(QPen(border_, borderWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
-    }
+void Shape::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (fill_.isValid()) painter.fillRect(rect(), fill_);
+  if (borderWidth_ > 0) {
+    const qreal half = borderWidth_ / 2.0;
+    painter.setPen(QPen(border_, borderWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+  }
 }
 
 // ---- control arrays ----------------------------------------------------------------------
 
-QString elementName(const QString& arrayName, int index)
-{
-    return QStringLiteral("%1(%2)").arg(arrayName).arg(index);
-}
+QString elementName(const QString& arrayName, int index) { return QStringLiteral("%1(%2)").arg(arrayName).arg(index); }
 
 // ---- factories ---------------------------------------------------------------------------
 
 Label* makeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
-                 int height)
-{
-    auto* label = new Label(parent, name, caption);
-    place(label, left, top, width, height);
-    return label;
+                 int height) {
+  auto* label = new Label(parent, name, caption);
+  place(label, left, top, width, height);
+  return label;
 }
 
-TextBox* makeTextBox(QWidget* parent, const QString& name, int left, int top, int width, int height)
-{
-    auto* box = new TextBox(parent, name);
-    place(box, left, top, width, height);
-    return box;
+TextBox* makeTextBox(QWidget* parent, const QString& name, int left, int top, int width, int height) {
+  auto* box = new TextBox(parent, name);
+  place(box, left, top, width, height);
+  return box;
 }
 
-TextBox* makeNumberBox(QWidget* parent, const QString& name, int left, int top, int width, int height)
-{
-    TextBox* box = makeTextBox(parent, name, left, top, width, height);
-    box->setRightAligned(true);
-    return box;
+TextBox* makeNumberBox(QWidget* parent, const QString& name, int left, int top, int width, int height) {
+  TextBox* box = makeTextBox(parent, name, left, top, width, height);
+  box->setRightAligned(true);
+  return box;
 }
 
-CommandButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int left, int top,
-                          int width, int height)
-{
-    auto* button = new CommandButton(parent, name, caption);
-    place(button, left, top, width, height);
-    return button;
+CommandButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                          int height) {
+  auto* button = new CommandButton(parent, name, caption);
+  place(button, left, top, width, height);
+  return button;
 }
 
-OptionButton* makeOption(QWidget* parent, const QString& name, const QString& caption, int left, int top,
-                         int width, int height)
-{
-    auto* option = new OptionButton(parent, name, caption);
-    place(option, left, top, width, height);
-    return option;
+OptionButton* makeOption(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                         int height) {
+  auto* option = new OptionButton(parent, name, caption);
+  place(option, left, top, width, height);
+  return option;
 }
 
 Frame* makeFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
-                 int height)
-{
-    auto* frame = new Frame(parent, name, caption);
-    place(frame, left, top, width, height);
-    return frame;
+                 int height) {
+  auto* frame = new Frame(parent, name, caption);
+  place(frame, left, top, width, height);
+  return frame;
 }
 
-} // namespace forms
+}  // namespace forms

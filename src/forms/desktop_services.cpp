@@ -5,9 +5,6 @@
 
 namespace forms {
 
-bool QtDesktopServices::openUrl(const QString& url)
-{
-    return QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode));
-}
+bool QtDesktopServices::openUrl(const QString& url) { return QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode)); }
 
-} // namespace forms
+}  // namespace forms

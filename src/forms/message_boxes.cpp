@@ -6,90 +6,78 @@
 
 namespace forms {
 
-void MessageBoxes::error(const QString& text, const QString& title, MessageIcon icon)
-{
-    show({MessageKind::Error, title, text, icon});
+void MessageBoxes::error(const QString& text, const QString& title, MessageIcon icon) {
+  show({MessageKind::Error, title, text, icon});
 }
 
-void MessageBoxes::warning(const QString& text, const QString& title, MessageIcon icon)
-{
-    show({MessageKind::Warning, title, text, icon});
+void MessageBoxes::warning(const QString& text, const QString& title, MessageIcon icon) {
+  show({MessageKind::Warning, title, text, icon});
 }
 
-void MessageBoxes::information(const QString& text, const QString& title, MessageIcon icon)
-{
-    show({MessageKind::Information, title, text, icon});
+void MessageBoxes::information(const QString& text, const QString& title, MessageIcon icon) {
+  show({MessageKind::Information, title, text, icon});
 }
 
-bool MessageBoxes::question(const QString& text, const QString& title, MessageIcon icon)
-{
-    return show({MessageKind::Question, title, text, icon});
+bool MessageBoxes::question(const QString& text, const QString& title, MessageIcon icon) {
+  return show({MessageKind::Question, title, text, icon});
 }
 
 // ---- QtMessageBoxes ----------------------------------------------------------------------
 
 namespace {
 
-QMessageBox::Icon qtIcon(MessageIcon icon)
-{
-    switch (icon) {
+QMessageBox::Icon qtIcon(MessageIcon icon) {
+  switch (icon) {
     case MessageIcon::None: return QMessageBox::NoIcon;
     case MessageIcon::Stop: return QMessageBox::Critical;
     case MessageIcon::Exclamation: return QMessageBox::Warning;
     case MessageIcon::Information: return QMessageBox::Information;
     case MessageIcon::Question: return QMessageBox::Question;
-    }
-    return QMessageBox::NoIcon;
+  }
+  return QMessageBox::NoIcon;
 }
 
-} // namespace
+}  // namespace
 
-QMessageBox* QtMessageBoxes::build(const Message& message, QWidget* parent)
-{
-    const bool question = message.kind == MessageKind::Question;
-    // A line break written as "\r\n" or as a carriage return alone shows as a new line.
-    QString text = message.text;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    auto* box = new QMessageBox(qtIcon(message.icon), message.title, text,
-                                question ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, parent);
-    box->setWindowModality(Qt::ApplicationModal);
-    // A box shown while no window is visible (at start) must not end the program.
-    box->setAttribute(Qt::WA_QuitOnClose, false);
-    box->setTextFormat(Qt::PlainText);
-    box->setDefaultButton(question ? QMessageBox::Yes : QMessageBox::Ok);
-    return box;
+QMessageBox* QtMessageBoxes::build(const Message& message, QWidget* parent) {
+  const bool question = message.kind == MessageKind::Question;
+  // A line break written as "\r\n" or as a carriage return alone shows as a new line.
+  QString text = message.text;
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  auto* box = new QMessageBox(qtIcon(message.icon), message.title, text,
+                              question ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, parent);
+  box->setWindowModality(Qt::ApplicationModal);
+  // A box shown while no window is visible (at start) must not end the program.
+  box->setAttribute(Qt::WA_QuitOnClose, false);
+  box->setTextFormat(Qt::PlainText);
+  box->setDefaultButton(question ? QMessageBox::Yes : QMessageBox::Ok);
+  return box;
 }
 
-bool QtMessageBoxes::show(const Message& message)
-{
-    QWidget* parent = parent_ ? parent_ : QApplication::activeWindow();
-    QMessageBox* box = build(message, parent);
-    const int result = box->exec();
-    delete box;
-    return message.kind != MessageKind::Question || result == QMessageBox::Yes;
+bool QtMessageBoxes::show(const Message& message) {
+  QWidget* parent = parent_ ? parent_ : QApplication::activeWindow();
+  QMessageBox* box = build(message, parent);
+  const int result = box->exec();
+  delete box;
+  return message.kind != MessageKind::Question || result == QMessageBox::Yes;
 }
 
 // ---- RecordingMessageBoxes ---------------------------------------------------------------
 
-bool RecordingMessageBoxes::show(const Message& message)
-{
-    messages_.push_back(message);
-    if (message.kind != MessageKind::Question)
-        return true;
-    if (answers_.empty())
-        return defaultAnswer_;
-    const bool answer = answers_.front();
-    answers_.pop_front();
-    return answer;
+bool RecordingMessageBoxes::show(const Message& message) {
+  messages_.push_back(message);
+  if (message.kind != MessageKind::Question) return true;
+  if (answers_.empty()) return defaultAnswer_;
+  const bool answer = answers_.front();
+  answers_.pop_front();
+  return answer;
 }
 
-QStringList RecordingMessageBoxes::texts() const
-{
-    QStringList result;
-    for (const Message& message : messages_)
-        result << message.text;
-    return result;
+QStringList RecordingMessageBoxes::texts() const {
+  QStringList result;
+  for (const Message& message : messages_) result << message.text;
+  return result;
 }
 
-} // namespace forms
+}  // namespace forms

@@ -23,66 +23,65 @@ enum class MessageKind { Error, Warning, Information, Question };
 enum class MessageIcon { None, Stop, Exclamation, Information, Question };
 
 struct Message {
-    MessageKind kind = MessageKind::Information;
-    QString title;
-    QString text;
-    MessageIcon icon = MessageIcon::None;
+  MessageKind kind = MessageKind::Information;
+  QString title;
+  QString text;
+  MessageIcon icon = MessageIcon::None;
 
-    friend bool operator==(const Message&, const Message&) = default;
+  friend bool operator==(const Message&, const Message&) = default;
 };
 
 class MessageBoxes {
-public:
-    virtual ~MessageBoxes() = default;
+ public:
+  virtual ~MessageBoxes() = default;
 
-    void error(const QString& text, const QString& title = QStringLiteral("Fehler"),
-               MessageIcon icon = MessageIcon::Stop);
-    void warning(const QString& text, const QString& title = QStringLiteral("Achtung"),
-                 MessageIcon icon = MessageIcon::Exclamation);
-    void information(const QString& text, const QString& title,
-                     MessageIcon icon = MessageIcon::Information);
-    bool question(const QString& text, const QString& title, MessageIcon icon = MessageIcon::Question);
+  void error(const QString& text, const QString& title = QStringLiteral("Fehler"),
+             MessageIcon icon = MessageIcon::Stop);
+  void warning(const QString& text, const QString& title = QStringLiteral("Achtung"),
+               MessageIcon icon = MessageIcon::Exclamation);
+  void information(const QString& text, const QString& title, MessageIcon icon = MessageIcon::Information);
+  bool question(const QString& text, const QString& title, MessageIcon icon = MessageIcon::Question);
 
-    // Shows one box and waits for the user; for a question true means Yes, otherwise true.
-    virtual bool show(const Message& message) = 0;
+  // Shows one box and waits for the user; for a question true means Yes, otherwise true.
+  virtual bool show(const Message& message) = 0;
 };
 
 // Real boxes: application-modal QMessageBox with the standard buttons (their German
 // texts come from installGermanTranslations()). Line breaks may be written as "\n",
 // "\r\n" or a carriage return alone ("\r").
 class QtMessageBoxes : public MessageBoxes {
-public:
-    // parent: the window the boxes are centred on; when null, the active window.
-    explicit QtMessageBoxes(QWidget* parent = nullptr) : parent_(parent) {}
+ public:
+  // parent: the window the boxes are centred on; when null, the active window.
+  explicit QtMessageBoxes(QWidget* parent = nullptr) : parent_(parent) {}
 
-    bool show(const Message& message) override;
+  bool show(const Message& message) override;
 
-    // The box show() would run, built but not shown (the caller owns it).
-    static QMessageBox* build(const Message& message, QWidget* parent = nullptr);
+  // The box show() would run, built but not shown (the caller owns it).
+  static QMessageBox* build(const Message& message, QWidget* parent = nullptr);
 
-private:
-    QWidget* parent_;
+ private:
+  QWidget* parent_;
 };
 
 // Records every box in order and never blocks; questions take the next scripted answer,
 // or the default answer when none is left.
 class RecordingMessageBoxes : public MessageBoxes {
-public:
-    bool show(const Message& message) override;
+ public:
+  bool show(const Message& message) override;
 
-    void queueAnswer(bool yes) { answers_.push_back(yes); }
-    void setDefaultAnswer(bool yes) { defaultAnswer_ = yes; }
+  void queueAnswer(bool yes) { answers_.push_back(yes); }
+  void setDefaultAnswer(bool yes) { defaultAnswer_ = yes; }
 
-    const std::vector<Message>& messages() const { return messages_; }
-    int count() const { return static_cast<int>(messages_.size()); }
-    const Message& last() const { return messages_.back(); }
-    QStringList texts() const;
-    void clear() { messages_.clear(); }
+  const std::vector<Message>& messages() const { return messages_; }
+  int count() const { return static_cast<int>(messages_.size()); }
+  const Message& last() const { return messages_.back(); }
+  QStringList texts() const;
+  void clear() { messages_.clear(); }
 
-private:
-    std::vector<Message> messages_;
-    std::deque<bool> answers_;
-    bool defaultAnswer_ = false;
+ private:
+  std::vector<Message> messages_;
+  std::deque<bool> answers_;
+  bool defaultAnswer_ = false;
 };
 
-} // namespace forms
+}  // namespace forms

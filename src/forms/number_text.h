@@ -38,4 +38,4 @@ std::string formatNumber(double value, std::string_view pattern);
 // such as "1E-07" or "1.5E+20". 0.1 + 0.2 -> "0.3", 2.5 -> "2.5", 3 -> "3", -0.0 -> "0".
 std::string generalFormat(double value);
 
-} // namespace forms::plain
+}  // namespace forms::plain

@@ -17,4 +17,4 @@ QString formatNumber(double value, std::string_view pattern);
 // The plain number-to-text conversion (general format), e.g. 0.1 + 0.2 -> "0.3".
 QString generalFormat(double value);
 
-} // namespace forms
+}  // namespace forms

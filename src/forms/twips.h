@@ -12,18 +12,15 @@ namespace forms {
 inline constexpr int TwipsPerPixel = 15;
 
 // Nearest whole pixel (halves away from zero): 7095 twips -> 473 px, 8 twips -> 1 px.
-constexpr int twipsToPixels(int twips)
-{
-    return twips >= 0 ? (twips + TwipsPerPixel / 2) / TwipsPerPixel
-                      : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
+constexpr int twipsToPixels(int twips) {
+  return twips >= 0 ? (twips + TwipsPerPixel / 2) / TwipsPerPixel : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
 }
 
 constexpr int pixelsToTwips(int pixels) { return pixels * TwipsPerPixel; }
 
 // A rectangle given in twips (left, top, width, height) in pixels.
-inline QRect twipsRect(int left, int top, int width, int height)
-{
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
+inline QRect twipsRect(int left, int top, int width, int height) {
+  return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }
 
 // Places a control at a position and size given in twips within its parent. Inside a
@@ -35,4 +32,4 @@ void place(QWidget* control, int left, int top, int width, int height);
 // forms::Window that has one, otherwise (0, 0).
 QPoint clientOrigin(const QWidget* parent);
 
-} // namespace forms
+}  // namespace forms

@@ -37,87 +37,87 @@ class QWindow;
 namespace forms {
 
 class Window : public QWidget {
-    Q_OBJECT
-public:
-    enum class TitleBar {
-        NoCloseBox, // caption only: no close, minimise or maximise button (the default)
-        CloseBox,   // caption and close button
-        None        // no title bar at all, not shown in the task bar (splash window)
-    };
+  Q_OBJECT
+ public:
+  enum class TitleBar {
+    NoCloseBox,  // caption only: no close, minimise or maximise button (the default)
+    CloseBox,    // caption and close button
+    None         // no title bar at all, not shown in the task bar (splash window)
+  };
 
-    explicit Window(QWidget* parent = nullptr);
-    ~Window() override;
+  explicit Window(QWidget* parent = nullptr);
+  ~Window() override;
 
-    void setCaption(const QString& caption) { setWindowTitle(caption); }
-    QString caption() const { return windowTitle(); }
+  void setCaption(const QString& caption) { setWindowTitle(caption); }
+  QString caption() const { return windowTitle(); }
 
-    // Set before the window is first shown.
-    void setTitleBar(TitleBar titleBar);
-    TitleBar titleBar() const { return titleBar_; }
-    bool hasCloseBox() const { return titleBar_ == TitleBar::CloseBox; }
+  // Set before the window is first shown.
+  void setTitleBar(TitleBar titleBar);
+  TitleBar titleBar() const { return titleBar_; }
+  bool hasCloseBox() const { return titleBar_ == TitleBar::CloseBox; }
 
-    // Fixed size of the client area in twips (a menu bar comes on top of it).
-    void setFixedSizeTwips(int width, int height);
+  // Fixed size of the client area in twips (a menu bar comes on top of it).
+  void setFixedSizeTwips(int width, int height);
 
-    // top = (screen height - window height) / 2, left = (screen width - window width) / 2,
-    // on the primary screen.
-    void centreOnScreen();
-    // Puts the window's top left corner at a screen position given in twips.
-    void moveTwips(int left, int top);
+  // top = (screen height - window height) / 2, left = (screen width - window width) / 2,
+  // on the primary screen.
+  void centreOnScreen();
+  // Puts the window's top left corner at a screen position given in twips.
+  void moveTwips(int left, int top);
 
-    // The window's menu bar, created on first use. Controls placed with forms::place() on
-    // the window keep their twips positions below it.
-    QMenuBar* menuBar();
-    bool hasMenuBar() const { return menuBar_ != nullptr; }
-    // Pixels between the window's top and its client area (the menu bar's height, or 0).
-    int clientTop() const;
+  // The window's menu bar, created on first use. Controls placed with forms::place() on
+  // the window keep their twips positions below it.
+  QMenuBar* menuBar();
+  bool hasMenuBar() const { return menuBar_ != nullptr; }
+  // Pixels between the window's top and its client area (the menu bar's height, or 0).
+  int clientTop() const;
 
-    // Shows the window without blocking its caller and brings it to the front.
-    void showModeless();
-    // Shows the window application-modal; returns at once. afterClose runs once when the
-    // window is hidden or unloaded.
-    void showModal(std::function<void()> afterClose = {});
-    bool isShownModal() const { return modalShowing_; }
+  // Shows the window without blocking its caller and brings it to the front.
+  void showModeless();
+  // Shows the window application-modal; returns at once. afterClose runs once when the
+  // window is hidden or unloaded.
+  void showModal(std::function<void()> afterClose = {});
+  bool isShownModal() const { return modalShowing_; }
 
-    // Unloads the window (see above). Safe to call from the window's own handlers; a second
-    // call does nothing. An unloaded window cannot be shown again.
-    void unload();
-    bool isUnloaded() const { return unloaded_; }
+  // Unloads the window (see above). Safe to call from the window's own handlers; a second
+  // call does nothing. An unloaded window cannot be shown again.
+  void unload();
+  bool isUnloaded() const { return unloaded_; }
 
-    void setVisible(bool visible) override;
+  void setVisible(bool visible) override;
 
-signals:
-    // Emitted by unload(), after onUnload() and before the window is hidden.
-    void unloaded();
+ signals:
+  // Emitted by unload(), after onUnload() and before the window is hidden.
+  void unloaded();
 
-protected:
-    virtual void onActivate() {}
-    virtual void onUnload() {}
+ protected:
+  virtual void onActivate() {}
+  virtual void onUnload() {}
 
-    void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
-private:
-    void focusWindowChanged(QWindow* now);
-    void finishModal();
-    void applyFixedSize();
+ private:
+  void focusWindowChanged(QWindow* now);
+  void finishModal();
+  void applyFixedSize();
 
-    TitleBar titleBar_ = TitleBar::NoCloseBox;
-    QMenuBar* menuBar_ = nullptr;
-    int menuBarHeight_ = 0;
-    QSize fixedClientSize_;
+  TitleBar titleBar_ = TitleBar::NoCloseBox;
+  QMenuBar* menuBar_ = nullptr;
+  int menuBarHeight_ = 0;
+  QSize fixedClientSize_;
 
-    std::function<void()> afterClose_;
-    bool modalShowing_ = false;
-    bool unloaded_ = false;
+  std::function<void()> afterClose_;
+  bool modalShowing_ = false;
+  bool unloaded_ = false;
 
-    // Activation bookkeeping (see the life of a window above).
-    bool hadFocus_ = false;           // this window was the last program window with focus
-    bool leftForOtherWindow_ = false; // focus went from here to another program window since
-                                      // this window was last shown or active
+  // Activation bookkeeping (see the life of a window above).
+  bool hadFocus_ = false;            // this window was the last program window with focus
+  bool leftForOtherWindow_ = false;  // focus went from here to another program window since
+                                     // this window was last shown or active
 };
 
 // Size of the primary screen in twips.
 QSize screenSizeTwips();
 
-} // namespace forms
+}  // namespace forms

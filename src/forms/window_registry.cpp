@@ -6,58 +6,48 @@ namespace forms {
 
 WindowRegistry::WindowRegistry() = default;
 
-WindowRegistry::~WindowRegistry()
-{
-    auto windows = std::move(windows_);
-    windows_.clear();
-    for (auto& entry : windows) {
-        if (Window* window = entry.second.data()) {
-            disconnect(window, nullptr, this, nullptr);
-            delete window;
-        }
+WindowRegistry::~WindowRegistry() {
+  auto windows = std::move(windows_);
+  windows_.clear();
+  for (auto& entry : windows) {
+    if (Window* window = entry.second.data()) {
+      disconnect(window, nullptr, this, nullptr);
+      delete window;
     }
+  }
 }
 
-Window* WindowRegistry::lookup(std::type_index type) const
-{
+Window* WindowRegistry::lookup(std::type_index type) const {
+  const auto it = windows_.find(type);
+  if (it == windows_.end()) return nullptr;
+  Window* window = it->second.data();
+  return window && !window->isUnloaded() ? window : nullptr;
+}
+
+void WindowRegistry::adopt(std::type_index type, Window* window) {
+  Q_ASSERT(window);
+  windows_[type] = window;
+  connect(window, &Window::unloaded, this, [this, type, window] {
     const auto it = windows_.find(type);
-    if (it == windows_.end())
-        return nullptr;
-    Window* window = it->second.data();
-    return window && !window->isUnloaded() ? window : nullptr;
+    if (it != windows_.end() && it->second == window) windows_.erase(it);
+    window->deleteLater();
+  });
 }
 
-void WindowRegistry::adopt(std::type_index type, Window* window)
-{
-    Q_ASSERT(window);
-    windows_[type] = window;
-    connect(window, &Window::unloaded, this, [this, type, window] {
-        const auto it = windows_.find(type);
-        if (it != windows_.end() && it->second == window)
-            windows_.erase(it);
-        window->deleteLater();
-    });
+void WindowRegistry::unloadAll() {
+  std::vector<QPointer<Window>> loaded;
+  for (const auto& entry : windows_) loaded.push_back(entry.second);
+  for (const auto& window : loaded) {
+    if (window) window->unload();
+  }
 }
 
-void WindowRegistry::unloadAll()
-{
-    std::vector<QPointer<Window>> loaded;
-    for (const auto& entry : windows_)
-        loaded.push_back(entry.second);
-    for (const auto& window : loaded) {
-        if (window)
-            window->unload();
-    }
+int WindowRegistry::loadedCount() const {
+  int count = 0;
+  for (const auto& entry : windows_) {
+    if (entry.second && !entry.second->isUnloaded()) ++count;
+  }
+  return count;
 }
 
-int WindowRegistry::loadedCount() const
-{
-    int count = 0;
-    for (const auto& entry : windows_) {
-        if (entry.second && !entry.second->isUnloaded())
-            ++count;
-    }
-    return count;
-}
-
-} // namespace forms
+}  // namespace forms

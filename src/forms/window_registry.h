@@ -24,70 +24,61 @@
 namespace forms {
 
 class WindowRegistry : public QObject {
-public:
-    WindowRegistry();
-    ~WindowRegistry() override;
-    WindowRegistry(const WindowRegistry&) = delete;
-    WindowRegistry& operator=(const WindowRegistry&) = delete;
+ public:
+  WindowRegistry();
+  ~WindowRegistry() override;
+  WindowRegistry(const WindowRegistry&) = delete;
+  WindowRegistry& operator=(const WindowRegistry&) = delete;
 
-    // The loaded window of type T, or a new one from `make` (returning T* or
-    // std::unique_ptr<T>) when none is loaded.
-    template <class T, class Factory>
-    T& get(Factory&& make)
-    {
-        static_assert(std::is_base_of_v<Window, T>, "only forms::Window types are registered");
-        if (Window* loaded = lookup(typeid(T)))
-            return static_cast<T&>(*loaded);
-        T* window = release(std::forward<Factory>(make)());
-        adopt(typeid(T), window);
-        return *window;
-    }
+  // The loaded window of type T, or a new one from `make` (returning T* or
+  // std::unique_ptr<T>) when none is loaded.
+  template <class T, class Factory>
+  T& get(Factory&& make) {
+    static_assert(std::is_base_of_v<Window, T>, "only forms::Window types are registered");
+    if (Window* loaded = lookup(typeid(T))) return static_cast<T&>(*loaded);
+    T* window = release(std::forward<Factory>(make)());
+    adopt(typeid(T), window);
+    return *window;
+  }
 
-    // As above for windows that need nothing to be built.
-    template <class T>
-    T& get()
-    {
-        return get<T>([] { return new T(); });
-    }
+  // As above for windows that need nothing to be built.
+  template <class T>
+  T& get() {
+    return get<T>([] { return new T(); });
+  }
 
-    template <class T>
-    T* find() const
-    {
-        return static_cast<T*>(lookup(typeid(T)));
-    }
+  template <class T>
+  T* find() const {
+    return static_cast<T*>(lookup(typeid(T)));
+  }
 
-    template <class T>
-    bool isLoaded() const
-    {
-        return lookup(typeid(T)) != nullptr;
-    }
+  template <class T>
+  bool isLoaded() const {
+    return lookup(typeid(T)) != nullptr;
+  }
 
-    template <class T>
-    void unload()
-    {
-        if (Window* loaded = lookup(typeid(T)))
-            loaded->unload();
-    }
+  template <class T>
+  void unload() {
+    if (Window* loaded = lookup(typeid(T))) loaded->unload();
+  }
 
-    void unloadAll();
-    int loadedCount() const;
+  void unloadAll();
+  int loadedCount() const;
 
-private:
-    template <class T>
-    static T* release(T* window)
-    {
-        return window;
-    }
-    template <class T>
-    static T* release(std::unique_ptr<T> window)
-    {
-        return window.release();
-    }
+ private:
+  template <class T>
+  static T* release(T* window) {
+    return window;
+  }
+  template <class T>
+  static T* release(std::unique_ptr<T> window) {
+    return window.release();
+  }
 
-    Window* lookup(std::type_index type) const;
-    void adopt(std::type_index type, Window* window);
+  Window* lookup(std::type_index type) const;
+  void adopt(std::type_index type, Window* window);
 
-    std::unordered_map<std::type_index, QPointer<Window>> windows_;
+  std::unordered_map<std::type_index, QPointer<Window>> windows_;
 };
 
-} // namespace forms
+}  // namespace forms

@@ -17,16 +17,11 @@ std::string NumberIfNotZero(double value) { return value != 0 ? Number(value) : 
 
 std::string LoadTypeListText(int type) {
   switch (type) {
-    case model::kPointLoad:
-      return "Einzel";
-    case model::kUniformLoad:
-      return "Gleich";
-    case model::kPartialLoad:
-      return "Teilg";
-    case model::kTrapezoidalLoad:
-      return "Trapez";
-    default:
-      return {};
+    case model::kPointLoad: return "Einzel";
+    case model::kUniformLoad: return "Gleich";
+    case model::kPartialLoad: return "Teilg";
+    case model::kTrapezoidalLoad: return "Trapez";
+    default: return {};
   }
 }
 
@@ -56,18 +51,13 @@ model::Load GeneralLoadsEditor::stored(int span, const LoadEntry& entry) const {
   load.LoadType = entry.Type;
   load.LoadValue1 = m_.UnitFactor * entry.Value1;
   switch (entry.Type) {
-    case model::kPointLoad:
-      load.LoadPosition = entry.Position;
-      break;
+    case model::kPointLoad: load.LoadPosition = entry.Position; break;
     case model::kPartialLoad:
       load.LoadPosition = entry.Position;
       load.LoadWidth = entry.Width;
       break;
-    case model::kTrapezoidalLoad:
-      load.LoadValue2 = m_.UnitFactor * entry.Value2;
-      break;
-    default:
-      break;
+    case model::kTrapezoidalLoad: load.LoadValue2 = m_.UnitFactor * entry.Value2; break;
+    default: break;
   }
   return load;
 }
@@ -148,10 +138,9 @@ ListRowTexts GeneralLoadsEditor::rowTexts(int listRow) const {
   const int n = numberAt(listRow);
   const model::Load& load = row(n);
   // "Länge" is the span's length; 0 for the cantilevers and empty rows.
-  const double length =
-      load.LoadSpan >= 1 && load.LoadSpan <= m_.SpanCount && load.LoadSpan <= model::kMaxSpans
-          ? m_.SpanLength[load.LoadSpan]
-          : 0.0;
+  const double length = load.LoadSpan >= 1 && load.LoadSpan <= m_.SpanCount && load.LoadSpan <= model::kMaxSpans
+                            ? m_.SpanLength[load.LoadSpan]
+                            : 0.0;
   return {std::to_string(n),
           std::to_string(load.LoadSpan),
           Number(length),

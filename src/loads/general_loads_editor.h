@@ -28,9 +28,9 @@ namespace loads {
 
 // A load as typed in the window, values in the shown unit (kN or kg).
 struct LoadEntry {
-  int Type = 0;       // 1 point, 2 uniform, 3 partial uniform, 4 trapezoidal
-  double Value1 = 0;  // "Last (F)", "Last (q)" or "Last links"
-  double Value2 = 0;  // "Last rechts " (trapezoidal load)
+  int Type = 0;         // 1 point, 2 uniform, 3 partial uniform, 4 trapezoidal
+  double Value1 = 0;    // "Last (F)", "Last (q)" or "Last links"
+  double Value2 = 0;    // "Last rechts " (trapezoidal load)
   double Position = 0;  // "Lage in m" (point and partial load)
   double Width = 0;     // "x in m" (partial load)
 };

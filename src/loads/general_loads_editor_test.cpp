@@ -235,7 +235,10 @@ void GeneralLoadsEditorTest::pagingButtonsTakeTurns() {
     std::vector<Step> steps;
   };
   const Case cases[] = {
-      {"3 loads: one page, no paging", 3, 0, {{'.', 0, 1, false, false, 3}, {'>', 1, 1, false, false, 3}, {'<', 1, 1, false, false, 3}}},
+      {"3 loads: one page, no paging",
+       3,
+       0,
+       {{'.', 0, 1, false, false, 3}, {'>', 1, 1, false, false, 3}, {'<', 1, 1, false, false, 3}}},
       {"7 loads",
        7,
        0,

@@ -28,9 +28,9 @@ constexpr int kFirstRowTop = 3950;
 constexpr int kRowStep = 300;
 constexpr int kColumnWidth[loads::kListColumns] = {700, 700, 1000, 1000, 1200, 1200, 1100, 1100};
 const char* const kHeader[loads::kListColumns] = {"Last",   "Feld",   "Länge",  "L-Typ",
-                                                   "Last 1", "Last 2", "L-Lage", "Breite"};
+                                                  "Last 1", "Last 2", "L-Lage", "Breite"};
 const char* const kCellNames[loads::kListColumns] = {"Last",  "Feld",  "Laenge", "LTyp",
-                                                      "Last1", "Last2", "LLage",  "Breite"};
+                                                     "Last1", "Last2", "LLage",  "Breite"};
 
 const QString kAccept = QStringLiteral("Uebernehmen");
 const QString kSave = QStringLiteral("Speichern");
@@ -110,16 +110,15 @@ void Form3::buildControls() {
   spanWord_ = makeSpanCaption(this, "Label7", QStringLiteral("Feld:"), 4650, 1000, Qt::black);
   spanNumber_ = makeSpanCaption(this, "Label8", QString(), 5700, 700, QColor(0, 0, 255));
   leftCantilever_ = makeSpanCaption(this, "Label9", QStringLiteral("linker Krag"), 4650, 2300, QColor(255, 0, 0));
-  rightCantilever_ =
-      makeSpanCaption(this, "Label11", QStringLiteral("rechter Krag"), 4650, 2300, QColor(255, 0, 0));
+  rightCantilever_ = makeSpanCaption(this, "Label11", QStringLiteral("rechter Krag"), 4650, 2300, QColor(255, 0, 0));
 
   // ---- load type options and sketch
   auto* frame2 = new forms::Frame(this, QStringLiteral("Frame2"), QStringLiteral("Last-Typ"));
   forms::place(frame2, 120, 1300, 2400, 1500);
   const char* const typeCaptions[] = {"Einzellast", "Gleichlast", "Teilgleichlast", "Trapezlast"};
   for (int i = 0; i < 4; ++i) {
-    auto* option = new forms::OptionButton(frame2, QStringLiteral("Option%1").arg(1 + i),
-                                           QString::fromUtf8(typeCaptions[i]));
+    auto* option =
+        new forms::OptionButton(frame2, QStringLiteral("Option%1").arg(1 + i), QString::fromUtf8(typeCaptions[i]));
     forms::place(option, 150, 300 + 280 * i, 2100, 270);
     typeOptions_.push_back(option);
   }
@@ -162,8 +161,8 @@ void Form3::buildControls() {
   int left = kListLeft;
   cells_.resize(loads::kListColumns);
   for (int c = 0; c < loads::kListColumns; ++c) {
-    auto* header = new forms::Label(this, forms::elementName(QStringLiteral("Label14"), c),
-                                    QString::fromUtf8(kHeader[c]));
+    auto* header =
+        new forms::Label(this, forms::elementName(QStringLiteral("Label14"), c), QString::fromUtf8(kHeader[c]));
     QFont font = header->font();
     font.setBold(true);
     header->setFont(font);
@@ -322,11 +321,11 @@ void Form3::drawList() {
 }
 
 void Form3::hideEntry() {
-  for (QWidget* w : {static_cast<QWidget*>(label2_), static_cast<QWidget*>(label3_), static_cast<QWidget*>(label4_),
-                     static_cast<QWidget*>(label6_), static_cast<QWidget*>(unit2_), static_cast<QWidget*>(unit3_),
-                     static_cast<QWidget*>(text2_), static_cast<QWidget*>(text3_), static_cast<QWidget*>(text4_),
-                     static_cast<QWidget*>(text6_), static_cast<QWidget*>(sketch_),
-                     static_cast<QWidget*>(sketchFrame_)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(label2_), static_cast<QWidget*>(label3_), static_cast<QWidget*>(label4_),
+        static_cast<QWidget*>(label6_), static_cast<QWidget*>(unit2_), static_cast<QWidget*>(unit3_),
+        static_cast<QWidget*>(text2_), static_cast<QWidget*>(text3_), static_cast<QWidget*>(text4_),
+        static_cast<QWidget*>(text6_), static_cast<QWidget*>(sketch_), static_cast<QWidget*>(sketchFrame_)})
     w->hide();
   text2_->clear();
   text3_->clear();

@@ -61,13 +61,13 @@ class Form3 : public forms::Window {
   forms::OptionButton* option15_ = nullptr;        // "Krag links"
   forms::OptionButton* option16_ = nullptr;        // "Krag rechts"
   std::vector<forms::OptionButton*> typeOptions_;  // Option1..Option4
-  forms::TextBox* text1_ = nullptr;  // "Feldlänge"
-  forms::TextBox* text5_ = nullptr;  // "Last-Nr."
-  forms::ListBox* list2_ = nullptr;  // load numbers in edit mode
-  forms::Label* spanWord_ = nullptr;     // "Feld:"
-  forms::Label* spanNumber_ = nullptr;   // the span number, blue
-  forms::Label* leftCantilever_ = nullptr;   // "linker Krag", red
-  forms::Label* rightCantilever_ = nullptr;  // "rechter Krag", red
+  forms::TextBox* text1_ = nullptr;                // "Feldlänge"
+  forms::TextBox* text5_ = nullptr;                // "Last-Nr."
+  forms::ListBox* list2_ = nullptr;                // load numbers in edit mode
+  forms::Label* spanWord_ = nullptr;               // "Feld:"
+  forms::Label* spanNumber_ = nullptr;             // the span number, blue
+  forms::Label* leftCantilever_ = nullptr;         // "linker Krag", red
+  forms::Label* rightCantilever_ = nullptr;        // "rechter Krag", red
   forms::Picture* sketch_ = nullptr;
   forms::Shape* sketchFrame_ = nullptr;
   forms::TextBox* text2_ = nullptr;  // first value
@@ -78,8 +78,8 @@ class Form3 : public forms::Window {
   forms::Label* label3_ = nullptr;
   forms::Label* label4_ = nullptr;
   forms::Label* label6_ = nullptr;
-  forms::Label* unit2_ = nullptr;  // Label12
-  forms::Label* unit3_ = nullptr;  // Label13
+  forms::Label* unit2_ = nullptr;             // Label12
+  forms::Label* unit3_ = nullptr;             // Label13
   forms::CommandButton* command1_ = nullptr;  // "Weiter"
   forms::CommandButton* command2_ = nullptr;  // "Uebernehmen" / "Speichern"
   forms::CommandButton* command3_ = nullptr;  // "Editieren"

@@ -63,8 +63,8 @@ forms::Label* cell(QWidget& w, const char* column, int row) {
 
 // Types a load into the entry boxes and presses "Uebernehmen"/"Speichern".
 // typeOption "Option1".."Option4"; empty texts are not typed.
-void enter(Form3& form, const char* typeOption, const char* value1, const char* value2 = "",
-           const char* position = "", const char* width = "") {
+void enter(Form3& form, const char* typeOption, const char* value1, const char* value2 = "", const char* position = "",
+           const char* width = "") {
   option(form, typeOption)->click();
   box(form, "Text2")->setText(QString::fromUtf8(value1));
   if (*value2) box(form, "Text3")->setText(QString::fromUtf8(value2));
@@ -376,9 +376,9 @@ void GeneralLoadsWindowTest::pagingButtonsTakeTurns_data() {
   QTest::newRow("3 loads") << 3 << ">" << QStringList{"1-3 "};
   QTest::newRow("7 loads") << 7 << "><<<<<" << QStringList{"6-7 <", "5-7 <", "4-7 <", "3-7 <", "2-6 <", "1-5 >"};
   QTest::newRow("12 loads") << 12 << "><><" << QStringList{"6-10 >", "6-10 >", "11-12 <", "10-12 <"};
-  QTest::newRow("50 loads") << 50 << ">>>>>>>>>><" << QStringList{"6-10 >",  "11-15 >", "16-20 >", "21-25 >",
-                                                                   "26-30 >", "31-35 >", "36-40 >", "41-45 >",
-                                                                   "46-50 >", " <",      "50-50 <"};
+  QTest::newRow("50 loads") << 50 << ">>>>>>>>>><"
+                            << QStringList{"6-10 >",  "11-15 >", "16-20 >", "21-25 >", "26-30 >", "31-35 >",
+                                           "36-40 >", "41-45 >", "46-50 >", " <",      "50-50 <"};
 }
 
 void GeneralLoadsWindowTest::pagingButtonsTakeTurns() {
@@ -461,10 +461,9 @@ void GeneralLoadsWindowTest::fiftyFirstLoadIsRefusedAndNothingIsLost() {
   Form3& form = s.open();
   enter(form, "Option1", "99", "", "1.5");
   QCOMPARE(s.messages.count(), 1);
-  QCOMPARE(s.messages.last(),
-           (forms::Message{forms::MessageKind::Error, QStringLiteral("Fehler"),
-                           QStringLiteral("Es sind höchstens 50 Lasten je Lastfall möglich!"),
-                           forms::MessageIcon::Stop}));
+  QCOMPARE(s.messages.last(), (forms::Message{forms::MessageKind::Error, QStringLiteral("Fehler"),
+                                              QStringLiteral("Es sind höchstens 50 Lasten je Lastfall möglich!"),
+                                              forms::MessageIcon::Stop}));
   // The entry stays for the user to put it elsewhere.
   QVERIFY(shown(box(form, "Text2")));
   QCOMPARE(box(form, "Text2")->text(), QStringLiteral("99"));

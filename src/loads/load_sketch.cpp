@@ -8,8 +8,8 @@ namespace loads {
 
 namespace {
 
-constexpr int kLeft = 10;     // left support
-constexpr int kRight = 90;    // right support
+constexpr int kLeft = 10;   // left support
+constexpr int kRight = 90;  // right support
 constexpr int kBeamY = 27;
 constexpr int kBandTop = 14;
 constexpr int kDimensionY = 38;
@@ -81,14 +81,13 @@ QImage DrawLoadSketch(int loadType) {
       break;
     }
     case 4:  // trapezoidal load falling from li to re
-      drawBand(p, QPolygon({QPoint(kLeft, 8), QPoint(kRight, 20), QPoint(kRight, kBeamY - 2),
-                            QPoint(kLeft, kBeamY - 2)}));
+      drawBand(p,
+               QPolygon({QPoint(kLeft, 8), QPoint(kRight, 20), QPoint(kRight, kBeamY - 2), QPoint(kLeft, kBeamY - 2)}));
       p.setPen(kLoadColour);
       p.drawText(QRect(0, 0, 20, 10), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("li"));
       p.drawText(QRect(kRight - 12, 8, 20, 10), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("re"));
       break;
-    default:
-      break;
+    default: break;
   }
   return image;
 }

@@ -91,9 +91,7 @@ void Form16::chooseOther() {
   coefficientChanged();
 }
 
-void Form16::coefficientChanged() {
-  ctx_.model.RoofShapeFactor = forms::leadingNumber(twoDecimals(text2_->value()));
-}
+void Form16::coefficientChanged() { ctx_.model.RoofShapeFactor = forms::leadingNumber(twoDecimals(text2_->value())); }
 
 void Form16::proceed() {
   text2_->applyTextRule();

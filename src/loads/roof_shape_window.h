@@ -27,11 +27,11 @@ class Form16 : public forms::Window {
   void proceed();
 
   Context& ctx_;
-  forms::TextBox* text1_ = nullptr;        // pitch, degrees
-  forms::OptionButton* option1_ = nullptr; // "Satteldach"
-  forms::OptionButton* option2_ = nullptr; // "Pultdach"
-  forms::OptionButton* option3_ = nullptr; // "Andere"
-  forms::TextBox* text2_ = nullptr;        // coefficient
+  forms::TextBox* text1_ = nullptr;           // pitch, degrees
+  forms::OptionButton* option1_ = nullptr;    // "Satteldach"
+  forms::OptionButton* option2_ = nullptr;    // "Pultdach"
+  forms::OptionButton* option3_ = nullptr;    // "Andere"
+  forms::TextBox* text2_ = nullptr;           // coefficient
   forms::CommandButton* command1_ = nullptr;  // "Weiter"
 };
 

@@ -166,11 +166,11 @@ void Form5::setUnitLabels(bool lineLoads) {
 }
 
 void Form5::showRafterRows(bool shown) {
-  for (QWidget* w : {static_cast<QWidget*>(label6_), static_cast<QWidget*>(text21_),
-                     static_cast<QWidget*>(text22_), static_cast<QWidget*>(units_[kPitchRow]),
-                     static_cast<QWidget*>(label7_), static_cast<QWidget*>(text23_),
-                     static_cast<QWidget*>(text24_), static_cast<QWidget*>(units_[kSnowRow]),
-                     static_cast<QWidget*>(command2_), static_cast<QWidget*>(text13_)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(label6_), static_cast<QWidget*>(text21_), static_cast<QWidget*>(text22_),
+        static_cast<QWidget*>(units_[kPitchRow]), static_cast<QWidget*>(label7_), static_cast<QWidget*>(text23_),
+        static_cast<QWidget*>(text24_), static_cast<QWidget*>(units_[kSnowRow]), static_cast<QWidget*>(command2_),
+        static_cast<QWidget*>(text13_)})
     w->setVisible(shown);
 }
 

@@ -56,24 +56,24 @@ class Form5 : public forms::Window {
   Context& ctx_;
   bool recalculating_ = false;
 
-  forms::CheckBox* check1_ = nullptr;  // "Linienlasten"
-  forms::TextBox* text7_ = nullptr;    // live load
-  forms::TextBox* text8_ = nullptr;    // superimposed load
-  forms::TextBox* text9_ = nullptr;    // self weight
-  forms::TextBox* text20_ = nullptr;   // total service load
-  forms::TextBox* text21_ = nullptr;   // pitch
-  forms::TextBox* text22_ = nullptr;   // total per plan area
-  forms::TextBox* text23_ = nullptr;   // altitude
-  forms::TextBox* text24_ = nullptr;   // snow load
-  forms::TextBox* text25_ = nullptr;   // total on the ground
-  forms::TextBox* text27_ = nullptr;   // spacing
-  forms::TextBox* text26_ = nullptr;   // line load
-  forms::TextBox* text13_ = nullptr;   // roof shape coefficient
-  forms::Label* label5_ = nullptr;     // "Sprungmass in m"
-  forms::Label* label9_ = nullptr;     // "Diverse Plattenbreiten"
-  forms::Label* label6_ = nullptr;     // "Dachneigung in Grad"
-  forms::Label* label7_ = nullptr;     // "Schneelast (Höhe ü. M. in m)"
-  std::vector<forms::Label*> units_;   // "Label10(0)".."Label10(7)", the unit behind each row
+  forms::CheckBox* check1_ = nullptr;         // "Linienlasten"
+  forms::TextBox* text7_ = nullptr;           // live load
+  forms::TextBox* text8_ = nullptr;           // superimposed load
+  forms::TextBox* text9_ = nullptr;           // self weight
+  forms::TextBox* text20_ = nullptr;          // total service load
+  forms::TextBox* text21_ = nullptr;          // pitch
+  forms::TextBox* text22_ = nullptr;          // total per plan area
+  forms::TextBox* text23_ = nullptr;          // altitude
+  forms::TextBox* text24_ = nullptr;          // snow load
+  forms::TextBox* text25_ = nullptr;          // total on the ground
+  forms::TextBox* text27_ = nullptr;          // spacing
+  forms::TextBox* text26_ = nullptr;          // line load
+  forms::TextBox* text13_ = nullptr;          // roof shape coefficient
+  forms::Label* label5_ = nullptr;            // "Sprungmass in m"
+  forms::Label* label9_ = nullptr;            // "Diverse Plattenbreiten"
+  forms::Label* label6_ = nullptr;            // "Dachneigung in Grad"
+  forms::Label* label7_ = nullptr;            // "Schneelast (Höhe ü. M. in m)"
+  std::vector<forms::Label*> units_;          // "Label10(0)".."Label10(7)", the unit behind each row
   forms::CommandButton* command1_ = nullptr;  // "Lasten übernehmen"
   forms::CommandButton* command2_ = nullptr;  // "Dachformbeiwert..."
 };

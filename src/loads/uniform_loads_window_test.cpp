@@ -1,8 +1,8 @@
 // The uniform-load window (Form5) and the roof shape window (Form16), driven
 // offscreen through windows::openUniformLoads as the main window opens them.
+#include "loads/uniform_loads_window.h"
 #include "loads/load_windows.h"
 #include "loads/roof_shape_window.h"
-#include "loads/uniform_loads_window.h"
 
 #include "forms/numbers.h"
 #include "testing/window_tests.h"
@@ -42,9 +42,7 @@ struct Session : wintest::Session {
 
 forms::TextBox* box(QWidget& window, const char* name) { return child<forms::TextBox>(window, name); }
 
-bool near(double actual, double expected, double tolerance = 1e-9) {
-  return std::fabs(actual - expected) <= tolerance;
-}
+bool near(double actual, double expected, double tolerance = 1e-9) { return std::fabs(actual - expected) <= tolerance; }
 
 QString unitLabel(QWidget& window, int row) {
   return child<forms::Label>(window, qPrintable(forms::elementName(QStringLiteral("Label10"), row)))->text();
@@ -161,13 +159,27 @@ void UniformLoadsWindowTest::roofShapeCoefficientTable_data() {
   QTest::addColumn<QString>("pitch");
   QTest::addColumn<QString>("shown");
   QTest::addColumn<int>("roofForm");
-  QTest::newRow("gable 15") << "Option1" << "15" << "0.80" << 1;
-  QTest::newRow("gable 20") << "Option1" << "20" << "0.87" << 1;  // 0.8 + 0.2 × 5/15 = 0.867
-  QTest::newRow("gable 30") << "Option1" << "30" << "1.00" << 1;
-  QTest::newRow("gable 45") << "Option1" << "45" << "0.50" << 1;  // (60 - 45) / 30
-  QTest::newRow("gable 60") << "Option1" << "60" << "0.00" << 1;
-  QTest::newRow("mono 30") << "Option2" << "30" << "0.80" << 2;
-  QTest::newRow("mono 45") << "Option2" << "45" << "0.40" << 2;  // 0.8 × 15 / 30
+  QTest::newRow("gable 15") << "Option1"
+                            << "15"
+                            << "0.80" << 1;
+  QTest::newRow("gable 20") << "Option1"
+                            << "20"
+                            << "0.87" << 1;  // 0.8 + 0.2 × 5/15 = 0.867
+  QTest::newRow("gable 30") << "Option1"
+                            << "30"
+                            << "1.00" << 1;
+  QTest::newRow("gable 45") << "Option1"
+                            << "45"
+                            << "0.50" << 1;  // (60 - 45) / 30
+  QTest::newRow("gable 60") << "Option1"
+                            << "60"
+                            << "0.00" << 1;
+  QTest::newRow("mono 30") << "Option2"
+                           << "30"
+                           << "0.80" << 2;
+  QTest::newRow("mono 45") << "Option2"
+                           << "45"
+                           << "0.40" << 2;  // 0.8 × 15 / 30
 }
 
 void UniformLoadsWindowTest::roofShapeCoefficientTable() {
@@ -235,8 +247,7 @@ void UniformLoadsWindowTest::beamHidesPitchAndSnowRows() {
   s.m.RoofPitch = 25;     // left from a rafter
   s.m.SnowLoad[1] = 3.0;  // likewise
   Form5& form = s.open();
-  for (const char* name : {"Text21", "Text22", "Text23", "Text24", "Text13"})
-    QVERIFY2(!shown(box(form, name)), name);
+  for (const char* name : {"Text21", "Text22", "Text23", "Text24", "Text13"}) QVERIFY2(!shown(box(form, name)), name);
   QVERIFY(!shown(child<forms::CommandButton>(form, "Command2")));
   QVERIFY(!shown(child<forms::Label>(form, "Label6")));
   QVERIFY(!shown(child<forms::Label>(form, "Label7")));

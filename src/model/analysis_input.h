@@ -11,16 +11,16 @@
 namespace model {
 
 enum class InputFaultKind {
-  NoUniformLoad,           // neither load case has a uniform load above 0
-  LeftEndUndefined,        // LeftEnd not 0, 1 or 2
-  RightEndUndefined,       // RightEnd not 0, 1 or 2
-  SpanCountUndefined,      // SpanCount not 1..8
-  ZeroSpanLength,          // a span of length 0 (an empty box reads 0)
-  NegativeSpanLength,      // a span of negative length
-  SpanLengthOutOfRange,    // a span shorter than 1 mm or longer than 1000 m
+  NoUniformLoad,               // neither load case has a uniform load above 0
+  LeftEndUndefined,            // LeftEnd not 0, 1 or 2
+  RightEndUndefined,           // RightEnd not 0, 1 or 2
+  SpanCountUndefined,          // SpanCount not 1..8
+  ZeroSpanLength,              // a span of length 0 (an empty box reads 0)
+  NegativeSpanLength,          // a span of negative length
+  SpanLengthOutOfRange,        // a span shorter than 1 mm or longer than 1000 m
   NegativeCantileverLength,    // a cantilever of negative length
   CantileverLengthOutOfRange,  // a cantilever shorter than 1 mm or longer than 1000 m
-  LoadCaseCountUndefined,  // LoadCaseCount not 1 or 2
+  LoadCaseCountUndefined,      // LoadCaseCount not 1 or 2
 };
 
 struct InputFault {

@@ -85,11 +85,12 @@ INSTANTIATE_TEST_SUITE_P(
                   [](model::DesignModel& m) { m.SpanLength[1] = 0.001, m.SpanLength[2] = 1000; },
                   {},
                   {}},
-        FaultCase{"SpansOutsideTheRange",
-                  [](model::DesignModel& m) { m.SpanLength[1] = 0.0009, m.SpanLength[2] = 1000.5, m.SpanLength[3] = 1e308; },
-                  {InputFaultKind::SpanLengthOutOfRange, InputFaultKind::SpanLengthOutOfRange,
-                   InputFaultKind::SpanLengthOutOfRange},
-                  {1, 2, 3}},
+        FaultCase{
+            "SpansOutsideTheRange",
+            [](model::DesignModel& m) { m.SpanLength[1] = 0.0009, m.SpanLength[2] = 1000.5, m.SpanLength[3] = 1e308; },
+            {InputFaultKind::SpanLengthOutOfRange, InputFaultKind::SpanLengthOutOfRange,
+             InputFaultKind::SpanLengthOutOfRange},
+            {1, 2, 3}},
         // A right cantilever of -2 m behind a 5 m span once gave reactions of
         // 21 and 9 kN for 30 kN of load.
         FaultCase{"NegativeCantilever",

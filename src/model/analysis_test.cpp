@@ -13,10 +13,10 @@
 namespace model {
 namespace {
 
-constexpr double kTight = 1e-9;     // closed-form values that the method reproduces exactly
-constexpr double kTable = 1e-6;     // published coefficients
-constexpr double kRounded = 0.005;  // values quoted to two decimals
-constexpr double kBisection = 1e-3; // positions found by the zero search (L / 9999)
+constexpr double kTight = 1e-9;      // closed-form values that the method reproduces exactly
+constexpr double kTable = 1e-6;      // published coefficients
+constexpr double kRounded = 0.005;   // values quoted to two decimals
+constexpr double kBisection = 1e-3;  // positions found by the zero search (L / 9999)
 
 // A member of load case 1 built up in a few lines.
 struct Member {
@@ -151,17 +151,24 @@ INSTANTIATE_TEST_SUITE_P(
         // 9 kN at a = 1 m of a fixed 3 m span, b = 2: -P a b^2 / L^2 = -9 * 1 * 4 / 9 = -4 at the
         // left end, -P a^2 b / L^2 = -9 * 1 * 2 / 9 = -2 at the right end; reactions
         // P b^2 (3a + b) / L^3 = 9 * 4 * 5 / 27 = 6.667 and P a^2 (a + 3b) / L^3 = 9 * 7 / 27 = 2.333.
-        SupportCase{"FixedPointLoadOffCentre", Member({3}).Ends(kFixed, kFixed).Add(1, kPointLoad, 9, 0, 1), {-4, -2},
+        SupportCase{"FixedPointLoadOffCentre",
+                    Member({3}).Ends(kFixed, kFixed).Add(1, kPointLoad, 9, 0, 1),
+                    {-4, -2},
                     {6.6667, 2.3333}},
         // Triangle 0 -> 6 kN/m over 6 m, both ends fixed: -q L^2/30 = -7.2 and -q L^2/20 = -10.8.
-        SupportCase{"FixedTriangle", Member({6}).Ends(kFixed, kFixed).Add(1, kTrapezoidalLoad, 0, 6), {-7.2, -10.8}, {}},
+        SupportCase{
+            "FixedTriangle", Member({6}).Ends(kFixed, kFixed).Add(1, kTrapezoidalLoad, 0, 6), {-7.2, -10.8}, {}},
         // Partial load on a fixed span: q[e^3(L+3a) - f^3(L+3d)]/(12 L^2) (beam tables),
         // L = 5, q = 3, a = 1, c = 2.5 -> 4.596875 and 3.903125.
-        SupportCase{"FixedPartial", Member({5}).Ends(kFixed, kFixed).Add(1, kPartialLoad, 3, 0, 1, 2.5),
-                    {-4.596875, -3.903125}, {}},
+        SupportCase{"FixedPartial",
+                    Member({5}).Ends(kFixed, kFixed).Add(1, kPartialLoad, 3, 0, 1, 2.5),
+                    {-4.596875, -3.903125},
+                    {}},
         // A partial load over the whole span is a uniform load.
-        SupportCase{"PartialOverWholeSpan", Member({5, 5}).Add(1, kPartialLoad, 10, 0, 0, 5).Add(2, kUniformLoad, 10),
-                    {0, -31.25, 0}, {18.75, 62.5, 18.75}},
+        SupportCase{"PartialOverWholeSpan",
+                    Member({5, 5}).Add(1, kPartialLoad, 10, 0, 0, 5).Add(2, kUniformLoad, 10),
+                    {0, -31.25, 0},
+                    {18.75, 62.5, 18.75}},
         // Pattern loading, two equal spans, only span 1 loaded (w = 10, L = 4):
         // M = -wL^2/16 = -10, reactions 7/16, 5/8, -1/16 of wL = 17.5, 25, -2.5.
         SupportCase{"PatternLoading", Member({4, 4}, 1e-300).Add(1, kUniformLoad, 10), {0, -10, 0}, {17.5, 25, -2.5}}),
@@ -199,14 +206,16 @@ TEST_P(EqualSpans, SupportMomentsMatchTableCoefficients) {
   EXPECT_NEAR(SumOfReactions(b.m), w * L * c.spans, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BeamTables, EqualSpans,
-    ::testing::Values(EqualSpanCase{2, {-1.0 / 8}}, EqualSpanCase{3, {-1.0 / 10}},
-                      EqualSpanCase{4, {-3.0 / 28, -2.0 / 28}}, EqualSpanCase{5, {-4.0 / 38, -3.0 / 38}},
-                      EqualSpanCase{6, {-11.0 / 104, -8.0 / 104, -9.0 / 104}},
-                      EqualSpanCase{7, {-15.0 / 142, -11.0 / 142, -12.0 / 142}},
-                      EqualSpanCase{8, {-41.0 / 388, -30.0 / 388, -33.0 / 388, -32.0 / 388}}),
-    [](const ::testing::TestParamInfo<EqualSpanCase>& info) { return std::to_string(info.param.spans) + "Spans"; });
+INSTANTIATE_TEST_SUITE_P(BeamTables, EqualSpans,
+                         ::testing::Values(EqualSpanCase{2, {-1.0 / 8}}, EqualSpanCase{3, {-1.0 / 10}},
+                                           EqualSpanCase{4, {-3.0 / 28, -2.0 / 28}},
+                                           EqualSpanCase{5, {-4.0 / 38, -3.0 / 38}},
+                                           EqualSpanCase{6, {-11.0 / 104, -8.0 / 104, -9.0 / 104}},
+                                           EqualSpanCase{7, {-15.0 / 142, -11.0 / 142, -12.0 / 142}},
+                                           EqualSpanCase{8, {-41.0 / 388, -30.0 / 388, -33.0 / 388, -32.0 / 388}}),
+                         [](const ::testing::TestParamInfo<EqualSpanCase>& info) {
+                           return std::to_string(info.param.spans) + "Spans";
+                         });
 
 TEST(BeamSolver, ThreeSpanReactionsAndSpanMoments) {
   // 3 equal spans: reactions 0.4 and 1.1 wL, end span moment 0.08 wL^2, middle 0.025 wL^2.
@@ -448,7 +457,11 @@ TEST(Deflection, PointAndTrapezoidTerms) {
   EXPECT_NEAR(q.m.SpanDeflectionEJ[1][1], 12 * 1.5 * 99 / 48.0, kTable);
   // A trapezoid with q1 = q2 = q deflects like a uniform load, in a span and on cantilevers.
   Member t({6}, 1e-300), u({6}, 1e-300);
-  t.Cantilevers(1, 1.5).Add(1, kTrapezoidalLoad, 3, 3).Add(0, kTrapezoidalLoad, 3, 3).Add(2, kTrapezoidalLoad, 3, 3).Run();
+  t.Cantilevers(1, 1.5)
+      .Add(1, kTrapezoidalLoad, 3, 3)
+      .Add(0, kTrapezoidalLoad, 3, 3)
+      .Add(2, kTrapezoidalLoad, 3, 3)
+      .Run();
   u.Cantilevers(1, 1.5).Add(1, kUniformLoad, 3).Add(0, kUniformLoad, 3).Add(2, kUniformLoad, 3).Run();
   for (int s = 1; s <= 2; ++s) EXPECT_NEAR(t.m.CantileverDeflectionEJ[s][1], u.m.CantileverDeflectionEJ[s][1], kTable);
   EXPECT_NEAR(t.m.SpanDeflectionEJ[1][1], u.m.SpanDeflectionEJ[1][1], kTable);
@@ -468,7 +481,10 @@ TEST(Deflection, PartialLoadWithLongUnloadedStretch) {
   r.Add(1, kPartialLoad, 10, 0, 5.4, 0.6).Run();
   EXPECT_NEAR(r.m.SpanDeflectionEJ[1][1], 4.023, 0.0005);
   Member whole({6}, 1e-300);
-  whole.Add(1, kPartialLoad, 10, 0, 0, 0.6).Add(1, kPartialLoad, 10, 0, 0.6, 4.8).Add(1, kPartialLoad, 10, 0, 5.4, 0.6).Run();
+  whole.Add(1, kPartialLoad, 10, 0, 0, 0.6)
+      .Add(1, kPartialLoad, 10, 0, 0.6, 4.8)
+      .Add(1, kPartialLoad, 10, 0, 5.4, 0.6)
+      .Run();
   EXPECT_NEAR(whole.m.SpanDeflectionEJ[1][1], 5 * 10 * 1296 / 384.0, kTable);
 }
 
@@ -503,17 +519,20 @@ INSTANTIATE_TEST_SUITE_P(
         CantileverDejCase{"LeftPoint", Member({4}, 1e-300).Cantilevers(2, 0).Add(0, kPointLoad, 10, 0, 1), 1, 35.0},
         // Left point load at the free end: P L^3 / 3 = 26.667 plus 13.333 * 2... M = -20,
         // rotation M L / 3 = 26.667, tip 53.333; total 80.
-        CantileverDejCase{"LeftPointAtTip", Member({4}, 1e-300).Cantilevers(2, 0).Add(0, kPointLoad, 10, 0, 0), 1, 80.0},
+        CantileverDejCase{"LeftPointAtTip", Member({4}, 1e-300).Cantilevers(2, 0).Add(0, kPointLoad, 10, 0, 0), 1,
+                          80.0},
         // Partial load over the whole left cantilever = uniform load: q L^4 / 8 = 20,
         // plus rotation (M = -20): 20 * 4 / 3 * 2 = 53.333.
-        CantileverDejCase{"LeftPartialWhole", Member({4}, 1e-300).Cantilevers(2, 0).Add(0, kPartialLoad, 10, 0, 0, 2), 1,
-                          20 + 160.0 / 3},
+        CantileverDejCase{"LeftPartialWhole", Member({4}, 1e-300).Cantilevers(2, 0).Add(0, kPartialLoad, 10, 0, 0, 2),
+                          1, 20 + 160.0 / 3},
         // Left partial load q = 6 from a = 0.5 (free end) over c = 1 on L = 2: from the
         // support d1 = 0.5, d2 = 1.5: q[L(d2^3 - d1^3) - (d2^4 - d1^4)/4]/6 = 6 * 0.875 = 5.25;
         // M = -6 * 1 * 1 = -6 at the root -> rotation 6 * 4 / 3 = 8, tip 16; total 21.25.
-        CantileverDejCase{"LeftPartial", Member({4}, 1e-300).Cantilevers(2, 0).Add(0, kPartialLoad, 6, 0, 0.5, 1), 1, 21.25},
+        CantileverDejCase{"LeftPartial", Member({4}, 1e-300).Cantilevers(2, 0).Add(0, kPartialLoad, 6, 0, 0.5, 1), 1,
+                          21.25},
         // Right partial q = 6 from a = 0.5 over c = 1 on L = 2: 5.25 plus the same rotation term 16.
-        CantileverDejCase{"RightPartial", Member({4}, 1e-300).Cantilevers(0, 2).Add(2, kPartialLoad, 6, 0, 0.5, 1), 2, 21.25},
+        CantileverDejCase{"RightPartial", Member({4}, 1e-300).Cantilevers(0, 2).Add(2, kPartialLoad, 6, 0, 0.5, 1), 2,
+                          21.25},
         // Right triangle 0 at the support to 6 at the tip of 2 m: 11 w L^4 / 120 = 8.8;
         // root moment -w L^2 / 3 = -8 -> rotation 8 * 4 / 3, tip 21.333.
         CantileverDejCase{"RightTriangle", Member({4}, 1e-300).Cantilevers(0, 2).Add(2, kTrapezoidalLoad, 0, 6), 2,
@@ -530,9 +549,7 @@ TEST(Equilibrium, PointLoadOnTheRootOfTheLeftCantileverActsOnSupportOne) {
   EXPECT_NEAR(b.Moment(1), 0, kTight);
 }
 
-void PrintTo(const Member& b, std::ostream* os) {
-  *os << b.m.SpanCount << " spans, " << b.m.LoadCount[1] << " loads";
-}
+void PrintTo(const Member& b, std::ostream* os) { *os << b.m.SpanCount << " spans, " << b.m.LoadCount[1] << " loads"; }
 
 class ReactionsBalanceLoads : public ::testing::TestWithParam<Member> {};
 
@@ -544,18 +561,32 @@ TEST_P(ReactionsBalanceLoads, SumOfReactionsEqualsTotalLoad) {
 
 INSTANTIATE_TEST_SUITE_P(
     Members, ReactionsBalanceLoads,
-    ::testing::Values(
-        Member({5}, 10).Cantilevers(2, 1.5).Add(0, kPointLoad, 10, 0, 2).Add(2, kPointLoad, 7, 0, 0),
-        Member({4, 5, 3}, 2.5).Cantilevers(1.2, 0).Add(2, kPointLoad, 8, 0, 0).Add(2, kPointLoad, 6, 0, 5)
-            .Add(0, kPointLoad, 3, 0, 0).Add(1, kPartialLoad, 4, 0, 1, 2).Add(3, kTrapezoidalLoad, 1, 5),
-        Member({6, 6}, 1).Ends(kFixed, kFixed).Add(1, kPointLoad, -12, 0, 2).Add(2, kUniformLoad, -3),
-        Member({3, 3, 3, 3, 3, 3, 3, 3}, 4).Cantilevers(1, 2).Add(9, kTrapezoidalLoad, 2, 0)
-            .Add(9, kPartialLoad, 5, 0, 0.5, 1.5).Add(0, kTrapezoidalLoad, 0, 3).Add(4, kPointLoad, 20, 0, 1.5),
-        Member({2.5, 7}, 3).Ends(kFixed, kPinned).Cantilevers(0, 2.5).Add(3, kPointLoad, 5, 0, 2.5)
-            .Add(3, kPointLoad, -2, 0, 0),
-        // Trapezoids with both ordinates set, on both cantilevers.
-        Member({5, 3}, 1).Cantilevers(1.5, 2).Add(3, kTrapezoidalLoad, 3, 5).Add(0, kTrapezoidalLoad, 4, 1)
-            .Add(1, kTrapezoidalLoad, 2, 7)),
+    ::testing::Values(Member({5}, 10).Cantilevers(2, 1.5).Add(0, kPointLoad, 10, 0, 2).Add(2, kPointLoad, 7, 0, 0),
+                      Member({4, 5, 3}, 2.5)
+                          .Cantilevers(1.2, 0)
+                          .Add(2, kPointLoad, 8, 0, 0)
+                          .Add(2, kPointLoad, 6, 0, 5)
+                          .Add(0, kPointLoad, 3, 0, 0)
+                          .Add(1, kPartialLoad, 4, 0, 1, 2)
+                          .Add(3, kTrapezoidalLoad, 1, 5),
+                      Member({6, 6}, 1).Ends(kFixed, kFixed).Add(1, kPointLoad, -12, 0, 2).Add(2, kUniformLoad, -3),
+                      Member({3, 3, 3, 3, 3, 3, 3, 3}, 4)
+                          .Cantilevers(1, 2)
+                          .Add(9, kTrapezoidalLoad, 2, 0)
+                          .Add(9, kPartialLoad, 5, 0, 0.5, 1.5)
+                          .Add(0, kTrapezoidalLoad, 0, 3)
+                          .Add(4, kPointLoad, 20, 0, 1.5),
+                      Member({2.5, 7}, 3)
+                          .Ends(kFixed, kPinned)
+                          .Cantilevers(0, 2.5)
+                          .Add(3, kPointLoad, 5, 0, 2.5)
+                          .Add(3, kPointLoad, -2, 0, 0),
+                      // Trapezoids with both ordinates set, on both cantilevers.
+                      Member({5, 3}, 1)
+                          .Cantilevers(1.5, 2)
+                          .Add(3, kTrapezoidalLoad, 3, 5)
+                          .Add(0, kTrapezoidalLoad, 4, 1)
+                          .Add(1, kTrapezoidalLoad, 2, 7)),
     [](const ::testing::TestParamInfo<Member>& info) { return "Member" + std::to_string(info.index); });
 
 TEST(NewProject, ResetClearsLoadsAndResultsOfBothCases) {

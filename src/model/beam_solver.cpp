@@ -90,8 +90,7 @@ SpanLoadTerms TermsOf(const Load& load, double L) {
       t.V2 = -(q1 + 2 * q2) * L / 6;
       break;
     }
-    default:
-      break;
+    default: break;
   }
   return t;
 }
@@ -127,9 +126,7 @@ double CantileverShearAt(const DesignModel& m, const FieldLoads& loads, int side
             V += -q * c;
           }
           break;
-        case kTrapezoidalLoad:
-          V += -q2 * x * x / (2 * L) - q1 * (x / 2) * ((L - x) / L + 1);
-          break;
+        case kTrapezoidalLoad: V += -q2 * x * x / (2 * L) - q1 * (x / 2) * ((L - x) / L + 1); break;
         default: break;
       }
     } else {  // x from the support, free end at x = L
@@ -143,9 +140,7 @@ double CantileverShearAt(const DesignModel& m, const FieldLoads& loads, int side
             V += q * (a + c - x);
           }
           break;
-        case kTrapezoidalLoad:
-          V += q1 * (L - x) * (L - x) / (2 * L) + q2 * ((L - x) / 2) * (x / L + 1);
-          break;
+        case kTrapezoidalLoad: V += q1 * (L - x) * (L - x) / (2 * L) + q2 * ((L - x) / 2) * (x / L + 1); break;
         default: break;
       }
     }
@@ -183,9 +178,7 @@ double CantileverMomentAt(const DesignModel& m, const FieldLoads& loads, int sid
             M += -q * c * (x - a - c / 2);
           }
           break;
-        case kTrapezoidalLoad:
-          M += -q2 * x * x * x / (6 * L) - q1 * x * x * ((L - x) / (6 * L) + 1.0 / 3);
-          break;
+        case kTrapezoidalLoad: M += -q2 * x * x * x / (6 * L) - q1 * x * x * ((L - x) / (6 * L) + 1.0 / 3); break;
         default: break;
       }
     } else {
@@ -200,8 +193,7 @@ double CantileverMomentAt(const DesignModel& m, const FieldLoads& loads, int sid
           }
           break;
         case kTrapezoidalLoad:
-          M += -q1 * (L - x) * (L - x) * (L - x) / (6 * L) -
-               q2 * (L - x) * (L - x) * (x / (6 * L) + 1.0 / 3);
+          M += -q1 * (L - x) * (L - x) * (L - x) / (6 * L) - q2 * (L - x) * (L - x) * (x / (6 * L) + 1.0 / 3);
           break;
         default: break;
       }

@@ -84,10 +84,9 @@ void ResetForNewProject(DesignModel& m) {
     m.CantileverMoment[1][lc] = 0;
     m.CantileverMoment[2][lc] = 0;
     for (int i = 0; i <= 11; ++i) {
-      for (auto* table : {&m.SupportReaction, &m.SupportRotation, &m.SupportMoment, &m.ShearLeft,
-                          &m.ShearRight, &m.SpanMaxMoment, &m.SpanMaxMomentAt, &m.SpanMinMoment,
-                          &m.SpanMinMomentAt, &m.SpanMaxShear, &m.SpanMaxShearAt, &m.SpanMinShear,
-                          &m.SpanMinShearAt, &m.SpanDeflectionEJ}) {
+      for (auto* table : {&m.SupportReaction, &m.SupportRotation, &m.SupportMoment, &m.ShearLeft, &m.ShearRight,
+                          &m.SpanMaxMoment, &m.SpanMaxMomentAt, &m.SpanMinMoment, &m.SpanMinMomentAt, &m.SpanMaxShear,
+                          &m.SpanMaxShearAt, &m.SpanMinShear, &m.SpanMinShearAt, &m.SpanDeflectionEJ}) {
         (*table)[i][lc] = 0;
       }
     }
@@ -98,9 +97,9 @@ void ResetForNewProject(DesignModel& m) {
         (*table)[side][lc] = 0;
       }
     }
-    for (auto* value : {&m.EnvelopeMaxMoment, &m.EnvelopeMinMoment, &m.EnvelopeMaxShear,
-                        &m.EnvelopeMinShear, &m.EnvelopeSpanDEJ, &m.EnvelopeCantileverDEJ,
-                        &m.SelfWeight, &m.LiveLoad, &m.SuperimposedLoad, &m.SnowLoad}) {
+    for (auto* value :
+         {&m.EnvelopeMaxMoment, &m.EnvelopeMinMoment, &m.EnvelopeMaxShear, &m.EnvelopeMinShear, &m.EnvelopeSpanDEJ,
+          &m.EnvelopeCantileverDEJ, &m.SelfWeight, &m.LiveLoad, &m.SuperimposedLoad, &m.SnowLoad}) {
       (*value)[lc] = 0;
     }
   }

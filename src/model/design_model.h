@@ -63,10 +63,10 @@ using PerCase = std::array<double, kLoadCases + 1>;
 
 // One row of the general loads table.
 struct Load {
-  int LoadSpan = 0;      // 0 left cantilever, 1..SpanCount span, SpanCount + 1 right cantilever
-  int LoadType = 0;      // 1 point, 2 uniform, 3 partial uniform, 4 trapezoidal
-  double LoadValue1 = 0; // P in kN; q or q1 (left end) in kN/m
-  double LoadValue2 = 0; // q2 (right end) of a trapezoidal load in kN/m
+  int LoadSpan = 0;         // 0 left cantilever, 1..SpanCount span, SpanCount + 1 right cantilever
+  int LoadType = 0;         // 1 point, 2 uniform, 3 partial uniform, 4 trapezoidal
+  double LoadValue1 = 0;    // P in kN; q or q1 (left end) in kN/m
+  double LoadValue2 = 0;    // q2 (right end) of a trapezoidal load in kN/m
   double LoadPosition = 0;  // a in m from the left end of the field
   double LoadWidth = 0;     // loaded length c of a partial load in m
 };
@@ -96,7 +96,7 @@ struct DesignModel {
   int LeftEnd = kPinned;
   int RightEnd = kPinned;
   std::array<double, 11> SpanLength{};
-  std::array<double, 11> StiffnessRatio{};  // J/Jc per span
+  std::array<double, 11> StiffnessRatio{};   // J/Jc per span
   std::array<double, 3> CantileverLength{};  // [1] left, [2] right; 0 = none
   std::string MemberKind = "T";              // code of the member kind, see MemberKindOf
 
@@ -120,7 +120,7 @@ struct DesignModel {
   // "Kriechen" as the creep window hands it on to the design results
   // window: the text of its box, also when the user has overwritten it.
   std::string CreepFactorText;
-  double TiltMode = 1;  // 1 compression edge held throughout, 0.1 lateral restraints
+  double TiltMode = 1;                     // 1 compression edge held throughout, 0.1 lateral restraints
   std::optional<double> RestraintSpacing;  // m; empty reads as 0
   double RoofPitch = 0;                    // degrees
   double RoofShapeFactor = 1;
@@ -193,7 +193,7 @@ struct DesignModel {
 
   // ---- multi-layer panel ------------------------------------------------------------
   std::array<std::optional<double>, 9> PanelLayers{};  // 0..6 thicknesses, 7 count, 8 thickness
-  std::array<std::string, 8> LayerDirection{};          // "L" along, "Q" across
+  std::array<std::string, 8> LayerDirection{};         // "L" along, "Q" across
 };
 
 // The model as it stands when the program starts, before the files are read:

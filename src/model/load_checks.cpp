@@ -43,8 +43,7 @@ LoadFit CheckLoadFit(const DesignModel& m, const Load& load) {
       if (c < 0) return LoadFit::NegativeWidth;
       if (BeyondEnd(a + c, L)) return LoadFit::PastFieldEnd;
       return LoadFit::Fits;
-    default:
-      return LoadFit::Fits;
+    default: return LoadFit::Fits;
   }
 }
 

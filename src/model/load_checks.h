@@ -32,8 +32,6 @@ double FieldLength(const DesignModel& m, int span_code);
 // The load's intensities are not looked at.
 LoadFit CheckLoadFit(const DesignModel& m, const Load& load);
 
-inline bool LoadFitsField(const DesignModel& m, const Load& load) {
-  return CheckLoadFit(m, load) == LoadFit::Fits;
-}
+inline bool LoadFitsField(const DesignModel& m, const Load& load) { return CheckLoadFit(m, load) == LoadFit::Fits; }
 
 }  // namespace model

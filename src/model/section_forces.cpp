@@ -70,8 +70,8 @@ class CriticalPoints {
   void SortWithin(double L) {
     // Drop what lies outside (0, L) first: that also drops a position that
     // is not a number, which the sort could not order.
-    const auto inside_end = std::remove_if(points_.begin(), points_.begin() + count_,
-                                           [L](double x) { return !(x > 0 && x < L); });
+    const auto inside_end =
+        std::remove_if(points_.begin(), points_.begin() + count_, [L](double x) { return !(x > 0 && x < L); });
     std::sort(points_.begin(), inside_end);
     const auto distinct_end = std::unique(points_.begin(), inside_end);
     int kept = static_cast<int>(distinct_end - points_.begin());
@@ -148,9 +148,7 @@ double FindShearZero(ShearAt shear_at, double left, double right, double v_left,
 
 }  // namespace
 
-double SpanShearAt(const DesignModel& m, int span, double x) {
-  return SpanShearAt(m, FieldLoads(m, span), span, x);
-}
+double SpanShearAt(const DesignModel& m, int span, double x) { return SpanShearAt(m, FieldLoads(m, span), span, x); }
 
 double SpanShearAt(const DesignModel& m, const FieldLoads& loads, int span, double x) {
   const int lc = m.ActiveLoadCase;
@@ -191,9 +189,7 @@ double SpanShearAt(const DesignModel& m, const FieldLoads& loads, int span, doub
   return V;
 }
 
-double SpanMomentAt(const DesignModel& m, int span, double x) {
-  return SpanMomentAt(m, FieldLoads(m, span), span, x);
-}
+double SpanMomentAt(const DesignModel& m, int span, double x) { return SpanMomentAt(m, FieldLoads(m, span), span, x); }
 
 double SpanMomentAt(const DesignModel& m, const FieldLoads& loads, int span, double x) {
   const int lc = m.ActiveLoadCase;
@@ -205,9 +201,7 @@ double SpanMomentAt(const DesignModel& m, const FieldLoads& loads, int span, dou
     const double c = load.LoadWidth;
     const double q = load.LoadValue1;
     switch (load.LoadType) {
-      case kPointLoad:
-        M += x <= a ? x * q * (L - a) / L : (L - x) * q * a / L;
-        break;
+      case kPointLoad: M += x <= a ? x * q * (L - a) / L : (L - x) * q * a / L; break;
       case kUniformLoad: M += x * q * (L - x) / 2; break;
       case kPartialLoad:
         if (x <= a) {
@@ -237,8 +231,8 @@ void FindSpanExtremes(DesignModel& m) {
   const int lc = m.ActiveLoadCase;
   const int n = m.SpanCount;
   for (int i = 1; i <= n + 1; ++i) {
-    for (auto* table : {&m.SpanMaxMoment, &m.SpanMaxMomentAt, &m.SpanMinMoment, &m.SpanMinMomentAt,
-                        &m.SpanMaxShear, &m.SpanMaxShearAt, &m.SpanMinShear, &m.SpanMinShearAt}) {
+    for (auto* table : {&m.SpanMaxMoment, &m.SpanMaxMomentAt, &m.SpanMinMoment, &m.SpanMinMomentAt, &m.SpanMaxShear,
+                        &m.SpanMaxShearAt, &m.SpanMinShear, &m.SpanMinShearAt}) {
       (*table)[i][lc] = 0;
     }
   }
@@ -247,8 +241,7 @@ void FindSpanExtremes(DesignModel& m) {
     const double L = m.SpanLength[j];
     Extremes moments{m.SpanMaxMoment[j][lc], m.SpanMaxMomentAt[j][lc], m.SpanMinMoment[j][lc],
                      m.SpanMinMomentAt[j][lc]};
-    Extremes shears{m.SpanMaxShear[j][lc], m.SpanMaxShearAt[j][lc], m.SpanMinShear[j][lc],
-                    m.SpanMinShearAt[j][lc]};
+    Extremes shears{m.SpanMaxShear[j][lc], m.SpanMaxShearAt[j][lc], m.SpanMinShear[j][lc], m.SpanMinShearAt[j][lc]};
     const FieldLoads loads(m, j);
     const auto shear_at = [&](double x) { return SpanShearAt(m, loads, j, x); };
 
@@ -284,10 +277,10 @@ void FindCantileverExtremes(DesignModel& m, int side) {
   const int lc = m.ActiveLoadCase;
   const int n = m.SpanCount;
   const double L = m.CantileverLength[side];
-  Extremes moments{m.CantileverMaxMoment[side][lc], m.CantileverMaxMomentAt[side][lc],
-                   m.CantileverMinMoment[side][lc], m.CantileverMinMomentAt[side][lc]};
-  Extremes shears{m.CantileverMaxShear[side][lc], m.CantileverMaxShearAt[side][lc],
-                  m.CantileverMinShear[side][lc], m.CantileverMinShearAt[side][lc]};
+  Extremes moments{m.CantileverMaxMoment[side][lc], m.CantileverMaxMomentAt[side][lc], m.CantileverMinMoment[side][lc],
+                   m.CantileverMinMomentAt[side][lc]};
+  Extremes shears{m.CantileverMaxShear[side][lc], m.CantileverMaxShearAt[side][lc], m.CantileverMinShear[side][lc],
+                  m.CantileverMinShearAt[side][lc]};
   moments.max = moments.max_at = moments.min = moments.min_at = 0;
   shears.max = shears.max_at = shears.min = shears.min_at = 0;
   const FieldLoads loads(m, side == 1 ? 0 : n + 1);

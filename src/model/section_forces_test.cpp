@@ -62,8 +62,8 @@ TEST(ShearZeroSearch, EndsOnATinyRightCantileverWithOpposingPointLoads) {
   AddLoad(m, Load{2, kPointLoad, -20, 0, 0.3e-320, 0});
   SolveContinuousBeam(m);
   FindCantileverExtremes(m, 2);
-  for (const auto* at : {&m.CantileverMaxMomentAt, &m.CantileverMinMomentAt, &m.CantileverMaxShearAt,
-                         &m.CantileverMinShearAt}) {
+  for (const auto* at :
+       {&m.CantileverMaxMomentAt, &m.CantileverMinMomentAt, &m.CantileverMaxShearAt, &m.CantileverMinShearAt}) {
     EXPECT_GE((*at)[2][1], 0);
     EXPECT_LE((*at)[2][1], L);
   }

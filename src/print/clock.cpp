@@ -4,8 +4,6 @@ namespace print {
 
 QDateTime SystemClock::now() const { return QDateTime::currentDateTime(); }
 
-QString printDateText(const QDateTime& time) {
-  return time.toString(QStringLiteral("dd.MM.yy HH:mm"));
-}
+QString printDateText(const QDateTime& time) { return time.toString(QStringLiteral("dd.MM.yy HH:mm")); }
 
 }  // namespace print

@@ -19,10 +19,9 @@ struct Weight {
   int weight;
 };
 constexpr Weight kWeights[] = {
-    {'a', 64}, {'b', 14}, {'c', 27}, {'d', 35}, {'e', 100}, {'f', 20}, {'g', 14},
-    {'h', 42}, {'i', 63}, {'j', 3},  {'k', 6},  {'l', 35},  {'m', 20}, {'n', 56},
-    {'o', 56}, {'p', 17}, {'q', 4},  {'r', 49}, {'s', 56},  {'t', 71}, {'u', 31},
-    {'v', 10}, {'w', 18}, {'x', 3},  {'y', 18}, {'z', 2},   {' ', 166},
+    {'a', 64}, {'b', 14}, {'c', 27}, {'d', 35}, {'e', 100}, {'f', 20}, {'g', 14}, {'h', 42}, {'i', 63},
+    {'j', 3},  {'k', 6},  {'l', 35}, {'m', 20}, {'n', 56},  {'o', 56}, {'p', 17}, {'q', 4},  {'r', 49},
+    {'s', 56}, {'t', 71}, {'u', 31}, {'v', 10}, {'w', 18},  {'x', 3},  {'y', 18}, {'z', 2},  {' ', 166},
 };
 
 }  // namespace
@@ -39,9 +38,7 @@ QFont LiberationSansMetrics::qtFont(const Font& font) {
   return result;
 }
 
-bool LiberationSansMetrics::isInstalled() {
-  return QFontInfo(qtFont(Font{})).family() == kFamily;
-}
+bool LiberationSansMetrics::isInstalled() { return QFontInfo(qtFont(Font{})).family() == kFamily; }
 
 const LiberationSansMetrics::Measured& LiberationSansMetrics::measured(const Font& font) const {
   auto found = cache_.find(font);
@@ -52,13 +49,9 @@ const LiberationSansMetrics::Measured& LiberationSansMetrics::measured(const Fon
   return cache_.emplace(font, Measured{metrics, weighted / 1000.0}).first->second;
 }
 
-double LiberationSansMetrics::averageCharWidth(const Font& font) const {
-  return measured(font).averageCharWidth;
-}
+double LiberationSansMetrics::averageCharWidth(const Font& font) const { return measured(font).averageCharWidth; }
 
-double LiberationSansMetrics::lineHeight(const Font& font) const {
-  return measured(font).metrics.lineSpacing();
-}
+double LiberationSansMetrics::lineHeight(const Font& font) const { return measured(font).metrics.lineSpacing(); }
 
 double LiberationSansMetrics::textWidth(const Font& font, const QString& text) const {
   return measured(font).metrics.horizontalAdvance(text);
@@ -66,9 +59,7 @@ double LiberationSansMetrics::textWidth(const Font& font, const QString& text) c
 
 double LiberationSansMetrics::ascent(const Font& font) const { return measured(font).metrics.ascent(); }
 
-double FixedFontMetrics::averageCharWidth(const Font& font) const {
-  return kAverageWidthPerEm * emTwips(font.size);
-}
+double FixedFontMetrics::averageCharWidth(const Font& font) const { return kAverageWidthPerEm * emTwips(font.size); }
 
 double FixedFontMetrics::lineHeight(const Font& font) const { return kLineHeightPerEm * emTwips(font.size); }
 

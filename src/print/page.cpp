@@ -149,8 +149,7 @@ Document& Document::drawLine(double x1, double y1, double x2, double y2, const Q
   return moveTo(x2, y2);
 }
 
-Document& Document::drawBox(double x1, double y1, double x2, double y2, const QColor& colour,
-                            BoxStyle style) {
+Document& Document::drawBox(double x1, double y1, double x2, double y2, const QColor& colour, BoxStyle style) {
   if (!finite({x1, y1, x2, y2})) return *this;
   current().items_.emplace_back(PrintedBox{x1, y1, x2, y2, colour, style, drawWidth_});
   return moveTo(x2, y2);

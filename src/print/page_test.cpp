@@ -28,7 +28,7 @@ constexpr double kTwipTolerance = 1e-9;
 class PageTest : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void liberationSansIsInstalled();
   void tabColumnsOfTheShippedFont_data();
   void tabColumnsOfTheShippedFont();
@@ -73,12 +73,12 @@ void PageTest::tabColumnsOfTheShippedFont_data() {
   //           m 889, r 389, w 778  ->  478 637  ->  0.478637 em.
   // Italic shapes keep the upright widths. One em of s points is 20 s twips.
   const double regular = 0.441589, bold = 0.478637;
-  QTest::newRow("10 pt col 10") << 10.0 << false << false << 10 << 10 * regular * 200;  // 883.2
-  QTest::newRow("9 pt col 95") << 9.0 << false << false << 95 << 95 * regular * 180;    // 7551.2
-  QTest::newRow("8 pt col 90") << 8.0 << false << false << 90 << 90 * regular * 160;    // 6358.9
+  QTest::newRow("10 pt col 10") << 10.0 << false << false << 10 << 10 * regular * 200;        // 883.2
+  QTest::newRow("9 pt col 95") << 9.0 << false << false << 95 << 95 * regular * 180;          // 7551.2
+  QTest::newRow("8 pt col 90") << 8.0 << false << false << 90 << 90 * regular * 160;          // 6358.9
   QTest::newRow("10 pt italic col 70") << 10.0 << false << true << 70 << 70 * regular * 200;  // 6182.2
-  QTest::newRow("18 pt bold col 3") << 18.0 << true << false << 3 << 3 * bold * 360;   // 516.9
-  QTest::newRow("10 pt bold col 5") << 10.0 << true << false << 5 << 5 * bold * 200;   // 478.6
+  QTest::newRow("18 pt bold col 3") << 18.0 << true << false << 3 << 3 * bold * 360;          // 516.9
+  QTest::newRow("10 pt bold col 5") << 10.0 << true << false << 5 << 5 * bold * 200;          // 478.6
 }
 
 void PageTest::tabColumnsOfTheShippedFont() {

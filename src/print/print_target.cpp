@@ -18,16 +18,15 @@ namespace print {
 
 // ---- PrintTarget ---------------------------------------------------------------------------
 
-PrintOutcome PrintTarget::print(const Document& document, const QString& reportName,
-                                forms::MessageBoxes& messages) {
+PrintOutcome PrintTarget::print(const Document& document, const QString& reportName, forms::MessageBoxes& messages) {
   const Delivery delivery = deliver(document, reportName);
   if (delivery.outcome == PrintOutcome::Failed) messages.error(delivery.failure);
   return delivery.outcome;
 }
 
 QString PrintTarget::printerFailedText(const QString& printerName) {
-  const QString printer = printerName.isEmpty() ? QStringLiteral("Der Drucker")
-                                                : QStringLiteral("Der Drucker \"%1\"").arg(printerName);
+  const QString printer =
+      printerName.isEmpty() ? QStringLiteral("Der Drucker") : QStringLiteral("Der Drucker \"%1\"").arg(printerName);
   return printer + QStringLiteral(" ist nicht bereit!\nDer Bericht wurde nicht gedruckt.");
 }
 
@@ -73,8 +72,7 @@ PrintTarget::Delivery QtPrintTarget::deliverToPrinter(const Document& document, 
   if (dialog.exec() != QDialog::Accepted) return {PrintOutcome::Cancelled, {}};
 
   // Printing to a file writes the same PDF as on a system without printers.
-  if (printer.outputFormat() == QPrinter::PdfFormat)
-    return deliverPdf(document, printer.outputFileName(), reportName);
+  if (printer.outputFormat() == QPrinter::PdfFormat) return deliverPdf(document, printer.outputFileName(), reportName);
   if (!printer.isValid() || !renderDocument(document, printer))
     return {PrintOutcome::Failed, printerFailedText(printer.printerName())};
   return {PrintOutcome::Printed, {}};
@@ -87,8 +85,7 @@ PrintTarget::Delivery QtPrintTarget::deliverToChosenFile(const Document& documen
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(QStringLiteral("pdf"));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-    return {PrintOutcome::Cancelled, {}};
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {PrintOutcome::Cancelled, {}};
   return deliverPdf(document, dialog.selectedFiles().constFirst(), reportName);
 }
 
@@ -102,8 +99,7 @@ void RecordingPrintTarget::setAnswer(PrintOutcome outcome, const QString& failur
 PrintTarget::Delivery RecordingPrintTarget::deliver(const Document& document, const QString& reportName) {
   ++runs_;
   if (answer_ == PrintOutcome::Cancelled) return {answer_, {}};
-  if (answer_ == PrintOutcome::Failed)
-    return {answer_, failure_.isEmpty() ? printerFailedText(QString()) : failure_};
+  if (answer_ == PrintOutcome::Failed) return {answer_, failure_.isEmpty() ? printerFailedText(QString()) : failure_};
   if (!pdfPath_.isEmpty()) {
     const Delivery written = deliverPdf(document, pdfPath_, reportName);
     if (written.outcome != PrintOutcome::Printed) return written;

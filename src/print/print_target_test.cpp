@@ -2,6 +2,7 @@
 // pdftotext (Debian poppler-utils) reads it.
 #include "print/print_target.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QApplication>
 
 #include <functional>
 
@@ -45,8 +45,7 @@ Document sampleReport(const FontMetrics& metrics, const Clock& clock) {
 QString pdfText(const QString& path, const QString& option) {
   QProcess process;
   process.start(QStringLiteral("pdftotext"), {option, path, QStringLiteral("-")});
-  if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
-      process.exitCode() != 0)
+  if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
     return QStringLiteral("pdftotext failed (Debian package poppler-utils): ") +
            QString::fromLocal8Bit(process.readAllStandardError());
   return QString::fromUtf8(process.readAllStandardOutput());
@@ -71,7 +70,7 @@ void whenDialogShows(std::function<void(QDialog*)> handle) {
 class PrintTargetTest : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void init();
   void recordingTargetKeepsThePages();
   void cancelledRunPrintsNothing();
@@ -81,7 +80,7 @@ private slots:
   void cancelledRealDialogPrintsNothing();
   void withoutPrinterTheChosenFileIsWritten();
 
-private:
+ private:
   std::unique_ptr<QTemporaryDir> dir_;
 };
 
@@ -148,10 +147,9 @@ void PrintTargetTest::unwritableFileFailsWithoutFile() {
 
   QCOMPARE(target.print(sampleReport(metrics, clock), kReport, messages), PrintOutcome::Failed);
   QCOMPARE(target.count(), 0);
-  QCOMPARE(messages.texts(),
-           QStringList{QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden!\n"
-                                      "Der Bericht wurde nicht gespeichert.")
-                           .arg(QDir::toNativeSeparators(path))});
+  QCOMPARE(messages.texts(), QStringList{QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden!\n"
+                                                        "Der Bericht wurde nicht gespeichert.")
+                                             .arg(QDir::toNativeSeparators(path))});
   QVERIFY(!QFile::exists(path));
   QCOMPARE(QDir(dir_->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
 }

@@ -49,8 +49,7 @@ QPen linePen(const QColor& colour, double width) {
 }  // namespace
 
 void setUpTwips(QPainter& painter, const QPaintDevice& device) {
-  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                         QPainter::SmoothPixmapTransform);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
   painter.scale(static_cast<double>(device.logicalDpiX()) / kTwipsPerInch,
                 static_cast<double>(device.logicalDpiY()) / kTwipsPerInch);
 }

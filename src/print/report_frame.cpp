@@ -16,8 +16,7 @@ void writeReportTitle(Document& doc, const QString& title, int linesBefore, int 
   doc.setFontSize(10).setBold(false).setItalic(false).emptyLines(linesAfter);
 }
 
-void writeReportProject(Document& doc, const QString& projectTitle, const QString& remark1,
-                        const QString& remark2) {
+void writeReportProject(Document& doc, const QString& projectTitle, const QString& remark1, const QString& remark2) {
   doc.at(5, QStringLiteral("Objekt: ")).lineAt(15, projectTitle);
   doc.lineAt(15, remark1);
   doc.lineAt(15, remark2);

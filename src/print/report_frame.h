@@ -10,8 +10,8 @@
 
 namespace print {
 
-inline const QString kDisclaimer = QStringLiteral(
-    "Die Korvane Vava AG lehnt jede Haftung im Zusammenhang mit der Anwendung dieser Software ab.");
+inline const QString kDisclaimer =
+    QStringLiteral("Die Korvane Vava AG lehnt jede Haftung im Zusammenhang mit der Anwendung dieser Software ab.");
 
 // At size 18: `linesBefore` empty lines, then in bold at col 3 the title. Then size 10,
 // plain, and `linesAfter` empty lines.
@@ -20,8 +20,7 @@ void writeReportTitle(Document& doc, const QString& title, int linesBefore = 1, 
 // Three lines: col 5 "Objekt: " and col 15 the project title; col 15 the first remark;
 // col 15 the second remark (the model's ProjectTitle, Remark1, Remark2). An empty remark
 // leaves its line empty.
-void writeReportProject(Document& doc, const QString& projectTitle, const QString& remark1,
-                        const QString& remark2);
+void writeReportProject(Document& doc, const QString& projectTitle, const QString& remark1, const QString& remark2);
 
 // At size 8 (which stays): col 7 the disclaimer, line end.
 void writeDisclaimer(Document& doc);

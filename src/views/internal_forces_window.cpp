@@ -12,13 +12,13 @@ constexpr int kColumnWidth = 900;
 constexpr int kRowTop = 480;
 constexpr int kRowHeight = 300;
 
-const char* const kRowCaptions[Form13::kRows] = {
-    "max. Moment (kNm)",   "Lage in m", "min. Moment (kNm)",   "Lage in m", "max. Querkraft (kN)",
-    "Lage in m",           "min. Querkraft (kN)", "Lage in m", "DEJ (kNm3)"};
+const char* const kRowCaptions[Form13::kRows] = {"max. Moment (kNm)",   "Lage in m",           "min. Moment (kNm)",
+                                                 "Lage in m",           "max. Querkraft (kN)", "Lage in m",
+                                                 "min. Querkraft (kN)", "Lage in m",           "DEJ (kNm3)"};
 
 // The boxes of "Maximal-Werte": caption, box, unit.
-forms::TextBox* envelopeBox(QWidget* frame, const QString& name, const QString& caption,
-                            const QString& unit, int left, int top, int index) {
+forms::TextBox* envelopeBox(QWidget* frame, const QString& name, const QString& caption, const QString& unit, int left,
+                            int top, int index) {
   forms::makeLabel(frame, QStringLiteral("Label%1").arg(40 + index), caption, left, top + 30, 1080, 255);
   forms::TextBox* box = forms::makeNumberBox(frame, name, left + 1080, top, 1200, 315);
   box->setLocked(true);
@@ -34,8 +34,8 @@ Form13::Form13(Context& ctx) : ctx_(ctx) {
   setFixedSizeTwips(tableWidth, 5040);
 
   for (int r = 0; r < kRows; ++r) {
-    auto* caption = new forms::Label(this, forms::elementName(QStringLiteral("Label1"), r),
-                                     QString::fromUtf8(kRowCaptions[r]));
+    auto* caption =
+        new forms::Label(this, forms::elementName(QStringLiteral("Label1"), r), QString::fromUtf8(kRowCaptions[r]));
     forms::place(caption, 120, kRowTop + r * kRowHeight, kCaptionWidth, 255);
   }
   headings_ = forms::makeControlArray<forms::Label>(this, QStringLiteral("Label16"), kColumns);
@@ -62,21 +62,16 @@ Form13::Form13(Context& ctx) : ctx_(ctx) {
   auto* frame = new forms::Frame(this, QStringLiteral("Frame1"), QStringLiteral("Maximal-Werte"));
   const int frameTop = kRowTop + kRows * kRowHeight + 120;
   forms::place(frame, 120, frameTop, 6600, 1560);
-  text11_ = envelopeBox(frame, QStringLiteral("Text11"), QStringLiteral("M max"), QStringLiteral("kNm"), 120,
-                        300, 0);
-  text10_ = envelopeBox(frame, QStringLiteral("Text10"), QStringLiteral("V max"), QStringLiteral("kN"), 120,
-                        720, 1);
-  text12_ = envelopeBox(frame, QStringLiteral("Text12"), QStringLiteral("DEJ-Feld"), QStringLiteral("kNm3"),
-                        120, 1140, 2);
-  text6_ = envelopeBox(frame, QStringLiteral("Text6"), QStringLiteral("M min"), QStringLiteral("kNm"), 3360,
-                       300, 3);
-  text14_ = envelopeBox(frame, QStringLiteral("Text14"), QStringLiteral("V min"), QStringLiteral("kN"), 3360,
-                        720, 4);
-  text13_ = envelopeBox(frame, QStringLiteral("Text13"), QStringLiteral("DEJ-Krag"), QStringLiteral("kNm3"),
-                        3360, 1140, 5);
+  text11_ = envelopeBox(frame, QStringLiteral("Text11"), QStringLiteral("M max"), QStringLiteral("kNm"), 120, 300, 0);
+  text10_ = envelopeBox(frame, QStringLiteral("Text10"), QStringLiteral("V max"), QStringLiteral("kN"), 120, 720, 1);
+  text12_ =
+      envelopeBox(frame, QStringLiteral("Text12"), QStringLiteral("DEJ-Feld"), QStringLiteral("kNm3"), 120, 1140, 2);
+  text6_ = envelopeBox(frame, QStringLiteral("Text6"), QStringLiteral("M min"), QStringLiteral("kNm"), 3360, 300, 3);
+  text14_ = envelopeBox(frame, QStringLiteral("Text14"), QStringLiteral("V min"), QStringLiteral("kN"), 3360, 720, 4);
+  text13_ =
+      envelopeBox(frame, QStringLiteral("Text13"), QStringLiteral("DEJ-Krag"), QStringLiteral("kNm3"), 3360, 1140, 5);
 
-  auto* command2 =
-      new forms::CommandButton(this, QStringLiteral("Command2"), QStringLiteral("Auflager/Pfosten"));
+  auto* command2 = new forms::CommandButton(this, QStringLiteral("Command2"), QStringLiteral("Auflager/Pfosten"));
   auto* command1 = new forms::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("Weiter"));
   forms::place(command2, tableWidth - 3480, frameTop + 1080, 1800, 420);
   forms::place(command1, tableWidth - 1560, frameTop + 1080, 1440, 420);
@@ -104,15 +99,15 @@ void Form13::onActivate() {
   const int c = model::ActiveCaseIndex(m);
   const auto cantilever = [&m, c](int side) {
     return std::array<double, kRows>{
-        m.CantileverMaxMoment[side][c], m.CantileverMaxMomentAt[side][c], m.CantileverMinMoment[side][c],
-        m.CantileverMinMomentAt[side][c], m.CantileverMaxShear[side][c],  m.CantileverMaxShearAt[side][c],
-        m.CantileverMinShear[side][c],  m.CantileverMinShearAt[side][c],  m.CantileverDeflectionEJ[side][c]};
+        m.CantileverMaxMoment[side][c],   m.CantileverMaxMomentAt[side][c], m.CantileverMinMoment[side][c],
+        m.CantileverMinMomentAt[side][c], m.CantileverMaxShear[side][c],    m.CantileverMaxShearAt[side][c],
+        m.CantileverMinShear[side][c],    m.CantileverMinShearAt[side][c],  m.CantileverDeflectionEJ[side][c]};
   };
   if (m.CantileverLength[1] > 0) showColumn(0, cantilever(1));
   for (int i = 1; i <= m.SpanCount && i <= model::kMaxSpans; ++i) {
-    showColumn(i, {m.SpanMaxMoment[i][c], m.SpanMaxMomentAt[i][c], m.SpanMinMoment[i][c],
-                   m.SpanMinMomentAt[i][c], m.SpanMaxShear[i][c], m.SpanMaxShearAt[i][c],
-                   m.SpanMinShear[i][c], m.SpanMinShearAt[i][c], m.SpanDeflectionEJ[i][c]});
+    showColumn(i, {m.SpanMaxMoment[i][c], m.SpanMaxMomentAt[i][c], m.SpanMinMoment[i][c], m.SpanMinMomentAt[i][c],
+                   m.SpanMaxShear[i][c], m.SpanMaxShearAt[i][c], m.SpanMinShear[i][c], m.SpanMinShearAt[i][c],
+                   m.SpanDeflectionEJ[i][c]});
   }
   if (m.CantileverLength[2] > 0) showColumn(9, cantilever(2));
 

@@ -14,27 +14,27 @@ namespace windows {
 
 class Form13 : public forms::Window {
   Q_OBJECT
-public:
+ public:
   explicit Form13(Context& ctx);
 
   static constexpr int kColumns = 10;  // left cantilever, spans 1..8, right cantilever
   static constexpr int kRows = 9;
 
-protected:
+ protected:
   void onActivate() override;
 
-private:
+ private:
   void showColumn(int column, const std::array<double, kRows>& values);
 
   Context& ctx_;
-  std::vector<forms::Label*> headings_;                 // Label16(0..9)
+  std::vector<forms::Label*> headings_;                   // Label16(0..9)
   std::array<std::vector<forms::Label*>, kRows> values_;  // Label17..Label25, (0..9) each
-  forms::TextBox* text11_ = nullptr;  // M max
-  forms::TextBox* text10_ = nullptr;  // V max
-  forms::TextBox* text12_ = nullptr;  // DEJ-Feld
-  forms::TextBox* text6_ = nullptr;   // M min
-  forms::TextBox* text14_ = nullptr;  // V min
-  forms::TextBox* text13_ = nullptr;  // DEJ-Krag
+  forms::TextBox* text11_ = nullptr;                      // M max
+  forms::TextBox* text10_ = nullptr;                      // V max
+  forms::TextBox* text12_ = nullptr;                      // DEJ-Feld
+  forms::TextBox* text6_ = nullptr;                       // M min
+  forms::TextBox* text14_ = nullptr;                      // V min
+  forms::TextBox* text13_ = nullptr;                      // DEJ-Krag
 };
 
 }  // namespace windows

@@ -47,7 +47,7 @@ QString labelText(QWidget* window, const QString& name) {
 class InternalForcesWindowTest : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void threeSpansShowThreeColumnsWithTheirExtremes();
   void rightCantileverShowsNegativeDejAndAbsoluteEnvelope();
   void continueUnloadsAndShowsTheDesignResults();

@@ -21,8 +21,8 @@ Form14::Form14(Context& ctx) : ctx_(ctx) {
                                        "Querkraft rechts (kN)"};
   const char* const arrays[kRows] = {"Label7", "Label9", "Label10", "Label11"};
   for (int r = 0; r < kRows; ++r) {
-    auto* caption = new forms::Label(this, forms::elementName(QStringLiteral("Label1"), r),
-                                     QString::fromUtf8(captions[r]));
+    auto* caption =
+        new forms::Label(this, forms::elementName(QStringLiteral("Label1"), r), QString::fromUtf8(captions[r]));
     forms::place(caption, 120, kRowTop + r * kRowHeight, kCaptionWidth, 255);
   }
   auto headings = forms::makeControlArray<forms::Label>(this, QStringLiteral("Label6"), kColumns);
@@ -59,8 +59,8 @@ Form14::Form14(Context& ctx) : ctx_(ctx) {
   const model::DesignModel& m = ctx_.model;
   const int c = model::ActiveCaseIndex(m);
   for (int k = 0; k <= m.SpanCount && k < kColumns; ++k) {
-    const double column[kRows] = {m.SupportReaction[k + 1][c], m.SupportMoment[k + 1][c],
-                                  m.ShearLeft[k + 1][c], m.ShearRight[k + 1][c]};
+    const double column[kRows] = {m.SupportReaction[k + 1][c], m.SupportMoment[k + 1][c], m.ShearLeft[k + 1][c],
+                                  m.ShearRight[k + 1][c]};
     headings[k]->setVisible(true);
     for (int r = 0; r < kRows; ++r) {
       values[r][k]->setNumber(column[r], "#0.00");

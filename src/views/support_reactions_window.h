@@ -13,13 +13,13 @@ namespace windows {
 
 class Form14 : public forms::Window {
   Q_OBJECT
-public:
+ public:
   explicit Form14(Context& ctx);
 
   static constexpr int kColumns = 9;  // supports 1..9
   static constexpr int kRows = 4;
 
-private:
+ private:
   Context& ctx_;
 };
 
