@@ -4,17 +4,17 @@
 
 #include <QBuffer>
 
-#include "print/font_metrics.h"
-#include "print/page.h"
-#include "print/renderer.h"
-#include "print/report_frame.h"
+#include "forms/print_font_metrics.h"
+#include "forms/print_page.h"
+#include "forms/print_renderer.h"
+#include "forms/report_frame.h"
 
 namespace {
 
-print::Document FullPage(const print::FontMetrics& metrics) {
-  print::Document doc(metrics);
-  print::writeReportTitle(doc, QStringLiteral("Bemessung von GLT"));
-  print::writeReportProject(doc, QStringLiteral("Neubau Mehrfamilienhaus"), QStringLiteral("Pos. 12 Deckenbalken"),
+forms::print::Document FullPage(const forms::print::FontMetrics& metrics) {
+  forms::print::Document doc(metrics);
+  forms::print::writeReportTitle(doc, QStringLiteral("Bemessung von GLT"));
+  forms::print::writeReportProject(doc, QStringLiteral("Neubau Mehrfamilienhaus"), QStringLiteral("Pos. 12 Deckenbalken"),
                             QStringLiteral("Variante 2"));
   doc.emptyLines(1).setBold(true).lineAt(5, QStringLiteral("Mögliche Dimensionen")).setBold(false);
   for (int row = 0; doc.currentY() < 13500; ++row)
@@ -24,25 +24,25 @@ print::Document FullPage(const print::FontMetrics& metrics) {
     }
   for (int i = 0; i < 200; ++i) doc.drawLine(680 + 35 * i, 8390, 715 + 35 * i, 8390 - 5 * (i % 40), QColor(0, 255, 0));
   doc.moveTo(680, 14500).setFontSize(8).endLine();
-  print::writeDisclaimer(doc);
-  print::writePrintDate(doc, 90, QStringLiteral("05.03.24 09:07"));
+  forms::print::writeDisclaimer(doc);
+  forms::print::writePrintDate(doc, 90, QStringLiteral("05.03.24 09:07"));
   doc.endDocument();
   return doc;
 }
 
 void BM_BuildPage(benchmark::State& state) {
-  print::LiberationSansMetrics metrics;
+  forms::print::LiberationSansMetrics metrics;
   for (auto _ : state) benchmark::DoNotOptimize(FullPage(metrics));
 }
 BENCHMARK(BM_BuildPage)->Unit(benchmark::kMillisecond);
 
 void BM_BuildAndRenderPdf(benchmark::State& state) {
-  print::LiberationSansMetrics metrics;
+  forms::print::LiberationSansMetrics metrics;
   qint64 bytes = 0;
   for (auto _ : state) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    if (!print::writePdf(FullPage(metrics), buffer, QStringLiteral("Bench"))) state.SkipWithError("PDF failed");
+    if (!forms::print::writePdf(FullPage(metrics), buffer, QStringLiteral("Bench"))) state.SkipWithError("PDF failed");
     bytes = buffer.size();
   }
   state.counters["pdf_bytes"] = static_cast<double>(bytes);

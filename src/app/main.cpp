@@ -7,6 +7,9 @@
 #include "forms/application_setup.h"
 #include "forms/desktop_services.h"
 #include "forms/message_boxes.h"
+#include "forms/print_clock.h"
+#include "forms/print_font_metrics.h"
+#include "forms/print_target.h"
 #include "model/design_model.h"
 
 #include <QApplication>
@@ -56,7 +59,10 @@ int main(int argc, char** argv) {
   model::DesignModel designModel = model::StartModel();
   forms::QtMessageBoxes messages;
   forms::QtDesktopServices desktop;
-  windows::Context ctx(designModel, messages, desktop);
+  forms::print::SystemClock clock;
+  forms::print::QtPrintTarget printer(clock);
+  forms::print::LiberationSansMetrics fontMetrics;
+  windows::Context ctx(designModel, messages, desktop, {printer, clock, fontMetrics});
   ctx.programDir = QCoreApplication::applicationDirPath();
   QDir::setCurrent(ctx.programDir);
   app::connectWindows(ctx);

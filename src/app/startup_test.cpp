@@ -6,6 +6,9 @@
 
 #include "forms/desktop_services.h"
 #include "forms/message_boxes.h"
+#include "forms/print_clock.h"
+#include "forms/print_font_metrics.h"
+#include "forms/print_target.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +19,14 @@
 #include <memory>
 
 namespace {
+
+// Start-up prints nothing; the context still needs somewhere to print to.
+struct NoPrinting {
+  forms::print::RecordingPrintTarget target;
+  forms::print::FixedClock clock{QDateTime(QDate(2026, 12, 13), QTime(10, 30))};
+  forms::print::FixedFontMetrics metrics;
+  windows::Printing services() { return {target, clock, metrics}; }
+};
 
 void writeFile(const QString& path, const QByteArray& text) {
   QFile file(path);
@@ -62,7 +73,8 @@ void StartupTest::startReadsBothFilesAndSetsStartValues() {
   m.LineLoadsOnly = true;
   forms::RecordingMessageBoxes messages;
   forms::RecordingDesktopServices desktop;
-  windows::Context ctx(m, messages, desktop);
+  NoPrinting printing;
+  windows::Context ctx(m, messages, desktop, printing.services());
   ctx.programDir = dir.path();
 
   QVERIFY(app::readStartFiles(ctx));
@@ -94,7 +106,8 @@ void StartupTest::startWithBaseValuesOneItemPerLine() {
   model::DesignModel m = model::StartModel();
   forms::RecordingMessageBoxes messages;
   forms::RecordingDesktopServices desktop;
-  windows::Context ctx(m, messages, desktop);
+  NoPrinting printing;
+  windows::Context ctx(m, messages, desktop, printing.services());
   ctx.programDir = dir.path();
 
   QVERIFY(app::readStartFiles(ctx));
@@ -122,7 +135,8 @@ void StartupTest::startWithoutBaseValuesFails() {
   model::DesignModel m = model::StartModel();
   forms::RecordingMessageBoxes messages;
   forms::RecordingDesktopServices desktop;
-  windows::Context ctx(m, messages, desktop);
+  NoPrinting printing;
+  windows::Context ctx(m, messages, desktop, printing.services());
   ctx.programDir = dir.path();
 
   QVERIFY(!app::readStartFiles(ctx));
@@ -227,7 +241,8 @@ void StartupTest::startUsesGivenConfigurationPath() {
   model::DesignModel m = model::StartModel();
   forms::RecordingMessageBoxes messages;
   forms::RecordingDesktopServices desktop;
-  windows::Context ctx(m, messages, desktop);
+  NoPrinting printing;
+  windows::Context ctx(m, messages, desktop, printing.services());
   ctx.programDir = program.path();
   ctx.configPath = userFile;
   QVERIFY(app::readStartFiles(ctx));

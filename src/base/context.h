@@ -19,6 +19,9 @@
 
 #include "forms/desktop_services.h"
 #include "forms/message_boxes.h"
+#include "forms/print_clock.h"
+#include "forms/print_font_metrics.h"
+#include "forms/print_target.h"
 #include "forms/window_registry.h"
 #include "model/design_model.h"
 
@@ -55,16 +58,26 @@ struct OpenHooks {
   std::function<void()> costOptimisation;
 };
 
+// What the reports are printed with: where a page goes (the platform's print
+// dialog, or a recording fake in tests), the clock that dates it and the
+// metrics of the report font that place its tab columns.
+struct Printing {
+  forms::print::PrintTarget& target;
+  const forms::print::Clock& clock;
+  const forms::print::FontMetrics& metrics;
+};
+
 struct Context {
   Context(model::DesignModel& design_model, forms::MessageBoxes& message_boxes,
-          forms::DesktopServices& desktop_services)
-      : model(design_model), messages(message_boxes), desktop(desktop_services) {}
+          forms::DesktopServices& desktop_services, Printing printing_services)
+      : model(design_model), messages(message_boxes), desktop(desktop_services), printing(printing_services) {}
   Context(const Context&) = delete;
   Context& operator=(const Context&) = delete;
 
   model::DesignModel& model;
   forms::MessageBoxes& messages;
   forms::DesktopServices& desktop;
+  Printing printing;
   forms::WindowRegistry windows;
 
   // The program's directory (grundw.cfg, dimtra.hlp) and the configuration

@@ -3,6 +3,7 @@
 // their names.  Every window test links this library.
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QWidget>
 
@@ -10,6 +11,9 @@
 #include "forms/controls.h"
 #include "forms/desktop_services.h"
 #include "forms/message_boxes.h"
+#include "forms/print_clock.h"
+#include "forms/print_font_metrics.h"
+#include "forms/print_target.h"
 #include "model/design_model.h"
 
 namespace wintest {
@@ -17,6 +21,9 @@ namespace wintest {
 // One run of the program: the design model with its start values, the
 // recording fakes and the window context, wired as the program wires it.
 // Its windows are unloaded when it ends.
+// The time a test's reports are printed at.
+inline const QDateTime kPrintTime{QDate(2026, 12, 13), QTime(10, 30)};
+
 struct Session {
   Session();
   ~Session();
@@ -26,7 +33,12 @@ struct Session {
   model::DesignModel m = model::StartModel();
   forms::RecordingMessageBoxes messages;
   forms::RecordingDesktopServices desktop;
-  windows::Context ctx{m, messages, desktop};
+  // Reports are kept, not printed; they are dated 13.12.26 10:30 and laid out
+  // with the real report font.
+  forms::print::RecordingPrintTarget printer;
+  forms::print::FixedClock clock{kPrintTime};
+  forms::print::LiberationSansMetrics fontMetrics;
+  windows::Context ctx{m, messages, desktop, {printer, clock, fontMetrics}};
 };
 
 // Warns that a window has no control `name`.

@@ -12,7 +12,7 @@
 
 #include <vector>
 
-#include "print/page.h"
+#include "forms/print_page.h"
 
 class QDate;
 class QWidget;
@@ -21,7 +21,7 @@ namespace forms {
 class MessageBoxes;
 }
 
-namespace print {
+namespace forms::print {
 
 class Clock;
 
@@ -101,4 +101,4 @@ class RecordingPrintTarget : public PrintTarget {
   int runs_ = 0;
 };
 
-}  // namespace print
+}  // namespace forms::print

@@ -1,11 +1,11 @@
-#include "print/font_metrics.h"
+#include "forms/print_font_metrics.h"
 
 #include <QFontInfo>
 
 #include <algorithm>
 #include <cmath>
 
-namespace print {
+namespace forms::print {
 
 namespace {
 
@@ -67,4 +67,4 @@ double FixedFontMetrics::textWidth(const Font& font, const QString& text) const 
   return averageCharWidth(font) * static_cast<double>(text.size());
 }
 
-}  // namespace print
+}  // namespace forms::print

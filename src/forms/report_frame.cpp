@@ -1,8 +1,8 @@
-#include "print/report_frame.h"
+#include "forms/report_frame.h"
 
 #include <algorithm>
 
-namespace print {
+namespace forms::print {
 
 namespace {
 
@@ -37,4 +37,4 @@ void writeWindowImage(Document& doc, const QImage& image) {
   doc.drawImage(QRectF(0, 0, width, height), image);
 }
 
-}  // namespace print
+}  // namespace forms::print

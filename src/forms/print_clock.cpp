@@ -1,9 +1,9 @@
-#include "print/clock.h"
+#include "forms/print_clock.h"
 
-namespace print {
+namespace forms::print {
 
 QDateTime SystemClock::now() const { return QDateTime::currentDateTime(); }
 
 QString printDateText(const QDateTime& time) { return time.toString(QStringLiteral("dd.MM.yy HH:mm")); }
 
-}  // namespace print
+}  // namespace forms::print

@@ -1,4 +1,4 @@
-#include "print/renderer.h"
+#include "forms/print_renderer.h"
 
 #include <QFontMetricsF>
 #include <QIODevice>
@@ -14,7 +14,7 @@
 #include <map>
 #include <type_traits>
 
-namespace print {
+namespace forms::print {
 
 namespace {
 
@@ -123,4 +123,4 @@ bool writePdf(const Document& document, const QString& path, const QString& titl
   return file.commit();
 }
 
-}  // namespace print
+}  // namespace forms::print

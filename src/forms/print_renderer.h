@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "print/page.h"
+#include "forms/print_page.h"
 
 class QIODevice;
 class QPagedPaintDevice;
@@ -13,7 +13,7 @@ class QPainter;
 class QPaintDevice;
 class QPdfWriter;
 
-namespace print {
+namespace forms::print {
 
 // Prepares a painter that has begun on `device` to draw in twips: 1440 units per inch
 // whatever the resolution of the device, with antialiasing.
@@ -40,4 +40,4 @@ bool writePdf(const Document& document, QIODevice& device, const QString& title)
 // file stays as it was and no new file is left behind.
 bool writePdf(const Document& document, const QString& path, const QString& title);
 
-}  // namespace print
+}  // namespace forms::print

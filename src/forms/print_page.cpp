@@ -1,9 +1,9 @@
-#include "print/page.h"
+#include "forms/print_page.h"
 
 #include <cmath>
 #include <initializer_list>
 
-namespace print {
+namespace forms::print {
 
 namespace {
 
@@ -166,4 +166,4 @@ Document& Document::newPage() {
   return moveTo(0, 0);
 }
 
-}  // namespace print
+}  // namespace forms::print

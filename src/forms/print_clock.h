@@ -4,7 +4,7 @@
 #include <QDateTime>
 #include <QString>
 
-namespace print {
+namespace forms::print {
 
 class Clock {
  public:
@@ -33,4 +33,4 @@ class FixedClock : public Clock {
 // 5 March 2024 at 9:07 is "05.03.24 09:07".
 QString printDateText(const QDateTime& time);
 
-}  // namespace print
+}  // namespace forms::print

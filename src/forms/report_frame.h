@@ -6,9 +6,9 @@
 #include <QImage>
 #include <QString>
 
-#include "print/page.h"
+#include "forms/print_page.h"
 
-namespace print {
+namespace forms::print {
 
 inline const QString kDisclaimer =
     QStringLiteral("Die Korvane Vava AG lehnt jede Haftung im Zusammenhang mit der Anwendung dieser Software ab.");
@@ -34,4 +34,4 @@ void writePrintDate(Document& doc, int column, const QString& dateTime);
 // or higher. The print position stays.
 void writeWindowImage(Document& doc, const QImage& image);
 
-}  // namespace print
+}  // namespace forms::print

@@ -1,6 +1,6 @@
 // Print targets: the recording fake, the real dialogs driven offscreen, and the PDF as
 // pdftotext (Debian poppler-utils) reads it.
-#include "print/print_target.h"
+#include "forms/print_target.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -16,10 +16,10 @@
 #include <functional>
 
 #include "forms/message_boxes.h"
-#include "print/clock.h"
-#include "print/report_frame.h"
+#include "forms/print_clock.h"
+#include "forms/report_frame.h"
 
-using namespace print;
+using namespace forms::print;
 
 namespace {
 

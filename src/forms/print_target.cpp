@@ -1,4 +1,4 @@
-#include "print/print_target.h"
+#include "forms/print_target.h"
 
 #include <QApplication>
 #include <QDate>
@@ -11,10 +11,10 @@
 #include <QPrinterInfo>
 
 #include "forms/message_boxes.h"
-#include "print/clock.h"
-#include "print/renderer.h"
+#include "forms/print_clock.h"
+#include "forms/print_renderer.h"
 
-namespace print {
+namespace forms::print {
 
 // ---- PrintTarget ---------------------------------------------------------------------------
 
@@ -109,4 +109,4 @@ PrintTarget::Delivery RecordingPrintTarget::deliver(const Document& document, co
   return {PrintOutcome::Printed, {}};
 }
 
-}  // namespace print
+}  // namespace forms::print

@@ -36,9 +36,9 @@
 #include <variant>
 #include <vector>
 
-#include "print/font_metrics.h"
+#include "forms/print_font_metrics.h"
 
-namespace print {
+namespace forms::print {
 
 // The printable area that page coordinates cover: A4 portrait (210 x 297 mm, 11906 x 16838
 // twips) less a margin of 1/4 inch (360 twips) on every side, the unprintable border of a
@@ -190,4 +190,4 @@ class Document {
   bool ended_ = false;
 };
 
-}  // namespace print
+}  // namespace forms::print

@@ -13,7 +13,7 @@
 #include <map>
 #include <tuple>
 
-namespace print {
+namespace forms::print {
 
 // The report font at `size` points, optionally bold and italic.
 struct Font {
@@ -93,4 +93,4 @@ class FixedFontMetrics : public FontMetrics {
 inline constexpr double kTwipsPerPoint = 20.0;
 constexpr double emTwips(double points) { return points * kTwipsPerPoint; }
 
-}  // namespace print
+}  // namespace forms::print

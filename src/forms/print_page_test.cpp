@@ -1,17 +1,17 @@
 // The page model, the report font's metrics and the report frame.
-#include "print/page.h"
+#include "forms/print_page.h"
 
 #include <QPainter>
 #include <QTest>
 
 #include <limits>
 
-#include "print/clock.h"
-#include "print/font_metrics.h"
-#include "print/renderer.h"
-#include "print/report_frame.h"
+#include "forms/print_clock.h"
+#include "forms/print_font_metrics.h"
+#include "forms/print_renderer.h"
+#include "forms/report_frame.h"
 
-using namespace print;
+using namespace forms::print;
 
 namespace {
 
@@ -330,4 +330,4 @@ void PageTest::renderedPageIsMeasuredInTwips() {
 }
 
 QTEST_MAIN(PageTest)
-#include "page_test.moc"
+#include "print_page_test.moc"
