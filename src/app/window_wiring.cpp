@@ -1,6 +1,7 @@
 #include "app/window_wiring.h"
 
 #include "design/design_results_window.h"
+#include "print/print_dialog.h"
 #include "views/internal_forces_window.h"
 
 namespace app {
@@ -9,6 +10,7 @@ void connectWindows(windows::Context& ctx) {
   windows::OpenHooks& open = ctx.open;
   open.internalForces = [&ctx] { windows::load<windows::Form13>(ctx).showModeless(); };
   open.designResults = [&ctx] { windows::load<windows::Form2>(ctx).showModeless(); };
+  open.printDialog = [&ctx] { windows::load<windows::Form9>(ctx).showModeless(); };
 }
 
 }  // namespace app

@@ -380,6 +380,7 @@ void Form2::invalidateResults() {
 void Form2::confirmResults(int marker) {
   for (int k = 0; k < kMarkers; ++k) markers_[k]->setVisible(k == marker);
   state_.ProductMarker = marker;
+  state_.SlabMode = model::MemberKindOf(ctx_.model) == model::MemberKind::Slab;
   state_.AllowableBending = shownNumber(text3_);
   state_.EModulus = shownNumber(text4_);
   state_.AllowableShear = shownNumber(text5_);

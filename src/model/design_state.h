@@ -72,6 +72,11 @@ struct DesignState {
   ShownNumber DeflectionLimit;    // W of l / W, "W zul"
   double NotchDepth = 0;          // mm, "Kerve"
 
+  // The confirmed table is a slab strip (BLX, slab "Manuell", LAY): marker
+  // 1 then stands for LAY instead of RAV, marker 2 for slab "Manuell"
+  // instead of BLC.
+  bool SlabMode = false;
+
   // Kept as the user edits and checks it.
   ProposalRow Proposal;
 };

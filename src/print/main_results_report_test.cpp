@@ -1,0 +1,718 @@
+// The main results page as the page model holds it, and as pdftotext (Debian
+// poppler-utils) reads it from the PDF.
+#include "print/main_results_report.h"
+
+#include <QColor>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "forms/print_renderer.h"
+#include "forms/report_frame.h"
+
+using forms::print::Document;
+using forms::print::FixedFontMetrics;
+using forms::print::PrintedLine;
+using forms::print::PrintedText;
+
+namespace {
+
+const QDateTime kPrintTime(QDate(2026, 12, 13), QTime(10, 30));
+
+// Fixed metrics: every character 904/2048 em wide, lines 2355/2048 em apart. In twips:
+constexpr double kColumn10 = 904.0 / 2048.0 * 200.0;  // 88.28 at 10 points
+constexpr double kColumn8 = 904.0 / 2048.0 * 160.0;   // 70.63 at 8 points
+constexpr double kLine10 = 2355.0 / 2048.0 * 200.0;   // 229.98
+constexpr double kLine8 = 2355.0 / 2048.0 * 160.0;    // 183.98
+constexpr double kTwips = 1e-6;                       // positions computed the same way
+
+// The sketch: 7080 twips for the whole member from x 680.
+constexpr double kSketchLeft = 680;
+constexpr double kSketchLength = 7080;
+const QColor kRed(255, 0, 0);
+
+// Two spans of 4.0 and 5.0 m and a right cantilever of 1.5 m, GLT table as the design
+// results window confirmed it. Area loads of 5.0 (live), 1.0 (superimposed) and 0.5 kN/m2
+// (self weight) at a spacing of 0.8 m give the line loads 4.0, 0.8 and 0.4 kN/m and the
+// uniform load 6.5 x 0.8 = 5.2 kN/m. The first row is over 500 mm high.
+model::DesignModel gltBeam() {
+  model::DesignModel m = model::StartModel();
+  m.MemberKind = "T";
+  m.SpanCount = 2;
+  m.SpanLength[1] = 4.0;
+  m.SpanLength[2] = 5.0;
+  m.CantileverLength[2] = 1.5;
+  m.RightEnd = model::kCantilever;
+  m.LoadCaseCount = 1;
+  m.ActiveLoadCase = 1;
+  m.ProjectTitle = "Neubau Halle Nord";
+  m.Remark1 = "Pos. 12 Deckenbalken";
+  m.Remark2 = "Variante 2";
+
+  model::SheetEntry(m, model::UniformLoadField::LiveLoad, 1) = "5";
+  model::SheetEntry(m, model::UniformLoadField::Spacing, 1) = "0.8";
+  m.LiveLoad[1] = 4.0;
+  m.SuperimposedLoad[1] = 0.8;
+  m.SelfWeight[1] = 0.4;
+  m.UniformLoad[1] = 5.2;
+  m.LoadCount[1] = 2;
+  m.LoadTable[1][1] = {1, model::kPointLoad, 8.0, 0, 1.5, 0};
+  m.LoadTable[2][1] = {3, model::kUniformLoad, 2.0, 0, 0, 0};  // on the right cantilever
+
+  m.EnvelopeMaxMoment[1] = 21.35;
+  m.EnvelopeMinMoment[1] = -18.4;
+  m.EnvelopeMaxShear[1] = 19.87;
+  m.EnvelopeMinShear[1] = -17.02;
+  m.EnvelopeSpanDEJ[1] = 42.125;
+  m.EnvelopeCantileverDEJ[1] = 3.5;
+  m.DurationFactor = 1.1;
+  m.MoistureFactor = 0.9;
+  m.TiltMode = 0.1;
+  m.RestraintSpacing = 2.5;
+
+  const std::array<const char*, 7> heights{"560", "520", "480", "440", "400", "400", "360"};
+  const std::array<double, 7> ratios{412, 398, 377, 351, 330, 367, 301};
+  const std::array<double, 7> sigma{11.24, 10.91, 11.02, 11.53, 12.61, 11.35, 12.92};
+  const std::array<double, 7> sigmaZul{12.93, 13.04, 13.16, 13.29, 13.42, 13.42, 13.58};
+  const std::array<double, 7> tau{0.53, 0.49, 0.47, 0.45, 0.44, 0.40, 0.41};
+  const std::array<double, 7> sizeFactor{0.933, 0.9407, 0.9491, 0.9583, 0.9685, 0.9685, 0.9799};
+  for (int i = 1; i <= 7; ++i) {
+    m.DesignHeightText[i] = heights[i - 1];
+    m.DesignHeight[i] = std::stod(heights[i - 1]);
+    m.DeflectionRatio[i] = ratios[i - 1];
+    m.BendingStress[i] = sigma[i - 1];
+    m.AllowableBendingStress[i] = sigmaZul[i - 1];
+    m.ShearStress[i] = tau[i - 1];
+    m.AllowableShearStress[i] = 1.188;  // 1.2 x 1.1 x 0.9
+    m.TiltFactor[i] = 1.0;
+    m.SizeFactor[i] = sizeFactor[i - 1];
+  }
+
+  model::DesignState& d = m.Design;
+  d.ResultsConfirmed = true;
+  d.ProductMarker = 0;
+  d.WidthRowCount = 7;
+  d.AllowableBending = {14, "14"};
+  d.EModulus = {11000, "11000"};
+  d.AllowableShear = {1.2, "1.20"};
+  d.DeflectionLimit = {300, "300"};
+  d.CreepFactor = 1.3;
+  return m;
+}
+
+// A slab strip of 4.5 m, one row, from `marker` (5 BLX, 2 slab "Manuell", 1 LAY).
+model::DesignModel slab(int marker) {
+  model::DesignModel m = gltBeam();
+  m.MemberKind = "P";
+  m.SpanCount = 1;
+  m.SpanLength[1] = 4.5;
+  m.SpanLength[2] = 0;
+  m.CantileverLength[2] = 0;
+  m.RightEnd = model::kPinned;
+  model::SheetEntry(m, model::UniformLoadField::Spacing, 1) = "1";
+  m.LiveLoad[1] = 5.0;
+  m.SuperimposedLoad[1] = 1.0;
+  m.SelfWeight[1] = 0.5;
+  m.UniformLoad[1] = 6.5;
+  m.LoadCount[1] = 0;
+  for (int i = 1; i <= 7; ++i) {
+    m.DesignHeightText[i].clear();
+    m.AllowableBendingStress[i] = 10;
+    m.AllowableShearStress[i] = 0.9;
+    m.TiltFactor[i] = m.SizeFactor[i] = 0;
+  }
+  m.DesignHeightText[1] = "200";
+  m.DeflectionRatio[1] = 612;
+  m.BendingStress[1] = 4.94;
+  m.ShearStress[1] = 0.073;
+  m.Design.ProductMarker = marker;
+  m.Design.SlabMode = true;
+  m.Design.WidthRowCount = 1;
+  m.Design.AllowableBending = {10, "10"};
+  m.Design.EModulus = {10000, "10000"};
+  m.Design.AllowableShear = {0.9, "0.90"};
+  m.Design.DeflectionLimit = {500, "500"};
+  return m;
+}
+
+Document page(const model::DesignModel& m) {
+  static const FixedFontMetrics metrics;
+  return reports::MainResultsReport(m, metrics, kPrintTime);
+}
+
+QStringList lines(const model::DesignModel& m) { return page(m).page(0).textLines(); }
+
+// The line that starts with `start`, or a note that there is none.
+QString lineStartingWith(const QStringList& all, const QString& start) {
+  for (const QString& line : all)
+    if (line.startsWith(start)) return line;
+  return QStringLiteral("<no line starting with %1>").arg(start);
+}
+
+std::vector<PrintedLine> redLines(const Document& doc) {
+  std::vector<PrintedLine> red;
+  for (const PrintedLine& line : doc.page(0).lines())
+    if (line.colour == kRed) red.push_back(line);
+  return red;
+}
+
+bool near(double a, double b, double tolerance = 1e-6) { return std::abs(a - b) <= tolerance; }
+
+bool sameLine(const PrintedLine& line, double x1, double y1, double x2, double y2) {
+  return near(line.x1, x1) && near(line.y1, y1) && near(line.x2, x2) && near(line.y2, y2);
+}
+
+QString describe(const std::vector<PrintedLine>& lines) {
+  QStringList parts;
+  for (const PrintedLine& l : lines)
+    parts << QStringLiteral("(%1, %2)-(%3, %4)").arg(l.x1).arg(l.y1).arg(l.x2).arg(l.y2);
+  return parts.join(QStringLiteral("; "));
+}
+
+double yOf(const Document& doc, const QString& text) {
+  const PrintedText* found = doc.page(0).findText(text);
+  return found ? found->y : -1;
+}
+
+}  // namespace
+
+class MainResultsReportTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void wholeBeamPage();
+  void titleNamesTheProductAndItsRows_data();
+  void titleNamesTheProductAndItsRows();
+  void elevenLoadsListTenAndWarn();
+  void sketchPlacesSupportsAndLoads();
+  void beamWithoutCantilevers();
+  void trapezoid_data();
+  void trapezoid();
+  void kilogramMode();
+  void totalLine_data();
+  void totalLine();
+  void rafterWithPitchSnowAndNotch();
+  void missingSpacingPrintsNoNumber();
+  void showsLoadCase1();
+  void proposalRow_data();
+  void proposalRow();
+  void fillerLinesKeepTheBasicValuesInPlace();
+  void slabRowIsDiverseWithCoefficients();
+  void panelBuildUp();
+  void footerStandsAtTheBottom();
+  void laterReportStartsOnANewPage();
+  void columnsOfTheShippedFont();
+  void pdfOfTheWholePage();
+};
+
+void MainResultsReportTest::wholeBeamPage() {
+  const Document doc = page(gltBeam());
+  QVERIFY(doc.isEnded());
+  QCOMPARE(doc.pageCount(), 1);
+  QVERIFY(doc.colourMode());
+  // Texts printed side by side on one line are joined by a blank; a text that ends in a
+  // blank ("Objekt: ") thus shows two.
+  const QStringList expected{
+      QStringLiteral("Bemessung von GLT"),
+      QStringLiteral("Objekt:  Neubau Halle Nord"),
+      QStringLiteral("Pos. 12 Deckenbalken"),
+      QStringLiteral("Variante 2"),
+      QStringLiteral("Gleichlast über alle Felder"),
+      QStringLiteral("Nutzlast 5.00 kN/m2"),   // 4.0 / 0.8
+      QStringLiteral("Auflast 1.00 kN/m2"),    // 0.8 / 0.8
+      QStringLiteral("Eigenlast 0.50 kN/m2"),  // 0.4 / 0.8
+      QStringLiteral("Gleichlast total Sprung: 0.80 5.20 kN/m1"),
+      QStringLiteral("Lasten in einzelnen Feldern"),
+      QStringLiteral("Feld Lasttyp Last links Last rechts Lage Länge"),
+      QStringLiteral("1 Einzel 8 0 1.5 0"),
+      QStringLiteral("3 Gleich 2 0 0 0"),
+      QStringLiteral("Feldlängen"),
+      QStringLiteral("1 2 Kr re"),
+      QStringLiteral("4.00 5.00 1.50"),
+      QStringLiteral("Mögliche Dimensionen"),
+      QStringLiteral("Breite Höhe Weff Sigma Sigma Tau Tau Kippen Ch"),
+      QStringLiteral("mm mm l/... eff zul eff zul"),
+      QStringLiteral("100 560 412 11.2 12.9 0.53 1.19 1.00 0.93"),
+      QStringLiteral("120 520 398 10.9 13.0 0.49 1.19 1.00 0.94"),
+      QStringLiteral("140 480 377 11.0 13.2 0.47 1.19 1.00 0.95"),
+      QStringLiteral("160 440 351 11.5 13.3 0.45 1.19 1.00 0.96"),
+      QStringLiteral("180 400 330 12.6 13.4 0.44 1.19 1.00 0.97"),
+      QStringLiteral("200 400 367 11.4 13.4 0.40 1.19 1.00 0.97"),  // 11.35 rounds half up
+      QStringLiteral("220 360 301 12.9 13.6 0.41 1.19 1.00 0.98"),
+      QStringLiteral("Grundwerte"),
+      QStringLiteral("Mmax:  21.35 kNm DEJmax:  42.13 kNm3 Sigma:  14 N/mm2"),  // 42.125 rounds half up
+      QStringLiteral("Mmin:  -18.40 kNm DEJKrag:  3.50 kNm3 E-Modul:  11'000 N/mm2"),
+      QStringLiteral("Vmax:  19.87 kN Cw:  0.9 Tau:  1.20 N/mm2"),
+      QStringLiteral("Vmin:  -17.02 kN Cd:  1.1 Wzul: l/300"),
+      QStringLiteral("Kriechen: 1.3 Kipphalt: 2.50 m"),
+      forms::print::kDisclaimer,
+      QStringLiteral("13.12.26 10:30"),
+  };
+  QCOMPARE(doc.page(0).textLines(), expected);
+
+  // The title at size 18 in bold at col 3; the dimension headings in italics.
+  const PrintedText* title = doc.page(0).findText(QStringLiteral("Bemessung von GLT"));
+  QVERIFY(title != nullptr);
+  QCOMPARE(title->font, (forms::print::Font{18, true, false}));
+  QCOMPARE(title->column, 3);
+  QVERIFY(doc.page(0).findText(QStringLiteral("Kippen"))->font.italic);
+  // The row values stand at their columns: the width at col 5, the size factor at col 85.
+  const PrintedText* width = doc.page(0).findText(QStringLiteral("220"));
+  QVERIFY(width != nullptr);
+  QCOMPARE(width->column, 5);
+  QVERIFY(near(width->x, 5 * kColumn10));
+  const PrintedText* size = doc.page(0).findText(QStringLiteral("0.98"));
+  QVERIFY(size != nullptr);
+  QCOMPARE(size->column, 85);
+  QVERIFY(near(size->y, width->y));
+}
+
+void MainResultsReportTest::titleNamesTheProductAndItsRows_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<int>("marker");
+  QTest::addColumn<bool>("slabMode");
+  QTest::addColumn<QString>("title");
+  QTest::addColumn<int>("rows");
+  QTest::newRow("GLT") << "T" << 0 << false << "Bemessung von GLT" << 7;
+  QTest::newRow("RAV") << "T" << 1 << false << "Bemessung von RAV" << 4;
+  QTest::newRow("BLC") << "S" << 2 << false << "Bemessung von BLC" << 4;
+  QTest::newRow("GRD II") << "T" << 3 << false << "Bemessung von GRD II" << 7;
+  QTest::newRow("beam Manuell") << "T" << 4 << false << "Bemessung von Manuell" << 7;
+  QTest::newRow("BLX") << "P" << 5 << true << "Bemessung von BLX" << 1;
+  QTest::newRow("LAY") << "P" << 1 << true << "Bemessung von LAY" << 1;
+  // The slab "Manuell" button shares BLC's marker: the slab mode tells them apart.
+  QTest::newRow("slab Manuell") << "P" << 2 << true << "Bemessung von Manuell" << 1;
+}
+
+void MainResultsReportTest::titleNamesTheProductAndItsRows() {
+  QFETCH(QString, kind);
+  QFETCH(int, marker);
+  QFETCH(bool, slabMode);
+  QFETCH(QString, title);
+  QFETCH(int, rows);
+
+  model::DesignModel m = slabMode ? slab(marker) : gltBeam();
+  m.MemberKind = kind.toStdString();
+  m.Design.ProductMarker = marker;
+  const QStringList all = lines(m);
+  QCOMPARE(all.first(), title);
+
+  // The table rows stand between the empty line under the headings and "Grundwerte".
+  const int headings = static_cast<int>(all.indexOf(QStringLiteral("mm mm l/... eff zul eff zul")));
+  const int basic = static_cast<int>(all.indexOf(QStringLiteral("Grundwerte")));
+  QVERIFY(headings > 0 && basic > headings);
+  const QStringList table = all.mid(headings + 1, basic - headings - 1);
+  const int tableRows = static_cast<int>(std::count_if(table.begin(), table.end(), [](const QString& line) {
+    return QRegularExpression(QStringLiteral("^(\\d+|Diverse) ")).match(line).hasMatch();
+  }));
+  QCOMPARE(tableRows, rows);
+}
+
+void MainResultsReportTest::elevenLoadsListTenAndWarn() {
+  model::DesignModel m = gltBeam();
+  m.LoadCount[1] = 11;
+  for (int k = 1; k <= 11; ++k) m.LoadTable[k][1] = {1, model::kPointLoad, static_cast<double>(k), 0, 0.25 * k, 0};
+  const Document doc = page(m);
+  const QStringList all = doc.page(0).textLines();
+
+  QVERIFY(all.contains(QStringLiteral("1 Einzel 10 0 2.5 0")));
+  QVERIFY(!all.contains(QStringLiteral("1 Einzel 11 0 2.75 0")));
+  const int heading = static_cast<int>(all.indexOf(QStringLiteral("Feld Lasttyp Last links Last rechts Lage Länge")));
+  QCOMPARE(all.at(heading + 11), QStringLiteral("ACHTUNG: ES WURDEN NICHT ALLE LASTEN AUFGEFÜHRT"));
+  const PrintedText* warning = doc.page(0).findText(all.at(heading + 11));
+  QCOMPARE(warning->column, 20);
+  // All eleven are drawn.
+  QCOMPARE(redLines(doc).size(), size_t{11});
+}
+
+void MainResultsReportTest::sketchPlacesSupportsAndLoads() {
+  const Document doc = page(gltBeam());
+  // L = 4.0 + 5.0 + 1.5 = 10.5 m, s = 7080 / 10.5 = 674.29 twips per metre: supports at
+  // 680, 680 + 4.0 s = 3377.14 and 680 + 9.0 s = 6748.57; the cantilever ends at 7760.
+  const double s = kSketchLength / 10.5;
+  const std::vector<forms::print::PrintedBox> boxes = doc.page(0).boxes();
+  QCOMPARE(boxes.size(), size_t{4});
+  QCOMPARE(boxes[0].rect(), QRectF(QPointF(680, 8380), QPointF(7760, 8400)));
+  QCOMPARE(boxes[0].colour, QColor(Qt::black));
+  const std::array<double, 3> supports{680, 680 + 4.0 * s, 680 + 9.0 * s};
+  for (size_t k = 0; k < supports.size(); ++k) {
+    QVERIFY2(near(boxes[k + 1].x1, supports[k]) && near(boxes[k + 1].x2, supports[k] + 20),
+             qPrintable(QString::number(boxes[k + 1].x1)));
+    QCOMPARE(boxes[k + 1].y1, 8400.0);
+    QCOMPARE(boxes[k + 1].y2, 8500.0);
+  }
+
+  // The uniform load over all spans, then the individual loads: all uniform loads first
+  // (the one on the right cantilever), then the point load 1.5 m into span 1.
+  const std::vector<PrintedLine> all = doc.page(0).lines();
+  QCOMPARE(all.size(), size_t{3});
+  QVERIFY(sameLine(all[0], 680, 8330, 7760, 8330));
+  QCOMPARE(all[0].colour, QColor(255, 0, 150));
+  QVERIFY2(sameLine(all[1], supports[2], 8270, 7760, 8270), qPrintable(describe(all)));
+  QVERIFY2(sameLine(all[2], 680 + 1.5 * s, 8270, 680 + 1.5 * s, 7700), qPrintable(describe(all)));
+  QCOMPARE(all[1].colour, kRed);
+  QCOMPARE(all[2].colour, kRed);
+}
+
+void MainResultsReportTest::beamWithoutCantilevers() {
+  model::DesignModel m = gltBeam();
+  m.SpanCount = 1;
+  m.SpanLength[1] = 6.0;
+  m.SpanLength[2] = 0;
+  m.CantileverLength[2] = 0;
+  m.LoadCount[1] = 0;
+  const Document doc = page(m);
+  const QStringList all = doc.page(0).textLines();
+
+  QVERIFY(!all.join(QLatin1Char('\n')).contains(QStringLiteral("Kr ")));
+  QVERIFY(!all.contains(QStringLiteral("Lasten in einzelnen Feldern")));
+  const int spans = static_cast<int>(all.indexOf(QStringLiteral("Feldlängen")));
+  QCOMPARE(all.at(spans + 1), QStringLiteral("1"));
+  QCOMPARE(all.at(spans + 2), QStringLiteral("6.00"));
+  // The span's label stands in column 1 of the span table, at col 15 (size 9).
+  QCOMPARE(doc.page(0).findText(QStringLiteral("6.00"))->column, 15);
+
+  // The first support stands at x 680, the last at the end of the member.
+  const std::vector<forms::print::PrintedBox> boxes = doc.page(0).boxes();
+  QCOMPARE(boxes.size(), size_t{3});
+  QCOMPARE(boxes[1].x1, 680.0);
+  QVERIFY(near(boxes[2].x1, 7760.0));
+}
+
+void MainResultsReportTest::trapezoid_data() {
+  QTest::addColumn<double>("left");
+  QTest::addColumn<double>("right");
+  QTest::addColumn<double>("leftTop");
+  QTest::addColumn<double>("rightTop");
+  // k = 300 / ((q1 + q2) / 2); the ordinates rise k q1 and k q2 above the base at 8270.
+  QTest::newRow("equal ordinates: a rectangle 300 twips high") << 3.0 << 3.0 << 7970.0 << 7970.0;
+  QTest::newRow("2 and 4: k = 100, 200 and 400 twips") << 2.0 << 4.0 << 8070.0 << 7870.0;
+  QTest::newRow("ordinates adding up to 0: the base line only") << 2.0 << -2.0 << 8270.0 << 8270.0;
+}
+
+void MainResultsReportTest::trapezoid() {
+  QFETCH(double, left);
+  QFETCH(double, right);
+  QFETCH(double, leftTop);
+  QFETCH(double, rightTop);
+
+  model::DesignModel m = gltBeam();
+  m.LoadCount[1] = 1;
+  m.LoadTable[1][1] = {1, model::kTrapezoidalLoad, left, right, 0, 0};
+  const std::vector<PrintedLine> red = redLines(page(m));
+  // Span 1 runs from x 680 to 680 + 4.0 x 7080 / 10.5 = 3377.14.
+  const double end = kSketchLeft + 4.0 * kSketchLength / 10.5;
+  if (left + right == 0) {
+    QCOMPARE(red.size(), size_t{1});
+    QVERIFY2(sameLine(red[0], 680, 8270, end, 8270), qPrintable(describe(red)));
+    return;
+  }
+  QCOMPARE(red.size(), size_t{4});
+  QVERIFY2(sameLine(red[0], 680, 8270, 680, leftTop), qPrintable(describe(red)));
+  QVERIFY2(sameLine(red[1], end, 8270, end, rightTop), qPrintable(describe(red)));
+  QVERIFY2(sameLine(red[2], 680, leftTop, end, rightTop), qPrintable(describe(red)));
+  QVERIFY2(sameLine(red[3], 680, 8270, end, 8270), qPrintable(describe(red)));
+}
+
+void MainResultsReportTest::kilogramMode() {
+  model::DesignModel m = gltBeam();
+  m.UnitFactor = model::kUnitFactorKilogram;  // the model keeps kN; the page shows kg
+  m.LoadTable[1][1].LoadValue1 = 8.125;
+  const QStringList all = lines(m);
+  QVERIFY(all.contains(QStringLiteral("Nutzlast 500.00 kg/m2")));  // 4.0 / 0.8 / 0.01
+  QVERIFY(all.contains(QStringLiteral("Eigenlast 50.00 kg/m2")));  // 0.4 / 0.8 / 0.01
+  QVERIFY(all.contains(QStringLiteral("Gleichlast total Sprung: 0.80 520.00 kg/m1")));
+  QVERIFY(all.contains(QStringLiteral("1 Einzel 812.5 0 1.5 0")));  // 8.125 / 0.01
+  QVERIFY(all.contains(QStringLiteral("3 Gleich 200 0 0 0")));
+  // Moments and shears stay in kN.
+  QVERIFY(all.contains(QStringLiteral("Vmax:  19.87 kN Cw:  0.9 Tau:  1.20 N/mm2")));
+}
+
+void MainResultsReportTest::totalLine_data() {
+  QTest::addColumn<bool>("lineLoads");
+  QTest::addColumn<int>("slabMarker");  // -1 for the beam
+  QTest::addColumn<QString>("components");
+  QTest::addColumn<QString>("total");
+  QTest::newRow("beam") << false << -1 << "Nutzlast 5.00 kN/m2"
+                        << "Gleichlast total Sprung: 0.80 5.20 kN/m1";
+  QTest::newRow("line loads") << true << -1 << "Nutzlast 5.00 kN/m1"
+                              << "Gleichlast total Linienlast 5.20 kN/m1";
+  QTest::newRow("BLX") << false << 5 << "Nutzlast 5.00 kN/m2"
+                       << "Gleichlast total 6.50 kN/m2";
+  QTest::newRow("LAY") << false << 1 << "Nutzlast 5.00 kN/m2"
+                       << "Gleichlast total 6.50 kN/m2";
+  QTest::newRow("slab Manuell") << false << 2 << "Nutzlast 5.00 kN/m2"
+                                << "Gleichlast total Sprung: 1.00 6.50 kN/m1";
+}
+
+void MainResultsReportTest::totalLine() {
+  QFETCH(bool, lineLoads);
+  QFETCH(int, slabMarker);
+  QFETCH(QString, components);
+  QFETCH(QString, total);
+  model::DesignModel m = slabMarker < 0 ? gltBeam() : slab(slabMarker);
+  m.LineLoadsOnly = lineLoads;
+  const QStringList all = lines(m);
+  QCOMPARE(lineStartingWith(all, QStringLiteral("Nutzlast")), components);
+  QCOMPARE(lineStartingWith(all, QStringLiteral("Gleichlast total")), total);
+}
+
+void MainResultsReportTest::rafterWithPitchSnowAndNotch() {
+  model::DesignModel m = gltBeam();
+  m.MemberKind = "S";
+  model::SheetEntry(m, model::UniformLoadField::Pitch, 1) = "30";
+  model::SheetEntry(m, model::UniformLoadField::Altitude, 1) = "800";
+  m.SnowLoad[1] = 1.12;  // 1.4 kN/m2 of plan area x 0.8
+  m.Design.NotchDepth = 40;
+  const QStringList all = lines(m);
+  const int heading = static_cast<int>(all.indexOf(QStringLiteral("Gleichlast über alle Felder")));
+  QCOMPARE(all.at(heading + 1), QStringLiteral("(Dachneigung = 30.00 °)"));
+  // The altitude follows "bei " with the blank of its sign.
+  QCOMPARE(all.at(heading + 5), QStringLiteral("Schneelast bei  800 müM 1.40 kN/m2"));
+  QCOMPARE(all.last(), QStringLiteral("13.12.26 10:30"));
+  QCOMPARE(lineStartingWith(all, QStringLiteral("Kerve")),
+           QStringLiteral("Kerve:  40 mm Kriechen: 1.3 Kipphalt: 2.50 m"));
+
+  // Without lateral restraints and notch only the creep factor is left on that line.
+  m.Design.NotchDepth = 0;
+  m.RestraintSpacing.reset();
+  QVERIFY(lines(m).contains(QStringLiteral("Kriechen: 1.3")));
+}
+
+void MainResultsReportTest::missingSpacingPrintsNoNumber() {
+  // Line loads kept from an earlier entry while the spacing was emptied: the per-area
+  // values are unknown and the lines carry none.
+  model::DesignModel m = gltBeam();
+  model::SheetEntry(m, model::UniformLoadField::Spacing, 1).clear();
+  const QStringList all = lines(m);
+  QVERIFY(all.contains(QStringLiteral("Nutzlast")));
+  QVERIFY(all.contains(QStringLiteral("Gleichlast total Sprung: 0.00 5.20 kN/m1")));
+  const QString text = all.join(QLatin1Char('\n')).toLower();
+  QVERIFY(!text.contains(QStringLiteral("inf")) && !text.contains(QStringLiteral("nan")));
+}
+
+void MainResultsReportTest::showsLoadCase1() {
+  model::DesignModel m = gltBeam();
+  m.LoadCaseCount = 2;
+  m.ActiveLoadCase = 2;
+  m.LiveLoad[2] = 8.0;
+  m.UniformLoad[2] = 9.2;
+  m.EnvelopeMaxMoment[2] = 99.0;
+  m.LoadCount[2] = 1;
+  m.LoadTable[1][2] = {2, model::kPointLoad, 30.0, 0, 2.0, 0};
+  const QStringList all = lines(m);
+  QVERIFY(all.contains(QStringLiteral("Nutzlast 5.00 kN/m2")));
+  QVERIFY(all.contains(QStringLiteral("1 Einzel 8 0 1.5 0")));
+  QCOMPARE(lineStartingWith(all, QStringLiteral("Mmax")).section(QLatin1Char(' '), 0, 3),
+           QStringLiteral("Mmax:  21.35 kNm"));
+  QCOMPARE(m.ActiveLoadCase, 2);  // the report itself changes nothing
+}
+
+void MainResultsReportTest::proposalRow_data() {
+  QTest::addColumn<int>("slabMarker");  // -1 for the GLT beam
+  QTest::addColumn<double>("width");
+  QTest::addColumn<QString>("row");  // empty: no proposal row
+  QTest::newRow("width 0 is not printed") << -1 << 0.0 << "";
+  QTest::newRow("beam") << -1 << 120.0 << "120 400 345 10.8 13.4 0.44 1.19 1.00 0.97";
+  QTest::newRow("BLX: Diverse, no factors") << 5 << 1000.0 << "Diverse 400 345 10.8 13.4 0.44 1.19";
+}
+
+void MainResultsReportTest::proposalRow() {
+  QFETCH(int, slabMarker);
+  QFETCH(double, width);
+  QFETCH(QString, row);
+
+  model::DesignModel m = slabMarker < 0 ? gltBeam() : slab(slabMarker);
+  model::ProposalRow& p = m.Design.Proposal;
+  p.Width = {width, width == 0 ? std::string() : QString::number(width).toStdString()};
+  p.Height = {400, "400"};
+  p.DeflectionRatio = "345";
+  p.BendingStress = "10.8";
+  p.AllowableBendingStress = "13.4";
+  p.ShearStress = "0.44";
+  p.AllowableShearStress = "1.19";
+  p.TiltFactor = "1.00";
+  p.SizeFactor = "0.97";
+  const Document doc = page(m);
+  const QStringList all = doc.page(0).textLines();
+  const QString note =
+      QStringLiteral("Der zuletzt aufgeführte Querschnitt wurde manuell eingegeben!   -> Bitte prüfen Sie die Werte!");
+
+  const int basic = static_cast<int>(all.indexOf(QStringLiteral("Grundwerte")));
+  if (row.isEmpty()) {
+    QVERIFY(!all.contains(note));
+    return;
+  }
+  // The proposal closes the table, followed by the note at size 8.
+  QCOMPARE(all.at(basic - 2), row);
+  QCOMPARE(all.at(basic - 1), note);
+  const PrintedText* printedNote = doc.page(0).findText(note);
+  QCOMPARE(printedNote->font.size, 8.0);
+  QCOMPARE(printedNote->column, 7);
+}
+
+void MainResultsReportTest::fillerLinesKeepTheBasicValuesInPlace() {
+  // Rows + 1 .. 8 empty lines after the table: a GLT table of seven rows and a RAV table
+  // of four (4 + 4 lines = 7 + 1 lines) end at the same height.
+  model::DesignModel glt = gltBeam();
+  model::DesignModel rav = gltBeam();
+  rav.Design.ProductMarker = 1;
+  const double gltY = yOf(page(glt), QStringLiteral("Grundwerte"));
+  QVERIFY(gltY > 0);
+  QVERIFY(near(yOf(page(rav), QStringLiteral("Grundwerte")), gltY, kTwips));
+
+  // A slab table of one row has eight filler lines: one line above the beam's seven rows
+  // and one filler line.
+  model::DesignModel blx = slab(5);
+  blx.LoadCount[1] = glt.LoadCount[1];
+  blx.LoadTable = glt.LoadTable;
+  blx.SpanCount = glt.SpanCount;
+  blx.SpanLength = glt.SpanLength;
+  blx.CantileverLength = glt.CantileverLength;
+  const Document blxPage = page(blx);
+  const Document gltPage = page(glt);
+  const double shift =
+      yOf(blxPage, QStringLiteral("Mögliche Dimensionen")) - yOf(gltPage, QStringLiteral("Mögliche Dimensionen"));
+  QVERIFY(near(yOf(blxPage, QStringLiteral("Grundwerte")) - shift, gltY + kLine10, kTwips));
+}
+
+void MainResultsReportTest::slabRowIsDiverseWithCoefficients() {
+  model::DesignModel m = slab(5);
+  const QStringList all = lines(m);
+  QCOMPARE(all.first(), QStringLiteral("Bemessung von BLX"));
+  // Cd x Cw x sigma = 1.1 x 0.9 x 10 = 9.9; Cw x Cd x tau = 0.99 x 0.9 = 0.891 -> 0.89.
+  QVERIFY2(all.contains(QStringLiteral("Diverse 200 612 4.9 9.9 0.07 0.89")), qPrintable(all.join('\n')));
+  QVERIFY(all.contains(QStringLiteral("Breite Höhe Weff Sigma Sigma Tau Tau")));  // no Kippen, Ch
+  QVERIFY(!all.join(QLatin1Char('\n')).contains(QStringLiteral("Aufbau")));
+}
+
+void MainResultsReportTest::panelBuildUp() {
+  model::DesignModel m = slab(1);
+  m.PanelLayers = {27.0, 20.0, 27.0, std::nullopt, 0.0, std::nullopt, std::nullopt, 3.0, 74.0};
+  m.LayerDirection = {"L", "Q", "L", "", "", "", "", ""};
+  const Document doc = page(m);
+  const QStringList all = doc.page(0).textLines();
+  QCOMPARE(all.first(), QStringLiteral("Bemessung von LAY"));
+  const int row = static_cast<int>(all.indexOf(QStringLiteral("Diverse 200 612 4.9 9.9 0.07 0.89")));
+  QVERIFY(row > 0);
+  QCOMPARE(all.at(row + 1), QStringLiteral("Aufbau von unten nach oben (L=Längslage, Q=Querlage)"));
+  // Each layer: direction, " =", the thickness after a blank, " mm" and two blanks.
+  QCOMPARE(all.at(row + 2), QStringLiteral("L = 27 mm  Q = 20 mm  L = 27 mm  "));
+  const PrintedText* layers = doc.page(0).findText(all.at(row + 2));
+  QCOMPARE(layers->font.size, 8.0);
+  QCOMPARE(layers->column, 7);
+  QCOMPARE(all.at(row + 3), QStringLiteral("Grundwerte"));
+  QCOMPARE(lineStartingWith(all, QStringLiteral("Mmin")),
+           QStringLiteral("Mmin:  -18.40 kNm DEJKrag:  3.50 kNm3 E-Modul:  10'000 N/mm2"));
+}
+
+void MainResultsReportTest::footerStandsAtTheBottom() {
+  const Document doc = page(gltBeam());
+  // From y 14500 one empty line at size 8, then the disclaimer and the date at col 90.
+  const PrintedText* disclaimer = doc.page(0).findText(forms::print::kDisclaimer);
+  const PrintedText* date = doc.page(0).findText(QStringLiteral("13.12.26 10:30"));
+  QVERIFY(disclaimer && date);
+  QVERIFY(near(disclaimer->y, 14500 + kLine8, kTwips));
+  QCOMPARE(disclaimer->font.size, 8.0);
+  QCOMPARE(disclaimer->column, 7);
+  QVERIFY(near(date->y, 14500 + 2 * kLine8, kTwips));
+  QVERIFY(near(date->x, 90 * kColumn8, kTwips));  // 6356.25
+  QVERIFY(date->y < forms::print::kPageHeight);
+}
+
+void MainResultsReportTest::laterReportStartsOnANewPage() {
+  const FixedFontMetrics metrics;
+  Document doc(metrics);
+  reports::WriteMainResultsReport(doc, gltBeam(), kPrintTime);
+  reports::WriteMainResultsReport(doc, gltBeam(), kPrintTime);
+  QCOMPARE(doc.pageCount(), 2);
+  QCOMPARE(doc.page(1).textLines(), doc.page(0).textLines());
+  QCOMPARE(doc.page(1).texts().front().y, doc.page(0).texts().front().y);
+}
+
+void MainResultsReportTest::columnsOfTheShippedFont() {
+  if (!forms::print::LiberationSansMetrics::isInstalled()) QFAIL("Liberation Sans (fonts-liberation2) is missing");
+  const forms::print::LiberationSansMetrics metrics;
+  const Document doc = reports::MainResultsReport(gltBeam(), metrics, kPrintTime);
+  // Arial's average character (Liberation Sans has its widths) is 0.441589 em, at
+  // 10 points 88.32 twips: "Sigma: " at col 68 stands 6005.6 twips from the left edge.
+  const PrintedText* sigma = doc.page(0).findText(QStringLiteral("Sigma: "));
+  QVERIFY(sigma != nullptr);
+  const double expected = 68 * 0.441589 * 200;
+  QVERIFY2(std::abs(sigma->x - expected) <= 5e-4 * expected, qPrintable(QString::number(sigma->x)));
+}
+
+void MainResultsReportTest::pdfOfTheWholePage() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("hauptresultate.pdf"));
+  const forms::print::LiberationSansMetrics metrics;
+  model::DesignModel m = gltBeam();
+  m.Design.Proposal.Width = {120, "120"};
+  m.Design.Proposal.Height = {400, "400"};
+  m.Design.Proposal.DeflectionRatio = "345";
+  QVERIFY(forms::print::writePdf(reports::MainResultsReport(m, metrics, kPrintTime), path,
+                                 QStringLiteral("Dimtra Hauptresultate")));
+  // With DIMTRA_GRAB_DIR set, the page is kept there to look at.
+  if (const QString grab = qEnvironmentVariable("DIMTRA_GRAB_DIR"); !grab.isEmpty())
+    QFile::copy(path, grab + QStringLiteral("/hauptresultate.pdf"));
+
+  QProcess process;
+  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+  QVERIFY2(process.waitForFinished(30000) && process.exitCode() == 0,
+           "pdftotext failed (Debian package poppler-utils)");
+  QStringList pdfLines;
+  for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n')))
+    if (!line.trimmed().isEmpty()) pdfLines << line.simplified();
+
+  // Every line of the page, in order, as the PDF reads it (words one blank apart).
+  const QStringList expected{
+      QStringLiteral("Bemessung von GLT"),
+      QStringLiteral("Objekt: Neubau Halle Nord"),
+      QStringLiteral("Pos. 12 Deckenbalken"),
+      QStringLiteral("Variante 2"),
+      QStringLiteral("Gleichlast über alle Felder"),
+      QStringLiteral("Nutzlast 5.00 kN/m2"),
+      QStringLiteral("Auflast 1.00 kN/m2"),
+      QStringLiteral("Eigenlast 0.50 kN/m2"),
+      QStringLiteral("Gleichlast total Sprung: 0.80 5.20 kN/m1"),
+      QStringLiteral("Lasten in einzelnen Feldern"),
+      QStringLiteral("Feld Lasttyp Last links Last rechts Lage Länge"),
+      QStringLiteral("1 Einzel 8 0 1.5 0"),
+      QStringLiteral("3 Gleich 2 0 0 0"),
+      QStringLiteral("Feldlängen"),
+      QStringLiteral("1 2 Kr re"),
+      QStringLiteral("4.00 5.00 1.50"),
+      QStringLiteral("Mögliche Dimensionen"),
+      QStringLiteral("Breite Höhe Weff Sigma Sigma Tau Tau Kippen Ch"),
+      QStringLiteral("mm mm l/... eff zul eff zul"),
+      QStringLiteral("100 560 412 11.2 12.9 0.53 1.19 1.00 0.93"),
+      QStringLiteral("120 520 398 10.9 13.0 0.49 1.19 1.00 0.94"),
+      QStringLiteral("140 480 377 11.0 13.2 0.47 1.19 1.00 0.95"),
+      QStringLiteral("160 440 351 11.5 13.3 0.45 1.19 1.00 0.96"),
+      QStringLiteral("180 400 330 12.6 13.4 0.44 1.19 1.00 0.97"),
+      QStringLiteral("200 400 367 11.4 13.4 0.40 1.19 1.00 0.97"),
+      QStringLiteral("220 360 301 12.9 13.6 0.41 1.19 1.00 0.98"),
+      QStringLiteral("120 400 345"),
+      QStringLiteral("Der zuletzt aufgeführte Querschnitt wurde manuell eingegeben! -> Bitte prüfen Sie die Werte!"),
+      QStringLiteral("Grundwerte"),
+      QStringLiteral("Mmax: 21.35 kNm DEJmax: 42.13 kNm3 Sigma: 14 N/mm2"),
+      QStringLiteral("Mmin: -18.40 kNm DEJKrag: 3.50 kNm3 E-Modul: 11'000 N/mm2"),
+      QStringLiteral("Vmax: 19.87 kN Cw: 0.9 Tau: 1.20 N/mm2"),
+      QStringLiteral("Vmin: -17.02 kN Cd: 1.1 Wzul: l/300"),
+      QStringLiteral("Kriechen: 1.3 Kipphalt: 2.50 m"),
+      forms::print::kDisclaimer,
+      QStringLiteral("13.12.26 10:30"),
+  };
+  QCOMPARE(pdfLines, expected);
+}
+
+QTEST_MAIN(MainResultsReportTest)
+#include "main_results_report_test.moc"

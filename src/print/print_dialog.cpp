@@ -1,0 +1,101 @@
+#include "print/print_dialog.h"
+
+#include <QFont>
+
+#include "forms/print_target.h"
+#include "print/main_results_report.h"
+
+namespace windows {
+
+namespace {
+
+constexpr int kLeft = 240;
+constexpr int kBoxWidth = 5400;
+constexpr int kBoxHeight = 315;
+constexpr int kButtonHeight = 405;
+
+}  // namespace
+
+Form9::Form9(Context& ctx) : ctx_(ctx) {
+  setCaption(QStringLiteral("Drucken"));
+  setFixedSizeTwips(5880, 5460);
+
+  auto* heading =
+      forms::makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Ausgabe an den Drucker"), kLeft, 120, 5400, 480);
+  QFont arial(QStringLiteral("Arial"));
+  arial.setStyleHint(QFont::SansSerif);
+  arial.setPointSizeF(15.75);
+  arial.setBold(true);
+  heading->setFont(arial);
+
+  forms::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Bezeichnung des Projekts:"), kLeft, 780, kBoxWidth,
+                   255);
+  text1_ = forms::makeTextBox(this, QStringLiteral("Text1"), kLeft, 1035, kBoxWidth, kBoxHeight);
+  forms::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Bemerkung:"), kLeft, 1455, kBoxWidth, 255);
+  text2_ = forms::makeTextBox(this, QStringLiteral("Text2"), kLeft, 1710, kBoxWidth, kBoxHeight);
+  forms::makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Bemerkung:"), kLeft, 2130, kBoxWidth, 255);
+  text3_ = forms::makeTextBox(this, QStringLiteral("Text3"), kLeft, 2385, kBoxWidth, kBoxHeight);
+  for (forms::TextBox* box : {text1_, text2_, text3_}) box->setMaxLength(kHeaderLength);
+
+  command2_ = forms::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Hauptresultate"), kLeft, 2940, 2040,
+                                kButtonHeight);
+  command3_ =
+      forms::makeButton(this, QStringLiteral("Command3"), QStringLiteral("Grafik"), 3600, 2940, 2040, kButtonHeight);
+  auto* frame = forms::makeFrame(this, QStringLiteral("Frame1"), QString(), kLeft, 3480, kBoxWidth, 1140);
+  command4_ = forms::makeButton(frame, QStringLiteral("Command4"), QStringLiteral("Schnittkräfte"), 120, 360, 2040,
+                                kButtonHeight);
+  check1_ = new forms::CheckBox(frame, QStringLiteral("Check1"), QStringLiteral("Anzeige Querkraft"));
+  forms::place(check1_, 2640, 300, 2640, 285);
+  check2_ = new forms::CheckBox(frame, QStringLiteral("Check2"), QStringLiteral("Anzeige Momente"));
+  forms::place(check2_, 2640, 660, 2640, 285);
+  check1_->setChecked(true);
+  check2_->setChecked(true);
+  command1_ =
+      forms::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Zurück"), 3600, 4860, 2040, kButtonHeight);
+
+  // The internal forces and diagram pages are not part of the program yet: their
+  // controls keep their places but cannot be used.
+  for (QWidget* control : std::initializer_list<QWidget*>{command3_, command4_, check1_, check2_})
+    control->setEnabled(false);
+
+  connect(text1_, &forms::TextBox::changed, this, [this] { storeHeader(text1_, &model::DesignModel::ProjectTitle); });
+  connect(text2_, &forms::TextBox::changed, this, [this] { storeHeader(text2_, &model::DesignModel::Remark1); });
+  connect(text3_, &forms::TextBox::changed, this, [this] { storeHeader(text3_, &model::DesignModel::Remark2); });
+  connect(command2_, &forms::CommandButton::clicked, this, &Form9::printMainResults);
+  connect(command1_, &forms::CommandButton::clicked, this, [this] { unload(); });
+
+  centreOnScreen();
+}
+
+void Form9::onActivate() {
+  // Showing the lines changes nothing in the model, not even for a line longer than a
+  // box holds (which the box shows cut).
+  filling_ = true;
+  const model::DesignModel& m = ctx_.model;
+  text1_->setText(QString::fromStdString(m.ProjectTitle));
+  text2_->setText(QString::fromStdString(m.Remark1));
+  text3_->setText(QString::fromStdString(m.Remark2));
+  filling_ = false;
+}
+
+void Form9::storeHeader(forms::TextBox* box, std::string model::DesignModel::*field) {
+  if (filling_) return;
+  ctx_.model.*field = box->text().toStdString();
+}
+
+void Form9::printMainResults() {
+  // The dialog does not block the design results window: values edited there since the
+  // table was confirmed would print a table that no longer matches them.
+  if (!ctx_.model.Design.ResultsConfirmed) {
+    ctx_.messages.warning(QStringLiteral("Aenderung in Bei-/Grundwerten zuerst mit Produkte-Knopf bestätigen!"));
+    return;
+  }
+  const forms::print::Document page =
+      reports::MainResultsReport(ctx_.model, ctx_.printing.metrics, ctx_.printing.clock.now());
+  // The page shows load case 1, which stays the active one once it is printed; a print
+  // run that was cancelled or failed leaves everything as it was.
+  if (ctx_.printing.target.print(page, reports::kMainResultsName, ctx_.messages) == forms::print::PrintOutcome::Printed)
+    ctx_.model.ActiveLoadCase = 1;
+}
+
+}  // namespace windows

@@ -1,0 +1,42 @@
+// The print dialog of the beam "Drucken": the three header lines of every beam report
+// (the model's ProjectTitle, Remark1 and Remark2, stored as they are typed) and the
+// buttons that print the main results ("Hauptresultate"), the internal forces
+// ("Schnittkräfte") and the diagrams ("Grafik"). It stays open after printing; "Zurück"
+// unloads it.
+#pragma once
+
+#include "base/context.h"
+#include "forms/controls.h"
+#include "forms/window.h"
+
+namespace windows {
+
+class Form9 : public forms::Window {
+  Q_OBJECT
+ public:
+  explicit Form9(Context& ctx);
+
+  // Each header line holds at most this many characters.
+  static constexpr int kHeaderLength = 60;
+
+ protected:
+  void onActivate() override;
+
+ private:
+  void storeHeader(forms::TextBox* box, std::string model::DesignModel::*field);
+  void printMainResults();
+
+  Context& ctx_;
+  bool filling_ = false;  // the boxes are being filled from the model
+  forms::TextBox* text1_ = nullptr;
+  forms::TextBox* text2_ = nullptr;
+  forms::TextBox* text3_ = nullptr;
+  forms::CommandButton* command1_ = nullptr;  // "Zurück"
+  forms::CommandButton* command2_ = nullptr;  // "Hauptresultate"
+  forms::CommandButton* command3_ = nullptr;  // "Grafik"
+  forms::CommandButton* command4_ = nullptr;  // "Schnittkräfte"
+  forms::CheckBox* check1_ = nullptr;         // "Anzeige Querkraft"
+  forms::CheckBox* check2_ = nullptr;         // "Anzeige Momente"
+};
+
+}  // namespace windows

@@ -1,0 +1,223 @@
+// The print dialog "Drucken", reached from the design results window's "Drucke", driven
+// offscreen; printed pages go to the session's recording print target.
+#include "print/print_dialog.h"
+
+#include <QTest>
+
+#include <string>
+
+#include "design/design_results_window.h"
+#include "forms/report_frame.h"
+#include "model/analysis.h"
+#include "testing/window_tests.h"
+
+using namespace windows;
+using wintest::child;
+using wintest::shown;
+
+namespace {
+
+const QString kConfirm = QStringLiteral("Aenderung in Bei-/Grundwerten zuerst mit Produkte-Knopf bestätigen!");
+
+// One span of 5 m under 10 kN/m with the shipped GLT base values, in the design
+// results window with coefficients 1 and creep 1.3.
+struct Env : wintest::Session {
+  Env() {
+    m.Pi = model::kPi;
+    m.BaseValues[model::kGLT] = {14, 11000, 1.2, 40};
+    m.BaseValues[model::kGRDII] = {10, 10000, 1.0, 20};
+    m.MemberKind = "T";
+    m.SpanCount = 1;
+    m.SpanLength[1] = 5;
+    m.StiffnessRatio[1] = 1;
+    m.UniformLoad[1] = 10;
+    m.SelfWeight[1] = 10;
+    m.LoadCaseCount = 1;
+    m.ActiveLoadCase = 1;
+    m.ProjectTitle = "Neubau Halle Nord";
+    m.Remark1 = "Pos. 12";
+    model::ClearCantileverResults(m);
+    model::RunAnalysis(m);
+    ctx.open.mainWindow = [] {};
+  }
+
+  Form2& results() {
+    Form2& form = load<Form2>(ctx);
+    form.prepareForDesignPath(QStringLiteral("0"));
+    form.showCoefficients();
+    m.CreepFactorText = "1.3";
+    form.showCreepFactor();
+    form.showModeless();
+    return form;
+  }
+
+  // The GLT table, then "Drucke": the print dialog.
+  Form9* printDialog() {
+    Form2& form = results();
+    click(&form, "Command2");
+    click(&form, "Command11");
+    return loaded<Form9>(ctx);
+  }
+
+  static void click(QWidget* window, const char* name) {
+    auto* button = child<QAbstractButton>(window, QString::fromLatin1(name));
+    QVERIFY2(button != nullptr, name);
+    QVERIFY2(button->isEnabled(), name);
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+};
+
+QString boxText(QWidget* window, const char* name) {
+  auto* box = child<forms::TextBox>(window, QString::fromLatin1(name));
+  return box ? box->text() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
+}
+
+}  // namespace
+
+class PrintDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void controlsAndHeaderLines();
+  void mainResultsFromTheDesignResultsWindow();
+  void cancelledPrintChangesNothing();
+  void failedPrintKeepsEverything();
+  void valuesEditedSinceTheTableAreNotPrinted();
+  void backUnloadsTheDialog();
+};
+
+void PrintDialogTest::controlsAndHeaderLines() {
+  Env env;
+  Form9* dialog = env.printDialog();
+  QVERIFY(dialog != nullptr);
+  QVERIFY(dialog->isVisible());
+  QCOMPARE(dialog->caption(), QStringLiteral("Drucken"));
+  QVERIFY(!dialog->hasCloseBox());
+  for (const char* name : {"Label3", "Label1", "Label2", "Label5", "Command1", "Command2", "Command3", "Command4",
+                           "Check1", "Check2", "Frame1"}) {
+    auto* control = child<QWidget>(dialog, QString::fromLatin1(name));
+    QVERIFY2(control && shown(control), name);
+    QVERIFY2(wintest::captionFits(control), name);
+  }
+  QCOMPARE(child<QLabel>(dialog, "Label3")->text(), QStringLiteral("Ausgabe an den Drucker"));
+  QCOMPARE(child<QAbstractButton>(dialog, "Command2")->text(), QStringLiteral("Hauptresultate"));
+  QCOMPARE(child<QAbstractButton>(dialog, "Command3")->text(), QStringLiteral("Grafik"));
+  QCOMPARE(child<QAbstractButton>(dialog, "Command4")->text(), QStringLiteral("Schnittkräfte"));
+  QCOMPARE(child<QAbstractButton>(dialog, "Command1")->text(), QStringLiteral("Zurück"));
+  // The internal forces and diagram pages are still to come: visible, not usable.
+  for (const char* name : {"Command3", "Command4", "Check1", "Check2"})
+    QVERIFY2(!child<QWidget>(dialog, QString::fromLatin1(name))->isEnabled(), name);
+  QVERIFY(child<QAbstractButton>(dialog, "Check1")->isChecked());
+  QVERIFY(child<QAbstractButton>(dialog, "Check2")->isChecked());
+
+  // The header lines come from the model and go back to it with every keystroke.
+  QCOMPARE(boxText(dialog, "Text1"), QStringLiteral("Neubau Halle Nord"));
+  QCOMPARE(boxText(dialog, "Text2"), QStringLiteral("Pos. 12"));
+  QCOMPARE(boxText(dialog, "Text3"), QString());
+  auto* text3 = child<forms::TextBox>(dialog, "Text3");
+  text3->setFocus();
+  QTest::keyClicks(text3, QStringLiteral("Dach"));
+  QCOMPARE(env.m.Remark2, std::string("Dach"));
+  auto* text1 = child<forms::TextBox>(dialog, "Text1");
+  text1->clear();
+  QCOMPARE(env.m.ProjectTitle, std::string());
+  // At most 60 characters.
+  text1->setFocus();
+  QTest::keyClicks(text1, QString(61, QLatin1Char('x')));
+  QCOMPARE(env.m.ProjectTitle, std::string(60, 'x'));
+}
+
+void PrintDialogTest::mainResultsFromTheDesignResultsWindow() {
+  Env env;
+  Form9* dialog = env.printDialog();
+  QVERIFY(dialog != nullptr);
+  Env::click(dialog, "Command2");
+
+  QCOMPARE(env.messages.count(), 0);
+  QCOMPARE(env.printer.count(), 1);
+  QCOMPARE(env.printer.reportNames(), QStringList{QStringLiteral("Hauptresultate")});
+  const forms::print::Page& page = env.printer.last().page(0);
+  const QStringList lines = page.textLines();
+  QCOMPARE(lines.first(), QStringLiteral("Bemessung von GLT"));
+  QVERIFY(lines.contains(QStringLiteral("Objekt:  Neubau Halle Nord")));
+  // The first row as the window shows it (5 m, 10 kN/m, creep 1.3, b = 100 mm):
+  //   h = 440 mm, l/f = 369, sigma = 31.25e6 / (100 x 440^2 / 6) = 9.7, sigma_zul =
+  //   14 x (300/440)^(1/9) = 13.4, tau = 1.5 x 25000 / (100 x 440) = 0.85, tau_zul 1.20,
+  //   kappa 1.00, c_h 0.96.
+  QVERIFY2(lines.contains(QStringLiteral("100 440 369 9.7 13.4 0.85 1.20 1.00 0.96")), qPrintable(lines.join('\n')));
+  // M = q l^2 / 8 = 31.25 kNm, DEJ = 5 q l^4 / 384 = 81.38 kNm3, V = q l / 2 = 25 kN.
+  QVERIFY(lines.contains(QStringLiteral("Mmax:  31.25 kNm DEJmax:  81.38 kNm3 Sigma:  14 N/mm2")));
+  QVERIFY(lines.contains(QStringLiteral("Vmax:  25.00 kN Cw:  1 Tau:  1.20 N/mm2")));
+  QVERIFY(lines.contains(QStringLiteral("13.12.26 10:30")));
+  // The dialog stays open for the next report.
+  QVERIFY(dialog->isVisible());
+  QCOMPARE(loaded<Form9>(env.ctx), dialog);
+}
+
+void PrintDialogTest::cancelledPrintChangesNothing() {
+  Env env;
+  Form9* dialog = env.printDialog();
+  QVERIFY(dialog != nullptr);
+  env.m.ActiveLoadCase = 2;  // as "Lastfall 2" leaves it
+  env.printer.setAnswer(forms::print::PrintOutcome::Cancelled);
+  Env::click(dialog, "Command2");
+
+  QCOMPARE(env.printer.runs(), 1);
+  QCOMPARE(env.printer.count(), 0);
+  QCOMPARE(env.messages.count(), 0);
+  QCOMPARE(env.m.ActiveLoadCase, 2);
+  QCOMPARE(env.m.ProjectTitle, std::string("Neubau Halle Nord"));
+  QCOMPARE(env.m.Remark1, std::string("Pos. 12"));
+  QVERIFY(env.m.Design.ResultsConfirmed);
+  QVERIFY(dialog->isVisible());
+
+  // Printed, load case 1 is the active one afterwards.
+  env.printer.setAnswer(forms::print::PrintOutcome::Printed);
+  Env::click(dialog, "Command2");
+  QCOMPARE(env.printer.count(), 1);
+  QCOMPARE(env.m.ActiveLoadCase, 1);
+}
+
+void PrintDialogTest::failedPrintKeepsEverything() {
+  Env env;
+  Form9* dialog = env.printDialog();
+  QVERIFY(dialog != nullptr);
+  env.m.ActiveLoadCase = 2;
+  env.printer.setAnswer(forms::print::PrintOutcome::Failed,
+                        forms::print::PrintTarget::printerFailedText(QStringLiteral("Büro")));
+  Env::click(dialog, "Command2");
+  QCOMPARE(env.printer.count(), 0);
+  QCOMPARE(env.messages.texts(),
+           QStringList{QStringLiteral("Der Drucker \"Büro\" ist nicht bereit!\nDer Bericht wurde nicht gedruckt.")});
+  QCOMPARE(env.m.ActiveLoadCase, 2);
+  QCOMPARE(boxText(dialog, "Text1"), QStringLiteral("Neubau Halle Nord"));
+  QVERIFY(dialog->isVisible());
+}
+
+void PrintDialogTest::valuesEditedSinceTheTableAreNotPrinted() {
+  // The dialog does not block the design results window, where a base value can be
+  // edited while it is open.
+  Env env;
+  Form9* dialog = env.printDialog();
+  QVERIFY(dialog != nullptr);
+  child<forms::TextBox>(loaded<Form2>(env.ctx), "Text3")->setText(QStringLiteral("12"));
+  Env::click(dialog, "Command2");
+  QCOMPARE(env.printer.runs(), 0);
+  QCOMPARE(env.messages.texts(), QStringList{kConfirm});
+}
+
+void PrintDialogTest::backUnloadsTheDialog() {
+  Env env;
+  Form9* dialog = env.printDialog();
+  QVERIFY(dialog != nullptr);
+  Env::click(dialog, "Command1");
+  QVERIFY(dialog->isUnloaded());
+  QCOMPARE(loaded<Form9>(env.ctx), nullptr);
+  QCOMPARE(env.printer.runs(), 0);
+  // The next "Drucke" loads it again.
+  Env::click(loaded<Form2>(env.ctx), "Command11");
+  QVERIFY(loaded<Form9>(env.ctx) != nullptr);
+}
+
+QTEST_MAIN(PrintDialogTest)
+#include "print_dialog_test.moc"
