@@ -359,6 +359,10 @@ void MainResultsReportTest::sketchPlacesSupportsAndLoads() {
   QVERIFY2(sameLine(all[2], 680 + 1.5 * s, 8270, 680 + 1.5 * s, 7700), qPrintable(describe(all)));
   QCOMPARE(all[1].colour, kRed);
   QCOMPARE(all[2].colour, kRed);
+
+  // The text goes on from where the last drawing ended, the top of the point load at
+  // y 7700: three empty lines and one more, then the heading of the table.
+  QVERIFY(near(yOf(doc, QStringLiteral("Mögliche Dimensionen")), 7700 + 4 * kLine10, kTwips));
 }
 
 void MainResultsReportTest::beamWithoutCantilevers() {
@@ -566,6 +570,8 @@ void MainResultsReportTest::fillerLinesKeepTheBasicValuesInPlace() {
   rav.Design.ProductMarker = 1;
   const double gltY = yOf(page(glt), QStringLiteral("Grundwerte"));
   QVERIFY(gltY > 0);
+  // c = 7 + 1: one filler line after the last row, then the empty line above the heading.
+  QVERIFY(near(gltY, yOf(page(glt), QStringLiteral("220")) + 3 * kLine10, kTwips));
   QVERIFY(near(yOf(page(rav), QStringLiteral("Grundwerte")), gltY, kTwips));
 
   // A slab table of one row has eight filler lines: one line above the beam's seven rows
