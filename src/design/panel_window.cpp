@@ -61,7 +61,8 @@ Form22::Form22(Context& ctx) : ctx_(ctx) {
 
   forms::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Anzahl Lagen"), 240, 270, 1560, 255);
   text1_ = forms::makeNumberBox(this, QStringLiteral("Text1"), 1800, 240, 720, kBoxHeight);
-  forms::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Stärke (mm)"), kThicknessLeft, 780, 1080, 255);
+  forms::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Stärke"), kThicknessLeft, 600, 1080, 255);
+  forms::makeLabel(this, QStringLiteral("Label10"), QStringLiteral("(mm)"), kThicknessLeft, 780, 1080, 255);
   forms::makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Aufbau"), kPictureLeft, 780, 1200, 255);
   forms::makeLabel(this, QStringLiteral("Label4"), QStringLiteral("E-Modul"), kModulusLeft, 600, 1200, 255);
   forms::makeLabel(this, QStringLiteral("Label11"), QStringLiteral("(N/mm2)"), kModulusLeft, 780, 1200, 255);
