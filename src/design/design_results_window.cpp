@@ -32,6 +32,9 @@ constexpr int kFrameTop = 4860;
 constexpr int kBottomTop = 6720;
 
 constexpr int kRows = calc::kMaxWidthRows;
+// Columns of the kappa D and c h headings.
+constexpr int kTiltColumn = 7;
+constexpr int kSizeColumn = 8;
 
 int columnLeft(int column) { return kLeft + column * kColumnWidth; }
 int buttonLeft(int slot) { return kLeft + slot * (kButtonWidth + kButtonGap); }
@@ -359,8 +362,8 @@ void Form2::onActivate() {
   text10_->setVisible(beam);
   text26_->setVisible(beam);
   // A slab strip has neither a lateral stability factor nor a height factor.
-  headings_[7]->setVisible(beam);
-  headings_[8]->setVisible(beam);
+  headings_[kTiltColumn]->setVisible(beam);
+  headings_[kSizeColumn]->setVisible(beam);
   if (beam && text20_->isLocked()) text20_->setText(QStringLiteral("0"));
   if (kind == model::MemberKind::Rafter) state_.Basis.PitchCosine = calc::PitchCosineOf(ctx_.model);
 }
@@ -584,8 +587,8 @@ void Form2::showSlabTable(const calc::SlabResult& r, bool heightOnly) {
        {&label21_, &label22_, &label23_, &label24_, &label25_, &label26_, &label28_, &label29_, &label30_}) {
     for (forms::Label* label : *column) label->setVisible(false);
   }
-  headings_[7]->setVisible(false);
-  headings_[8]->setVisible(false);
+  headings_[kTiltColumn]->setVisible(false);
+  headings_[kSizeColumn]->setVisible(false);
   label21_[0]->setText(QStringLiteral("Diverse"));
   label21_[0]->setVisible(true);
   label28_[0]->setNumber(r.AllowableBendingStress, "#0.00");

@@ -152,6 +152,14 @@ void PanelWindowTest::allAcrossOrNoThicknessGivesNoEffectiveValues() {
   setBox(&form, "Text2(1)", "abc");
   QCOMPARE(boxText(&form, "Text5"), QString());
   QCOMPARE(boxText(&form, "Text7"), QString());
+  // Layers whose total is too large for a number: nothing shows "inf" or "nan".
+  for (int i = 0; i < 3; ++i) setBox(&form, QStringLiteral("Text2(%1)").arg(i), "1e308");
+  QCOMPARE(boxText(&form, "Text2(7)"), QString());
+  QCOMPARE(boxText(&form, "Text5"), QString());
+  for (auto* label : form.findChildren<QLabel*>()) {
+    QVERIFY2(!label->text().contains(QLatin1String("inf")) && !label->text().contains(QLatin1String("nan")),
+             qPrintable(label->objectName()));
+  }
   QCOMPARE(env.messages.count(), 0);
 }
 
