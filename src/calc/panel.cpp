@@ -94,6 +94,14 @@ PanelResult ComputePanel(const PanelInput& in) {
     r.LongitudinalInertia += b * t * t * t / 12.0 + b * t * a * a;
   }
   r.Inertia = b * h * h * h / 12.0;
+  // Thicknesses each finite can still add up to, or cube to, more than a
+  // double holds; the effective values would then read inf / inf.
+  if (!std::isfinite(r.Inertia) || !std::isfinite(r.LongitudinalInertia)) {
+    r.Error = PanelError::NonFinite;
+    r.LongitudinalInertia = 0;
+    r.Inertia = 0;
+    return r;
+  }
 
   if (r.Error != PanelError::None) return r;
   if (!(r.LongitudinalInertia > 0)) {
@@ -195,6 +203,31 @@ FollowUpResult FollowUpThickness(const FollowUpInput& in) {
     r.Message += WholeMillimetres(r.Layers.Thickness[i]);
   }
   return r;
+}
+
+PanelBuildUp PanelBuildUpFromModel(const model::DesignModel& m) {
+  PanelBuildUp b;
+  const double count = m.PanelLayers[kLayerCountCell].value_or(0.0);
+  b.LayerCount = LayerCountFromValue(count);
+  for (int i = 0; i < kMaxLayers; ++i) {
+    b.Thickness[i] = m.PanelLayers[i].value_or(0.0);
+    b.Direction[i] = LayerDirectionFromCode(m.LayerDirection[i]);
+  }
+  return b;
+}
+
+void StorePanelBuildUp(const PanelBuildUp& layers, model::DesignModel& m) {
+  const int n = std::clamp(layers.LayerCount, 0, kMaxLayers);
+  m.PanelLayers[kLayerCountCell] = n;
+  for (int i = 0; i < kMaxLayers; ++i) {
+    if (i < n) {
+      m.PanelLayers[i] = layers.Thickness[i];
+      m.LayerDirection[i] = std::string(LayerDirectionCode(layers.Direction[i]));
+    } else {
+      m.PanelLayers[i].reset();
+      m.LayerDirection[i].clear();
+    }
+  }
 }
 
 }  // namespace calc

@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/design_model.h"
+
 namespace calc {
 
 inline constexpr int kMaxLayers = 7;
@@ -143,5 +145,19 @@ FollowUpResult FollowUpThickness(const FollowUpInput& in);
 // Thicknesses within this distance count as equal (mm): layer totals are
 // sums of typed decimals.
 inline constexpr double kThicknessTolerance = 1e-6;
+
+// Cells of the design model's PanelLayers beyond the seven thicknesses.
+inline constexpr int kLayerCountCell = 7;      // LayerCount
+inline constexpr int kPanelThicknessCell = 8;  // PanelThickness, mm
+
+// The build-up kept in the design model (PanelLayers 0..6 thicknesses, 7
+// the layer count, LayerDirection 0..6): an empty thickness reads 0, an
+// empty count 0 layers.
+PanelBuildUp PanelBuildUpFromModel(const model::DesignModel& m);
+
+// Stores the thicknesses and directions of layers 1..LayerCount and the
+// count; the cells of the layers beyond it are emptied.  PanelThickness
+// (PanelLayers 8) is left alone.
+void StorePanelBuildUp(const PanelBuildUp& layers, model::DesignModel& m);
 
 }  // namespace calc

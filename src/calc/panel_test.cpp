@@ -100,6 +100,8 @@ TEST(ComputePanel, BuildUpsWithoutEffectiveValues) {
       {"no layers", PanelBuildUp{}, PanelError::NoLayers},
       {"negative layer", Layers({{30, L}, {-40, Q}, {30, L}}), PanelError::ThicknessNegative},
       {"layer not finite", Layers({{30, L}, {NAN, Q}, {30, L}}), PanelError::NonFinite},
+      // Each layer finite, their cubes not: J would be inf and J_L / J NaN.
+      {"layers too thick for a double", Layers({{1e300, L}, {1e300, Q}, {1e300, L}}), PanelError::NonFinite},
   };
   for (const auto& c : cases) {
     const PanelResult r = calc::ComputePanel(Panel(c.layers));
@@ -109,6 +111,7 @@ TEST(ComputePanel, BuildUpsWithoutEffectiveValues) {
     EXPECT_EQ(r.EffectiveEModulus, 0.0) << c.what;
     EXPECT_EQ(r.EffectiveBending, 0.0) << c.what;
     EXPECT_TRUE(std::isfinite(r.LongitudinalInertia)) << c.what;
+    EXPECT_TRUE(std::isfinite(r.Inertia)) << c.what;
   }
 }
 
@@ -265,6 +268,27 @@ TEST(FollowUpThickness, RefusesBuildUpsItCannotScale) {
   EXPECT_EQ(r.Error, PanelError::NoThickness);
   EXPECT_EQ(r.Layers.Thickness[1], 40.0);
   EXPECT_TRUE(r.Message.empty());
+}
+
+TEST(PanelBuildUpInTheModel, StoredLayersReadBackAndLayersBeyondTheCountAreEmptied) {
+  model::DesignModel m = model::StartModel();
+  // A build-up of five layers before: layers 4 and 5 must not survive three.
+  calc::StorePanelBuildUp(Layers({{20, L}, {20, Q}, {20, L}, {20, Q}, {20, L}}), m);
+  m.PanelLayers[calc::kPanelThicknessCell] = 100;
+  calc::StorePanelBuildUp(Layers({{30, L}, {40, Q}, {30, L}}), m);
+  EXPECT_EQ(m.PanelLayers[calc::kLayerCountCell], 3.0);
+  EXPECT_EQ(m.PanelLayers[1], 40.0);
+  EXPECT_FALSE(m.PanelLayers[3].has_value());
+  EXPECT_EQ(m.LayerDirection[1], "Q");
+  EXPECT_EQ(m.LayerDirection[3], "");
+  EXPECT_EQ(m.PanelLayers[calc::kPanelThicknessCell], 100.0);  // left alone
+  const PanelBuildUp b = calc::PanelBuildUpFromModel(m);
+  EXPECT_EQ(b.LayerCount, 3);
+  EXPECT_EQ(b.Thickness[2], 30.0);
+  EXPECT_EQ(b.Direction[2], L);
+  EXPECT_EQ(b.Direction[4], LayerDirection::None);
+  // A model without a build-up reads as no layers.
+  EXPECT_EQ(calc::PanelBuildUpFromModel(model::StartModel()).LayerCount, 0);
 }
 
 }  // namespace

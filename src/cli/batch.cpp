@@ -14,6 +14,7 @@
 #include "calc/design_inputs.h"
 #include "calc/proposal.h"
 #include "calc/width_table.h"
+#include "cli/batch_slab.h"
 #include "model/analysis.h"
 #include "model/analysis_input.h"
 #include "model/base_values_file.h"
@@ -251,6 +252,9 @@ bool ReadDesign(Reader& r, const json& input, const DesignModel& m, DesignReques
   if (d.product != "Manuell") {
     for (const auto& info : calc::kBeamProducts) {
       if (d.product == info.Caption) d.beam = info.Product;
+    }
+    if (!d.beam && IsSlabProduct(d.product)) {
+      return r.Fail("Design.Product " + Quoted(d.product) + " gilt nur für Platten (MemberKind \"P\")");
     }
     if (!d.beam) {
       return r.Fail("Design.Product " + Quoted(d.product) + " ist unbekannt (GLT, RAV, BLC, GRD II oder Manuell)");
@@ -616,7 +620,12 @@ BatchOutcome RunBatch(const std::string& input_text, const BatchOptions& options
 
   DesignRequest design;
   const bool with_design = input.is_object() && input.contains("Design");
-  if (with_design) {
+  // A slab is sized as one strip (BLX, "Manuell", LAY): cli/batch_slab.
+  const bool slab = with_design && model::MemberKindOf(m) == model::MemberKind::Slab;
+  SlabDesignRequest slab_design;
+  if (slab) {
+    if (!ReadSlabDesign(input["Design"], slab_design, error)) return fail(error.message);
+  } else if (with_design) {
     Reader r{error};
     if (!ReadDesign(r, input["Design"], m, design)) return fail(error.message);
   }
@@ -624,7 +633,9 @@ BatchOutcome RunBatch(const std::string& input_text, const BatchOptions& options
   model::ClearCantileverResults(m);
   model::RunAnalysis(m);
   json out = AnalysisResults(m);
-  if (with_design) {
+  if (slab) {
+    if (!SlabDesignResults(slab_design, options, m, out, error)) return fail(error.message);
+  } else if (with_design) {
     Reader r{error};
     if (!DesignResults(r, design, options, m, out)) return fail(error.message);
   }
@@ -634,7 +645,7 @@ BatchOutcome RunBatch(const std::string& input_text, const BatchOptions& options
 }
 
 std::string HelpText() {
-  return R"(Aufruf: dimtra-calc [--base-values GRUNDWERTE] [DATEI]
+  return std::string(R"(Aufruf: dimtra-calc [--base-values GRUNDWERTE] [DATEI]
        dimtra-calc --help
 
 Berechnet einen Durchlaufträger (1 bis 8 Felder, Kragarme) wie das Programm
@@ -668,7 +679,8 @@ Beispiel:
    "SpanLength": [5.0, 4.0], "UniformLoad": 10.0,
    "Loads": [{"LoadSpan": 1, "LoadType": 1, "LoadValue1": 8.0, "LoadPosition": 1.5}]}
 
-Bemessung (optional), Objekt "Design" wie im Fenster "Resultate Bemessung":
+Bemessung (optional), Objekt "Design" wie im Fenster "Resultate Bemessung",
+für Träger und Sparren (Platten: siehe unten):
   Product           "GLT", "RAV", "BLC", "GRD II" oder "Manuell"   (nötig)
   DurationFactor    Lastdauerbeiwert Cd                        (Vorgabe 1)
   MoistureFactor    Holzfeuchtebeiwert Cw                      (Vorgabe 1)
@@ -690,7 +702,8 @@ HeightForDeflection, HeightForShear, DeflectionRatio (null ohne Durchbiegung),
 BendingStress, AllowableBendingStress, ShearStress, AllowableShearStress,
 TiltFactor, SizeFactor), RequiredInertia (mm4), NotchGoverns und Warning.
 
-Ganze Zahlen dürfen auch als 2.0 geschrieben werden; jeder Schlüssel steht
+)") + std::string(SlabHelpText()) +
+         R"(Ganze Zahlen dürfen auch als 2.0 geschrieben werden; jeder Schlüssel steht
 höchstens einmal in seinem Objekt.
 
 Fehlerhafte Eingabe: Rückgabewert 2, eine Zeile auf der Fehlerausgabe.

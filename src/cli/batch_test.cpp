@@ -403,7 +403,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadInput{"NotAnObject", Design("[1]"), "Design: Objekt erwartet"},
         BadInput{"NoProduct", Design("{}"), "Design: Product fehlt"},
-        BadInput{"UnknownProduct", Design(R"({"Product": "BLX"})"), "Product \"BLX\" ist unbekannt"},
+        BadInput{"UnknownProduct", Design(R"({"Product": "LVL"})"), "Product \"LVL\" ist unbekannt"},
         BadInput{"UnknownKey", Design(R"({"Product": "GLT", "Creep": 1})"), "unbekannter Schlüssel \"Creep\""},
         BadInput{"Infinite", Design(R"({"Product": "GLT", "CreepFactor": 1e999})"), "nicht endlich"},
         BadInput{"TextNumber", Design(R"({"Product": "GLT", "DurationFactor": "1"})"), "Zahl erwartet"},

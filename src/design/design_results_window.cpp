@@ -4,10 +4,14 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QPolygon>
 
+#include "calc/panel.h"
 #include "calc/proposal.h"
+#include "calc/rounding.h"
 #include "calc/width_table.h"
+#include "design/panel_window.h"
 #include "forms/numbers.h"
 
 namespace windows {
@@ -28,6 +32,9 @@ constexpr int kFrameTop = 4860;
 constexpr int kBottomTop = 6720;
 
 constexpr int kRows = calc::kMaxWidthRows;
+// Columns of the kappa D and c h headings.
+constexpr int kTiltColumn = 7;
+constexpr int kSizeColumn = 8;
 
 int columnLeft(int column) { return kLeft + column * kColumnWidth; }
 int buttonLeft(int slot) { return kLeft + slot * (kButtonWidth + kButtonGap); }
@@ -103,6 +110,7 @@ void Form2::buildTable() {
                                      columnLeft(col), 120, kColumnWidth - 60, 510);
     heading->setTextFormat(Qt::RichText);
     heading->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    headings_.push_back(heading);
   }
   const auto column = [this](const char* name, int col) {
     auto labels = forms::makeControlArray<forms::Label>(this, QString::fromLatin1(name), kRows);
@@ -187,12 +195,10 @@ void Form2::buildButtons() {
   command14_ = forms::makeButton(this, QStringLiteral("Command14"), QStringLiteral("Manuell"), buttonLeft(2),
                                  kButtonTop, kButtonWidth, kButtonHeight);
   command6_->setEnabled(false);
-  // The slab, panel, T-profile and optimisation windows are not part of
-  // the program yet: their buttons keep their places but do nothing.
-  for (forms::CommandButton* b : {command8_, command14_, command15_}) {
-    b->setEnabled(false);
-    b->setVisible(false);
-  }
+  // The slab buttons are shown for slabs only; BLX is enabled for them when
+  // the design path starts.
+  command8_->setEnabled(false);
+  for (forms::CommandButton* b : {command8_, command14_, command15_}) b->setVisible(false);
 
   label1_ = forms::makeLabel(this, QStringLiteral("Label1"), QString(), kLeft, 4500, 9720, 285);
   label1_->setAlignment(Qt::AlignCenter);
@@ -264,6 +270,9 @@ void Form2::connectHandlers() {
   connect(command4_, &CommandButton::clicked, this, [this] { productClicked(calc::BeamProduct::BLC); });
   connect(command7_, &CommandButton::clicked, this, [this] { productClicked(calc::BeamProduct::GRDII); });
   connect(command10_, &CommandButton::clicked, this, &Form2::manualClicked);
+  connect(command8_, &CommandButton::clicked, this, &Form2::slabClicked);
+  connect(command14_, &CommandButton::clicked, this, &Form2::slabManualClicked);
+  connect(command15_, &CommandButton::clicked, this, &Form2::panelClicked);
   connect(command9_, &CommandButton::clicked, this, &Form2::checkProposal);
   connect(command12_, &CommandButton::clicked, this, [this] {
     if (!refuseUnconfirmed()) openWith(ctx_.open.internalForces);
@@ -279,7 +288,10 @@ void Form2::connectHandlers() {
   connect(command6_, &CommandButton::clicked, this, [this] { openWith(ctx_.open.tSection); });
   connect(command13_, &CommandButton::clicked, this, [this] { openWith(ctx_.open.costOptimisation); });
   connect(command1_, &CommandButton::clicked, this, [this] {
-    if (refuseUnconfirmed()) return;
+    // Values to confirm only hold the user back when some button could
+    // confirm them: when every product and manual button refuses these
+    // inputs, the way back must stay open.
+    if (!state_.ResultsConfirmed && someTableComputable() && refuseUnconfirmed()) return;
     if (ctx_.open.mainWindow) ctx_.open.mainWindow();
     unload();
   });
@@ -336,8 +348,7 @@ void Form2::prepareForDesignPath(const QString& notchText) {
   }
   const bool beam = kind == model::MemberKind::Beam || kind == model::MemberKind::Rafter;
   for (forms::CommandButton* b : {command2_, command3_, command4_, command7_}) b->setEnabled(beam);
-  // BLX stays disabled until the slab window exists.
-  command8_->setEnabled(false);
+  command8_->setEnabled(!beam);
   frame2_->setVisible(m.LoadCaseCount != 1);
 }
 
@@ -350,6 +361,9 @@ void Form2::onActivate() {
   }
   text10_->setVisible(beam);
   text26_->setVisible(beam);
+  // A slab strip has neither a lateral stability factor nor a height factor.
+  headings_[kTiltColumn]->setVisible(beam);
+  headings_[kSizeColumn]->setVisible(beam);
   if (beam && text20_->isLocked()) text20_->setText(QStringLiteral("0"));
   if (kind == model::MemberKind::Rafter) state_.Basis.PitchCosine = calc::PitchCosineOf(ctx_.model);
 }
@@ -541,6 +555,192 @@ void Form2::checkProposal() {
   text23_->setText(r.DeflectionRatio ? forms::formatNumber(*r.DeflectionRatio, "#0") : QString());
   text24_->setNumber(r.BendingStress, "#0.0");
   text25_->setNumber(r.ShearStress, "#0.00");
+}
+
+// ---- the slab strip and the multi-layer panel --------------------------------------------------
+
+// What the slab buttons set before the computation: the height step of the
+// base-value group, one row, the creep factor of "Kriechen".
+void Form2::prepareSlab(int baseValueGroup) {
+  state_.HeightStep = ctx_.model.BaseValues[baseValueGroup].HeightStep;
+  state_.WidthRowCount = calc::kSlabRowCount;
+  state_.CreepFactor = text15_->value();
+}
+
+bool Form2::computeSlab(bool heightOnly) {
+  const calc::SlabInput in = calc::SlabInputFromModel(ctx_.model, settings(), heightOnly);
+  const calc::SlabResult r = calc::ComputeSlab(in);
+  if (r.Error != calc::InputError::None) {
+    ctx_.messages.error(text(calc::InputErrorMessage(r.Error)));
+    return false;
+  }
+  calc::StoreSlabTable(in, r, ctx_.model);
+  state_.NotchAllowance = 0;
+  showSlabTable(r, heightOnly);
+  return true;
+}
+
+void Form2::showSlabTable(const calc::SlabResult& r, bool heightOnly) {
+  label1_->setVisible(false);
+  label2_->setVisible(false);
+  model::DesignModel& m = ctx_.model;
+  for (const auto* column :
+       {&label21_, &label22_, &label23_, &label24_, &label25_, &label26_, &label28_, &label29_, &label30_}) {
+    for (forms::Label* label : *column) label->setVisible(false);
+  }
+  headings_[kTiltColumn]->setVisible(false);
+  headings_[kSizeColumn]->setVisible(false);
+  label21_[0]->setText(QStringLiteral("Diverse"));
+  label21_[0]->setVisible(true);
+  label28_[0]->setNumber(r.AllowableBendingStress, "#0.00");
+  label29_[0]->setNumber(r.AllowableShearStress, "#0.00");
+  label28_[0]->setVisible(true);
+  label29_[0]->setVisible(true);
+  // A height of 0 ("####" shows nothing) has no ratio and no stresses:
+  // their cells stay empty.
+  const QString height = forms::formatNumber(r.DesignHeight, "####");
+  label22_[0]->setText(height);
+  label22_[0]->setVisible(true);
+  for (int i = 1; i <= kRows; ++i) m.DesignHeightText[i].clear();
+  m.DesignHeightText[1] = height.toStdString();
+  text2_->setNumber(r.RequiredInertia);
+  if (heightOnly) return;
+  label23_[0]->setText(r.DeflectionRatio ? forms::formatNumber(*r.DeflectionRatio, "#0") : QString());
+  label24_[0]->setText(r.BendingStress ? forms::formatNumber(*r.BendingStress, "#0.00") : QString());
+  label25_[0]->setText(r.ShearStress ? forms::formatNumber(*r.ShearStress, "#0.00") : QString());
+  for (forms::Label* label : {label23_[0], label24_[0], label25_[0]}) label->setVisible(true);
+}
+
+void Form2::slabClicked() {
+  const model::ProductBaseValues& base = ctx_.model.BaseValues[calc::kSlabBaseValueGroup];
+  text3_->setNumber(base.AllowableBending);
+  text4_->setNumber(base.EModulus);
+  text5_->setNumber(base.AllowableShear, "0.00");
+  prepareSlab(calc::kSlabBaseValueGroup);
+  if (!computeSlab(false)) return;
+  command6_->setEnabled(false);
+  confirmResults(calc::kMarkerBLX);
+}
+
+void Form2::slabManualClicked() {
+  if (calc::SlabBaseValuesMissing(text3_->value(), text4_->value(), text5_->value())) {
+    ctx_.messages.error(text(calc::kMessageManualBaseValuesZero));
+    return;
+  }
+  // The slab's height step is BLX's, whatever base values are typed.
+  prepareSlab(calc::kSlabBaseValueGroup);
+  if (!computeSlab(false)) return;
+  command6_->setEnabled(false);
+  confirmResults(calc::kMarkerSlabManual);
+}
+
+void Form2::panelClicked() {
+  model::DesignModel& m = ctx_.model;
+  // Without a slab table yet, the panel starts from the thickness of a
+  // solid panel with the base values of LAY.
+  if (forms::leadingNumber(label22_[0]->text()) < 1) {
+    const model::ProductBaseValues& base = m.BaseValues[calc::kPanelBaseValueGroup];
+    text3_->setNumber(base.AllowableBending);
+    text4_->setNumber(base.EModulus);
+    text5_->setNumber(base.AllowableShear, "0.00");
+    prepareSlab(calc::kPanelBaseValueGroup);
+    if (!computeSlab(true)) return;
+  }
+  m.PanelLayers[calc::kPanelThicknessCell] = forms::leadingNumber(label22_[0]->text());
+  state_.Panel = model::PanelHandOver{};
+  // The build-up window is modal; the click goes on when it is closed.
+  QPointer<Form2> self(this);
+  load<Form22>(ctx_).showModal([self] {
+    if (self && !self->isUnloaded()) self->continuePanel();
+  });
+}
+
+void Form2::continuePanel() {
+  if (!state_.Panel.Continued) return;
+  model::DesignModel& m = ctx_.model;
+  // What the build-up window handed over replaces the base values.
+  const auto shown = [](const std::optional<double>& value) {
+    return value ? forms::generalFormat(*value) : QString();
+  };
+  text4_->setText(shown(state_.Panel.EffectiveEModulus));
+  text3_->setText(shown(state_.Panel.EffectiveBending));
+  text5_->setNumber(m.BaseValues[calc::kPanelBaseValueGroup].AllowableShear);
+  // A build-up without a layer along has no effective values.
+  if (calc::SlabBaseValuesMissing(text3_->value(), text4_->value(), text5_->value())) {
+    ctx_.messages.error(text(calc::kMessageManualBaseValuesZero));
+    return;
+  }
+  prepareSlab(calc::kPanelBaseValueGroup);
+  if (!computeSlab(false)) return;
+  followUpThickness();
+  command6_->setEnabled(false);
+  confirmResults(calc::kMarkerLAY);
+}
+
+// The layers follow the thickness the slab computation now requires.
+void Form2::followUpThickness() {
+  model::DesignModel& m = ctx_.model;
+  calc::FollowUpInput in;
+  in.Layers = calc::PanelBuildUpFromModel(m);
+  in.PanelThickness = m.PanelLayers[calc::kPanelThicknessCell].value_or(0.0);
+  in.NewHeight = m.DesignHeight[1];
+  const calc::FollowUpResult r = calc::FollowUpThickness(in);
+  if (r.Error != calc::PanelError::None || r.Kind == calc::FollowUpKind::Unchanged) return;
+  calc::StorePanelBuildUp(r.Layers, m);
+  if (r.Kind == calc::FollowUpKind::Rescaled) {
+    ctx_.messages.information(QString::fromStdString(r.Message), QStringLiteral("Dimtra"));
+  }
+}
+
+// Whether a product or manual button of this window would compute a table
+// from the values it would take now: the product buttons their base
+// values, the manual buttons the typed ones, each with the coefficients,
+// "W zul" and "Kriechen" of the window.
+bool Form2::someTableComputable() const {
+  const model::DesignModel& m = ctx_.model;
+  calc::TableSettings s = settings();
+  s.CreepFactor = text15_->value();
+  const double typedSigma = text3_->value();
+  const double typedE = text4_->value();
+  const double typedTau = text5_->value();
+  const auto withValues = [&s](double sigma, double e, double tau, double step, int rows) {
+    calc::TableSettings t = s;
+    t.AllowableBending = sigma;
+    t.EModulus = e;
+    t.AllowableShear = tau;
+    t.HeightStep = step;
+    t.WidthRowCount = rows;
+    return t;
+  };
+  // A product button writes tau with two decimals and computes with that.
+  const auto shownTau = [](double tau) { return calc::RoundToDecimals(tau, 2); };
+
+  if (model::MemberKindOf(m) == model::MemberKind::Slab) {
+    const auto computes = [&m](const calc::TableSettings& t) {
+      return calc::ComputeSlab(calc::SlabInputFromModel(m, t, true)).Error == calc::InputError::None;
+    };
+    const double slabStep = m.BaseValues[calc::kSlabBaseValueGroup].HeightStep;
+    for (int group : {calc::kSlabBaseValueGroup, calc::kPanelBaseValueGroup}) {
+      const model::ProductBaseValues& b = m.BaseValues[group];
+      if (computes(withValues(b.AllowableBending, b.EModulus, shownTau(b.AllowableShear), b.HeightStep, 1))) {
+        return true;
+      }
+    }
+    return !calc::SlabBaseValuesMissing(typedSigma, typedE, typedTau) &&
+           computes(withValues(typedSigma, typedE, typedTau, slabStep, 1));
+  }
+
+  const auto computes = [&m](const calc::TableSettings& t) {
+    return calc::ComputeWidthTable(calc::WidthTableInputFromModel(m, t)).Error == calc::InputError::None;
+  };
+  for (const calc::BeamProductInfo& info : calc::kBeamProducts) {
+    const model::ProductBaseValues& b = m.BaseValues[info.BaseValueGroup];
+    const double tau = info.ShearFixedDecimals ? shownTau(b.AllowableShear) : b.AllowableShear;
+    if (computes(withValues(b.AllowableBending, b.EModulus, tau, b.HeightStep, info.WidthRowCount))) return true;
+  }
+  return !calc::ManualBaseValuesMissing(typedSigma, typedE, typedTau) &&
+         computes(withValues(typedSigma, typedE, typedTau, m.BaseValues[calc::kManualHeightStepGroup].HeightStep,
+                             calc::kManualWidthRowCount));
 }
 
 }  // namespace windows

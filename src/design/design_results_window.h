@@ -1,8 +1,10 @@
 // The design results window "Resultate Bemessung": the width table of the
 // analysed member for the beam products GLT, RAV, BLC and GRD II or for
-// base values typed by the user, the check of a proposed section, the
-// coefficients and base values the table is computed with, and the way
-// back to the internal forces and the main window.
+// base values typed by the user, the one-row slab strip of a slab (BLX, the
+// slab "Manuell" and the multi-layer panel LAY with its build-up window),
+// the check of a proposed section, the coefficients and base values the
+// table is computed with, and the way back to the internal forces and the
+// main window.
 //
 // Its working values, what a product or manual button confirmed and the
 // proposal row are kept in the model (DesignModel::Design), where the
@@ -16,6 +18,7 @@
 #include "base/context.h"
 #include "calc/beam_products.h"
 #include "calc/design_inputs.h"
+#include "calc/slab.h"
 #include "forms/controls.h"
 #include "forms/window.h"
 
@@ -55,6 +58,15 @@ class Form2 : public forms::Window {
   void showTable(const calc::WidthTableResult& r);
   void productClicked(calc::BeamProduct product);
   void manualClicked();
+  bool computeSlab(bool heightOnly);
+  void showSlabTable(const calc::SlabResult& r, bool heightOnly);
+  void slabClicked();
+  void slabManualClicked();
+  void panelClicked();
+  void continuePanel();
+  void followUpThickness();
+  void prepareSlab(int baseValueGroup);
+  bool someTableComputable() const;
   void checkProposal();
   void updateProposalButton();
   void clearProposalResults();
@@ -68,6 +80,8 @@ class Form2 : public forms::Window {
   Context& ctx_;
   model::DesignState& state_;
 
+  // Column headings "Breite" .. "c h".
+  std::vector<forms::Label*> headings_;
   // Table columns, element i - 1 is row i.
   std::vector<forms::Label*> label21_, label22_, label23_, label24_, label25_, label26_, label28_, label29_, label30_;
   // Proposal row.

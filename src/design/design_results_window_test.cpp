@@ -3,12 +3,15 @@
 
 #include <QTest>
 
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "design/coefficients_window.h"
 #include "design/creep_window.h"
 #include "design/design_path.h"
+#include "design/panel_window.h"
 #include "forms/numbers.h"
 #include "model/analysis.h"
 #include "testing/window_tests.h"
@@ -155,6 +158,18 @@ class DesignResultsWindowTest : public QObject {
   void designPathFromTheCoefficientsToAGltTableAndBack();
   void confirmedTableIsKeptInTheModel();
   void laterWindowsOpenOnlyFromAConfirmedTable();
+  void slabBlxRowMatchesHandCalculation();
+  void slabDoubledDurationDoublesTheAllowables();
+  void slabManualRefusesZeroAndTakesTheHeightStepOfBlx();
+  void slabWithoutForcesShowsEmptyCells();
+  void panelFirstClickSizesTheSolidPanelAndFollowsUpTheLayers();
+  void panelAllAcrossEndsWithTheMessage();
+  void panelAfterABlxTableStartsFromItsHeight();
+  void panelBuildUpOutlastsTheWindow();
+  void backNeverTrapsWhenNoTableCanBeComputed_data();
+  void backNeverTrapsWhenNoTableCanBeComputed();
+  void backAsksForConfirmationWhileATableCanBeComputed_data();
+  void backAsksForConfirmationWhileATableCanBeComputed();
 };
 
 void DesignResultsWindowTest::deflectionLimitIs500ForSlabs_data() {
@@ -746,6 +761,314 @@ void DesignResultsWindowTest::laterWindowsOpenOnlyFromAConfirmedTable() {
   click(&form, "Command11");
   QCOMPARE(printDialog, 1);
   QCOMPARE(env.messages.count(), 2);
+}
+
+// ---- the slab strip and the multi-layer panel ----------------------------------------------
+
+// A slab strip of one span of 4 m under 5 kN/m2, creep 1.5, W 500, Cd = Cw = 1:
+//   M = 10 kNm, V = 10 kN, DEJ = 5 q l⁴ / 384 = 16.667 kNm3, × 1.5 = 25 kNm3, f_zul = 8 mm.
+// BLX (sigma 10, E 10000, tau 0.90, steps of 20 mm):
+//   J_req = 1e12 × 25 / (10000 × 8) = 3.125e8 mm4; h_d = (12 J / 1000)^(1/3) = 155.4 -> 160 mm
+//   l / f = 4000 / (25e12 / (10000 × 1000 × 160³ / 12)) = 546
+//   sigma = 10e6 / (1000 × 160² / 6) = 2.34; tau = 15000 / 160000 = 0.09
+void DesignResultsWindowTest::slabBlxRowMatchesHandCalculation() {
+  Env env;
+  env.analyse("P", 1, 4, 5);
+  Form2& form = env.results(QStringLiteral("0"), QStringLiteral("1.5"));
+  QVERIFY(!shown(&form, "Label10"));  // kappa D
+  QVERIFY(!shown(&form, "Label11"));  // c h
+  click(&form, "Command8");
+  QCOMPARE(env.messages.count(), 0);
+  QCOMPARE(visibleRows(&form), 1);
+  QCOMPARE(labelText(&form, "Label21(0)"), QStringLiteral("Diverse"));
+  QCOMPARE(labelText(&form, "Label22(0)"), QStringLiteral("160"));
+  QCOMPARE(labelText(&form, "Label23(0)"), QStringLiteral("546"));
+  QCOMPARE(labelText(&form, "Label24(0)"), QStringLiteral("2.34"));
+  QCOMPARE(labelText(&form, "Label28(0)"), QStringLiteral("10.00"));
+  QCOMPARE(labelText(&form, "Label25(0)"), QStringLiteral("0.09"));
+  QCOMPARE(labelText(&form, "Label29(0)"), QStringLiteral("0.90"));
+  QVERIFY(!shown(&form, "Label26(0)"));
+  QVERIFY(!shown(&form, "Label30(0)"));
+  QVERIFY(!shown(&form, "Label21(1)"));
+  QCOMPARE(boxText(&form, "Text3"), QStringLiteral("10"));
+  QCOMPARE(boxText(&form, "Text4"), QStringLiteral("10000"));
+  QCOMPARE(boxText(&form, "Text5"), QStringLiteral("0.90"));
+  QCOMPARE(boxText(&form, "Text9"), QStringLiteral("500"));
+  QCOMPARE(visibleMarker(&form), calc::kMarkerBLX);
+  QVERIFY(child<QWidget>(&form, "Command11")->isEnabled());
+  QVERIFY(!child<QWidget>(&form, "Command6")->isEnabled());
+  // What the report reads.
+  const model::DesignModel& m = env.m;
+  QCOMPARE(m.Design.ProductMarker, calc::kMarkerBLX);
+  QVERIFY(m.Design.ResultsConfirmed);
+  QCOMPARE(m.Design.WidthRowCount, 1);
+  QCOMPARE(m.Design.HeightStep, 20.0);
+  QCOMPARE(m.Design.AllowableShear.Text, std::string("0.90"));
+  QCOMPARE(m.Design.DeflectionLimit.Value, 500.0);
+  QCOMPARE(m.DesignHeight[1], 160.0);
+  QCOMPARE(m.DesignHeightText[1], std::string("160"));
+  QCOMPARE(m.DesignHeightText[2], std::string());
+  QVERIFY(qAbs(m.BendingStress[1] - 2.34375) < 1e-9);
+  QCOMPARE(m.AllowableBendingStress[1], 10.0);  // plain sigma, as the button wrote it
+  QVERIFY(qAbs(m.RequiredInertia - 3.125e8) < 1);
+  QCOMPARE(boxText(&form, "Text2"), forms::generalFormat(m.RequiredInertia));
+  // A proposal on a slab is 1000 mm wide.
+  setBox(&form, "Text21", "120");
+  QCOMPARE(boxText(&form, "Text21"), QStringLiteral("1000"));
+  click(&form, "Command1");
+  QCOMPARE(env.mainWindowShown, 1);
+}
+
+void DesignResultsWindowTest::slabDoubledDurationDoublesTheAllowables() {
+  // Cd = 2: sigma_zul = 2 × 10 = 20.00, tau_zul = 2 × 0.9 = 1.80; the
+  // deflection height (155.4 mm) still governs: 160 mm.
+  Env env;
+  env.analyse("P", 1, 4, 5);
+  Form2& form = env.results(QStringLiteral("0"), QStringLiteral("1.5"));
+  setBox(&form, "Text7", "2");
+  click(&form, "Command8");
+  QCOMPARE(labelText(&form, "Label28(0)"), QStringLiteral("20.00"));
+  QCOMPARE(labelText(&form, "Label29(0)"), QStringLiteral("1.80"));
+  QCOMPARE(labelText(&form, "Label22(0)"), QStringLiteral("160"));
+  QVERIFY(qAbs(env.m.HeightForDeflection[1] - 155.36) < 0.01);
+}
+
+void DesignResultsWindowTest::slabManualRefusesZeroAndTakesTheHeightStepOfBlx() {
+  Env env;
+  env.analyse("P", 1, 4, 5);
+  Form2& form = env.results(QStringLiteral("0"), QStringLiteral("1.5"));
+  click(&form, "Command14");
+  QCOMPARE(env.messages.texts(), QStringList{QStringLiteral("Grundwerte sind teilweise auf 0 gesetzt!")});
+  QCOMPARE(env.messages.last().title, QStringLiteral("Fehler"));
+  QCOMPARE(visibleRows(&form), 0);
+  QCOMPARE(visibleMarker(&form), -1);
+  // E 20000: J_req = 1.5625e8, h_d = (12 J / 1000)^(1/3) = 123.3 -> 140 mm on BLX's 20 mm grid.
+  setBox(&form, "Text3", "10");
+  setBox(&form, "Text4", "20000");
+  setBox(&form, "Text5", "0.9");
+  click(&form, "Command14");
+  QCOMPARE(env.messages.count(), 1);
+  QCOMPARE(labelText(&form, "Label22(0)"), QStringLiteral("140"));
+  QCOMPARE(visibleMarker(&form), calc::kMarkerSlabManual);
+  QCOMPARE(env.m.Design.ProductMarker, calc::kMarkerSlabManual);
+  QCOMPARE(env.m.Design.EModulus.Value, 20000.0);
+}
+
+void DesignResultsWindowTest::slabWithoutForcesShowsEmptyCells() {
+  // No load: every required height is 0, so is the slab; it has no
+  // deflection ratio and no stresses.
+  Env env;
+  env.analyse("P", 1, 4, 0);
+  Form2& form = env.results(QStringLiteral("0"), QStringLiteral("1.5"));
+  click(&form, "Command8");
+  QCOMPARE(env.messages.count(), 0);
+  QCOMPARE(labelText(&form, "Label21(0)"), QStringLiteral("Diverse"));
+  for (const char* cell : {"Label22(0)", "Label23(0)", "Label24(0)", "Label25(0)"}) {
+    QCOMPARE(labelText(&form, QString::fromLatin1(cell)), QString());
+  }
+  QCOMPARE(labelText(&form, "Label28(0)"), QStringLiteral("10.00"));
+  QVERIFY(showsNoInfinity(&form));
+  QCOMPARE(env.m.DeflectionRatio[1], 0.0);
+}
+
+// The first LAY click on the slab above (the batch calculator's test of the
+// same slab expects the same numbers):
+//   solid panel with LAY (sigma 9, E 8000, tau 0.80, steps of 3 mm):
+//     J_req = 25e12 / (8000 × 8) = 3.90625e8, h_d = 167.4 -> 168 mm
+//   three layers of 56 mm, L Q L: J_L / J = 26 / 27, E_eff = 7703.7 -> 7704, sigma_eff = 8.67 -> 8.7
+//   slab with 8.7, 7704, 0.8: J_req = 25e12 / (7704 × 8) = 4.0563e8, h_d = 169.5 -> 171 mm
+//     l / f = 4000 / (25e12 / (7704 × 1000 × 171³ / 12)) = 514; sigma = 10e6 / (1000 × 171² / 6) = 2.05
+//   follow-up: 171 mm against 168 mm: each layer 56 × 171 / 168 = 57 mm, with the message.
+void DesignResultsWindowTest::panelFirstClickSizesTheSolidPanelAndFollowsUpTheLayers() {
+  Env env;
+  env.analyse("P", 1, 4, 5);
+  Form2& form = env.results(QStringLiteral("0"), QStringLiteral("1.5"));
+  click(&form, "Command15");
+  QCOMPARE(env.messages.count(), 0);
+  // The solid thickness only, without a marker.
+  QCOMPARE(labelText(&form, "Label22(0)"), QStringLiteral("168"));
+  QVERIFY(!shown(&form, "Label23(0)"));
+  QVERIFY(!shown(&form, "Label24(0)"));
+  QVERIFY(shown(&form, "Label28(0)"));
+  QCOMPARE(visibleMarker(&form), -1);
+  QVERIFY(!form.resultsConfirmed());
+  QCOMPARE(boxText(&form, "Text5"), QStringLiteral("0.80"));
+  QCOMPARE(env.m.PanelLayers[calc::kPanelThicknessCell], std::optional<double>(168));
+
+  auto* panel = loaded<Form22>(env.ctx);
+  QVERIFY(panel != nullptr);
+  QVERIFY(panel->isVisible());
+  QVERIFY(panel->isShownModal());
+  QCOMPARE(panel->caption(), QStringLiteral("LAY"));
+  QCOMPARE(boxText(panel, "Text1"), QStringLiteral("3"));
+  QCOMPARE(boxText(panel, "Text2(0)"), QStringLiteral("56"));
+  QCOMPARE(boxText(panel, "Text2(7)"), QStringLiteral("168"));
+  QCOMPARE(boxText(panel, "Text5"), QStringLiteral("7704"));
+  QCOMPARE(boxText(panel, "Text7"), QStringLiteral("8.7"));
+  click(panel, "Command3");
+  QVERIFY(panel->isUnloaded());
+
+  QCOMPARE(env.messages.count(), 1);
+  QCOMPARE(env.messages.last().text, QStringLiteral("Lagenstärke hat geändert!\n 57 / 57 / 57"));
+  QCOMPARE(env.messages.last().kind, forms::MessageKind::Information);
+  QCOMPARE(boxText(&form, "Text3"), QStringLiteral("8.7"));
+  QCOMPARE(boxText(&form, "Text4"), QStringLiteral("7704"));
+  QCOMPARE(boxText(&form, "Text5"), QStringLiteral("0.8"));
+  QCOMPARE(labelText(&form, "Label22(0)"), QStringLiteral("171"));
+  QCOMPARE(labelText(&form, "Label23(0)"), QStringLiteral("514"));
+  QCOMPARE(labelText(&form, "Label24(0)"), QStringLiteral("2.05"));
+  QCOMPARE(labelText(&form, "Label28(0)"), QStringLiteral("8.70"));
+  QCOMPARE(labelText(&form, "Label29(0)"), QStringLiteral("0.80"));
+  QCOMPARE(visibleMarker(&form), calc::kMarkerLAY);
+  QVERIFY(form.resultsConfirmed());
+  QVERIFY(child<QWidget>(&form, "Command11")->isEnabled());
+  const model::DesignModel& m = env.m;
+  QCOMPARE(m.Design.ProductMarker, calc::kMarkerLAY);
+  QCOMPARE(m.Design.EModulus.Text, std::string("7704"));
+  QCOMPARE(m.Design.HeightStep, 3.0);
+  QCOMPARE(m.PanelLayers[calc::kLayerCountCell], std::optional<double>(3));
+  for (int i = 0; i < 3; ++i) QCOMPARE(m.PanelLayers[i], std::optional<double>(57));
+  QCOMPARE(m.LayerDirection[1], std::string("Q"));
+  QVERIFY(!m.PanelLayers[3].has_value());
+  QCOMPARE(m.DesignHeightText[1], std::string("171"));
+}
+
+void DesignResultsWindowTest::panelAllAcrossEndsWithTheMessage() {
+  Env env;
+  env.analyse("P", 1, 4, 5);
+  Form2& form = env.results(QStringLiteral("0"), QStringLiteral("1.5"));
+  click(&form, "Command15");
+  auto* panel = loaded<Form22>(env.ctx);
+  QVERIFY(panel != nullptr);
+  // Layers 1 and 3 turned across as well.
+  QTest::mouseClick(child<QWidget>(panel, "Picture1(0)"), Qt::LeftButton);
+  QTest::mouseClick(child<QWidget>(panel, "Picture1(2)"), Qt::LeftButton);
+  QCOMPARE(boxText(panel, "Text5"), QString());
+  QCOMPARE(boxText(panel, "Text7"), QString());
+  click(panel, "Command3");
+  QCOMPARE(env.messages.texts(), QStringList{QStringLiteral("Grundwerte sind teilweise auf 0 gesetzt!")});
+  QCOMPARE(env.messages.last().title, QStringLiteral("Fehler"));
+  // The table is not recomputed: the solid thickness stays, without a marker.
+  QCOMPARE(labelText(&form, "Label22(0)"), QStringLiteral("168"));
+  QCOMPARE(visibleMarker(&form), -1);
+  QVERIFY(!form.resultsConfirmed());
+  QVERIFY(showsNoInfinity(&form));
+  // The way back stays open: BLX can still confirm a table.
+  click(&form, "Command8");
+  click(&form, "Command1");
+  QCOMPARE(env.mainWindowShown, 1);
+}
+
+void DesignResultsWindowTest::panelAfterABlxTableStartsFromItsHeight() {
+  // BLX gives 160 mm; LAY takes it as the panel thickness: 160 / 3 = 53.3 -> 53 mm a layer.
+  Env env;
+  env.analyse("P", 1, 4, 5);
+  Form2& form = env.results(QStringLiteral("0"), QStringLiteral("1.5"));
+  click(&form, "Command8");
+  click(&form, "Command15");
+  auto* panel = loaded<Form22>(env.ctx);
+  QVERIFY(panel != nullptr);
+  QCOMPARE(boxText(&form, "Text3"), QStringLiteral("10"));  // BLX's values stay while the panel is built
+  QCOMPARE(env.m.PanelLayers[calc::kPanelThicknessCell], std::optional<double>(160));
+  QCOMPARE(boxText(panel, "Text2(1)"), QStringLiteral("53"));
+  QCOMPARE(boxText(panel, "Text2(7)"), QStringLiteral("159"));
+}
+
+void DesignResultsWindowTest::panelBuildUpOutlastsTheWindow() {
+  Env env;
+  env.analyse("P", 1, 4, 5);
+  {
+    Form2& form = env.results(QStringLiteral("0"), QStringLiteral("1.5"));
+    click(&form, "Command15");
+    click(loaded<Form22>(env.ctx), "Command3");
+    QCOMPARE(env.m.PanelLayers[1], std::optional<double>(57));
+    click(&form, "Command1");
+    QVERIFY(form.isUnloaded());
+  }
+  wintest::destroyUnloaded();
+  env.messages.clear();
+  // A new design results window: LAY sizes the solid panel again (168 mm),
+  // but the build-up window opens with the stored layers of 57 mm.
+  Form2& again = env.results(QStringLiteral("0"), QStringLiteral("1.5"));
+  click(&again, "Command15");
+  auto* panel = loaded<Form22>(env.ctx);
+  QVERIFY(panel != nullptr);
+  QCOMPARE(boxText(panel, "Text2(0)"), QStringLiteral("57"));
+  QCOMPARE(boxText(panel, "Text2(7)"), QStringLiteral("171"));
+  click(panel, "Command3");
+  // 171 mm required, 171 mm built: no change, no message.
+  QCOMPARE(env.messages.count(), 0);
+  QCOMPARE(labelText(&again, "Label22(0)"), QStringLiteral("171"));
+  QCOMPARE(env.m.PanelLayers[1], std::optional<double>(57));
+  // "Neu" clears it.
+  model::ResetForNewProject(env.m);
+  QVERIFY(!env.m.PanelLayers[calc::kLayerCountCell].has_value());
+  QVERIFY(env.m.LayerDirection[0].empty());
+}
+
+// "Zurück" asks for a confirmed table only while a product or manual button
+// could compute one; otherwise the user would be held in a window without
+// a close box, with the main window hidden.
+void DesignResultsWindowTest::backNeverTrapsWhenNoTableCanBeComputed_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<double>("pitch");
+  QTest::addColumn<QString>("creep");
+  QTest::addColumn<bool>("overflow");
+  // cos 90° is not above 0: every beam product refuses the rafter.
+  QTest::newRow("rafter pitch 90") << "S" << 90.0 << "1.3" << false;
+  // Loads so large that the moment overflows: the envelope is not finite.
+  QTest::newRow("beam moment overflows") << "T" << 0.0 << "1.3" << true;
+  QTest::newRow("slab moment overflows") << "P" << 0.0 << "1.3" << true;
+  // "Kriechen" below 0 is refused by every button.
+  QTest::newRow("beam creep -1") << "T" << 0.0 << "-1" << false;
+  QTest::newRow("slab creep -1") << "P" << 0.0 << "-1" << false;
+}
+
+void DesignResultsWindowTest::backNeverTrapsWhenNoTableCanBeComputed() {
+  QFETCH(QString, kind);
+  QFETCH(double, pitch);
+  QFETCH(QString, creep);
+  QFETCH(bool, overflow);
+  Env env;
+  env.analyse(kind.toStdString(), 2, 4, 3);
+  env.m.RoofPitch = pitch;
+  if (overflow) env.m.EnvelopeMaxMoment[1] = std::numeric_limits<double>::infinity();
+  Form2& form = env.results(QStringLiteral("0"), creep);
+  env.messages.clear();
+  const char* product = kind == QLatin1String("P") ? "Command8" : "Command2";
+  click(&form, QString::fromLatin1(product));
+  QCOMPARE(env.messages.count(), 1);
+  QCOMPARE(env.messages.last().kind, forms::MessageKind::Error);
+  QVERIFY(!form.resultsConfirmed());
+  QVERIFY(showsNoInfinity(&form));
+  click(&form, "Command1");
+  QCOMPARE(env.messages.count(), 1);
+  QCOMPARE(env.mainWindowShown, 1);
+  QVERIFY(form.isUnloaded());
+}
+
+void DesignResultsWindowTest::backAsksForConfirmationWhileATableCanBeComputed_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<QString>("product");
+  QTest::newRow("beam") << "T"
+                        << "Command2";
+  QTest::newRow("slab") << "P"
+                        << "Command8";
+}
+
+void DesignResultsWindowTest::backAsksForConfirmationWhileATableCanBeComputed() {
+  QFETCH(QString, kind);
+  QFETCH(QString, product);
+  Env env;
+  env.analyse(kind.toStdString(), 1, 4, 3);
+  Form2& form = env.results();
+  click(&form, "Command1");
+  QCOMPARE(env.messages.texts(), QStringList{kConfirm});
+  QVERIFY(!form.isUnloaded());
+  click(&form, product);
+  click(&form, "Command1");
+  QCOMPARE(env.messages.count(), 1);
+  QCOMPARE(env.mainWindowShown, 1);
 }
 
 QTEST_MAIN(DesignResultsWindowTest)

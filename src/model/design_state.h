@@ -8,6 +8,7 @@
 // HeightsGRDII, RequiredInertia); this is the rest.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace model {
@@ -52,6 +53,15 @@ struct ProposalRow {
   std::string SizeFactor;
 };
 
+// What the panel window "LAY" hands back to the design results window on
+// "Weiter": the effective values of the build-up as it shows them (E whole,
+// sigma to one decimal), empty when the build-up has none.
+struct PanelHandOver {
+  bool Continued = false;                   // "Weiter" was pressed
+  std::optional<double> EffectiveEModulus;  // N/mm2
+  std::optional<double> EffectiveBending;   // N/mm2
+};
+
 struct DesignState {
   // Set when the window loads; PitchCosine again on each activation.
   DesignBasis Basis;
@@ -79,6 +89,9 @@ struct DesignState {
 
   // Kept as the user edits and checks it.
   ProposalRow Proposal;
+
+  // Set by the panel window for the LAY button that opened it.
+  PanelHandOver Panel;
 };
 
 }  // namespace model

@@ -1,0 +1,306 @@
+#include "cli/batch_slab.h"
+
+#include <cmath>
+#include <set>
+#include <utility>
+
+#include "calc/design_inputs.h"
+#include "calc/proposal.h"
+#include "calc/rounding.h"
+#include "calc/slab.h"
+#include "model/base_values_file.h"
+
+namespace cli {
+
+using nlohmann::json;
+
+namespace {
+
+struct SlabReader {
+  InputError& error;
+
+  bool Fail(std::string message) {
+    error.message = std::move(message);
+    return false;
+  }
+
+  bool Number(const json& value, const std::string& where, double& out) {
+    if (!value.is_number()) return Fail(where + ": Zahl erwartet");
+    const double v = value.get<double>();
+    if (!std::isfinite(v)) return Fail(where + ": Zahl ist nicht endlich");
+    out = v;
+    return true;
+  }
+};
+
+// Keys of a beam's "Design" that a slab does not use.
+const std::set<std::string> kBeamOnlyKeys{"TiltMode", "RestraintSpacing", "Notch", "RoofPitch"};
+const std::set<std::string> kSlabKeys{"Product",     "DurationFactor",  "MoistureFactor",
+                                      "CreepFactor", "DeflectionLimit", "BaseValues",
+                                      "Layers",      "PanelModulus",    "PanelBending"};
+
+bool ReadLayers(SlabReader& r, const json& value, calc::PanelBuildUp& layers) {
+  if (!value.is_array()) return r.Fail("Design.Layers: Liste erwartet");
+  if (value.empty())
+    return r.Fail("Design.Layers: " + std::string(calc::PanelErrorMessage(calc::PanelError::NoLayers)));
+  if (value.size() > static_cast<std::size_t>(calc::kMaxLayers)) {
+    return r.Fail("Design.Layers hat " + std::to_string(value.size()) + " Lagen: erlaubt sind 1 bis 7 Lagen!");
+  }
+  layers = calc::PanelBuildUp{};
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const std::string where = "Design.Layers[" + std::to_string(i) + "]";
+    const json& item = value[i];
+    if (!item.is_object()) return r.Fail(where + ": Objekt erwartet");
+    for (const auto& key : item.items()) {
+      if (key.key() != "Thickness" && key.key() != "Direction") {
+        return r.Fail(where + ": unbekannter Schlüssel " + Quoted(key.key()));
+      }
+    }
+    if (!item.contains("Thickness")) return r.Fail(where + ": Thickness fehlt");
+    if (!item.contains("Direction")) return r.Fail(where + ": Direction fehlt");
+    double thickness = 0;
+    if (!r.Number(item["Thickness"], where + ".Thickness", thickness)) return false;
+    if (thickness < 0) {
+      return r.Fail(where + ".Thickness: " + std::string(calc::PanelErrorMessage(calc::PanelError::ThicknessNegative)));
+    }
+    const json& direction = item["Direction"];
+    const calc::LayerDirection d =
+        direction.is_string() ? calc::LayerDirectionFromCode(direction.get<std::string>()) : calc::LayerDirection::None;
+    if (d == calc::LayerDirection::None) {
+      return r.Fail(where + ".Direction muss \"L\" (längs) oder \"Q\" (quer) sein");
+    }
+    layers.Thickness[layers.LayerCount] = thickness;
+    layers.Direction[layers.LayerCount] = d;
+    ++layers.LayerCount;
+  }
+  return true;
+}
+
+json OptionalValue(const std::optional<double>& value) { return value ? json(*value) : json(nullptr); }
+
+}  // namespace
+
+bool IsSlabProduct(std::string_view product) { return product == "BLX" || product == "LAY"; }
+
+bool ReadSlabDesign(const json& design, SlabDesignRequest& d, InputError& error) {
+  SlabReader r{error};
+  if (!design.is_object()) return r.Fail("Design: Objekt erwartet");
+  for (const auto& item : design.items()) {
+    if (kBeamOnlyKeys.count(item.key())) {
+      return r.Fail("Design." + item.key() + " gilt nicht für Platten (MemberKind \"P\")");
+    }
+    if (!kSlabKeys.count(item.key())) return r.Fail("Design: unbekannter Schlüssel " + Quoted(item.key()));
+  }
+  if (!design.contains("Product")) return r.Fail("Design: Product fehlt");
+  if (!design["Product"].is_string()) return r.Fail("Design.Product: Text erwartet");
+  const std::string product = design["Product"].get<std::string>();
+  if (product == "BLX") {
+    d.product = SlabProduct::BLX;
+  } else if (product == "Manuell") {
+    d.product = SlabProduct::Manual;
+  } else if (product == "LAY") {
+    d.product = SlabProduct::LAY;
+  } else {
+    for (const auto& info : calc::kBeamProducts) {
+      if (product == info.Caption) {
+        return r.Fail("Design.Product " + Quoted(product) +
+                      " ist ein Trägerprodukt: Platten werden mit BLX, Manuell oder LAY bemessen");
+      }
+    }
+    return r.Fail("Design.Product " + Quoted(product) + " ist unbekannt (für Platten BLX, Manuell oder LAY)");
+  }
+
+  const struct {
+    const char* key;
+    double* value;
+  } numbers[] = {{"DurationFactor", &d.duration_factor},
+                 {"MoistureFactor", &d.moisture_factor},
+                 {"CreepFactor", &d.creep_factor},
+                 {"DeflectionLimit", &d.deflection_limit}};
+  for (const auto& n : numbers) {
+    if (design.contains(n.key) && !r.Number(design[n.key], std::string("Design.") + n.key, *n.value)) return false;
+  }
+
+  if (design.contains("BaseValues")) {
+    if (d.product != SlabProduct::Manual) return r.Fail("Design.BaseValues gelten nur für Product \"Manuell\"");
+    const json& values = design["BaseValues"];
+    if (!values.is_array()) return r.Fail("Design.BaseValues: Liste erwartet");
+    if (values.size() != 3) {
+      return r.Fail(
+          "Design.BaseValues: für Platten drei Werte erwartet [Sigma, E, Tau] (das Höhenraster ist das von BLX)");
+    }
+    for (std::size_t i = 0; i < 3; ++i) {
+      if (!r.Number(values[i], "Design.BaseValues[" + std::to_string(i) + "]", d.base_values[i])) return false;
+    }
+    if (calc::SlabBaseValuesMissing(d.base_values[0], d.base_values[1], d.base_values[2])) {
+      return r.Fail(std::string(calc::kMessageManualBaseValuesZero));
+    }
+  } else if (d.product == SlabProduct::Manual) {
+    return r.Fail("Design.BaseValues fehlen für Product \"Manuell\"");
+  }
+
+  for (const char* key : {"Layers", "PanelModulus", "PanelBending"}) {
+    if (design.contains(key) && d.product != SlabProduct::LAY) {
+      return r.Fail(std::string("Design.") + key + " gilt nur für Product \"LAY\"");
+    }
+  }
+  if (design.contains("Layers")) {
+    calc::PanelBuildUp layers;
+    if (!ReadLayers(r, design["Layers"], layers)) return false;
+    d.layers = layers;
+  }
+  const struct {
+    const char* key;
+    std::optional<double>* value;
+  } panel[] = {{"PanelModulus", &d.panel_modulus}, {"PanelBending", &d.panel_bending}};
+  for (const auto& p : panel) {
+    if (!design.contains(p.key)) continue;
+    double v = 0;
+    if (!r.Number(design[p.key], std::string("Design.") + p.key, v)) return false;
+    *p.value = v;
+  }
+  return true;
+}
+
+bool SlabDesignResults(const SlabDesignRequest& d, const BatchOptions& options, model::DesignModel& m, json& out,
+                       InputError& error) {
+  SlabReader r{error};
+  const auto file = model::ReadBaseValuesFile(options.base_values_path);
+  if (!file) return r.Fail("Grundwerte-Datei kann nicht gelesen werden: " + options.base_values_path);
+  m.BaseValues = *file;
+  m.DurationFactor = d.duration_factor;
+  m.MoistureFactor = d.moisture_factor;
+
+  calc::TableSettings s;
+  s.WidthRowCount = calc::kSlabRowCount;
+  s.DeflectionLimit = d.deflection_limit;
+  s.DurationFactor = d.duration_factor;
+  s.MoistureFactor = d.moisture_factor;
+  s.CreepFactor = d.creep_factor;
+  s.Lengths = calc::FindDesignBasis(m).Lengths;
+  // One slab computation as a button of the window runs it.
+  calc::SlabResult slab;
+  calc::SlabInput slabInput;
+  const auto compute = [&](double sigma, double e, double tau, int stepGroup, bool heightOnly) {
+    s.AllowableBending = sigma;
+    s.EModulus = e;
+    s.AllowableShear = tau;
+    s.HeightStep = m.BaseValues[stepGroup].HeightStep;
+    slabInput = calc::SlabInputFromModel(m, s, heightOnly);
+    slab = calc::ComputeSlab(slabInput);
+    if (slab.Error != calc::InputError::None) return r.Fail(std::string(calc::InputErrorMessage(slab.Error)));
+    return true;
+  };
+  // The product buttons write tau with two decimals and compute with that.
+  const auto shownTau = [](double tau) { return calc::RoundToDecimals(tau, 2); };
+
+  const model::ProductBaseValues& blx = m.BaseValues[calc::kSlabBaseValueGroup];
+  const model::ProductBaseValues& lay = m.BaseValues[calc::kPanelBaseValueGroup];
+  json panel;
+  switch (d.product) {
+    case SlabProduct::BLX:
+      if (!compute(blx.AllowableBending, blx.EModulus, shownTau(blx.AllowableShear), calc::kSlabBaseValueGroup,
+                   false)) {
+        return false;
+      }
+      break;
+    case SlabProduct::Manual:
+      if (!compute(d.base_values[0], d.base_values[1], d.base_values[2], calc::kSlabBaseValueGroup, false)) {
+        return false;
+      }
+      break;
+    case SlabProduct::LAY: {
+      calc::PanelBuildUp layers;
+      if (d.layers) {
+        layers = *d.layers;
+      } else {
+        // The first LAY click: the thickness of a solid panel, as its
+        // height label shows it (whole mm), in three layers L, Q, L.
+        if (!compute(lay.AllowableBending, lay.EModulus, shownTau(lay.AllowableShear), calc::kPanelBaseValueGroup,
+                     true)) {
+          return false;
+        }
+        layers = calc::FirstBuildUp(calc::RoundToDecimals(slab.DesignHeight, 0));
+      }
+      calc::PanelInput in;
+      in.Layers = layers;
+      in.EModulusAlong = d.panel_modulus.value_or(lay.EModulus);
+      in.BendingAlong = d.panel_bending.value_or(lay.AllowableBending);
+      const calc::PanelResult p = calc::ComputePanel(in);
+      if (!p.HasEffectiveValues) {
+        return r.Fail("Design.Layers: " + std::string(calc::PanelErrorMessage(p.Error)) +
+                      " Der Aufbau hat keine wirksamen Werte.");
+      }
+      // "Weiter" of the build-up window: the layer total is the panel
+      // thickness, the shown effective values replace sigma and E.
+      const double panelThickness = p.TotalThickness;
+      const double sigma = p.ShownEffectiveBending;
+      const double e = p.ShownEffectiveEModulus;
+      if (calc::SlabBaseValuesMissing(sigma, e, lay.AllowableShear)) {
+        return r.Fail(std::string(calc::kMessageManualBaseValuesZero));
+      }
+      if (!compute(sigma, e, lay.AllowableShear, calc::kPanelBaseValueGroup, false)) return false;
+      calc::FollowUpInput follow;
+      follow.Layers = layers;
+      follow.PanelThickness = panelThickness;
+      follow.NewHeight = slab.DesignHeight;
+      const calc::FollowUpResult f = calc::FollowUpThickness(follow);
+      if (f.Error != calc::PanelError::None) return r.Fail(std::string(calc::PanelErrorMessage(f.Error)));
+      json list = json::array();
+      for (int i = 0; i < f.Layers.LayerCount; ++i) {
+        list.push_back({{"Thickness", f.Layers.Thickness[i]},
+                        {"Direction", std::string(calc::LayerDirectionCode(f.Layers.Direction[i]))}});
+      }
+      panel = {{"LongitudinalInertia", p.LongitudinalInertia},
+               {"Inertia", p.Inertia},
+               {"EffectiveEModulus", e},
+               {"EffectiveBending", sigma},
+               {"Layers", list},
+               {"Message", f.Message}};
+      break;
+    }
+  }
+
+  calc::StoreSlabTable(slabInput, slab, m);
+  json row = {{"Width", calc::kSlabStripWidth},
+              {"DesignHeight", slab.DesignHeight},
+              {"HeightForBending", slab.HeightForBending},
+              {"HeightForDeflection", slab.HeightForDeflection},
+              {"HeightForShear", slab.HeightForShear},
+              {"DeflectionRatio", OptionalValue(slab.DeflectionRatio)},
+              {"BendingStress", OptionalValue(slab.BendingStress)},
+              {"AllowableBendingStress", slab.AllowableBendingStress},
+              {"ShearStress", OptionalValue(slab.ShearStress)},
+              {"AllowableShearStress", slab.AllowableShearStress},
+              {"TiltFactor", nullptr},
+              {"SizeFactor", nullptr}};
+  out["WidthTable"] = json::array({row});
+  out["RequiredInertia"] = slab.RequiredInertia;
+  if (d.product == SlabProduct::LAY) out["Panel"] = panel;
+  return true;
+}
+
+std::string_view SlabHelpText() {
+  return R"(Bemessung einer Platte (MemberKind "P"), Objekt "Design":
+  Product           "BLX", "Manuell" oder "LAY"                (nötig)
+  DurationFactor, MoistureFactor, CreepFactor wie oben
+  DeflectionLimit   W zul, Durchbiegung l/W                    (Vorgabe 500)
+  BaseValues        [Sigma, E, Tau], nur "Manuell"; Höhenraster von BLX
+  Layers            nur "LAY": 1 bis 7 Lagen von unten nach oben, je Lage
+                    {"Thickness": mm, "Direction": "L" längs oder "Q" quer}
+                    (Vorgabe: Stärke der Vollplatte mit den Grundwerten von LAY,
+                    in drei Lagen L, Q, L zu je einem Drittel, ganze mm)
+  PanelModulus      nur "LAY": E-Modul längs            (Vorgabe Grundwert LAY)
+  PanelBending      nur "LAY": Sigma B zul längs        (Vorgabe Grundwert LAY)
+Ausgabe für Platten: WidthTable mit einer Zeile (Width 1000; TiltFactor und
+SizeFactor null; AllowableBendingStress und AllowableShearStress mit Cd und
+Cw; DeflectionRatio, BendingStress, ShearStress null bei Höhe 0),
+RequiredInertia und für LAY Panel (LongitudinalInertia, Inertia in mm4,
+EffectiveEModulus, EffectiveBending wie angezeigt, Layers nach der
+Anpassung an die erforderliche Stärke, Message: die Meldung der Anpassung
+oder "").
+
+)";
+}
+
+}  // namespace cli

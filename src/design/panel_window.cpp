@@ -1,0 +1,300 @@
+#include "design/panel_window.h"
+
+#include <QColor>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <string>
+
+#include "forms/numbers.h"
+
+namespace windows {
+
+namespace {
+
+constexpr int kLayers = calc::kMaxLayers;
+
+// Layout in twips.  "Lage 1" is the bottom row.
+constexpr int kRowsTop = 1080;
+constexpr int kRowHeight = 330;
+constexpr int kBoxHeight = 315;
+constexpr int kThicknessLeft = 1200;
+constexpr int kPictureLeft = 2280;
+constexpr int kPictureWidth = 1680;
+constexpr int kModulusLeft = 4080;
+constexpr int kBendingLeft = 5280;
+constexpr int kValueWidth = 1020;
+constexpr int kTotalTop = kRowsTop + kLayers * kRowHeight + 120;
+
+int rowTop(int layer) { return kRowsTop + (kLayers - 1 - layer) * kRowHeight; }
+
+QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// A layer seen from the side: along the span its fibres run as long grey
+// lines, across it the cut fibres show as blue dots.
+QImage layerImage(bool along) {
+  QImage image(112, 16, QImage::Format_ARGB32);
+  QPainter painter(&image);
+  if (along) {
+    image.fill(QColor(192, 192, 192));
+    painter.setPen(QColor(128, 128, 128));
+    for (int y = 3; y < 16; y += 5) painter.drawLine(0, y, 111, y);
+  } else {
+    image.fill(QColor(0, 0, 255));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(160, 160, 255));
+    for (int x = 4; x < 112; x += 8) painter.drawEllipse(QPoint(x, 8), 2, 2);
+  }
+  painter.setPen(Qt::black);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(0, 0, 111, 15);
+  return image;
+}
+
+}  // namespace
+
+Form22::Form22(Context& ctx) : ctx_(ctx) {
+  setCaption(QStringLiteral("LAY"));
+  setFixedSizeTwips(9120, 5160);
+
+  forms::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Anzahl Lagen"), 240, 270, 1560, 255);
+  text1_ = forms::makeNumberBox(this, QStringLiteral("Text1"), 1800, 240, 720, kBoxHeight);
+  forms::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Stärke"), kThicknessLeft, 600, 1080, 255);
+  forms::makeLabel(this, QStringLiteral("Label10"), QStringLiteral("(mm)"), kThicknessLeft, 780, 1080, 255);
+  forms::makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Aufbau"), kPictureLeft, 780, 1200, 255);
+  forms::makeLabel(this, QStringLiteral("Label4"), QStringLiteral("E-Modul"), kModulusLeft, 600, 1200, 255);
+  forms::makeLabel(this, QStringLiteral("Label11"), QStringLiteral("(N/mm2)"), kModulusLeft, 780, 1200, 255);
+  forms::makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Sigma zul"), kBendingLeft, 600, 1200, 255);
+  forms::makeLabel(this, QStringLiteral("Label12"), QStringLiteral("(N/mm2)"), kBendingLeft, 780, 1200, 255);
+
+  text2_ = forms::makeControlArray<forms::TextBox>(this, QStringLiteral("Text2"), kLayers + 1);
+  rowLabels_ = forms::makeControlArray<forms::Label>(this, QStringLiteral("Label7"), kLayers);
+  picture1_ = forms::makeControlArray<forms::Picture>(this, QStringLiteral("Picture1"), kLayers);
+  picture2_ = forms::makeControlArray<forms::Picture>(this, QStringLiteral("Picture2"), kLayers);
+  label9_ = forms::makeControlArray<forms::Label>(this, QStringLiteral("Label9"), kLayers);
+  const QImage along = layerImage(true);
+  const QImage across = layerImage(false);
+  for (int i = 0; i < kLayers; ++i) {
+    const int top = rowTop(i);
+    rowLabels_[i]->setText(QStringLiteral("Lage %1").arg(i + 1));
+    forms::place(rowLabels_[i], 240, top + 30, 900, 255);
+    text2_[i]->setRightAligned(true);
+    forms::place(text2_[i], kThicknessLeft, top, 900, kBoxHeight);
+    for (forms::Picture* picture : {picture1_[i], picture2_[i]}) {
+      picture->setStretch(true);
+      forms::place(picture, kPictureLeft, top + 30, kPictureWidth, 255);
+      picture->setCursor(Qt::PointingHandCursor);
+      picture->installEventFilter(this);
+    }
+    picture1_[i]->setImage(along);
+    picture2_[i]->setImage(across);
+    label9_[i]->setRightAligned(true);
+    forms::place(label9_[i], kModulusLeft, top + 30, kValueWidth, 255);
+    for (QWidget* control :
+         {static_cast<QWidget*>(text2_[i]), static_cast<QWidget*>(rowLabels_[i]), static_cast<QWidget*>(picture1_[i]),
+          static_cast<QWidget*>(picture2_[i]), static_cast<QWidget*>(label9_[i])}) {
+      control->setVisible(false);
+    }
+  }
+
+  auto* totalLine = new forms::Line(this, QStringLiteral("Line1"));
+  totalLine->setPoints(240, kTotalTop - 60, kBendingLeft + kValueWidth, kTotalTop - 60);
+  forms::makeLabel(this, QStringLiteral("Label8"), QStringLiteral("Total"), 240, kTotalTop + 30, 900, 255);
+  forms::TextBox* total = text2_[kLayers];
+  total->setRightAligned(true);
+  total->setLocked(true);
+  forms::place(total, kThicknessLeft, kTotalTop, 900, kBoxHeight);
+  text5_ = forms::makeNumberBox(this, QStringLiteral("Text5"), kModulusLeft, kTotalTop, kValueWidth, kBoxHeight);
+  text7_ = forms::makeNumberBox(this, QStringLiteral("Text7"), kBendingLeft, kTotalTop, kValueWidth, kBoxHeight);
+  text5_->setLocked(true);
+  text7_->setLocked(true);
+
+  auto* frame = forms::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Grundwerte"), 6480, 1080, 2400, 2280);
+  forms::makeLabel(frame, QStringLiteral("Label13"), QStringLiteral("E-Modul längs"), 120, 300, 2160, 255);
+  text3_ = forms::makeNumberBox(frame, QStringLiteral("Text3"), 120, 570, 1200, kBoxHeight);
+  forms::makeLabel(frame, QStringLiteral("Label14"), QStringLiteral("E-Modul quer"), 120, 960, 2160, 255);
+  text4_ = forms::makeNumberBox(frame, QStringLiteral("Text4"), 120, 1230, 1200, kBoxHeight);
+  forms::makeLabel(frame, QStringLiteral("Label15"), QStringLiteral("Sigma B zul"), 120, 1620, 2160, 255);
+  text6_ = forms::makeNumberBox(frame, QStringLiteral("Text6"), 120, 1890, 1200, kBoxHeight);
+
+  label6_ = forms::makeLabel(this, QStringLiteral("Label6"), text(calc::kLayerHint), 240, 4080, 6120, 480);
+  label6_->setWordWrap(true);
+  label6_->setForegroundColor(QColor(0, 0, 255));
+  label6_->setVisible(false);
+  command3_ = forms::makeButton(this, QStringLiteral("Command3"), QStringLiteral("Weiter"), 7440, 4560, 1440, 405);
+
+  // An empty count becomes "0", one above 7 becomes "7" (once the entry is
+  // finished, so that "12" is not cut to "1" while it is typed).
+  text1_->setTextRule([](const QString& t) {
+    if (t.isEmpty()) return QStringLiteral("0");
+    if (forms::leadingNumber(t) > kLayers) return QString::number(kLayers);
+    return t;
+  });
+  connect(text1_, &forms::TextBox::changed, this, &Form22::layerCountChanged);
+  for (int i = 0; i < kLayers; ++i) connect(text2_[i], &forms::TextBox::changed, this, &Form22::layerChanged);
+  for (forms::TextBox* box : {text3_, text4_, text6_}) {
+    connect(box, &forms::TextBox::changed, this, &Form22::layerChanged);
+  }
+  connect(command3_, &forms::CommandButton::clicked, this, &Form22::continueClicked);
+
+  // Load.
+  centreOnScreen();
+  model::DesignModel& m = ctx_.model;
+  const model::ProductBaseValues& lay = m.BaseValues[model::kLAY];
+  text6_->setNumber(lay.AllowableBending);
+  text3_->setNumber(lay.EModulus);
+  text4_->setNumber(calc::kDefaultEModulusAcross);
+  if (m.LayerDirection[0].empty() && m.LayerDirection[2].empty()) {
+    m.LayerDirection[0] = "L";
+    m.LayerDirection[1] = "Q";
+    m.LayerDirection[2] = "L";
+  }
+}
+
+void Form22::onActivate() {
+  model::DesignModel& m = ctx_.model;
+  // The first build-up of a panel: three layers of a third of its thickness.
+  if (!m.PanelLayers[calc::kLayerCountCell]) {
+    const calc::PanelBuildUp first = calc::FirstBuildUp(m.PanelLayers[calc::kPanelThicknessCell].value_or(0.0));
+    m.PanelLayers[calc::kLayerCountCell] = first.LayerCount;
+    for (int i = 0; i < first.LayerCount; ++i) m.PanelLayers[i] = first.Thickness[i];
+  }
+  const int count = calc::LayerCountFromValue(m.PanelLayers[calc::kLayerCountCell].value_or(0.0));
+  text1_->setNumber(count);
+  // The count first: its rules empty the thickness fields.
+  for (int i = 0; i < kLayers; ++i) {
+    const std::optional<double>& thickness = m.PanelLayers[i];
+    text2_[i]->setText(i < count && thickness ? forms::generalFormat(*thickness) : QString());
+  }
+  refreshLayers();
+}
+
+int Form22::layerCount() const { return calc::LayerCountFromValue(text1_->value()); }
+
+// The build-up as the window shows it: the count and thicknesses of its
+// fields (an empty one reads 0), the directions of the model.
+calc::PanelBuildUp Form22::shownBuildUp() const {
+  calc::PanelBuildUp b;
+  b.LayerCount = layerCount();
+  for (int i = 0; i < kLayers; ++i) {
+    b.Thickness[i] = text2_[i]->value();
+    b.Direction[i] = calc::LayerDirectionFromCode(ctx_.model.LayerDirection[i]);
+  }
+  return b;
+}
+
+void Form22::layerCountChanged() {
+  model::DesignModel& m = ctx_.model;
+  // The typed count is read by its leading number, for the layers and the
+  // hint alike ("5 Lagen" is five layers, "x" none).
+  const int n = layerCount();
+  applyingCount_ = true;
+  for (int i = 0; i < kLayers; ++i) {
+    text2_[i]->clear();
+    for (QWidget* control :
+         {static_cast<QWidget*>(text2_[i]), static_cast<QWidget*>(rowLabels_[i]), static_cast<QWidget*>(label9_[i]),
+          static_cast<QWidget*>(picture1_[i]), static_cast<QWidget*>(picture2_[i])}) {
+      control->setVisible(false);
+    }
+  }
+  const calc::PanelBuildUp b = calc::WithLayerCount(shownBuildUp(), n);
+  for (int i = 0; i < kLayers; ++i) m.LayerDirection[i] = std::string(calc::LayerDirectionCode(b.Direction[i]));
+  for (int i = 0; i < n; ++i) {
+    text2_[i]->setVisible(true);
+    rowLabels_[i]->setVisible(true);
+    label9_[i]->setVisible(true);
+    picture1_[i]->setVisible(true);
+  }
+  label6_->setVisible(calc::LayerHintVisible(n));
+  applyingCount_ = false;
+  refreshLayers();
+  computePanel();
+}
+
+void Form22::layerChanged() {
+  if (applyingCount_) return;
+  refreshLayers();
+  computePanel();
+}
+
+void Form22::refreshLayers() {
+  double total = 0;
+  for (int i = 0; i < kLayers; ++i) total += text2_[i]->value();
+  text2_[kLayers]->setNumber(total);
+  for (int i = 0; i < kLayers; ++i) {
+    if (text2_[i]->text().isEmpty()) continue;
+    switch (calc::LayerDirectionFromCode(ctx_.model.LayerDirection[i])) {
+      case calc::LayerDirection::Along:
+        picture1_[i]->setVisible(true);
+        picture2_[i]->setVisible(false);
+        label9_[i]->setText(text3_->text());
+        break;
+      case calc::LayerDirection::Across:
+        picture2_[i]->setVisible(true);
+        picture1_[i]->setVisible(false);
+        label9_[i]->setText(text4_->text());
+        break;
+      case calc::LayerDirection::None: break;
+    }
+  }
+}
+
+calc::PanelResult Form22::computePanel() {
+  calc::PanelInput in;
+  in.Layers = shownBuildUp();
+  in.EModulusAlong = text3_->value();
+  in.BendingAlong = text6_->value();
+  const calc::PanelResult r = calc::ComputePanel(in);
+  if (r.HasEffectiveValues) {
+    text5_->setNumber(r.EffectiveEModulus, "#0");
+    text7_->setNumber(r.EffectiveBending, "#0.0");
+  } else {
+    text5_->clear();
+    text7_->clear();
+  }
+  return r;
+}
+
+bool Form22::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    for (int i = 0; i < kLayers; ++i) {
+      if (watched == picture1_[i] || watched == picture2_[i]) {
+        toggleLayer(i, watched == picture1_[i]);
+        return true;
+      }
+    }
+  }
+  return forms::Window::eventFilter(watched, event);
+}
+
+// A click on the along picture turns the layer across while that picture
+// shows, and the other way round.
+void Form22::toggleLayer(int layer, bool alongPicture) {
+  const bool along = alongPicture ? !picture1_[layer]->isVisibleTo(this) : picture2_[layer]->isVisibleTo(this);
+  ctx_.model.LayerDirection[layer] = along ? "L" : "Q";
+  refreshLayers();
+  computePanel();
+}
+
+void Form22::continueClicked() {
+  const calc::PanelResult r = computePanel();
+  model::DesignModel& m = ctx_.model;
+  m.PanelLayers[calc::kLayerCountCell] = layerCount();
+  for (int i = 0; i < kLayers; ++i) {
+    m.PanelLayers[i] = text2_[i]->text().isEmpty() ? std::nullopt : std::optional<double>(text2_[i]->value());
+  }
+  m.PanelLayers[calc::kPanelThicknessCell] = text2_[kLayers]->value();
+  model::PanelHandOver& handOver = m.Design.Panel;
+  handOver.Continued = true;
+  handOver.EffectiveEModulus.reset();
+  handOver.EffectiveBending.reset();
+  if (r.HasEffectiveValues) {
+    handOver.EffectiveEModulus = r.ShownEffectiveEModulus;
+    handOver.EffectiveBending = r.ShownEffectiveBending;
+  }
+  unload();
+}
+
+}  // namespace windows

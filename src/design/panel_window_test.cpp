@@ -1,0 +1,289 @@
+// The panel build-up window "LAY", driven offscreen.
+#include "design/panel_window.h"
+
+#include <QTest>
+
+#include <optional>
+#include <string>
+
+#include "testing/window_tests.h"
+
+using namespace windows;
+using wintest::child;
+using wintest::shown;
+
+namespace {
+
+struct Env : wintest::Session {
+  Env() {
+    m.BaseValues[model::kLAY] = {9, 8000, 0.8, 3};
+    m.PanelLayers[calc::kPanelThicknessCell] = 100;
+  }
+
+  // The window as the LAY button shows it.
+  Form22& panel() {
+    Form22& form = load<Form22>(ctx);
+    form.showModal();
+    return form;
+  }
+};
+
+QString boxText(QWidget* window, const QString& name) {
+  auto* box = child<forms::TextBox>(window, name);
+  return box ? box->text() : QStringLiteral("<missing %1>").arg(name);
+}
+
+QString labelText(QWidget* window, const QString& name) {
+  auto* label = child<forms::Label>(window, name);
+  return label ? label->text() : QStringLiteral("<missing %1>").arg(name);
+}
+
+void setBox(QWidget* window, const QString& name, const QString& text) {
+  auto* box = child<forms::TextBox>(window, name);
+  QVERIFY2(box != nullptr, qPrintable(name));
+  box->setText(text);
+}
+
+void clickLayer(QWidget* window, const QString& picture) {
+  auto* p = child<QWidget>(window, picture);
+  QVERIFY2(p != nullptr && shown(p), qPrintable(picture + QStringLiteral(" is not shown")));
+  QTest::mouseClick(p, Qt::LeftButton);
+}
+
+// The build-up of the edge case: 30 / 40 / 30 mm, L Q L, E along 10000, sigma along 10.
+void typeExample(QWidget* form) {
+  setBox(form, "Text3", "10000");
+  setBox(form, "Text6", "10");
+  setBox(form, "Text2(0)", "30");
+  setBox(form, "Text2(1)", "40");
+  setBox(form, "Text2(2)", "30");
+}
+
+int layersShown(QWidget* form) {
+  int n = 0;
+  for (int i = 0; i < 7; ++i) n += shown(form, QStringLiteral("Text2(%1)").arg(i)) ? 1 : 0;
+  return n;
+}
+
+}  // namespace
+
+class PanelWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void opensWithThreeThirdsAlongAcrossAlong();
+  void threeLayersGiveTheEffectiveValues();
+  void allAlongGivesTheValuesAlong();
+  void allAcrossOrNoThicknessGivesNoEffectiveValues();
+  void acrossModulusOnlyChangesTheLabels();
+  void clickOnALayerTurnsIt();
+  void threeToFiveLayers();
+  void layerCountRules_data();
+  void layerCountRules();
+  void continueStoresTheBuildUpAndHandsTheValuesOver();
+};
+
+void PanelWindowTest::opensWithThreeThirdsAlongAcrossAlong() {
+  // 100 / 3 = 33.3 -> 33 mm a layer.
+  Env env;
+  Form22& form = env.panel();
+  QCOMPARE(form.caption(), QStringLiteral("LAY"));
+  QVERIFY(!form.hasCloseBox());
+  QCOMPARE(boxText(&form, "Text1"), QStringLiteral("3"));
+  QCOMPARE(layersShown(&form), 3);
+  for (int i = 0; i < 3; ++i) QCOMPARE(boxText(&form, QStringLiteral("Text2(%1)").arg(i)), QStringLiteral("33"));
+  QCOMPARE(boxText(&form, "Text2(7)"), QStringLiteral("99"));
+  QCOMPARE(boxText(&form, "Text3"), QStringLiteral("8000"));
+  QCOMPARE(boxText(&form, "Text4"), QStringLiteral("300"));
+  QCOMPARE(boxText(&form, "Text6"), QStringLiteral("9"));
+  QVERIFY(shown(&form, "Picture1(0)"));
+  QVERIFY(!shown(&form, "Picture2(0)"));
+  QVERIFY(shown(&form, "Picture2(1)"));
+  QVERIFY(!shown(&form, "Picture1(1)"));
+  QCOMPARE(labelText(&form, "Label9(0)"), QStringLiteral("8000"));
+  QCOMPARE(labelText(&form, "Label9(1)"), QStringLiteral("300"));
+  QVERIFY(shown(&form, "Label6"));
+  QCOMPARE(env.m.LayerDirection[1], std::string("Q"));
+  QCOMPARE(env.m.PanelLayers[calc::kLayerCountCell], std::optional<double>(3));
+  // "Lage 1" is the bottom row.
+  QVERIFY(child<QWidget>(&form, "Text2(0)")->y() > child<QWidget>(&form, "Text2(2)")->y());
+  for (const char* caption :
+       {"Label1", "Label2", "Label4", "Label5", "Label6", "Label8", "Label13", "Label14", "Label15", "Command3"}) {
+    QVERIFY2(wintest::captionFits(child<QWidget>(&form, QString::fromLatin1(caption))), caption);
+  }
+}
+
+// J_L = 78 000 000 mm4, J = 83 333 333 mm4 (see the panel computation's
+// test): E_eff = 10000 × 0.936 = 9360, sigma_eff = 9.36 -> 9.4.
+void PanelWindowTest::threeLayersGiveTheEffectiveValues() {
+  Env env;
+  Form22& form = env.panel();
+  typeExample(&form);
+  QCOMPARE(boxText(&form, "Text2(7)"), QStringLiteral("100"));
+  QCOMPARE(boxText(&form, "Text5"), QStringLiteral("9360"));
+  QCOMPARE(boxText(&form, "Text7"), QStringLiteral("9.4"));
+  QCOMPARE(labelText(&form, "Label9(2)"), QStringLiteral("10000"));
+}
+
+void PanelWindowTest::allAlongGivesTheValuesAlong() {
+  Env env;
+  Form22& form = env.panel();
+  typeExample(&form);
+  clickLayer(&form, "Picture2(1)");
+  QCOMPARE(env.m.LayerDirection[1], std::string("L"));
+  QCOMPARE(boxText(&form, "Text5"), QStringLiteral("10000"));
+  QCOMPARE(boxText(&form, "Text7"), QStringLiteral("10.0"));
+}
+
+void PanelWindowTest::allAcrossOrNoThicknessGivesNoEffectiveValues() {
+  Env env;
+  Form22& form = env.panel();
+  typeExample(&form);
+  clickLayer(&form, "Picture1(0)");
+  clickLayer(&form, "Picture1(2)");
+  QCOMPARE(boxText(&form, "Text5"), QString());
+  QCOMPARE(boxText(&form, "Text7"), QString());
+  // Back along, but every layer 0 mm (or empty): no division by a thickness of 0.
+  clickLayer(&form, "Picture2(0)");
+  for (int i = 0; i < 3; ++i) setBox(&form, QStringLiteral("Text2(%1)").arg(i), "0");
+  QCOMPARE(boxText(&form, "Text2(7)"), QStringLiteral("0"));
+  QCOMPARE(boxText(&form, "Text5"), QString());
+  setBox(&form, "Text2(0)", "");
+  setBox(&form, "Text2(1)", "abc");
+  QCOMPARE(boxText(&form, "Text5"), QString());
+  QCOMPARE(boxText(&form, "Text7"), QString());
+  // Layers whose total is too large for a number: nothing shows "inf" or "nan".
+  for (int i = 0; i < 3; ++i) setBox(&form, QStringLiteral("Text2(%1)").arg(i), "1e308");
+  QCOMPARE(boxText(&form, "Text2(7)"), QString());
+  QCOMPARE(boxText(&form, "Text5"), QString());
+  for (auto* label : form.findChildren<QLabel*>()) {
+    QVERIFY2(!label->text().contains(QLatin1String("inf")) && !label->text().contains(QLatin1String("nan")),
+             qPrintable(label->objectName()));
+  }
+  QCOMPARE(env.messages.count(), 0);
+}
+
+void PanelWindowTest::acrossModulusOnlyChangesTheLabels() {
+  Env env;
+  Form22& form = env.panel();
+  typeExample(&form);
+  setBox(&form, "Text4", "450");
+  QCOMPARE(labelText(&form, "Label9(1)"), QStringLiteral("450"));
+  QCOMPARE(labelText(&form, "Label9(0)"), QStringLiteral("10000"));
+  QCOMPARE(boxText(&form, "Text5"), QStringLiteral("9360"));
+  QCOMPARE(boxText(&form, "Text7"), QStringLiteral("9.4"));
+  // E along changes the labels of the layers along and the effective modulus.
+  setBox(&form, "Text3", "12000");
+  QCOMPARE(labelText(&form, "Label9(2)"), QStringLiteral("12000"));
+  QCOMPARE(boxText(&form, "Text5"), QStringLiteral("11232"));  // 12000 × 0.936
+}
+
+void PanelWindowTest::clickOnALayerTurnsIt() {
+  Env env;
+  Form22& form = env.panel();
+  typeExample(&form);
+  clickLayer(&form, "Picture1(2)");
+  QCOMPARE(env.m.LayerDirection[2], std::string("Q"));
+  QVERIFY(shown(&form, "Picture2(2)"));
+  QVERIFY(!shown(&form, "Picture1(2)"));
+  QCOMPARE(labelText(&form, "Label9(2)"), QStringLiteral("300"));
+  // Layer 1 alone along: its own 1000 × 30³ / 12 + 1000 × 30 × 35² = 39e6 of 83.33e6 -> 0.468.
+  QCOMPARE(boxText(&form, "Text5"), QStringLiteral("4680"));
+  clickLayer(&form, "Picture2(2)");
+  QCOMPARE(env.m.LayerDirection[2], std::string("L"));
+  QVERIFY(shown(&form, "Picture1(2)"));
+  QCOMPARE(boxText(&form, "Text5"), QStringLiteral("9360"));
+}
+
+void PanelWindowTest::threeToFiveLayers() {
+  Env env;
+  Form22& form = env.panel();
+  typeExample(&form);
+  setBox(&form, "Text1", "5");
+  QCOMPARE(layersShown(&form), 5);
+  for (int i = 0; i < 5; ++i) QCOMPARE(boxText(&form, QStringLiteral("Text2(%1)").arg(i)), QString());
+  QCOMPARE(boxText(&form, "Text2(7)"), QStringLiteral("0"));
+  QCOMPARE(env.m.LayerDirection[0], std::string("L"));
+  QCOMPARE(env.m.LayerDirection[1], std::string("Q"));
+  QCOMPARE(env.m.LayerDirection[3], std::string("L"));
+  QCOMPARE(env.m.LayerDirection[4], std::string("L"));
+  QVERIFY(shown(&form, "Picture1(4)"));
+  QVERIFY(shown(&form, "Label7(4)"));
+  QVERIFY(!shown(&form, "Label6"));
+  QCOMPARE(boxText(&form, "Text5"), QString());
+  // Back to 4: layer 5 loses its direction, the hint returns.
+  setBox(&form, "Text1", "4");
+  QCOMPARE(env.m.LayerDirection[4], std::string());
+  QVERIFY(shown(&form, "Label6"));
+  QVERIFY(!shown(&form, "Picture1(4)"));
+}
+
+void PanelWindowTest::layerCountRules_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("shownText");
+  QTest::addColumn<int>("layers");
+  QTest::addColumn<bool>("hint");
+  QTest::newRow("above 7") << "9"
+                           << "7" << 7 << false;
+  QTest::newRow("empty") << ""
+                         << "0" << 0 << true;
+  // Text is read by its leading number, the hint included.
+  QTest::newRow("text") << "abc"
+                        << "abc" << 0 << true;
+  QTest::newRow("number with text") << "5 Lagen"
+                                    << "5 Lagen" << 5 << false;
+  QTest::newRow("fraction") << "4.5"
+                            << "4.5" << 4 << true;
+  QTest::newRow("negative") << "-2"
+                            << "-2" << 0 << true;
+  QTest::newRow("huge") << "1e308"
+                        << "7" << 7 << false;
+}
+
+void PanelWindowTest::layerCountRules() {
+  QFETCH(QString, typed);
+  QFETCH(QString, shownText);
+  QFETCH(int, layers);
+  QFETCH(bool, hint);
+  Env env;
+  Form22& form = env.panel();
+  setBox(&form, "Text1", typed);
+  QCOMPARE(boxText(&form, "Text1"), shownText);
+  QCOMPARE(layersShown(&form), layers);
+  QCOMPARE(shown(&form, "Label6"), hint);
+  QCOMPARE(boxText(&form, "Text5"), QString());
+  QCOMPARE(env.messages.count(), 0);
+}
+
+void PanelWindowTest::continueStoresTheBuildUpAndHandsTheValuesOver() {
+  Env env;
+  Form22& form = env.panel();
+  typeExample(&form);
+  setBox(&form, "Text1", "4");
+  setBox(&form, "Text2(0)", "30");
+  setBox(&form, "Text2(1)", "40");
+  setBox(&form, "Text2(2)", "30");
+  setBox(&form, "Text2(3)", "");
+  QCOMPARE(boxText(&form, "Text5"), QStringLiteral("9360"));
+  QTest::mouseClick(child<QWidget>(&form, "Command3"), Qt::LeftButton);
+  QVERIFY(form.isUnloaded());
+  const model::DesignModel& m = env.m;
+  QCOMPARE(m.PanelLayers[calc::kLayerCountCell], std::optional<double>(4));
+  QCOMPARE(m.PanelLayers[1], std::optional<double>(40));
+  QVERIFY(!m.PanelLayers[3].has_value());
+  QCOMPARE(m.PanelLayers[calc::kPanelThicknessCell], std::optional<double>(100));
+  QCOMPARE(m.LayerDirection[3], std::string("L"));
+  QVERIFY(m.Design.Panel.Continued);
+  QCOMPARE(m.Design.Panel.EffectiveEModulus, std::optional<double>(9360));
+  QCOMPARE(m.Design.Panel.EffectiveBending, std::optional<double>(9.4));
+  // Opened again, it shows what was stored.
+  wintest::destroyUnloaded();
+  Form22& again = env.panel();
+  QCOMPARE(boxText(&again, "Text1"), QStringLiteral("4"));
+  QCOMPARE(boxText(&again, "Text2(1)"), QStringLiteral("40"));
+  QCOMPARE(boxText(&again, "Text2(3)"), QString());
+  QVERIFY(shown(&again, "Text2(3)"));
+}
+
+QTEST_MAIN(PanelWindowTest)
+#include "panel_window_test.moc"
