@@ -410,8 +410,9 @@ void UniformLoadsWindowTest::uprightRoofShowsNoTotals() {
   QCOMPARE(box(form, "Text22")->text(), QString());
   QCOMPARE(box(form, "Text26")->text(), QString());
   QCOMPARE(s.m.UniformLoad[1], stored);
+  // The window says why it has no line load.
   child<forms::CommandButton>(form, "Command1")->click();
-  QCOMPARE(s.messages.texts(), QStringList{QStringLiteral("Gleichlast ist Null!")});
+  QCOMPARE(s.messages.texts(), QStringList{QStringLiteral("Die Dachneigung muss kleiner als 90 Grad sein!")});
   QVERIFY(windows::loaded<Form5>(s.ctx));
 }
 
