@@ -30,6 +30,7 @@ std::string_view InputErrorMessage(InputError error) {
     case InputError::RestraintSpacingTooLarge: return "Der Abstand der Kipphalterung darf höchstens 1000 m betragen!";
     case InputError::SectionOutOfRange: return "Breite und Höhe müssen zwischen 10 und 10000 mm liegen!";
     case InputError::PitchNegative: return "Die Dachneigung darf nicht negativ sein!";
+    case InputError::RoofShapeFactorOutOfRange: return "Der Dachformbeiwert muss zwischen 0 und 10 liegen!";
     case InputError::ResultNotFinite: return "Die Schnittkräfte sind für eine Bemessung zu gross!";
   }
   return "";
@@ -71,6 +72,12 @@ InputError CheckRoofPitch(double pitch) {
   if (!std::isfinite(pitch)) return InputError::NonFinite;
   if (pitch < 0) return InputError::PitchNegative;
   if (!(pitch < 90)) return InputError::PitchNotBelowRightAngle;
+  return InputError::None;
+}
+
+InputError CheckRoofShapeFactor(double factor) {
+  if (!std::isfinite(factor)) return InputError::NonFinite;
+  if (factor < 0 || factor > kLargestRoofShapeFactor) return InputError::RoofShapeFactorOutOfRange;
   return InputError::None;
 }
 

@@ -45,16 +45,17 @@ enum class InputError {
   WidthNotPositive,             // proposal width 0 or less
   NetHeightNotPositive,         // proposal height does not exceed the notch allowance
   // Values far outside timber design (see the limits below).
-  BaseValueTooLarge,         // sigma or tau above kLargestStress, E above kLargestEModulus
-  HeightStepTooLarge,        // the height step above kLargestHeightStep
-  CoefficientTooLarge,       // Cd or Cw above kLargestCoefficient
-  DeflectionLimitTooLarge,   // W above kLargestDeflectionLimit
-  CreepFactorTooLarge,       // the creep factor above kLargestCreepFactor
-  NotchDepthTooLarge,        // the notch depth above kLargestNotchDepth
-  RestraintSpacingTooLarge,  // the restraint spacing above kLargestRestraintSpacing
-  SectionOutOfRange,         // proposal width or height outside kSmallestSection..kLargestSection
-  PitchNegative,             // roof pitch below 0
-  ResultNotFinite,           // the sizing overflows: the member's forces are beyond any section
+  BaseValueTooLarge,          // sigma or tau above kLargestStress, E above kLargestEModulus
+  HeightStepTooLarge,         // the height step above kLargestHeightStep
+  CoefficientTooLarge,        // Cd or Cw above kLargestCoefficient
+  DeflectionLimitTooLarge,    // W above kLargestDeflectionLimit
+  CreepFactorTooLarge,        // the creep factor above kLargestCreepFactor
+  NotchDepthTooLarge,         // the notch depth above kLargestNotchDepth
+  RestraintSpacingTooLarge,   // the restraint spacing above kLargestRestraintSpacing
+  SectionOutOfRange,          // proposal width or height outside kSmallestSection..kLargestSection
+  PitchNegative,              // roof pitch below 0
+  RoofShapeFactorOutOfRange,  // roof shape coefficient below 0 or above kLargestRoofShapeFactor
+  ResultNotFinite,            // the sizing overflows: the member's forces are beyond any section
 };
 
 // Limits beyond "greater than 0".  Values far outside timber design are
@@ -71,11 +72,15 @@ inline constexpr double kLargestEModulus = 1'000'000;      // N/mm2
 inline constexpr double kLargestHeightStep = 1000;         // mm
 inline constexpr double kLargestCoefficient = 2;           // Cd and Cw
 inline constexpr double kLargestDeflectionLimit = 10'000;  // W of l / W
-inline constexpr double kLargestCreepFactor = 10;          //
+inline constexpr double kLargestCreepFactor = 10;
 inline constexpr double kLargestNotchDepth = 1000;         // mm
 inline constexpr double kLargestRestraintSpacing = 1000;   // m
 inline constexpr double kSmallestSection = 10;             // mm, proposal width and height
 inline constexpr double kLargestSection = 10'000;          // mm
+// Snow on a roof is the ground's snow times a shape coefficient of 0 to
+// about 2 (drifts at steps in a roof up to 4).  A negative one would take
+// snow off the roof; the uniform-load window refuses both.
+inline constexpr double kLargestRoofShapeFactor = 10;
 
 // The German message a window shows for a refused computation
 // (empty for InputError::None).
@@ -109,6 +114,10 @@ InputError CheckBaseValues(double allowableBending, double eModulus, double allo
 // 0 PitchNegative, from 90 on PitchNotBelowRightAngle (the roof has no plan
 // area, or lies on its back), NonFinite for a value that is not a number.
 InputError CheckRoofPitch(double pitch);
+
+// The roof shape coefficient on the snow load: 0 to kLargestRoofShapeFactor
+// (RoofShapeFactorOutOfRange), NonFinite for a value that is not a number.
+InputError CheckRoofShapeFactor(double factor);
 
 struct GoverningDeflection {
   bool SpanGoverns = false;     // false: the cantilever governs (ties included)

@@ -70,6 +70,7 @@ class UniformLoadsWindowTest : public QObject {
   void uprightRoofShowsNoTotals();
   void pitchOutsideZeroToARightAngleIsRefused_data();
   void pitchOutsideZeroToARightAngleIsRefused();
+  void typedCoefficientOutsideZeroToTenIsRefused();
 };
 
 void UniformLoadsWindowTest::showsModelessCentredWithoutCloseBox() {
@@ -462,6 +463,29 @@ void UniformLoadsWindowTest::pitchOutsideZeroToARightAngleIsRefused() {
   QVERIFY(near(s.m.UniformLoad[1], std::sqrt(2.0), 1e-9));
   child<forms::CommandButton>(form, "Command1")->click();
   QVERIFY(!windows::loaded<Form5>(s.ctx));
+  QCOMPARE(s.messages.count(), 2);
+}
+
+// A typed coefficient of -0.5 took snow off the roof without a word.
+void UniformLoadsWindowTest::typedCoefficientOutsideZeroToTenIsRefused() {
+  Session s("S");
+  Form5& form = s.open();
+  box(form, "Text23")->setText(QStringLiteral("1000"));
+  box(form, "Text27")->setText(QStringLiteral("1"));
+  child<forms::CommandButton>(form, "Command2")->click();
+  Form16* roof = windows::loaded<Form16>(s.ctx);
+  QVERIFY(roof);
+  child<forms::OptionButton>(*roof, "Option3")->click();
+  for (const char* typed : {"-0.5", "1e308"}) {
+    box(*roof, "Text2")->setText(QString::fromLatin1(typed));
+    child<forms::CommandButton>(*roof, "Command1")->click();
+    QVERIFY(windows::loaded<Form16>(s.ctx) == roof);
+  }
+  QCOMPARE(s.messages.texts(), QStringList(2, QStringLiteral("Der Dachformbeiwert muss zwischen 0 und 10 liegen!")));
+  box(*roof, "Text2")->setText(QStringLiteral("2.5"));
+  child<forms::CommandButton>(*roof, "Command1")->click();
+  QVERIFY(!windows::loaded<Form16>(s.ctx));
+  QCOMPARE(box(form, "Text13")->text(), QStringLiteral("2.5"));
   QCOMPARE(s.messages.count(), 2);
 }
 
