@@ -117,6 +117,7 @@ class GeneralLoadsWindowTest : public QObject {
   void pointLoadBeforeTheRightCantileverIsRefused();
   void partialLoadPastTheLeftCantileverIsRefused();
   void savingALoadOffItsFieldKeepsTheEditMode();
+  void loadOnASpanWithoutLengthIsRefused();
 };
 
 void GeneralLoadsWindowTest::opensModalWithItsStartState() {
@@ -618,6 +619,23 @@ void GeneralLoadsWindowTest::savingALoadOffItsFieldKeepsTheEditMode() {
   QCOMPARE(box(form, "Text4")->text(), QStringLiteral("-0.5"));
   QCOMPARE(form.editor().row(2).LoadValue1, 2.0);
   QCOMPARE(form.editor().row(2).LoadPosition, 1.0);
+}
+
+// Opened before the span lengths were typed: a load on a span of no length
+// cannot be placed, and the message says what is missing.
+void GeneralLoadsWindowTest::loadOnASpanWithoutLengthIsRefused() {
+  Session s;
+  s.m.SpanLength[1] = 0;
+  Form3& form = s.open();
+  enter(form, "Option2", "3");
+  QCOMPARE(s.messages.texts(), QStringList{QStringLiteral("Feldlänge ist 0!")});
+  QCOMPARE(box(form, "Text2")->text(), QStringLiteral("3"));
+  QCOMPARE(box(form, "Text5")->text(), QStringLiteral("1"));
+  // Span 2 has its 5 m.
+  option(form, "Option8")->click();
+  button(form, "Command2")->click();
+  QCOMPARE(s.messages.count(), 1);
+  QCOMPARE(form.editor().row(1).LoadSpan, 2);
 }
 
 QTEST_MAIN(GeneralLoadsWindowTest)
