@@ -69,6 +69,7 @@ class DesignFlowTest : public QObject {
 
  private slots:
   void fromTheMainWindowToAGltTableAndBack();
+  void weiterAnalysesTheUniformLoadTheOpenWindowShows();
 };
 
 void DesignFlowTest::fromTheMainWindowToAGltTableAndBack() {
@@ -166,6 +167,66 @@ void DesignFlowTest::fromTheMainWindowToAGltTableAndBack() {
   press(results, "Command1");  // "Zurück"
   QVERIFY(!main.isHidden());
   QVERIFY(windows::loaded<windows::Form2>(ctx) == nullptr || windows::loaded<windows::Form2>(ctx)->isHidden());
+}
+
+// With the uniform-load window still open and its totals empty (a pitch of
+// 90 degrees), "Weiter" analysed the 2.93 kN/m stored earlier while typing.
+// The analysis runs with the line load the open window shows or not at all.
+void DesignFlowTest::weiterAnalysesTheUniformLoadTheOpenWindowShows() {
+  QTemporaryDir dir;
+  QVERIFY(QFile::copy(QStringLiteral(DIMTRA_DATA_DIR "/grundw.cfg"), dir.filePath(QStringLiteral("grundw.cfg"))));
+  wintest::Session session;
+  model::DesignModel& m = session.m;
+  forms::RecordingMessageBoxes& messages = session.messages;
+  windows::Context& ctx = session.ctx;
+  ctx.programDir = dir.path();
+  auto& main = windows::load<windows::Form1>(ctx);
+  main.showModeless();
+  messages.clear();
+
+  // A rafter of one 4 m span, 2.93 kN/m2 at 1 m spacing and 0 degrees: stored while typed.
+  choose(&main, "Option11");
+  type(&main, "Text1", "1");
+  type(&main, "Text4(0)", "4");
+  press(&main, "Command4");
+  auto* uniform = windows::loaded<windows::Form5>(ctx);
+  QVERIFY(uniform != nullptr);
+  type(uniform, "Text7", "2.93");
+  type(uniform, "Text27", "1");
+  QCOMPARE(m.UniformLoad[1], 2.93);
+
+  // 90 degrees: the window shows no totals; "Weiter" says why and analyses nothing.
+  type(uniform, "Text21", "90");
+  QCOMPARE(control<forms::TextBox>(uniform, "Text26")->text(), QString());
+  press(&main, "Command2");
+  QCOMPARE(messages.texts(), QStringList{QStringLiteral("Die Dachneigung muss kleiner als 90 Grad sein!")});
+  QCOMPARE(m.SupportReaction[1][1], 0.0);
+  QVERIFY(!main.isHidden());
+  QVERIFY(windows::loaded<windows::Form4>(ctx) == nullptr);
+  QVERIFY(windows::loaded<windows::Form5>(ctx) == uniform);
+
+  // An empty spacing: a line load of 0 shown, so none is analysed either.
+  type(uniform, "Text21", "60");
+  type(uniform, "Text27", "");
+  messages.clear();
+  press(&main, "Command2");
+  QCOMPARE(messages.texts(), QStringList{QStringLiteral("Gleichlast ist 0! (Eigenlast?)")});
+  QCOMPARE(m.UniformLoad[1], 0.0);
+  QCOMPARE(m.SupportReaction[1][1], 0.0);
+  QVERIFY(windows::loaded<windows::Form5>(ctx) == uniform);
+
+  // 60 degrees at 1 m: 2.93 / cos 60° = 5.86 kN/m; the window closes with
+  // its loads and the analysis carries them: R = 5.86 * 4 / 2 = 11.72 kN.
+  type(uniform, "Text27", "1");
+  messages.clear();
+  press(&main, "Command2");
+  // (The moment of a single span governs inside it: the design results
+  // window, loaded for the design path, says that the notch cannot govern.)
+  QCOMPARE(messages.texts(), QStringList{QStringLiteral("Kerve ist nicht massgebend.")});
+  QVERIFY(windows::loaded<windows::Form5>(ctx) == nullptr || windows::loaded<windows::Form5>(ctx)->isUnloaded());
+  QVERIFY(std::abs(m.UniformLoad[1] - 5.86) < 1e-9);
+  QVERIFY(std::abs(m.SupportReaction[1][1] - 11.72) < 1e-9);
+  QVERIFY(main.isHidden());
 }
 
 QTEST_MAIN(DesignFlowTest)

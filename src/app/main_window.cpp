@@ -389,9 +389,12 @@ bool Form1::validateInput() {
 }
 
 void Form1::continueClicked() {
+  // The analysis runs with the line load an open uniform-load window shows.
+  if (!matchOpenUniformLoads(ctx_)) return;
   model::ClearCantileverResults(m_);
   readSpans();
   if (!validateInput()) return;
+  closeUniformLoads(ctx_);
   model::RunAnalysis(m_);
   continueDesignPath();
 }

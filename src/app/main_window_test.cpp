@@ -64,6 +64,15 @@ struct Fixture : wintest::Session {
   forms::OptionButton* option(const QString& name) const { return find<forms::OptionButton>(name); }
   forms::CommandButton* button(const QString& name) const { return find<forms::CommandButton>(name); }
 
+  // A uniform load of q kN/m typed into the uniform-load window that
+  // "Gleichlast über alle Felder" opened: the self weight of members 1 m apart.
+  void enterUniformLoad(const QString& q) {
+    auto* uniform = windows::loaded<windows::Form5>(ctx);
+    QVERIFY(uniform != nullptr);
+    uniform->findChild<forms::TextBox*>(QStringLiteral("Text9"))->setText(q);
+    uniform->findChild<forms::TextBox*>(QStringLiteral("Text27"))->setText(QStringLiteral("1"));
+  }
+
   // Leaves the general loads editor, opened modal by "Andere Lasten", through its "Weiter".
   void closeGeneralLoads() {
     auto* editor = windows::loaded<windows::Form3>(ctx);
@@ -549,7 +558,7 @@ void MainWindowTest::continueRefusesBadLengths() {
   }
   f.enterSpans(lengths);
   f.button(QStringLiteral("Command4"))->click();
-  f.m.UniformLoad[1] = 10;
+  f.enterUniformLoad(QStringLiteral("10"));
   f.button(QStringLiteral("Command2"))->click();
   QCOMPARE(f.messages.texts(), expected);
   QCOMPARE(f.messages.last().title, QStringLiteral("Fehler"));
@@ -602,7 +611,7 @@ void MainWindowTest::continueRunsTheAnalysis() {
   if (!rightCantilever.isEmpty()) f.box(QStringLiteral("Text3"))->setText(rightCantilever);
   f.enterSpans(lengths);
   f.button(QStringLiteral("Command4"))->click();
-  f.m.UniformLoad[1] = 10;  // what the uniform-load window writes
+  f.enterUniformLoad(QStringLiteral("10"));
 
   f.button(QStringLiteral("Command2"))->click();
   QCOMPARE(f.messages.count(), 0);
@@ -623,7 +632,7 @@ void MainWindowTest::newProjectResetsWindowAndModel() {
   f.box(QStringLiteral("Text6"))->setText(QStringLiteral("30"));
   f.enterSpans({"4", "5", "3"});
   f.button(QStringLiteral("Command4"))->click();
-  f.m.UniformLoad[1] = 10;
+  f.enterUniformLoad(QStringLiteral("10"));
   f.m.LoadCount[1] = 1;
   f.m.LoadTable[1][1] = model::Load{2, model::kPointLoad, 10, 0, 2, 0};
   f.button(QStringLiteral("Command2"))->click();

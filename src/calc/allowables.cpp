@@ -10,6 +10,14 @@ namespace {
 constexpr double kSizeExponent = 0.11111111;
 }  // namespace
 
+InputError CheckTilt(const TiltInput& tilt) {
+  for (double v : {tilt.TiltMode, tilt.RestraintSpacing, tilt.LeftCantilever, tilt.RightCantilever}) {
+    if (!std::isfinite(v)) return InputError::NonFinite;
+  }
+  if (tilt.RestraintSpacing > kLargestRestraintSpacing) return InputError::RestraintSpacingTooLarge;
+  return InputError::None;
+}
+
 double SizeFactor(double height) {
   if (!(height > 0)) return 1.0;
   return std::min(std::pow(300.0 / height, kSizeExponent), 1.0);

@@ -6,6 +6,8 @@
 // lengths in m, stresses in N/mm2.
 #pragma once
 
+#include "calc/design_actions.h"
+
 namespace calc {
 
 // TiltMode values: compression edge held throughout, or held by lateral
@@ -19,6 +21,13 @@ struct TiltInput {
   double LeftCantilever = 0;    // m; 0 = none
   double RightCantilever = 0;   // m; 0 = none
 };
+
+// The lateral restraint settings the sizing accepts: NonFinite for a value
+// that is not a number, RestraintSpacingTooLarge for a spacing above
+// kLargestRestraintSpacing.  A spacing of 0 or less means that none is
+// given (kappa_D is then 1), as the coefficients window leaves it when its
+// box is empty.
+InputError CheckTilt(const TiltInput& tilt);
 
 // Height factor c_h = (300 / h)^(1/9), never above 1: deep sections have a
 // lower bending strength.  h of 0 or less is the limit of the formula, 1.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "calc/rounding.h"
 
 namespace {
@@ -10,6 +12,21 @@ using calc::TiltInput;
 
 constexpr double kFactorTol = 0.0001;
 constexpr double kStressTol = 0.001;  // N/mm2
+
+TEST(CheckTilt, RestraintSpacingUpToTheLongestSpan) {
+  TiltInput tilt;
+  tilt.TiltMode = calc::kTiltModeRestraints;
+  for (double spacing : {0.0, -1.0, 4.0, 1000.0}) {
+    tilt.RestraintSpacing = spacing;
+    EXPECT_EQ(calc::CheckTilt(tilt), calc::InputError::None) << spacing;
+  }
+  for (double spacing : {1000.5, 99999999.0}) {
+    tilt.RestraintSpacing = spacing;
+    EXPECT_EQ(calc::CheckTilt(tilt), calc::InputError::RestraintSpacingTooLarge) << spacing;
+  }
+  tilt.RestraintSpacing = std::nan("");
+  EXPECT_EQ(calc::CheckTilt(tilt), calc::InputError::NonFinite);
+}
 
 TEST(SizeFactor, ShownAsTheWindowShowsIt) {
   // (300 / 600)^(1/9) = 0.5^0.1111 = 0.9259 -> "0.93"

@@ -20,6 +20,18 @@ std::string_view InputErrorMessage(InputError error) {
     case InputError::WidthRowCountOutOfRange: return "Die Anzahl Breiten ist ungültig!";
     case InputError::WidthNotPositive: return "Die Breite muss grösser als 0 sein!";
     case InputError::NetHeightNotPositive: return "Die Höhe muss grösser als die Kerve sein!";
+    case InputError::BaseValueTooLarge:
+      return "Sigma und Tau dürfen höchstens 1000 N/mm2, der E-Modul höchstens 1000000 N/mm2 betragen!";
+    case InputError::HeightStepTooLarge: return "Das Höhenraster der Grundwerte darf höchstens 1000 mm betragen!";
+    case InputError::CoefficientTooLarge: return "Die Beiwerte Dauer und Feuchte dürfen höchstens 2 betragen!";
+    case InputError::DeflectionLimitTooLarge: return "W zul darf höchstens 10000 betragen!";
+    case InputError::CreepFactorTooLarge: return "Kriechen darf höchstens 10 betragen!";
+    case InputError::NotchDepthTooLarge: return "Die Kerve darf höchstens 1000 mm betragen!";
+    case InputError::RestraintSpacingTooLarge: return "Der Abstand der Kipphalterung darf höchstens 1000 m betragen!";
+    case InputError::SectionOutOfRange: return "Breite und Höhe müssen zwischen 10 und 10000 mm liegen!";
+    case InputError::PitchNegative: return "Die Dachneigung darf nicht negativ sein!";
+    case InputError::RoofShapeFactorOutOfRange: return "Der Dachformbeiwert muss zwischen 0 und 10 liegen!";
+    case InputError::ResultNotFinite: return "Die Schnittkräfte sind für eine Bemessung zu gross!";
   }
   return "";
 }
@@ -38,9 +50,34 @@ InputError ValidateActions(const ActionsInput& in) {
     return InputError::DeflectionLengthNotPositive;
   }
   if (!(in.CreepFactor > 0)) return InputError::CreepFactorNotPositive;
+  if (in.CreepFactor > kLargestCreepFactor) return InputError::CreepFactorTooLarge;
   if (in.Kind == MemberKind::Rafter && !(in.PitchCosine > 0)) {
     return InputError::PitchNotBelowRightAngle;
   }
+  return InputError::None;
+}
+
+InputError CheckBaseValues(double allowableBending, double eModulus, double allowableShear) {
+  for (double v : {allowableBending, eModulus, allowableShear}) {
+    if (!std::isfinite(v)) return InputError::NonFinite;
+  }
+  if (!(allowableBending > 0) || !(eModulus > 0) || !(allowableShear > 0)) return InputError::BaseValueNotPositive;
+  if (allowableBending > kLargestStress || allowableShear > kLargestStress || eModulus > kLargestEModulus) {
+    return InputError::BaseValueTooLarge;
+  }
+  return InputError::None;
+}
+
+InputError CheckRoofPitch(double pitch) {
+  if (!std::isfinite(pitch)) return InputError::NonFinite;
+  if (pitch < 0) return InputError::PitchNegative;
+  if (!(pitch < 90)) return InputError::PitchNotBelowRightAngle;
+  return InputError::None;
+}
+
+InputError CheckRoofShapeFactor(double factor) {
+  if (!std::isfinite(factor)) return InputError::NonFinite;
+  if (factor < 0 || factor > kLargestRoofShapeFactor) return InputError::RoofShapeFactorOutOfRange;
   return InputError::None;
 }
 

@@ -44,7 +44,43 @@ enum class InputError {
   WidthRowCountOutOfRange,      // rows not within 1..7
   WidthNotPositive,             // proposal width 0 or less
   NetHeightNotPositive,         // proposal height does not exceed the notch allowance
+  // Values far outside timber design (see the limits below).
+  BaseValueTooLarge,          // sigma or tau above kLargestStress, E above kLargestEModulus
+  HeightStepTooLarge,         // the height step above kLargestHeightStep
+  CoefficientTooLarge,        // Cd or Cw above kLargestCoefficient
+  DeflectionLimitTooLarge,    // W above kLargestDeflectionLimit
+  CreepFactorTooLarge,        // the creep factor above kLargestCreepFactor
+  NotchDepthTooLarge,         // the notch depth above kLargestNotchDepth
+  RestraintSpacingTooLarge,   // the restraint spacing above kLargestRestraintSpacing
+  SectionOutOfRange,          // proposal width or height outside kSmallestSection..kLargestSection
+  PitchNegative,              // roof pitch below 0
+  RoofShapeFactorOutOfRange,  // roof shape coefficient below 0 or above kLargestRoofShapeFactor
+  ResultNotFinite,            // the sizing overflows: the member's forces are beyond any section
 };
+
+// Limits beyond "greater than 0".  Values far outside timber design are
+// refused rather than sized, so that no window, report or batch result
+// shows a table of absurd sections.  Each limit lies well beyond what the
+// timber codes use: allowable stresses of 1 to 30 N/mm2 and moduli of 5000
+// to 20000 N/mm2 (steel: 240 and 210000), height steps of 10 to 80 mm,
+// duration and moisture coefficients of 0.6 to 1.4 (2.0 for impact loads in
+// the American NDS), deflection limits l/150 to l/1000, creep factors of 1
+// to 3, lateral restraints no farther apart than the longest span the
+// analysis takes (1000 m), sections of a few centimetres to a few metres.
+inline constexpr double kLargestStress = 1000;             // sigma and tau, N/mm2
+inline constexpr double kLargestEModulus = 1'000'000;      // N/mm2
+inline constexpr double kLargestHeightStep = 1000;         // mm
+inline constexpr double kLargestCoefficient = 2;           // Cd and Cw
+inline constexpr double kLargestDeflectionLimit = 10'000;  // W of l / W
+inline constexpr double kLargestCreepFactor = 10;
+inline constexpr double kLargestNotchDepth = 1000;         // mm
+inline constexpr double kLargestRestraintSpacing = 1000;   // m
+inline constexpr double kSmallestSection = 10;             // mm, proposal width and height
+inline constexpr double kLargestSection = 10'000;          // mm
+// Snow on a roof is the ground's snow times a shape coefficient of 0 to
+// about 2 (drifts at steps in a roof up to 4).  A negative one would take
+// snow off the roof; the uniform-load window refuses both.
+inline constexpr double kLargestRoofShapeFactor = 10;
 
 // The German message a window shows for a refused computation
 // (empty for InputError::None).
@@ -66,8 +102,22 @@ struct ActionsInput {
 };
 
 // Checks the envelope and the deflection settings for values that would
-// divide by zero or take roots of negative numbers further on.
+// divide by zero or take roots of negative numbers further on, and a creep
+// factor above kLargestCreepFactor.
 InputError ValidateActions(const ActionsInput& in);
+
+// Sigma, E and tau of the base values: NonFinite, BaseValueNotPositive
+// (0 or less) or BaseValueTooLarge.
+InputError CheckBaseValues(double allowableBending, double eModulus, double allowableShear);
+
+// The roof pitch of a rafter in degrees, 0 up to, not including, 90: below
+// 0 PitchNegative, from 90 on PitchNotBelowRightAngle (the roof has no plan
+// area, or lies on its back), NonFinite for a value that is not a number.
+InputError CheckRoofPitch(double pitch);
+
+// The roof shape coefficient on the snow load: 0 to kLargestRoofShapeFactor
+// (RoofShapeFactorOutOfRange), NonFinite for a value that is not a number.
+InputError CheckRoofShapeFactor(double factor);
 
 struct GoverningDeflection {
   bool SpanGoverns = false;     // false: the cantilever governs (ties included)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using calc::ActionsInput;
@@ -87,6 +89,29 @@ TEST(MemberKindFromCode, Letters) {
   EXPECT_EQ(calc::MemberKindFromCode("T"), MemberKind::Beam);
   EXPECT_EQ(calc::MemberKindFromCode("S"), MemberKind::Rafter);
   EXPECT_EQ(calc::MemberKindFromCode("P"), MemberKind::Slab);
+}
+
+TEST(CheckRoofPitch, FromZeroUpToNotIncludingARightAngle) {
+  using calc::InputError;
+  for (double pitch : {0.0, 30.0, 89.9}) EXPECT_EQ(calc::CheckRoofPitch(pitch), InputError::None) << pitch;
+  for (double pitch : {-0.1, -80.0}) EXPECT_EQ(calc::CheckRoofPitch(pitch), InputError::PitchNegative) << pitch;
+  for (double pitch : {90.0, 270.0, 360.0}) {
+    EXPECT_EQ(calc::CheckRoofPitch(pitch), InputError::PitchNotBelowRightAngle) << pitch;
+  }
+  EXPECT_EQ(calc::CheckRoofPitch(std::nan("")), InputError::NonFinite);
+  EXPECT_EQ(calc::InputErrorMessage(InputError::PitchNegative), "Die Dachneigung darf nicht negativ sein!");
+}
+
+TEST(CheckBaseValues, PositiveAndWithinTheLimits) {
+  using calc::InputError;
+  EXPECT_EQ(calc::CheckBaseValues(14, 11000, 1.2), InputError::None);
+  EXPECT_EQ(calc::CheckBaseValues(1000, 1'000'000, 1000), InputError::None);
+  EXPECT_EQ(calc::CheckBaseValues(0, 11000, 1.2), InputError::BaseValueNotPositive);
+  EXPECT_EQ(calc::CheckBaseValues(14, 11000, -1.2), InputError::BaseValueNotPositive);
+  EXPECT_EQ(calc::CheckBaseValues(99999999, 11000, 1.2), InputError::BaseValueTooLarge);
+  EXPECT_EQ(calc::CheckBaseValues(14, 1'000'001, 1.2), InputError::BaseValueTooLarge);
+  EXPECT_EQ(calc::CheckBaseValues(14, 11000, 1000.5), InputError::BaseValueTooLarge);
+  EXPECT_EQ(calc::CheckBaseValues(14, std::nan(""), 1.2), InputError::NonFinite);
 }
 
 }  // namespace

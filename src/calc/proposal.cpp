@@ -7,6 +7,28 @@
 
 namespace calc {
 
+namespace {
+
+// Values far outside timber design (the limits of design_actions.h).
+// Base values and coefficients of 0 are left to the two messages of the
+// check itself; negative ones are refused as the width table refuses them.
+InputError CheckRanges(const ProposalInput& in) {
+  for (double v : {in.Width, in.Height}) {
+    if (v < kSmallestSection || v > kLargestSection) return InputError::SectionOutOfRange;
+  }
+  if (in.AllowableBending < 0 || in.EModulus < 0 || in.AllowableShear < 0) return InputError::BaseValueNotPositive;
+  if (in.AllowableBending > kLargestStress || in.AllowableShear > kLargestStress || in.EModulus > kLargestEModulus) {
+    return InputError::BaseValueTooLarge;
+  }
+  if (in.DurationFactor < 0 || in.MoistureFactor < 0) return InputError::CoefficientNotPositive;
+  if (in.DurationFactor > kLargestCoefficient || in.MoistureFactor > kLargestCoefficient) {
+    return InputError::CoefficientTooLarge;
+  }
+  return CheckTilt(in.Tilt);
+}
+
+}  // namespace
+
 ProposalResult CheckProposal(const ProposalInput& in) {
   ProposalResult r;
   for (double v : {in.Width, in.Height, in.NotchAllowance, in.AllowableBending, in.EModulus, in.AllowableShear,
@@ -28,6 +50,8 @@ ProposalResult CheckProposal(const ProposalInput& in) {
     r.Error = InputError::NetHeightNotPositive;
     return r;
   }
+  r.Error = CheckRanges(in);
+  if (r.Error != InputError::None) return r;
   r.Error = ValidateActions(in.Actions);
   if (r.Error != InputError::None) return r;
   r.NetHeight = netHeight;
@@ -54,6 +78,14 @@ ProposalResult CheckProposal(const ProposalInput& in) {
   r.DeflectionRatio = DeflectionRatio(r.DesignDEJ, r.DeflectionLength, in.EModulus, inertia);
   r.BendingStress = BendingStressOf(r.DesignMoment, in.Width, netHeight);
   r.ShearStress = ShearStressOf(r.DesignShear, in.Width, netHeight);
+  for (double v : {r.AllowableBendingStress, r.AllowableShearStress, r.BendingStress, r.ShearStress, r.DesignMoment,
+                   r.DesignShear, r.DesignDEJ, r.DeflectionRatio.value_or(0.0)}) {
+    if (!std::isfinite(v)) {
+      ProposalResult refused;
+      refused.Error = InputError::ResultNotFinite;
+      return refused;
+    }
+  }
   return r;
 }
 

@@ -6,9 +6,12 @@
 // The check stops early in two ways:
 //   - Error != InputError::None: the input cannot be checked at all
 //     (b of 0 or less: WidthNotPositive; h - NotchAllowance of 0 or less:
-//     NetHeightNotPositive; a number not finite; or an envelope/deflection
-//     setting refused by ValidateActions).  All results are 0 and
-//     StressesComputed is false.
+//     NetHeightNotPositive; a number not finite; b or h outside 10 to
+//     10000 mm: SectionOutOfRange; negative base values or coefficients,
+//     or ones above the limits of design_actions.h; a restraint spacing
+//     refused by CheckTilt; an envelope/deflection setting refused by
+//     ValidateActions; forces that overflow the check: ResultNotFinite).
+//     All results are 0 and StressesComputed is false.
 //   - FactorsZero ("C-Werte sind teilweise auf 0 gesetzt!") and/or
 //     BaseValuesZero ("Sigma, E-Modul oder Tau sind 0!"): the two factors,
 //     k, DesignDEJ and DeflectionLength are given, the allowables, the

@@ -2,6 +2,7 @@
 #include "calc/width_table.h"
 
 #include <cmath>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,58 @@ TEST(CheckProposal, WithoutDeflectionThereIsNoRatio) {
   const ProposalResult r = calc::CheckProposal(in);
   ASSERT_TRUE(r.StressesComputed);
   EXPECT_FALSE(r.DeflectionRatio.has_value());
+}
+
+// A proposal of 0.001 × 0.001 mm showed stresses of 18 digits; sections,
+// base values and coefficients far outside timber design are refused.  The
+// two messages of the check for values of 0 stay as they are.
+TEST(CheckProposal, RefusesValuesFarOutsideTimberDesign) {
+  struct Case {
+    const char* what;
+    std::function<void(ProposalInput&)> change;
+    InputError expected;
+  };
+  const Case cases[] = {
+      {"0.001 x 0.001 mm",
+       [](ProposalInput& in) {
+         in.Width = 0.001;
+         in.Height = 0.001;
+         in.NotchAllowance = 0;
+       },
+       InputError::SectionOutOfRange},
+      {"width 9.9 mm", [](ProposalInput& in) { in.Width = 9.9; }, InputError::SectionOutOfRange},
+      {"height 10001 mm", [](ProposalInput& in) { in.Height = 10001; }, InputError::SectionOutOfRange},
+      {"sigma 99999999", [](ProposalInput& in) { in.AllowableBending = 99999999; }, InputError::BaseValueTooLarge},
+      {"E 99999999", [](ProposalInput& in) { in.EModulus = 99999999; }, InputError::BaseValueTooLarge},
+      {"tau below 0", [](ProposalInput& in) { in.AllowableShear = -1.2; }, InputError::BaseValueNotPositive},
+      {"Cd 99999999", [](ProposalInput& in) { in.DurationFactor = 99999999; }, InputError::CoefficientTooLarge},
+      {"Cw below 0", [](ProposalInput& in) { in.MoistureFactor = -0.8; }, InputError::CoefficientNotPositive},
+      {"creep 99999999", [](ProposalInput& in) { in.Actions.CreepFactor = 99999999; }, InputError::CreepFactorTooLarge},
+      {"restraint spacing 99999999 m",
+       [](ProposalInput& in) {
+         in.Tilt.TiltMode = calc::kTiltModeRestraints;
+         in.Tilt.RestraintSpacing = 99999999;
+       },
+       InputError::RestraintSpacingTooLarge},
+      // 1e6 N mm per kNm takes the moment past the largest number.
+      {"forces beyond the number range", [](ProposalInput& in) { in.Actions.EnvelopeMinMoment = -1e305; },
+       InputError::ResultNotFinite},
+  };
+  for (const auto& c : cases) {
+    ProposalInput in = RafterProposal();
+    c.change(in);
+    const ProposalResult r = calc::CheckProposal(in);
+    EXPECT_EQ(r.Error, c.expected) << c.what;
+    EXPECT_FALSE(calc::InputErrorMessage(r.Error).empty()) << c.what;
+    EXPECT_FALSE(r.StressesComputed) << c.what;
+    EXPECT_EQ(r.BendingStress, 0.0) << c.what;
+  }
+  // Empty base-value fields still get their own message, not a refusal.
+  ProposalInput in = RafterProposal();
+  in.AllowableBending = 0;
+  const ProposalResult r = calc::CheckProposal(in);
+  EXPECT_EQ(r.Error, InputError::None);
+  EXPECT_TRUE(r.BaseValuesZero);
 }
 
 TEST(ManualBaseValuesMissing, AnyZeroRefuses) {

@@ -9,7 +9,8 @@ namespace calc {
 
 namespace {
 
-// Below this the roof stands (nearly) upright and has no plan area.
+// A pitch so close to 90 degrees that its cosine is below this gives no
+// load per plan area that means anything (89.99994 degrees and up).
 constexpr double kSmallestCosine = 1e-6;
 
 }  // namespace
@@ -20,9 +21,15 @@ UniformLoadResult ComputeUniformLoad(const UniformLoadInput& in) {
 
   if (in.Kind == model::MemberKind::Rafter) {
     r.RoofPitch = in.Pitch;
+    // The load per m2 of plan area: the sloping roof area per m2 of plan is
+    // 1 / cos(pitch).
     const double cosine = std::cos(in.Pi * in.Pitch / 180.0);
+    r.PitchError = CheckRoofPitch(in.Pitch);
+    if (r.PitchError == InputError::None && !(cosine >= kSmallestCosine)) {
+      r.PitchError = InputError::PitchNotBelowRightAngle;
+    }
     r.TotalPerPlanArea =
-        cosine >= kSmallestCosine ? r.TotalServiceLoad / cosine : std::numeric_limits<double>::quiet_NaN();
+        r.PitchError == InputError::None ? r.TotalServiceLoad / cosine : std::numeric_limits<double>::quiet_NaN();
     if (in.Altitude != 0) {
       r.SnowFromAltitude = true;
       r.SnowLoad = SnowLoadAtAltitude(in.Altitude) * in.RoofShapeFactor / in.UnitFactor;
@@ -37,7 +44,7 @@ UniformLoadResult ComputeUniformLoad(const UniformLoadInput& in) {
   }
 
   r.LineLoad = r.TotalOnGround * in.Spacing;
-  // Not-a-number compares false: nothing is kept for an upright roof.
+  // Not-a-number compares false: nothing is kept for a refused pitch.
   r.Store = std::isfinite(r.LineLoad) && r.LineLoad > 0;
   if (r.Store) {
     r.LiveLoadKept = in.UnitFactor * in.LiveLoad * in.Spacing;
@@ -47,6 +54,13 @@ UniformLoadResult ComputeUniformLoad(const UniformLoadInput& in) {
     r.UniformLoadKept = in.UnitFactor * r.LineLoad;
   }
   return r;
+}
+
+std::string_view UniformLoadRefusal(const UniformLoadResult& r) {
+  if (r.PitchError != InputError::None) return InputErrorMessage(r.PitchError);
+  if (r.Store) return {};
+  if (!std::isfinite(r.LineLoad)) return InputErrorMessage(InputError::NonFinite);
+  return kMessageUniformLoadZero;
 }
 
 }  // namespace calc

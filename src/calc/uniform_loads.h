@@ -17,6 +17,9 @@
 // UnitFactor.  They are kept only while the line load is greater than 0.
 #pragma once
 
+#include <string_view>
+
+#include "calc/design_actions.h"
 #include "model/design_model.h"
 
 namespace calc {
@@ -36,9 +39,14 @@ struct UniformLoadInput {
 };
 
 struct UniformLoadResult {
-  // What the window shows, in its unit.  A roof of 90° or steeper has no
-  // load per plan area: the totals are then not numbers (shown as empty
-  // boxes) and nothing is kept.
+  // A rafter's pitch outside 0 up to, not including, 90 degrees
+  // (CheckRoofPitch: PitchNegative, PitchNotBelowRightAngle, NonFinite).
+  // Such a roof has no load per plan area that makes sense: the totals from
+  // the pitch on are then not numbers (shown as empty boxes) and nothing is
+  // kept.
+  InputError PitchError = InputError::None;
+
+  // What the window shows, in its unit.
   double TotalServiceLoad = 0;    // "Totale Gebrauchslasten"
   double TotalPerPlanArea = 0;    // rafters: service load per m2 of plan area
   double SnowLoad = 0;            // per plan area; 0 unless the member is a rafter
@@ -58,5 +66,14 @@ struct UniformLoadResult {
 };
 
 UniformLoadResult ComputeUniformLoad(const UniformLoadInput& in);
+
+// Why the loads of a result cannot be taken over ("Lasten übernehmen", and
+// the main window's "Weiter" while the window is open): the pitch's message,
+// "Gleichlast ist Null!" for a line load of 0 or less, the message of
+// InputError::NonFinite for a line load beyond the range of numbers; empty
+// when the result is kept.
+std::string_view UniformLoadRefusal(const UniformLoadResult& r);
+
+inline constexpr std::string_view kMessageUniformLoadZero = "Gleichlast ist Null!";
 
 }  // namespace calc

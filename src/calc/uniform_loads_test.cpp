@@ -147,4 +147,50 @@ TEST(ComputeUniformLoad, UprightRoofHasNoPlanAreaAndKeepsNothing) {
   }
 }
 
+// Only cos(pitch) > 0 was tested: 270, -80 and 360 degrees were accepted
+// (270 sized a rafter 2 740 200 mm high).  A rafter's pitch lies from 0 up
+// to, not including, 90 degrees; outside, the totals from the pitch on are
+// not numbers, nothing is kept, and "Lasten übernehmen" is told why.
+TEST(ComputeUniformLoad, PitchOutsideZeroToARightAngleKeepsNothing) {
+  const struct {
+    double pitch;
+    const char* message;
+  } refused[] = {
+      {-80, "Die Dachneigung darf nicht negativ sein!"},       {-0.5, "Die Dachneigung darf nicht negativ sein!"},
+      {90, "Die Dachneigung muss kleiner als 90 Grad sein!"},  {270, "Die Dachneigung muss kleiner als 90 Grad sein!"},
+      {360, "Die Dachneigung muss kleiner als 90 Grad sein!"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.pitch);
+    UniformLoadInput in = Entries("S", 1, 0, 0, 1);
+    in.Pitch = c.pitch;
+    const auto r = ComputeUniformLoad(in);
+    EXPECT_NE(r.PitchError, calc::InputError::None);
+    EXPECT_TRUE(std::isnan(r.TotalPerPlanArea));
+    EXPECT_FALSE(r.Store);
+    EXPECT_EQ(calc::UniformLoadRefusal(r), c.message);
+  }
+  // 0 and 60 degrees: 1 kN/m2 / cos(pitch) over 1 m, kept.
+  for (double pitch : {0.0, 60.0}) {
+    SCOPED_TRACE(pitch);
+    UniformLoadInput in = Entries("S", 1, 0, 0, 1);
+    in.Pitch = pitch;
+    const auto r = ComputeUniformLoad(in);
+    EXPECT_EQ(r.PitchError, calc::InputError::None);
+    EXPECT_NEAR(r.LineLoad, pitch == 0 ? 1.0 : 2.0, 1e-9);  // cos 60° = 0.5
+    EXPECT_TRUE(r.Store);
+    EXPECT_EQ(calc::UniformLoadRefusal(r), "");
+  }
+  // Beams take no pitch: whatever the pitch box holds does not count.
+  UniformLoadInput beam = Entries("T", 1, 0, 0, 1);
+  beam.Pitch = 270;
+  EXPECT_TRUE(ComputeUniformLoad(beam).Store);
+}
+
+TEST(UniformLoadRefusal, ZeroOrBeyondTheNumberRange) {
+  EXPECT_EQ(calc::UniformLoadRefusal(ComputeUniformLoad(Entries("T", 2, 0, 0, 0))), "Gleichlast ist Null!");
+  EXPECT_EQ(calc::UniformLoadRefusal(ComputeUniformLoad(Entries("T", 1e308, 1e308, 0, 1))),
+            "Eingabewerte sind ungültig!");
+}
+
 }  // namespace

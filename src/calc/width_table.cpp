@@ -20,18 +20,25 @@ InputError Validate(const WidthTableInput& in) {
                    in.Tilt.LeftCantilever, in.Tilt.RightCantilever}) {
     if (!std::isfinite(v)) return InputError::NonFinite;
   }
-  if (!(in.AllowableBending > 0) || !(in.EModulus > 0) || !(in.AllowableShear > 0)) {
-    return InputError::BaseValueNotPositive;
-  }
+  const InputError baseValues = CheckBaseValues(in.AllowableBending, in.EModulus, in.AllowableShear);
+  if (baseValues != InputError::None) return baseValues;
   if (!(in.HeightStep > 0)) return InputError::HeightStepNotPositive;
+  if (in.HeightStep > kLargestHeightStep) return InputError::HeightStepTooLarge;
   if (!(in.DurationFactor > 0) || !(in.MoistureFactor > 0)) {
     return InputError::CoefficientNotPositive;
   }
+  if (in.DurationFactor > kLargestCoefficient || in.MoistureFactor > kLargestCoefficient) {
+    return InputError::CoefficientTooLarge;
+  }
   if (!(in.DeflectionLimit > 0)) return InputError::DeflectionLimitNotPositive;
+  if (in.DeflectionLimit > kLargestDeflectionLimit) return InputError::DeflectionLimitTooLarge;
   if (in.WidthRowCount < 1 || in.WidthRowCount > kMaxWidthRows) {
     return InputError::WidthRowCountOutOfRange;
   }
   if (in.NotchDepth < 0) return InputError::NotchDepthNegative;
+  if (in.NotchDepth > kLargestNotchDepth) return InputError::NotchDepthTooLarge;
+  const InputError tilt = CheckTilt(in.Tilt);
+  if (tilt != InputError::None) return tilt;
   return ValidateActions(in.Actions);
 }
 
@@ -85,6 +92,31 @@ void CheckNotch(WidthTableResult& r, const WidthTableInput& in) {
   // The grown heights are shown in full; the allowables stay those of the
   // heights before the notch check.
   ShowRows(r, in, 0.0);
+}
+
+// A table whose every number is finite.  Forces near the limits of the
+// number range overflow in the sizing (the required inertia first); such a
+// table is refused as a whole rather than shown with empty cells.
+bool AllFinite(const WidthTableResult& r) {
+  for (double v :
+       {r.RequiredInertia, r.DesignMoment, r.DesignShear, r.DesignDEJ, r.DeflectionLength, r.AllowableDeflection}) {
+    if (!std::isfinite(v)) return false;
+  }
+  for (int i = 1; i <= r.VisibleRows; ++i) {
+    for (double v : {r.HeightForBending[i], r.HeightForDeflection[i], r.HeightForShear[i], r.DesignHeight[i],
+                     r.ShownHeight[i], r.BendingStress[i], r.ShearStress[i], r.AllowableBendingStress[i],
+                     r.AllowableShearStress[i], r.TiltFactor[i], r.SizeFactor[i]}) {
+      if (!std::isfinite(v)) return false;
+    }
+    if (r.DeflectionRatio[i] && !std::isfinite(*r.DeflectionRatio[i])) return false;
+  }
+  return true;
+}
+
+WidthTableResult Refused(InputError error) {
+  WidthTableResult r;
+  r.Error = error;
+  return r;
 }
 
 }  // namespace
@@ -153,6 +185,7 @@ WidthTableResult ComputeWidthTable(const WidthTableInput& in) {
   ShowRows(r, in, r.NotchAllowance);
 
   if (!in.NotchLocked) CheckNotch(r, in);
+  if (!AllFinite(r)) return Refused(InputError::ResultNotFinite);
   return r;
 }
 

@@ -21,6 +21,16 @@
 //   - notch depth below 0                     NotchDepthNegative
 //   - WidthRowCount outside 1..7              WidthRowCountOutOfRange
 //   - a number that is not finite             NonFinite
+// and values far outside timber design (the limits in design_actions.h):
+//   - sigma or tau above 1000, E above 1e6    BaseValueTooLarge
+//   - HeightStep above 1000 mm                HeightStepTooLarge
+//   - Cd or Cw above 2                        CoefficientTooLarge
+//   - W above 10000                           DeflectionLimitTooLarge
+//   - creep factor above 10                   CreepFactorTooLarge
+//   - notch depth above 1000 mm               NotchDepthTooLarge
+//   - restraint spacing above 1000 m          RestraintSpacingTooLarge
+// Forces so large that the sizing overflows (a required inertia beyond the
+// range of numbers) give ResultNotFinite, with every result 0 as well.
 // Values without a finite result in accepted input:
 //   - DesignDEJ of 0 (no deflection): DeflectionRatio of the row is empty
 //     ("not applicable"), never infinite.

@@ -407,4 +407,73 @@ TEST(ComputeWidthTable, RefusesInputThatWouldDivideByZero) {
   }
 }
 
+// Inputs far outside timber design are refused with a message instead of
+// sized into a table of absurd sections (a restraint spacing of 99999999 m
+// sized a 100 mm row 1065318880 mm high; base values of 99999999 gave
+// deflection ratios beyond any label).  Values at a limit are still sized.
+TEST(ComputeWidthTable, RefusesValuesFarOutsideTimberDesign) {
+  struct Case {
+    const char* what;
+    std::function<void(WidthTableInput&)> change;
+    InputError expected;
+  };
+  const auto restraints = [](double spacing) {
+    return [spacing](WidthTableInput& in) {
+      in.Tilt.TiltMode = calc::kTiltModeRestraints;
+      in.Tilt.RestraintSpacing = spacing;
+    };
+  };
+  const Case cases[] = {
+      {"restraint spacing 99999999 m", restraints(99999999), InputError::RestraintSpacingTooLarge},
+      {"restraint spacing 1000.001 m", restraints(1000.001), InputError::RestraintSpacingTooLarge},
+      {"restraint spacing 1000 m", restraints(1000), InputError::None},
+      {"sigma 99999999", [](WidthTableInput& in) { in.AllowableBending = 99999999; }, InputError::BaseValueTooLarge},
+      {"E 99999999", [](WidthTableInput& in) { in.EModulus = 99999999; }, InputError::BaseValueTooLarge},
+      {"tau 99999999", [](WidthTableInput& in) { in.AllowableShear = 99999999; }, InputError::BaseValueTooLarge},
+      {"sigma and tau 1000, E 1000000",
+       [](WidthTableInput& in) {
+         in.AllowableBending = 1000;
+         in.AllowableShear = 1000;
+         in.EModulus = 1'000'000;
+       },
+       InputError::None},
+      {"step 99999999 mm", [](WidthTableInput& in) { in.HeightStep = 99999999; }, InputError::HeightStepTooLarge},
+      {"Cd 99999999", [](WidthTableInput& in) { in.DurationFactor = 99999999; }, InputError::CoefficientTooLarge},
+      {"Cw 2.01", [](WidthTableInput& in) { in.MoistureFactor = 2.01; }, InputError::CoefficientTooLarge},
+      {"Cd 2 (impact)", [](WidthTableInput& in) { in.DurationFactor = 2; }, InputError::None},
+      {"W 99999999", [](WidthTableInput& in) { in.DeflectionLimit = 99999999; }, InputError::DeflectionLimitTooLarge},
+      {"creep 99999999", [](WidthTableInput& in) { in.Actions.CreepFactor = 99999999; },
+       InputError::CreepFactorTooLarge},
+      {"notch 99999999 mm", [](WidthTableInput& in) { in.NotchDepth = 99999999; }, InputError::NotchDepthTooLarge},
+  };
+  for (const auto& c : cases) {
+    WidthTableInput in = SimpleSpan();
+    c.change(in);
+    const WidthTableResult r = calc::ComputeWidthTable(in);
+    EXPECT_EQ(r.Error, c.expected) << c.what;
+    if (c.expected == InputError::None) {
+      EXPECT_EQ(r.VisibleRows, 7) << c.what;
+      continue;
+    }
+    EXPECT_FALSE(calc::InputErrorMessage(r.Error).empty()) << c.what;
+    EXPECT_EQ(r.VisibleRows, 0) << c.what;
+    EXPECT_NEAR(r.DesignHeight[1], 0.0, kExact) << c.what;
+  }
+}
+
+// Forces near the end of the number range overflow the sizing: the required
+// inertia 1e12 × DEJ / (E × f_zul) of a DEJ of 1e300 kNm3 is beyond it.  The
+// table is refused as a whole, never shown with empty or infinite cells.
+TEST(ComputeWidthTable, ForcesBeyondAnySectionAreRefused) {
+  WidthTableInput in = SimpleSpan();
+  in.Actions.EnvelopeSpanDEJ = 1e300;
+  in.Actions.EnvelopeMaxMoment = 1e300;
+  const WidthTableResult r = calc::ComputeWidthTable(in);
+  EXPECT_EQ(r.Error, InputError::ResultNotFinite);
+  EXPECT_FALSE(calc::InputErrorMessage(r.Error).empty());
+  EXPECT_EQ(r.VisibleRows, 0);
+  EXPECT_EQ(r.RequiredInertia, 0.0);
+  EXPECT_EQ(r.DesignHeight[1], 0.0);
+}
+
 }  // namespace

@@ -1,7 +1,9 @@
 #include "design/coefficients_window.h"
 
+#include "calc/allowables.h"
 #include "calc/coefficients.h"
 #include "calc/design_actions.h"
+#include "calc/design_inputs.h"
 #include "calc/tilt_length.h"
 #include "design/creep_window.h"
 #include "design/design_results_window.h"
@@ -119,6 +121,14 @@ void Form4::continueClicked() {
   }
   if (m.TiltMode * m.MoistureFactor * m.DurationFactor == 0) {
     ctx_.messages.error(QStringLiteral("Eingabe ist unvollständig!"));
+    return;
+  }
+  // A spacing far beyond any member would size absurd sections later on:
+  // it is refused here, where it is typed, as the sizing refuses it.
+  const calc::InputError tilt = calc::CheckTilt(calc::TiltFromModel(m));
+  if (tilt != calc::InputError::None) {
+    const std::string_view text = calc::InputErrorMessage(tilt);
+    ctx_.messages.error(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     return;
   }
   // The coefficients are in the model; the design results window shows them.

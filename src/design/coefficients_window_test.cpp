@@ -52,6 +52,7 @@ class CoefficientsWindowTest : public QObject {
   void tiltQuestionNoGoesOn();
   void slabIsNeverAskedAboutTheTiltLength();
   void zeroCoefficientIsIncomplete();
+  void restraintSpacingBeyondAnySpanIsRefused();
   void continueWritesTheCoefficientsIntoTheResultsWindow();
 
   void creepFactor_data();
@@ -168,6 +169,30 @@ void CoefficientsWindowTest::zeroCoefficientIsIncomplete() {
   QCOMPARE(env.messages.last().text, QStringLiteral("Eingabe ist unvollständig!"));
   QVERIFY(!form.isUnloaded());
   QVERIFY(loaded<Form8>(env.ctx) == nullptr);
+}
+
+// A restraint spacing of 99999999 m went on to a width table of heights
+// beyond any label ("065318880").  It is refused where it is typed, with the
+// sizing's message; 1000 m, the longest span, still goes on.
+void CoefficientsWindowTest::restraintSpacingBeyondAnySpanIsRefused() {
+  Env env;
+  auto& form = load<Form4>(env.ctx);
+  form.showModeless();
+  click(&form, "Option14");
+  auto* text2 = child<forms::TextBox>(&form, "Text2");
+  text2->setText(QStringLiteral("99999999"));
+  click(&form, "Command1");
+  QCOMPARE(env.messages.texts(),
+           QStringList{QStringLiteral("Der Abstand der Kipphalterung darf höchstens 1000 m betragen!")});
+  QCOMPARE(env.messages.last().title, QStringLiteral("Fehler"));
+  QVERIFY(!form.isUnloaded());
+  QVERIFY(loaded<Form8>(env.ctx) == nullptr);
+  QCOMPARE(text2->text(), QStringLiteral("99999999"));
+
+  text2->setText(QStringLiteral("1000"));
+  click(&form, "Command1");
+  QCOMPARE(env.messages.count(), 1);
+  QVERIFY(loaded<Form8>(env.ctx) != nullptr);
 }
 
 void CoefficientsWindowTest::continueWritesTheCoefficientsIntoTheResultsWindow() {

@@ -2,9 +2,14 @@
 
 #include "forms/numbers.h"
 
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPen>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -19,6 +24,17 @@ void setBase(QWidget* widget, const QColor& colour) {
   QPalette palette = widget->palette();
   palette.setColor(QPalette::Base, colour);
   widget->setPalette(palette);
+}
+
+// The ellipsis that ends a cut text.
+QString elided(const QFontMetrics& metrics, const QString& text, int width) {
+  return metrics.elidedText(text, Qt::ElideRight, std::max(width, 0));
+}
+
+// Shows `text` as the tool tip of `widget` at the place of a tool tip event.
+bool showWholeText(QWidget* widget, QEvent* event, const QString& text) {
+  QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text, widget);
+  return true;
 }
 
 }  // namespace
@@ -70,6 +86,44 @@ QColor TextBox::backgroundColor() const { return palette().color(QPalette::Base)
 void TextBox::setRightAligned(bool right) { setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter); }
 
 bool TextBox::isRightAligned() const { return (alignment() & Qt::AlignRight) != 0; }
+
+QRect TextBox::textArea() const {
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  // QLineEdit keeps two pixels free at either side of its text.
+  constexpr int kSideMargin = 2;
+  return style()
+      ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+      .marginsRemoved(textMargins())
+      .adjusted(kSideMargin, 0, -kSideMargin, 0);
+}
+
+QString TextBox::shownText() const {
+  if (hasFocus() || echoMode() != QLineEdit::Normal) return text();
+  return elided(fontMetrics(), text(), textArea().width());
+}
+
+QString TextBox::toolTipText() const { return isElided() ? text() : toolTip(); }
+
+void TextBox::paintEvent(QPaintEvent* event) {
+  const QString shown = shownText();
+  if (shown == text()) {
+    QLineEdit::paintEvent(event);
+    return;
+  }
+  // The frame as QLineEdit draws it, and the cut text in it.
+  QPainter painter(this);
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
+  painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+  painter.drawText(textArea(), Qt::AlignVCenter | (alignment() & Qt::AlignHorizontal_Mask), shown);
+}
+
+bool TextBox::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip && isElided()) return showWholeText(this, event, text());
+  return QLineEdit::event(event);
+}
 
 // ---- MultiLineTextBox --------------------------------------------------------------------
 
@@ -144,6 +198,39 @@ void Label::setForegroundColor(const QColor& colour) {
   QPalette palette = this->palette();
   palette.setColor(QPalette::WindowText, colour);
   setPalette(palette);
+}
+
+QString Label::shownText() const {
+  const QString whole = text();
+  const bool rich = textFormat() == Qt::RichText || (textFormat() == Qt::AutoText && Qt::mightBeRichText(whole));
+  if (whole.isEmpty() || rich || wordWrap() || whole.contains(QLatin1Char('\n'))) return whole;
+  const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+  return elided(fontMetrics(), whole, room.width() - std::max(indent(), 0));
+}
+
+QString Label::toolTipText() const { return isElided() ? text() : toolTip(); }
+
+void Label::paintEvent(QPaintEvent* event) {
+  const QString shown = shownText();
+  if (shown == text()) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  QPainter painter(this);
+  drawFrame(&painter);
+  QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+  if (indent() > 0) {
+    if (alignment() & Qt::AlignRight)
+      room.setRight(room.right() - indent());
+    else
+      room.setLeft(room.left() + indent());
+  }
+  style()->drawItemText(&painter, room, static_cast<int>(alignment()), palette(), isEnabled(), shown, foregroundRole());
+}
+
+bool Label::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip && isElided()) return showWholeText(this, event, text());
+  return QLabel::event(event);
 }
 
 Frame::Frame(QWidget* parent, const QString& name, const QString& caption) : QGroupBox(caption, parent) {

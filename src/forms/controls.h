@@ -4,6 +4,12 @@
 // tests find controls by that name, e.g. window.findChild<forms::TextBox*>("Text4(3)").
 // Positions and sizes are given in twips with forms::place() (forms/twips.h).
 //
+// Numbers are never cut without a sign of it: a one-line text that is wider than its
+// label, or than its text box while the box is not being edited, is shown cut at its end
+// with "…", and hovering over it shows the whole text.  (A right-aligned control would
+// otherwise hide the leading digits of a long number: "1065318880" read "065318880".)
+// text() always holds the whole text.
+//
 // Event rules:
 //  - TextBox::changed()        every change of the text: user edits and setText() from code
 //                              (writing the same text again does not fire).
@@ -65,6 +71,14 @@ class TextBox : public QLineEdit {
   bool isRightAligned() const;
   // Maximum length: QLineEdit::setMaxLength().
 
+  // The text as the box shows it while it is not being edited: the whole text, or its
+  // beginning and "…" when it is wider than the box.  While the box has the focus it
+  // shows the whole text, scrolled as the cursor goes.
+  QString shownText() const;
+  bool isElided() const { return shownText() != text(); }
+  // What hovering over the box shows: the whole text when it is cut, else the tool tip.
+  QString toolTipText() const;
+
   // A rule that puts the text into the box's proper form (a factor reading 0 becomes
   // "1", a coefficient shows two decimals). It is applied at once when the program
   // writes the text, and when the user has finished typing (Enter, or the box loses
@@ -79,8 +93,14 @@ class TextBox : public QLineEdit {
  signals:
   void changed();
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
+
  private:
   void textWasChanged(const QString& text);
+  // Where the text is drawn, in the box's pixels.
+  QRect textArea() const;
 
   TextRule rule_;
 };
@@ -150,6 +170,18 @@ class Label : public QLabel {
   void setNumber(double value, std::string_view pattern);
   void setRightAligned(bool right);
   void setForegroundColor(const QColor& colour);
+
+  // The text as the label shows it: the whole text, or, for a one-line plain text wider
+  // than the label, its beginning and "…".  Rich and multi-line texts are shown as Qt
+  // lays them out.
+  QString shownText() const;
+  bool isElided() const { return shownText() != text(); }
+  // What hovering over the label shows: the whole text when it is cut, else the tool tip.
+  QString toolTipText() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
 };
 
 // A frame with a caption; groups its option buttons.

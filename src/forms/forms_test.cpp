@@ -8,11 +8,13 @@
 #include "forms/window.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 
@@ -31,6 +33,8 @@ class FormsTest : public QObject {
   void lockedTextBoxIsReadOnlyAndGrey();
   void textBoxOptions();
   void multiLineTextBoxChanges();
+  void longNumberOnALabelIsCutWithAnEllipsis();
+  void longNumberInATextBoxIsCutWithAnEllipsis();
 
   void optionActsOnlyWhenItBecomesSelected();
   void optionsAreGroupedPerFrame();
@@ -52,6 +56,73 @@ class FormsTest : public QObject {
 
 void FormsTest::initTestCase() {
   QVERIFY(installGermanTranslations(*qobject_cast<QApplication*>(QCoreApplication::instance())));
+}
+
+// A right-aligned label too narrow for its number drew the number's end and
+// hid its leading digits: the height 1065318880 read "065318880".  The
+// number's beginning is shown with "…", and hovering shows it whole.
+void FormsTest::longNumberOnALabelIsCutWithAnEllipsis() {
+  Window window;
+  window.setFixedSizeTwips(3000, 1000);
+  Label* label = makeLabel(&window, QStringLiteral("Label22(0)"), QString(), 120, 120, 600, 255);
+  label->setRightAligned(true);
+  label->setText(QStringLiteral("1065318880"));
+  window.show();
+  QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width());
+  QVERIFY(label->isElided());
+  QCOMPARE(label->text(), QStringLiteral("1065318880"));
+  QVERIFY(label->shownText().endsWith(QChar(0x2026)));
+  QVERIFY(QStringLiteral("1065318880").startsWith(label->shownText().chopped(1)));
+  QVERIFY(label->shownText().size() > 1);
+  QCOMPARE(label->toolTipText(), QStringLiteral("1065318880"));
+
+  // What is drawn is the cut text, as a label holding it would draw it.
+  Label* same = makeLabel(&window, QStringLiteral("Label22(1)"), label->shownText(), 120, 480, 600, 255);
+  same->setRightAligned(true);
+  same->show();
+  QCOMPARE(label->grab().toImage(), same->grab().toImage());
+
+  QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), label->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(label, &hover);
+  QCOMPARE(QToolTip::text(), QStringLiteral("1065318880"));
+  QToolTip::hideText();
+
+  // A number that fits is shown as it is, with the label's own tool tip.
+  label->setText(QStringLiteral("280"));
+  label->setToolTip(QStringLiteral("Höhe"));
+  QVERIFY(!label->isElided());
+  QCOMPARE(label->shownText(), QStringLiteral("280"));
+  QCOMPARE(label->toolTipText(), QStringLiteral("Höhe"));
+  // Rich text is laid out by Qt, never cut here.
+  label->setTextFormat(Qt::RichText);
+  label->setText(QStringLiteral("σ<sub>b eff</sub> 1065318880"));
+  QVERIFY(!label->isElided());
+}
+
+void FormsTest::longNumberInATextBoxIsCutWithAnEllipsis() {
+  Window window;
+  window.setFixedSizeTwips(3000, 1000);
+  TextBox* box = makeNumberBox(&window, QStringLiteral("Text22"), 120, 120, 600, 315);
+  box->setLocked(true);
+  box->setNumber(123456789012.5);
+  window.show();
+  QVERIFY(!box->hasFocus());
+  QVERIFY(box->isElided());
+  QCOMPARE(box->text(), QStringLiteral("123456789012.5"));
+  QVERIFY(box->shownText().endsWith(QChar(0x2026)));
+  QVERIFY(box->text().startsWith(box->shownText().chopped(1)));
+  QCOMPARE(box->toolTipText(), QStringLiteral("123456789012.5"));
+  QVERIFY(!box->grab().isNull());
+
+  QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(box, &hover);
+  QCOMPARE(QToolTip::text(), QStringLiteral("123456789012.5"));
+  QToolTip::hideText();
+
+  box->setNumber(2.5);
+  QVERIFY(!box->isElided());
+  QCOMPARE(box->shownText(), QStringLiteral("2.5"));
+  QCOMPARE(box->toolTipText(), QString());
 }
 
 void FormsTest::textBoxChangesOnCodeWriteAndTyping() {

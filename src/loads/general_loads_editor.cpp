@@ -1,6 +1,7 @@
 #include "loads/general_loads_editor.h"
 
 #include "forms/number_text.h"
+#include "model/load_checks.h"
 
 namespace loads {
 
@@ -62,9 +63,19 @@ model::Load GeneralLoadsEditor::stored(int span, const LoadEntry& entry) const {
   return load;
 }
 
-GeneralLoadsEditor::Outcome GeneralLoadsEditor::accept(int span, const LoadEntry& entry) {
+GeneralLoadsEditor::Outcome GeneralLoadsEditor::check(int span, const LoadEntry& entry) const {
   if (!KnownType(entry.Type)) return Outcome::NoLoadType;
   if (entry.Value1 == 0) return Outcome::NoValue;
+  switch (model::CheckLoadFit(m_, stored(span, entry))) {
+    case model::LoadFit::Fits: return Outcome::Stored;
+    case model::LoadFit::NoField: return Outcome::NoField;
+    default: return Outcome::OffField;
+  }
+}
+
+GeneralLoadsEditor::Outcome GeneralLoadsEditor::accept(int span, const LoadEntry& entry) {
+  const Outcome checked = check(span, entry);
+  if (checked != Outcome::Stored) return checked;
   const int n = loadNumber_;
   if (n < 1 || n > model::kMaxLoads) return Outcome::TooManyLoads;
   rows_[n] = stored(span, entry);
@@ -75,8 +86,8 @@ GeneralLoadsEditor::Outcome GeneralLoadsEditor::accept(int span, const LoadEntry
 }
 
 GeneralLoadsEditor::Outcome GeneralLoadsEditor::save(int number, int span, const LoadEntry& entry) {
-  if (!KnownType(entry.Type)) return Outcome::NoLoadType;
-  if (entry.Value1 == 0) return Outcome::NoValue;
+  const Outcome checked = check(span, entry);
+  if (checked != Outcome::Stored) return checked;
   Outcome outcome = Outcome::NoRowChosen;
   if (number >= 1 && number <= loadCount() && number <= model::kMaxLoads) {
     rows_[number] = stored(span, entry);

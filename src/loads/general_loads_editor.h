@@ -50,6 +50,9 @@ class GeneralLoadsEditor {
     NoLoadType,    // no load type chosen: refused, nothing changed
     NoValue,       // a first value of 0 makes no load: refused, nothing changed
     NoRowChosen,   // "Speichern" without a chosen number: no load changed
+    NoField,       // the span or cantilever has no length: refused, nothing changed
+    OffField,      // the load does not lie on its field (model::CheckLoadFit):
+                   // refused, nothing changed
   };
 
   // Works on the active load case of `m` (load case 1 when that is not 1 or 2).
@@ -71,10 +74,15 @@ class GeneralLoadsEditor {
 
   // "Uebernehmen": the entry becomes load loadNumber() on span code `span`;
   // values are multiplied by UnitFactor; the next number follows.
+  // A load that does not lie on its field is refused: a point load needs
+  // 0 <= a <= L, a partial load a >= 0, x >= 0 and a + x <= L.  Accepted,
+  // the part outside the field would be lost from the reactions of a
+  // cantilever and analysed as a longer span on a span.
   Outcome accept(int span, const LoadEntry& entry);
   // "Speichern": load `number` (1..loadCount()) is cleared and refilled from
   // the entry; 0 means no number was chosen and no load changes.  Either way
-  // the next number is loadCount() + 1 afterwards.
+  // the next number is loadCount() + 1 afterwards.  An entry refused as by
+  // accept() changes nothing, the next number included.
   Outcome save(int number, int span, const LoadEntry& entry);
   // "Löschen": load `number` becomes an empty row and keeps its number; the
   // next number is loadCount() + 1.
@@ -105,6 +113,8 @@ class GeneralLoadsEditor {
 
   // The row of `entry` in kN as the table keeps it.
   model::Load stored(int span, const LoadEntry& entry) const;
+  // Whether the entry can become a load: Stored when it can.
+  Outcome check(int span, const LoadEntry& entry) const;
 };
 
 // "Einzel", "Gleich", "Teilg", "Trapez"; empty for any other code.

@@ -40,6 +40,8 @@ void PutPointLoads(model::DesignModel& m, int count) {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(LoadEntry)
+
 class GeneralLoadsEditorTest : public QObject {
   Q_OBJECT
 
@@ -52,6 +54,9 @@ class GeneralLoadsEditorTest : public QObject {
   void saveReplacesTheChosenLoad();
   void saveWithoutChosenNumberChangesNoLoad();
   void entriesWithoutTypeOrValueAreRefused();
+  void loadsOffTheirFieldAreRefused_data();
+  void loadsOffTheirFieldAreRefused();
+  void savingALoadOffItsFieldChangesNothing();
   void fiftyFirstLoadIsRefusedAndNothingIsLost();
   void pagingButtonsTakeTurns();
   void pagingEndsAfterTheFiftiethLoad();
@@ -184,6 +189,85 @@ void GeneralLoadsEditorTest::saveWithoutChosenNumberChangesNoLoad() {
   QVERIFY(GeneralLoadsEditor::isEmpty(editor.row(3)));
   QCOMPARE(m.LoadCount[1], 2);
   QCOMPARE(editor.loadNumber(), 3);
+}
+
+// Two spans of 4 and 5 m between a left cantilever of 2 m (span code 0)
+// and a right one of 1.5 m (span code 3).
+model::DesignModel TwoSpansAndCantilevers() {
+  model::DesignModel m = TwoSpans();
+  m.CantileverLength[1] = 2;
+  m.CantileverLength[2] = 1.5;
+  return m;
+}
+
+LoadEntry Partial(double q, double position, double width) {
+  LoadEntry e;
+  e.Type = model::kPartialLoad;
+  e.Value1 = q;
+  e.Position = position;
+  e.Width = width;
+  return e;
+}
+
+void GeneralLoadsEditorTest::loadsOffTheirFieldAreRefused_data() {
+  QTest::addColumn<double>("leftCantilever");
+  QTest::addColumn<int>("span");
+  QTest::addColumn<LoadEntry>("entry");
+  QTest::addColumn<int>("outcome");
+  const auto row = [](const char* name, double left, int span, LoadEntry entry, Outcome outcome) {
+    QTest::newRow(name) << left << span << entry << static_cast<int>(outcome);
+  };
+  // Each of these lost load from the reactions or was analysed off the member.
+  row("point before the right cantilever", 2, 3, Point(10, -1), Outcome::OffField);
+  row("point past the end of span 1", 2, 1, Point(10, 4.5), Outcome::OffField);
+  row("partial past the left cantilever's end", 2, 0, Partial(10, 1, 3), Outcome::OffField);
+  row("partial before span 2", 2, 2, Partial(10, -0.5, 2), Outcome::OffField);
+  row("partial of negative length", 2, 2, Partial(10, 3, -1), Outcome::OffField);
+  row("uniform on a missing cantilever", 0, 0, LoadEntry{model::kUniformLoad, 5, 0, 0, 0}, Outcome::NoField);
+  // On the field, its ends included.
+  row("point at the right cantilever's tip", 2, 3, Point(10, 1.5), Outcome::Stored);
+  row("point at the left support", 2, 1, Point(10, 0), Outcome::Stored);
+  row("partial ending at the support", 2, 0, Partial(10, 0.5, 1.5), Outcome::Stored);
+  row("partial typed 0.1 + 0.2 on a 0.3 m field", 0.3, 0, Partial(10, 0.1, 0.2), Outcome::Stored);
+  row("uniform on span 2", 2, 2, LoadEntry{model::kUniformLoad, 5, 0, 0, 0}, Outcome::Stored);
+  row("upward trapezoid on the left cantilever", 2, 0, LoadEntry{model::kTrapezoidalLoad, -2, -4, 0, 0},
+      Outcome::Stored);
+}
+
+void GeneralLoadsEditorTest::loadsOffTheirFieldAreRefused() {
+  QFETCH(double, leftCantilever);
+  QFETCH(int, span);
+  QFETCH(LoadEntry, entry);
+  QFETCH(int, outcome);
+  model::DesignModel m = TwoSpansAndCantilevers();
+  m.CantileverLength[1] = leftCantilever;
+  PutPointLoads(m, 1);
+  GeneralLoadsEditor editor(m);
+  editor.open();
+  QCOMPARE(static_cast<int>(editor.accept(span, entry)), outcome);
+  if (static_cast<Outcome>(outcome) == Outcome::Stored) {
+    QCOMPARE(editor.row(2).LoadSpan, span);
+    QCOMPARE(editor.loadNumber(), 3);
+  } else {
+    // Refused: nothing changed, the number is still free.
+    QVERIFY(GeneralLoadsEditor::isEmpty(editor.row(2)));
+    QCOMPARE(m.LoadCount[1], 1);
+    QCOMPARE(editor.loadNumber(), 2);
+  }
+}
+
+void GeneralLoadsEditorTest::savingALoadOffItsFieldChangesNothing() {
+  model::DesignModel m = TwoSpansAndCantilevers();
+  PutPointLoads(m, 2);
+  GeneralLoadsEditor editor(m);
+  editor.open();
+  QCOMPARE(editor.save(2, 3, Point(7, -1)), Outcome::OffField);
+  QCOMPARE(editor.row(2).LoadValue1, 2.0);
+  QCOMPARE(editor.row(2).LoadSpan, 1);
+  QCOMPARE(editor.row(2).LoadPosition, 1.0);
+  QCOMPARE(editor.loadNumber(), 3);
+  QCOMPARE(editor.save(2, 3, Point(7, 1)), Outcome::Stored);
+  QCOMPARE(editor.row(2).LoadSpan, 3);
 }
 
 void GeneralLoadsEditorTest::entriesWithoutTypeOrValueAreRefused() {

@@ -2,6 +2,8 @@
 
 #include <QFont>
 
+#include <algorithm>
+
 #include "forms/numbers.h"
 #include "forms/twips.h"
 #include "loads/load_sketch.h"
@@ -33,6 +35,7 @@ const char* const kCellNames[loads::kListColumns] = {"Last",  "Feld",  "Laenge",
                                                      "Last1", "Last2", "LLage",  "Breite"};
 
 const QString kAccept = QStringLiteral("Uebernehmen");
+const QString kInvalidEntry = QStringLiteral("Eingabe ist ungültig!");
 const QString kSave = QStringLiteral("Speichern");
 
 forms::TextBox* makeEntryBox(QWidget* parent, const char* name, int top) {
@@ -291,10 +294,14 @@ void Form3::chooseType(int type) {
   sketchFrame_->show();
 }
 
+// The boxes "Lage in m" and "x in m" are checked each alone while they are
+// typed; a value longer than the field is cut back to what fits.  Whether
+// the load as a whole lies on its field (a negative position or length, a
+// partial load running past the end) is checked when it is taken over.
 void Form3::validatePosition() {
   const double length = text1_->value();
   if (text4_->value() > length) {
-    ctx_.messages.error(QStringLiteral("Eingabe ist ungültig!"));
+    ctx_.messages.error(kInvalidEntry);
     text4_->setNumber(length);
   }
 }
@@ -302,8 +309,10 @@ void Form3::validatePosition() {
 void Form3::validateWidth() {
   const double length = text1_->value();
   if (text6_->value() > length) {
-    ctx_.messages.error(QStringLiteral("Eingabe ist ungültig!"));
-    text6_->setNumber(length - text4_->value());
+    ctx_.messages.error(kInvalidEntry);
+    // What is left of the field after the start, never less than nothing
+    // nor more than the field.
+    text6_->setNumber(std::clamp(length - text4_->value(), 0.0, std::max(length, 0.0)));
   }
 }
 
@@ -363,6 +372,15 @@ void Form3::acceptOrSave() {
     outcome = editor_.save(index >= 0 ? index + 1 : 0, selectedSpan_, e);
   }
   if (outcome == Outcome::NoLoadType || outcome == Outcome::NoValue) return;
+  // A load off its field is refused; the entry stays in the boxes to be put right.
+  if (outcome == Outcome::NoField) {
+    ctx_.messages.error(QStringLiteral("Feldlänge ist 0!"));
+    return;
+  }
+  if (outcome == Outcome::OffField) {
+    ctx_.messages.error(kInvalidEntry);
+    return;
+  }
 
   drawList();
   hideEntry();

@@ -3,6 +3,7 @@
 #include "loads/general_loads_window.h"
 #include "loads/load_sketch.h"
 #include "loads/load_windows.h"
+#include "model/analysis.h"
 #include "testing/window_tests.h"
 
 #include <QApplication>
@@ -113,6 +114,10 @@ class GeneralLoadsWindowTest : public QObject {
   void fiftyFirstLoadIsRefusedAndNothingIsLost();
   void positionBeyondTheFieldIsRefused();
   void widthBeyondTheFieldIsRefused();
+  void pointLoadBeforeTheRightCantileverIsRefused();
+  void partialLoadPastTheLeftCantileverIsRefused();
+  void savingALoadOffItsFieldKeepsTheEditMode();
+  void loadOnASpanWithoutLengthIsRefused();
 };
 
 void GeneralLoadsWindowTest::opensModalWithItsStartState() {
@@ -495,7 +500,8 @@ void GeneralLoadsWindowTest::positionBeyondTheFieldIsRefused() {
   QCOMPARE(s.messages.messages(), std::vector<forms::Message>{kInvalid});
   QCOMPARE(box(form, "Text4")->text(), QStringLiteral("4"));
 
-  // Negative positions are not checked.
+  // The box alone does not check negative positions while they are typed;
+  // "Uebernehmen" refuses the load (pointLoadBeforeTheRightCantileverIsRefused).
   box(form, "Text4")->setText(QStringLiteral("-1"));
   QCOMPARE(s.messages.count(), 1);
 }
@@ -510,9 +516,126 @@ void GeneralLoadsWindowTest::widthBeyondTheFieldIsRefused() {
   QCOMPARE(s.messages.messages(), std::vector<forms::Message>{kInvalid});
   QCOMPARE(box(form, "Text6")->text(), QStringLiteral("3.5"));  // 5 - 1.5
 
-  // Each box is checked alone: 1.5 + 4 > 5 is accepted as entered.
+  // Each box is checked alone while it is typed: 1.5 + 4 > 5 passes here,
+  // "Uebernehmen" refuses the load (partialLoadPastTheLeftCantileverIsRefused).
   box(form, "Text6")->setText(QStringLiteral("4"));
   QCOMPARE(s.messages.count(), 1);
+}
+
+namespace {
+
+// A member with one span of 4 m and a cantilever of 2 m on one side.
+void putCantilever(Session& s, int side) {
+  s.m.SpanCount = 1;
+  s.m.SpanLength[1] = 4;
+  s.m.SpanLength[2] = 0;
+  s.m.CantileverLength[side] = 2;
+  (side == 1 ? s.m.LeftEnd : s.m.RightEnd) = model::kCantilever;
+}
+
+}  // namespace
+
+// The load of the issue: a point load at -1 m on a right cantilever was
+// accepted, and its 10 kN were missing from the reactions.  It is refused
+// with the entry kept, and the entry put right at +1 m is carried whole.
+void GeneralLoadsWindowTest::pointLoadBeforeTheRightCantileverIsRefused() {
+  Session s;
+  putCantilever(s, 2);
+  Form3& form = s.open();
+  option(form, "Option16")->click();  // "Krag rechts", span code 2
+  enter(form, "Option1", "10", "", "-1");
+  QCOMPARE(s.messages.messages(), std::vector<forms::Message>{kInvalid});
+  // Nothing taken over; the entry stays for the user to put right.
+  QVERIFY(shown(box(form, "Text2")));
+  QCOMPARE(box(form, "Text2")->text(), QStringLiteral("10"));
+  QCOMPARE(box(form, "Text4")->text(), QStringLiteral("-1"));
+  QVERIFY(option(form, "Option1")->isSelected());
+  QCOMPARE(box(form, "Text5")->text(), QStringLiteral("1"));
+  QVERIFY(!shown(cell(form, "Last", 0)));
+
+  box(form, "Text4")->setText(QStringLiteral("1"));
+  button(form, "Command2")->click();
+  QCOMPARE(s.messages.count(), 1);
+  button(form, "Command1")->click();
+  QCOMPARE(s.m.LoadCount[1], 1);
+  QCOMPARE(s.m.LoadTable[1][1].LoadSpan, 2);
+  QCOMPARE(s.m.LoadTable[1][1].LoadPosition, 1.0);
+
+  // 10 kN at 1 m beyond support B of a 4 m span:
+  //   R_A = -10 * 1 / 4 = -2.5 kN, R_B = 10 + 2.5 = 12.5 kN; together the 10 kN.
+  model::RunAnalysis(s.m);
+  QVERIFY(std::fabs(s.m.SupportReaction[1][1] - (-2.5)) < 1e-9);
+  QVERIFY(std::fabs(s.m.SupportReaction[2][1] - 12.5) < 1e-9);
+}
+
+// The other load of the issue: a partial load on a 2 m left cantilever that
+// ran past its free end.  Each box alone passes (the length of 2 m typed
+// first, then the start at 1 m); "Uebernehmen" refuses the load as a whole
+// and keeps it in the boxes; shortened to 1 m it ends at the support and is
+// carried whole.
+void GeneralLoadsWindowTest::partialLoadPastTheLeftCantileverIsRefused() {
+  Session s;
+  putCantilever(s, 1);
+  Form3& form = s.open();
+  option(form, "Option15")->click();  // "Krag links", span code 0
+  option(form, "Option3")->click();
+  box(form, "Text2")->setText(QStringLiteral("10"));
+  box(form, "Text6")->setText(QStringLiteral("2"));
+  box(form, "Text4")->setText(QStringLiteral("1"));
+  QCOMPARE(s.messages.count(), 0);
+  button(form, "Command2")->click();
+  QCOMPARE(s.messages.messages(), std::vector<forms::Message>{kInvalid});
+  QCOMPARE(box(form, "Text2")->text(), QStringLiteral("10"));
+  QCOMPARE(box(form, "Text4")->text(), QStringLiteral("1"));
+  QCOMPARE(box(form, "Text6")->text(), QStringLiteral("2"));
+  QCOMPARE(box(form, "Text5")->text(), QStringLiteral("1"));
+  QVERIFY(!shown(cell(form, "Last", 0)));
+
+  box(form, "Text6")->setText(QStringLiteral("1"));
+  button(form, "Command2")->click();
+  QCOMPARE(s.messages.count(), 1);
+  button(form, "Command1")->click();
+  QCOMPARE(s.m.LoadCount[1], 1);
+
+  // 10 kN/m from 1 to 2 m from the free end: 10 kN acting 0.5 m outside
+  // support A of the 4 m span:
+  //   R_B = -10 * 0.5 / 4 = -1.25 kN, R_A = 10 + 1.25 = 11.25 kN.
+  model::RunAnalysis(s.m);
+  QVERIFY(std::fabs(s.m.SupportReaction[1][1] - 11.25) < 1e-9);
+  QVERIFY(std::fabs(s.m.SupportReaction[2][1] - (-1.25)) < 1e-9);
+}
+
+void GeneralLoadsWindowTest::savingALoadOffItsFieldKeepsTheEditMode() {
+  Session s;
+  s.putPointLoads(2);
+  Form3& form = s.open();
+  button(form, "Command3")->click();  // "Editieren"
+  list2(form)->setListIndex(1);
+  enter(form, "Option1", "7", "", "-0.5");
+  QCOMPARE(s.messages.messages(), std::vector<forms::Message>{kInvalid});
+  QCOMPARE(button(form, "Command2")->text(), QStringLiteral("Speichern"));
+  QVERIFY(shown(list2(form)));
+  QVERIFY(!button(form, "Command1")->isEnabled());
+  QCOMPARE(box(form, "Text4")->text(), QStringLiteral("-0.5"));
+  QCOMPARE(form.editor().row(2).LoadValue1, 2.0);
+  QCOMPARE(form.editor().row(2).LoadPosition, 1.0);
+}
+
+// Opened before the span lengths were typed: a load on a span of no length
+// cannot be placed, and the message says what is missing.
+void GeneralLoadsWindowTest::loadOnASpanWithoutLengthIsRefused() {
+  Session s;
+  s.m.SpanLength[1] = 0;
+  Form3& form = s.open();
+  enter(form, "Option2", "3");
+  QCOMPARE(s.messages.texts(), QStringList{QStringLiteral("Feldlänge ist 0!")});
+  QCOMPARE(box(form, "Text2")->text(), QStringLiteral("3"));
+  QCOMPARE(box(form, "Text5")->text(), QStringLiteral("1"));
+  // Span 2 has its 5 m.
+  option(form, "Option8")->click();
+  button(form, "Command2")->click();
+  QCOMPARE(s.messages.count(), 1);
+  QCOMPARE(form.editor().row(1).LoadSpan, 2);
 }
 
 QTEST_MAIN(GeneralLoadsWindowTest)

@@ -15,6 +15,22 @@ namespace windows {
 // and the spacing box is enabled.
 void openUniformLoads(Context& ctx);
 
+// The main window's "Weiter" while the uniform-load window may be open: the
+// analysis must run with the line load that window shows, not with one it
+// stored earlier while the user typed (Form5::storeShownLoads).
+//
+// matchOpenUniformLoads, before the input is checked: when the window shows
+// a line load, it is the one in the model; when it shows none, the model's
+// uniform load of the load case becomes 0 as well, so that the input check
+// reports it ("Gleichlast ist 0! (Eigenlast?)").  A pitch outside 0 to 90
+// degrees or a line load beyond the range of numbers is reported at once in
+// the window's words: false is returned and "Weiter" stops there.
+bool matchOpenUniformLoads(Context& ctx);
+// closeUniformLoads, once the input has passed its check: the window (and
+// the roof shape window) closes, its loads being in the model, so that the
+// uniform load cannot change beside the design path.
+void closeUniformLoads(Context& ctx);
+
 // "Andere Lasten": shows the general loads editor modally; afterClose runs
 // when it has been left through "Weiter".
 void openGeneralLoads(Context& ctx, std::function<void()> afterClose);

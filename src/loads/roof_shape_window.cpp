@@ -1,5 +1,6 @@
 #include "loads/roof_shape_window.h"
 
+#include "calc/design_actions.h"
 #include "calc/snow.h"
 #include "forms/numbers.h"
 #include "forms/twips.h"
@@ -23,11 +24,11 @@ Form16::Form16(Context& ctx) : ctx_(ctx) {
   auto* label1 = new forms::Label(this, QStringLiteral("Label1"), QStringLiteral("Dachneigung:"));
   forms::place(label1, 240, 285, 1500, 300);
   text1_ = new forms::TextBox(this, QStringLiteral("Text1"));
-  forms::place(text1_, 1900, 240, 900, 300);
+  forms::place(text1_, 2100, 240, 900, 300);
   text1_->setRightAligned(true);
   text1_->setLocked(true);
   auto* degree = new forms::Label(this, QStringLiteral("Label2"), QStringLiteral("°"));
-  forms::place(degree, 2860, 285, 300, 300);
+  forms::place(degree, 3060, 285, 300, 300);
 
   auto* frame = new forms::Frame(this, QStringLiteral("Frame1"), QStringLiteral("Dachform"));
   forms::place(frame, 240, 720, 3700, 1250);
@@ -39,9 +40,9 @@ Form16::Form16(Context& ctx) : ctx_(ctx) {
   forms::place(option3_, 240, 900, 3200, 270);
 
   auto* label3 = new forms::Label(this, QStringLiteral("Label3"), QStringLiteral("Dachformbeiwert:"));
-  forms::place(label3, 240, 2205, 1600, 300);
+  forms::place(label3, 240, 2205, 1800, 300);
   text2_ = new forms::TextBox(this, QStringLiteral("Text2"));
-  forms::place(text2_, 1900, 2160, 900, 300);
+  forms::place(text2_, 2100, 2160, 900, 300);
   text2_->setRightAligned(true);
   text2_->setLocked(true);
 
@@ -96,6 +97,14 @@ void Form16::coefficientChanged() { ctx_.model.RoofShapeFactor = forms::leadingN
 void Form16::proceed() {
   text2_->applyTextRule();
   coefficientChanged();
+  // A coefficient typed for another roof form: a negative one would take
+  // snow off the roof.
+  const calc::InputError refused = calc::CheckRoofShapeFactor(ctx_.model.RoofShapeFactor);
+  if (refused != calc::InputError::None) {
+    const std::string_view text = calc::InputErrorMessage(refused);
+    ctx_.messages.error(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    return;
+  }
   if (Form5* uniformLoads = loaded<Form5>(ctx_)) uniformLoads->showRoofShapeFactor();
   unload();
 }

@@ -38,6 +38,8 @@ void showResult(forms::TextBox* box, double value) {
   box->setCursorPosition(0);
 }
 
+QString message(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
 }  // namespace
 
 Form5::Form5(Context& ctx) : ctx_(ctx) {
@@ -136,7 +138,7 @@ void Form5::connectHandlers() {
   connect(text22_, &forms::TextBox::changed, this, [this] { sheet(Field::PlanTotal) = text22_->text().toStdString(); });
   connect(check1_, &forms::CheckBox::changed, this, &Form5::lineLoadsChanged);
   connect(command2_, &forms::CommandButton::clicked, this, &Form5::openRoofShape);
-  connect(command1_, &forms::CommandButton::clicked, this, &Form5::takeLoads);
+  connect(command1_, &forms::CommandButton::clicked, this, [this] { takeLoads(); });
 }
 
 int Form5::loadCase() const { return model::ActiveCaseIndex(ctx_.model); }
@@ -216,11 +218,8 @@ void Form5::onActivate() {
   showResult(text26_, m.UniformLoad[loadCase()] / m.UnitFactor);
 }
 
-void Form5::recalculate() {
-  if (recalculating_) return;
-  recalculating_ = true;
-  model::DesignModel& m = ctx_.model;
-
+calc::UniformLoadResult Form5::compute() const {
+  const model::DesignModel& m = ctx_.model;
   calc::UniformLoadInput in;
   in.LiveLoad = text7_->value();
   in.SuperimposedLoad = text8_->value();
@@ -233,7 +232,14 @@ void Form5::recalculate() {
   in.Spacing = text27_->value();
   in.UnitFactor = m.UnitFactor;
   in.Pi = m.Pi > 0 ? m.Pi : model::kPi;
-  const calc::UniformLoadResult r = calc::ComputeUniformLoad(in);
+  return calc::ComputeUniformLoad(in);
+}
+
+void Form5::recalculate() {
+  if (recalculating_) return;
+  recalculating_ = true;
+  model::DesignModel& m = ctx_.model;
+  const calc::UniformLoadResult r = compute();
 
   showResult(text20_, r.TotalServiceLoad);
   m.RoofPitch = r.RoofPitch;
@@ -291,19 +297,39 @@ void Form5::lineLoadsChanged() {
 }
 
 void Form5::openRoofShape() {
+  // The coefficient depends on the pitch: none is found for a pitch that
+  // the window refuses.
+  const calc::InputError pitch = compute().PitchError;
+  if (pitch != calc::InputError::None) {
+    ctx_.messages.error(message(calc::InputErrorMessage(pitch)));
+    return;
+  }
   // The roof shape window takes the pitch from the entries kept in the model.
   load<Form16>(ctx_).showModal();
 }
 
-void Form5::takeLoads() {
+std::string_view Form5::storeShownLoads() {
   recalculate();
-  if (!(text26_->value() > 0)) {
-    ctx_.messages.error(QStringLiteral("Gleichlast ist Null!"));
-    return;
+  const std::string_view refusal = calc::UniformLoadRefusal(compute());
+  if (!refusal.empty()) {
+    model::DesignModel& m = ctx_.model;
+    const int lc = loadCase();
+    m.UniformLoad[lc] = m.LiveLoad[lc] = m.SuperimposedLoad[lc] = m.SelfWeight[lc] = m.SnowLoad[lc] = 0;
+  }
+  return refusal;
+}
+
+bool Form5::takeLoads() {
+  recalculate();
+  const std::string_view refusal = calc::UniformLoadRefusal(compute());
+  if (!refusal.empty()) {
+    ctx_.messages.error(message(refusal));
+    return false;
   }
   // The recalculation has stored the loads of the line load shown.
   windows::unload<Form16>(ctx_);
   unload();
+  return true;
 }
 
 }  // namespace windows

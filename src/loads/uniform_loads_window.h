@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/context.h"
+#include "calc/uniform_loads.h"
 #include "forms/controls.h"
 #include "forms/window.h"
 
@@ -33,6 +34,19 @@ class Form5 : public forms::Window {
   // Shows RoofShapeFactor in the coefficient box, once the roof shape window
   // has set it.
   void showRoofShapeFactor();
+  // "Lasten übernehmen": stores the loads of the line load shown and closes
+  // the window (with the roof shape window), or, when they cannot be taken
+  // over (a pitch outside 0 to 90 degrees, a line load of 0 or less or
+  // beyond the range of numbers), says why and stays open.  True when the
+  // window was closed.
+  bool takeLoads();
+  // What the main window's "Weiter" needs while this window is open: the
+  // analysis must run with the line load shown here, never with one stored
+  // earlier while the user typed.  A line load that can be taken over is
+  // stored (as while typing); otherwise the loads of the load case are set
+  // to 0, since the window shows none, and the reason is returned (the
+  // message "Lasten übernehmen" would show).  Empty when the loads are stored.
+  std::string_view storeShownLoads();
 
  protected:
   void onActivate() override;
@@ -46,12 +60,13 @@ class Form5 : public forms::Window {
   void setUnitLabels(bool lineLoads);
   void showRafterRows(bool shown);
 
+  // The entries as the recalculation takes them, and their result.
+  calc::UniformLoadResult compute() const;
   void recalculate();
   void lineLoadsChanged();
   void altitudeChanged();
   void snowChanged();
   void openRoofShape();
-  void takeLoads();
 
   Context& ctx_;
   bool recalculating_ = false;

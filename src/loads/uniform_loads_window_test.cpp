@@ -68,6 +68,9 @@ class UniformLoadsWindowTest : public QObject {
   void kilogramEntriesAreStoredInKilonewton();
   void entriesAreRestoredOnReopeningPerLoadCase();
   void uprightRoofShowsNoTotals();
+  void pitchOutsideZeroToARightAngleIsRefused_data();
+  void pitchOutsideZeroToARightAngleIsRefused();
+  void typedCoefficientOutsideZeroToTenIsRefused();
 };
 
 void UniformLoadsWindowTest::showsModelessCentredWithoutCloseBox() {
@@ -410,9 +413,80 @@ void UniformLoadsWindowTest::uprightRoofShowsNoTotals() {
   QCOMPARE(box(form, "Text22")->text(), QString());
   QCOMPARE(box(form, "Text26")->text(), QString());
   QCOMPARE(s.m.UniformLoad[1], stored);
+  // The window says why it has no line load.
   child<forms::CommandButton>(form, "Command1")->click();
-  QCOMPARE(s.messages.texts(), QStringList{QStringLiteral("Gleichlast ist Null!")});
+  QCOMPARE(s.messages.texts(), QStringList{QStringLiteral("Die Dachneigung muss kleiner als 90 Grad sein!")});
   QVERIFY(windows::loaded<Form5>(s.ctx));
+}
+
+void UniformLoadsWindowTest::pitchOutsideZeroToARightAngleIsRefused_data() {
+  QTest::addColumn<QString>("pitch");
+  QTest::addColumn<QString>("message");
+  const QString negative = QStringLiteral("Die Dachneigung darf nicht negativ sein!");
+  const QString upright = QStringLiteral("Die Dachneigung muss kleiner als 90 Grad sein!");
+  // Only cos(pitch) > 0 was tested before: -80 and 360 degrees were stored
+  // as if they were 80 and 0 degrees.
+  QTest::newRow("-80") << QStringLiteral("-80") << negative;
+  QTest::newRow("270") << QStringLiteral("270") << upright;
+  QTest::newRow("360") << QStringLiteral("360") << upright;
+}
+
+// A rafter's pitch lies from 0 up to, not including, 90 degrees.  Outside,
+// the totals from the pitch on stay empty, nothing is stored, and both
+// "Lasten übernehmen" and "Dachformbeiwert..." say why.
+void UniformLoadsWindowTest::pitchOutsideZeroToARightAngleIsRefused() {
+  QFETCH(QString, pitch);
+  QFETCH(QString, message);
+  Session s("S");
+  Form5& form = s.open();
+  box(form, "Text7")->setText(QStringLiteral("1"));
+  box(form, "Text27")->setText(QStringLiteral("1"));
+  QCOMPARE(s.m.UniformLoad[1], 1.0);
+
+  box(form, "Text21")->setText(pitch);
+  QCOMPARE(box(form, "Text20")->text(), QStringLiteral("1"));
+  QCOMPARE(box(form, "Text22")->text(), QString());
+  QCOMPARE(box(form, "Text25")->text(), QString());
+  QCOMPARE(box(form, "Text26")->text(), QString());
+  QCOMPARE(s.m.UniformLoad[1], 1.0);  // what was stored at 0 degrees
+  QCOMPARE(s.sheet(8), pitch.toStdString());
+
+  child<forms::CommandButton>(form, "Command2")->click();
+  QVERIFY(!windows::loaded<Form16>(s.ctx));
+  child<forms::CommandButton>(form, "Command1")->click();
+  QVERIFY(windows::loaded<Form5>(s.ctx));
+  QCOMPARE(s.messages.texts(), (QStringList{message, message}));
+  QCOMPARE(s.messages.last().title, QStringLiteral("Fehler"));
+
+  // 45 degrees: 1 / cos 45° = 1.4142 kN/m2 of plan, 1 m apart.
+  box(form, "Text21")->setText(QStringLiteral("45"));
+  QVERIFY(near(s.m.UniformLoad[1], std::sqrt(2.0), 1e-9));
+  child<forms::CommandButton>(form, "Command1")->click();
+  QVERIFY(!windows::loaded<Form5>(s.ctx));
+  QCOMPARE(s.messages.count(), 2);
+}
+
+// A typed coefficient of -0.5 took snow off the roof without a word.
+void UniformLoadsWindowTest::typedCoefficientOutsideZeroToTenIsRefused() {
+  Session s("S");
+  Form5& form = s.open();
+  box(form, "Text23")->setText(QStringLiteral("1000"));
+  box(form, "Text27")->setText(QStringLiteral("1"));
+  child<forms::CommandButton>(form, "Command2")->click();
+  Form16* roof = windows::loaded<Form16>(s.ctx);
+  QVERIFY(roof);
+  child<forms::OptionButton>(*roof, "Option3")->click();
+  for (const char* typed : {"-0.5", "1e308"}) {
+    box(*roof, "Text2")->setText(QString::fromLatin1(typed));
+    child<forms::CommandButton>(*roof, "Command1")->click();
+    QVERIFY(windows::loaded<Form16>(s.ctx) == roof);
+  }
+  QCOMPARE(s.messages.texts(), QStringList(2, QStringLiteral("Der Dachformbeiwert muss zwischen 0 und 10 liegen!")));
+  box(*roof, "Text2")->setText(QStringLiteral("2.5"));
+  child<forms::CommandButton>(*roof, "Command1")->click();
+  QVERIFY(!windows::loaded<Form16>(s.ctx));
+  QCOMPARE(box(form, "Text13")->text(), QStringLiteral("2.5"));
+  QCOMPARE(s.messages.count(), 2);
 }
 
 QTEST_MAIN(UniformLoadsWindowTest)
