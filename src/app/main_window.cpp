@@ -392,6 +392,7 @@ void Form1::continueClicked() {
   model::ClearCantileverResults(m_);
   readSpans();
   if (!validateInput()) return;
+  model::ClearProductHeights(m_);
   model::RunAnalysis(m_);
   continueDesignPath();
 }
@@ -400,6 +401,7 @@ void Form1::continueClicked() {
 
 void Form1::newProject() {
   model::ResetForNewProject(m_);
+  model::ClearProductHeights(m_);
 
   for (int i = 0; i < kSpanBoxes; ++i) {
     label1_[i]->hide();
