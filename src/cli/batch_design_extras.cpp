@@ -37,6 +37,9 @@ bool Number(const json& value, const std::string& where, double& out, InputError
 
 std::string Text(std::string_view s) { return std::string(s); }
 
+// A stress under a moment of 0 comes out -0; written as 0.
+double Unsigned0(double v) { return v + 0.0; }
+
 bool ReadTSection(const json& input, TSectionRequest& t, InputError& error) {
   if (!KnownKeys(input, {"FlangeWidth", "WebWidth", "FlangeHeight", "WebHeight", "LamellaThickness"}, "TSection",
                  error)) {
@@ -150,10 +153,10 @@ bool CheckTSection(const TSectionRequest& t, const calc::TableSettings& settings
   out["TSectionCheck"] = {{"MinimumHeight", unreachable ? json(nullptr) : json(found.MinimumHeight)},
                           {"WebHeight", section.WebHeight},
                           {"Height", r.Properties.Height},
-                          {"StressTopMax", r.StressTopMax},
-                          {"StressBottomMax", r.StressBottomMax},
-                          {"StressTopMin", r.StressTopMin},
-                          {"StressBottomMin", r.StressBottomMin},
+                          {"StressTopMax", Unsigned0(r.StressTopMax)},
+                          {"StressBottomMax", Unsigned0(r.StressBottomMax)},
+                          {"StressTopMin", Unsigned0(r.StressTopMin)},
+                          {"StressBottomMin", Unsigned0(r.StressBottomMin)},
                           {"AllowableBending", r.AllowableBending},
                           {"SizeFactor", r.SizeFactor},
                           {"TiltFactor", r.TiltFactor},

@@ -1,5 +1,6 @@
 #include "cli/batch_design_extras.h"
 
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -51,6 +52,7 @@ TEST(BatchTSection, SameNumbersAsTheWindow) {
   EXPECT_NEAR(t["StressTopMax"].get<double>(), -6.9866, kStressTol);
   EXPECT_NEAR(t["StressBottomMax"].get<double>(), 6.2511, kStressTol);
   EXPECT_NEAR(t["StressTopMin"].get<double>(), 0.0, kExact);
+  EXPECT_FALSE(std::signbit(t["StressTopMin"].get<double>()));  // -M_min / W_top with M_min = 0
   EXPECT_NEAR(t["StressBottomMin"].get<double>(), 0.0, kExact);
   EXPECT_NEAR(t["AllowableBending"].get<double>(), 10.0, kExact);
   EXPECT_NEAR(t["SizeFactor"].get<double>(), 1.0, kExact);
