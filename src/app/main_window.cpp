@@ -395,6 +395,7 @@ void Form1::continueClicked() {
   readSpans();
   if (!validateInput()) return;
   closeUniformLoads(ctx_);
+  model::ClearProductHeights(m_);
   model::RunAnalysis(m_);
   continueDesignPath();
 }
@@ -403,6 +404,7 @@ void Form1::continueClicked() {
 
 void Form1::newProject() {
   model::ResetForNewProject(m_);
+  model::ClearProductHeights(m_);
 
   for (int i = 0; i < kSpanBoxes; ++i) {
     label1_[i]->hide();

@@ -1,6 +1,8 @@
 #include "app/window_wiring.h"
 
+#include "design/cost_window.h"
 #include "design/design_results_window.h"
+#include "design/t_section_window.h"
 #include "print/print_dialog.h"
 #include "views/internal_forces_window.h"
 
@@ -11,6 +13,12 @@ void connectWindows(windows::Context& ctx) {
   open.internalForces = [&ctx] { windows::load<windows::Form13>(ctx).showModeless(); };
   open.designResults = [&ctx] { windows::load<windows::Form2>(ctx).showModeless(); };
   open.printDialog = [&ctx] { windows::load<windows::Form9>(ctx).showModeless(); };
+  open.tSection = [&ctx] {
+    windows::Form7& form = windows::load<windows::Form7>(ctx);
+    form.takeRequiredInertia();
+    form.showModeless();
+  };
+  open.costOptimisation = [&ctx] { windows::load<windows::Form17>(ctx).showModeless(); };
 }
 
 }  // namespace app

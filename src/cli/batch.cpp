@@ -14,6 +14,7 @@
 #include "calc/design_inputs.h"
 #include "calc/proposal.h"
 #include "calc/width_table.h"
+#include "cli/batch_design_extras.h"
 #include "cli/batch_slab.h"
 #include "model/analysis.h"
 #include "model/analysis_input.h"
@@ -311,7 +312,8 @@ json RowValue(double value) { return value; }
 json OptionalValue(const std::optional<double>& value) { return value ? json(*value) : json(nullptr); }
 
 // The width table exactly as the design results window computes it.
-bool DesignResults(Reader& r, const DesignRequest& d, const BatchOptions& options, DesignModel& m, json& out) {
+bool DesignResults(Reader& r, const DesignRequest& d, const BatchOptions& options, DesignModel& m, json& out,
+                   calc::TableSettings& used) {
   model::ProductBaseValues base;
   if (d.beam) {
     const auto file = model::ReadBaseValuesFile(options.base_values_path);
@@ -344,6 +346,7 @@ bool DesignResults(Reader& r, const DesignRequest& d, const BatchOptions& option
   s.NotchDepth = s.NotchLocked ? 0.0 : d.notch;
   s.Lengths = basis.Lengths;
   s.PitchCosine = basis.PitchCosine;
+  used = s;
 
   const calc::WidthTableResult t = calc::ComputeWidthTable(calc::WidthTableInputFromModel(m, s));
   if (t.Error != calc::InputError::None) return r.Fail(std::string(calc::InputErrorMessage(t.Error)));
@@ -616,6 +619,8 @@ BatchOutcome RunBatch(const std::string& input_text, const BatchOptions& options
 
   DesignModel m;
   InputError error;
+  DesignExtras extras;
+  if (!TakeDesignExtras(input, extras, error)) return fail(error.message);
   if (!ReadMember(input, m, error)) return fail(error.message);
 
   DesignRequest design;
@@ -623,6 +628,11 @@ BatchOutcome RunBatch(const std::string& input_text, const BatchOptions& options
   // A slab is sized as one strip (BLX, "Manuell", LAY): cli/batch_slab.
   const bool slab = with_design && model::MemberKindOf(m) == model::MemberKind::Slab;
   SlabDesignRequest slab_design;
+  // The T-section and the cost choice are made of beam products: a slab has neither.
+  if (model::MemberKindOf(m) == model::MemberKind::Slab && (extras.TSection || extras.Optimise)) {
+    return fail(std::string(extras.TSection ? "TSection" : "Optimise") +
+                ": gilt nur für Träger und Sparren, nicht für eine Platte (MemberKind \"P\")");
+  }
   if (slab) {
     if (!ReadSlabDesign(input["Design"], slab_design, error)) return fail(error.message);
   } else if (with_design) {
@@ -637,7 +647,9 @@ BatchOutcome RunBatch(const std::string& input_text, const BatchOptions& options
     if (!SlabDesignResults(slab_design, options, m, out, error)) return fail(error.message);
   } else if (with_design) {
     Reader r{error};
-    if (!DesignResults(r, design, options, m, out)) return fail(error.message);
+    calc::TableSettings settings;
+    if (!DesignResults(r, design, options, m, out, settings)) return fail(error.message);
+    if (!DesignExtraResults(extras, settings, options, m, out, error)) return fail(error.message);
   }
   if (!AllFinite(out)) return fail("das Ergebnis ist nicht endlich (Abmessungen oder Lasten prüfen)");
   outcome.output = out.dump(2) + "\n";
@@ -703,7 +715,9 @@ BendingStress, AllowableBendingStress, ShearStress, AllowableShearStress,
 TiltFactor, SizeFactor), RequiredInertia (mm4), NotchGoverns und Warning.
 
 )") + std::string(SlabHelpText()) +
-         R"(Ganze Zahlen dürfen auch als 2.0 geschrieben werden; jeder Schlüssel steht
+         DesignExtrasHelp() +
+         R"(
+Ganze Zahlen dürfen auch als 2.0 geschrieben werden; jeder Schlüssel steht
 höchstens einmal in seinem Objekt.
 
 Fehlerhafte Eingabe: Rückgabewert 2, eine Zeile auf der Fehlerausgabe.

@@ -183,6 +183,16 @@ std::string Layers(const std::string& layers) { return Slab(R"({"Product": "LAY"
 INSTANTIATE_TEST_SUITE_P(
     Table, BadSlabDesigns,
     ::testing::Values(
+        // The T-section and the cost choice are beam matters; a slab asking for
+        // them would otherwise get no answer and no word.
+        BadSlab{"TSectionForASlab",
+                R"({"MemberKind": "P", "SpanLength": [4], "UniformLoad": 5, "Design": {"Product": "BLX"},
+                    "TSection": {}})",
+                "TSection: gilt nur für Träger und Sparren"},
+        BadSlab{"OptimiseForASlab",
+                R"({"MemberKind": "P", "SpanLength": [4], "UniformLoad": 5, "Design": {"Product": "BLX"},
+                    "Optimise": {"Prices": {"GLT": 1100}}})",
+                "Optimise: gilt nur für Träger und Sparren"},
         BadSlab{"BeamProductForASlab", Slab(R"({"Product": "GRD II"})"), "Trägerprodukt"},
         BadSlab{"BlxForABeam", Beam(R"({"Product": "BLX"})"), R"(Product "BLX" gilt nur für Platten)"},
         BadSlab{"LayForABeam", Beam(R"({"Product": "LAY"})"), R"(Product "LAY" gilt nur für Platten)"},

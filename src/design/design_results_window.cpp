@@ -283,8 +283,8 @@ void Form2::connectHandlers() {
   connect(command11_, &CommandButton::clicked, this, [this] {
     if (!refuseUnconfirmed()) openWith(ctx_.open.printDialog);
   });
-  // Enabled after BLC and once all four products are computed; each does
-  // nothing while the program has no window for it.
+  // "BLC T" is enabled after BLC, "Optimiere" once all four products are
+  // computed for this member.
   connect(command6_, &CommandButton::clicked, this, [this] { openWith(ctx_.open.tSection); });
   connect(command13_, &CommandButton::clicked, this, [this] { openWith(ctx_.open.costOptimisation); });
   connect(command1_, &CommandButton::clicked, this, [this] {

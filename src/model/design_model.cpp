@@ -27,6 +27,13 @@ void ClearCantileverResults(DesignModel& m) {
   }
 }
 
+void ClearProductHeights(DesignModel& m) {
+  m.HeightsGLT.fill(0);
+  m.HeightsRAV.fill(0);
+  m.HeightsBLC.fill(0);
+  m.HeightsGRDII.fill(0);
+}
+
 void ResetForNewProject(DesignModel& m) {
   // 1. structure
   m.SpanCount = 0;

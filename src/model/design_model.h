@@ -209,6 +209,12 @@ void ResetForNewProject(DesignModel& m);
 // before every analysis, so that a side without cantilever contributes 0.
 void ClearCantileverResults(DesignModel& m);
 
+// Clears HeightsGLT .. HeightsGRDII: the heights the product buttons kept
+// belong to the analysis results they were computed from, so they go when
+// those results change (a new member, or the analysis run again) and
+// "Optimiere" waits until all four products are computed for this member.
+void ClearProductHeights(DesignModel& m);
+
 // The kind of member and the roof form the model's codes stand for.
 inline MemberKind MemberKindOf(const DesignModel& m) { return MemberKindFromCode(m.MemberKind); }
 inline std::optional<RoofForm> RoofFormOf(const DesignModel& m) { return RoofFormFromCode(m.RoofForm); }

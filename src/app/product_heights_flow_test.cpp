@@ -1,0 +1,141 @@
+// The heights each product button keeps for "Optimiere" belong to the
+// analysis they were computed from: the main window's "Weiter", which runs
+// the analysis again, and "Neu" clear them, so the cost optimisation never
+// proposes heights computed for another member.
+#include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/main_window.h"
+#include "design/coefficients_window.h"
+#include "design/creep_window.h"
+#include "design/design_results_window.h"
+#include "loads/uniform_loads_window.h"
+#include "testing/window_tests.h"
+#include "views/internal_forces_window.h"
+
+using wintest::child;
+
+namespace {
+
+void press(QWidget* window, const char* name) {
+  auto* button = child<forms::CommandButton>(window, QString::fromLatin1(name));
+  QVERIFY2(button != nullptr, name);
+  QVERIFY2(button->isEnabled(), name);
+  button->click();
+}
+
+bool noHeightsKept(const model::DesignModel& m) {
+  for (const auto* heights : {&m.HeightsGLT, &m.HeightsRAV, &m.HeightsBLC, &m.HeightsGRDII}) {
+    for (double h : *heights) {
+      if (h != 0) return false;
+    }
+  }
+  return true;
+}
+
+struct Fixture : wintest::Session {
+  QTemporaryDir dir;
+  windows::Form1* main = nullptr;
+
+  Fixture() {
+    QFile::copy(QStringLiteral(DIMTRA_DATA_DIR "/grundw.cfg"), dir.filePath(QStringLiteral("grundw.cfg")));
+    ctx.programDir = dir.path();
+    main = &windows::load<windows::Form1>(ctx);
+    main->showModeless();
+    messages.clear();
+  }
+
+  // "Weiter" in the main window and on through the coefficients, creep and
+  // internal forces windows to the design results window.
+  windows::Form2* continueToResults() {
+    press(main, "Command2");
+    auto* coefficients = windows::loaded<windows::Form4>(ctx);
+    if (!coefficients) return nullptr;
+    press(coefficients, "Command1");
+    auto* creep = windows::loaded<windows::Form8>(ctx);
+    if (!creep) return nullptr;
+    press(creep, "Command1");
+    auto* forces = windows::loaded<windows::Form13>(ctx);
+    if (!forces) return nullptr;
+    press(forces, "Command1");
+    return windows::loaded<windows::Form2>(ctx);
+  }
+
+  // The member of one span of `length` m under a live load of 3 kN/m2 at
+  // 1 m spacing, entered in the uniform-load window.
+  void enterMember(const char* length) {
+    child<forms::TextBox>(main, QStringLiteral("Text1"))->setText(QStringLiteral("1"));
+    child<forms::TextBox>(main, QStringLiteral("Text4(0)"))->setText(QString::fromLatin1(length));
+    press(main, "Command4");
+    auto* uniform = windows::loaded<windows::Form5>(ctx);
+    QVERIFY(uniform != nullptr);
+    child<forms::TextBox>(uniform, QStringLiteral("Text7"))->setText(QStringLiteral("3"));
+    child<forms::TextBox>(uniform, QStringLiteral("Text27"))->setText(QStringLiteral("1"));
+    press(uniform, "Command1");
+    QCOMPARE(m.UniformLoad[1], 3.0);
+  }
+};
+
+bool optimiseEnabled(windows::Form2* results) {
+  return child<QWidget>(results, QStringLiteral("Command13"))->isEnabled();
+}
+
+void computeAllFour(windows::Form2* results) {
+  for (const char* product : {"Command2", "Command3", "Command4", "Command7"}) press(results, product);
+}
+
+}  // namespace
+
+class ProductHeightsFlowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void weiterClearsTheHeightsOfTheEarlierAnalysis();
+  void neuClearsTheHeights();
+};
+
+void ProductHeightsFlowTest::weiterClearsTheHeightsOfTheEarlierAnalysis() {
+  Fixture f;
+  f.enterMember("4");
+  windows::Form2* results = f.continueToResults();
+  QVERIFY(results != nullptr);
+  QVERIFY(!optimiseEnabled(results));
+  computeAllFour(results);
+  QVERIFY(optimiseEnabled(results));
+  press(results, "Command1");  // "Zurück"
+  QVERIFY(f.main->isVisible());
+
+  // Another member: its analysis replaces the results the heights were
+  // computed from.
+  f.enterMember("6");
+  wintest::destroyUnloaded();
+  results = f.continueToResults();
+  QVERIFY(results != nullptr);
+  QVERIFY(noHeightsKept(f.m));
+  QVERIFY(!optimiseEnabled(results));
+  // Three of four computed for this member are not enough.
+  press(results, "Command2");
+  press(results, "Command3");
+  press(results, "Command4");
+  QVERIFY(!optimiseEnabled(results));
+  press(results, "Command7");
+  QVERIFY(optimiseEnabled(results));
+  QCOMPARE(f.messages.count(), 0);
+}
+
+void ProductHeightsFlowTest::neuClearsTheHeights() {
+  Fixture f;
+  f.enterMember("4");
+  windows::Form2* results = f.continueToResults();
+  QVERIFY(results != nullptr);
+  computeAllFour(results);
+  QVERIFY(!noHeightsKept(f.m));
+  press(results, "Command1");
+  f.main->findChild<QAction*>(QStringLiteral("mnuNeu"))->trigger();
+  QVERIFY(noHeightsKept(f.m));
+}
+
+QTEST_MAIN(ProductHeightsFlowTest)
+#include "product_heights_flow_test.moc"

@@ -1,0 +1,232 @@
+#include "cli/batch_design_extras.h"
+
+#include <cmath>
+#include <set>
+#include <string_view>
+
+#include "calc/cost.h"
+#include "calc/width_table.h"
+#include "model/base_values_file.h"
+
+namespace cli {
+
+using nlohmann::json;
+
+namespace {
+
+bool Fail(InputError& error, std::string message) {
+  error.message = std::move(message);
+  return false;
+}
+
+bool KnownKeys(const json& object, const std::set<std::string>& keys, const std::string& where, InputError& error) {
+  if (!object.is_object()) return Fail(error, where + ": Objekt erwartet");
+  for (const auto& item : object.items()) {
+    if (!keys.count(item.key())) return Fail(error, where + ": unbekannter Schlüssel " + Quoted(item.key()));
+  }
+  return true;
+}
+
+bool Number(const json& value, const std::string& where, double& out, InputError& error) {
+  if (!value.is_number()) return Fail(error, where + ": Zahl erwartet");
+  const double v = value.get<double>();
+  if (!std::isfinite(v)) return Fail(error, where + ": Zahl ist nicht endlich");
+  out = v;
+  return true;
+}
+
+std::string Text(std::string_view s) { return std::string(s); }
+
+// A stress under a moment of 0 comes out -0; written as 0.
+double Unsigned0(double v) { return v + 0.0; }
+
+bool ReadTSection(const json& input, TSectionRequest& t, InputError& error) {
+  if (!KnownKeys(input, {"FlangeWidth", "WebWidth", "FlangeHeight", "WebHeight", "LamellaThickness"}, "TSection",
+                 error)) {
+    return false;
+  }
+  const struct {
+    const char* key;
+    double* value;
+  } numbers[] = {{"FlangeWidth", &t.Section.FlangeWidth},
+                 {"WebWidth", &t.Section.WebWidth},
+                 {"FlangeHeight", &t.Section.FlangeHeight},
+                 {"WebHeight", &t.Section.WebHeight},
+                 {"LamellaThickness", &t.LamellaThickness}};
+  for (const auto& n : numbers) {
+    if (input.contains(n.key) && !Number(input[n.key], std::string("TSection.") + n.key, *n.value, error)) {
+      return false;
+    }
+  }
+  t.WebHeightGiven = input.contains("WebHeight");
+  return true;
+}
+
+bool ReadOptimise(const json& input, OptimiseRequest& o, InputError& error) {
+  if (!KnownKeys(input, {"Prices"}, "Optimise", error)) return false;
+  if (!input.contains("Prices")) return Fail(error, "Optimise: Prices fehlt");
+  const json& prices = input["Prices"];
+  if (!prices.is_object()) return Fail(error, "Optimise.Prices: Objekt erwartet");
+  for (const auto& item : prices.items()) {
+    std::optional<int> index;
+    for (std::size_t k = 0; k < calc::kBeamProducts.size(); ++k) {
+      if (item.key() == calc::kBeamProducts[k].Caption) index = static_cast<int>(k);
+    }
+    if (!index) {
+      return Fail(error,
+                  "Optimise.Prices: Produkt " + Quoted(item.key()) + " ist unbekannt (GLT, RAV, BLC oder GRD II)");
+    }
+    const std::string where = "Optimise.Prices." + item.key();
+    double price = 0;
+    if (!Number(item.value(), where, price, error)) return false;
+    if (!(price > 0))
+      return Fail(error, where + ": " + Text(calc::CostErrorMessage(calc::CostError::PriceNotPositive)));
+    o.Checked[*index] = true;
+    o.Prices[*index] = price;
+  }
+  return true;
+}
+
+// "Optimiere": the four products' tables as their buttons compute and keep
+// them, then the cheapest per row.
+bool Optimise(const OptimiseRequest& o, const calc::TableSettings& settings, const BatchOptions& options,
+              model::DesignModel& m, json& out, InputError& error) {
+  const auto file = model::ReadBaseValuesFile(options.base_values_path);
+  if (!file) return Fail(error, "Grundwerte-Datei kann nicht gelesen werden: " + options.base_values_path);
+  m.BaseValues = *file;
+  for (const calc::BeamProductInfo& info : calc::kBeamProducts) {
+    const model::ProductBaseValues& base = calc::ProductBaseValuesOf(m, info.Product);
+    calc::TableSettings s = settings;
+    s.AllowableBending = base.AllowableBending;
+    s.EModulus = base.EModulus;
+    s.AllowableShear = base.AllowableShear;
+    s.HeightStep = base.HeightStep;
+    s.WidthRowCount = info.WidthRowCount;
+    const calc::WidthTableResult t = calc::ComputeWidthTable(calc::WidthTableInputFromModel(m, s));
+    if (t.Error != calc::InputError::None) {
+      return Fail(error, "Optimise, " + Text(info.Caption) + ": " + Text(calc::InputErrorMessage(t.Error)));
+    }
+    calc::StoreWidthTable(t, m);
+    calc::KeepProductHeights(info.Product, s.WidthRowCount, m);
+  }
+  const calc::CostResult r = calc::OptimiseCost(calc::CostInputFromModel(m, o.Checked, o.Prices, settings.NotchDepth));
+  if (r.Error != calc::CostError::None) return Fail(error, "Optimise: " + Text(calc::CostErrorMessage(r.Error)));
+  json rows = json::array();
+  for (int i = 1; i <= calc::kMaxWidthRows; ++i) {
+    const std::optional<calc::CostChoice>& choice = r.Rows[i];
+    rows.push_back({{"Width", calc::RowWidth(i)},
+                    {"Height", choice ? json(choice->Height) : json(nullptr)},
+                    {"Product", choice ? json(Text(calc::CostProductCode(choice->Product))) : json(nullptr)}});
+  }
+  out["Optimisation"] = rows;
+  return true;
+}
+
+// "BLC T": the minimum-height search, then "Prüfe Querschnitt".
+bool CheckTSection(const TSectionRequest& t, const calc::TableSettings& settings, model::DesignModel& m, json& out,
+                   InputError& error) {
+  const auto refuse = [&error](calc::TSectionError e) {
+    return Fail(error, "TSection: " + Text(calc::TSectionErrorMessage(e)));
+  };
+  // RequiredInertia of the BLC table, as "BLC T" hands it over.
+  const calc::WidthTableResult table = calc::ComputeWidthTable(calc::WidthTableInputFromModel(m, settings));
+  if (table.Error != calc::InputError::None) return Fail(error, Text(calc::InputErrorMessage(table.Error)));
+
+  calc::MinimumHeightInput search;
+  search.FlangeWidth = t.Section.FlangeWidth;
+  search.WebWidth = t.Section.WebWidth;
+  search.FlangeHeight = t.Section.FlangeHeight;
+  search.LamellaThickness = t.LamellaThickness;
+  search.RequiredInertia = table.RequiredInertia;
+  const calc::MinimumHeightResult found = calc::FindMinimumHeight(search);
+  // A requirement no height reaches leaves a given web height to be
+  // checked; without one there is nothing to check.
+  const bool unreachable = found.Error == calc::TSectionError::RequiredInertiaUnreachable;
+  if (found.Error != calc::TSectionError::None && !(unreachable && t.WebHeightGiven)) return refuse(found.Error);
+
+  calc::TSectionDimensions section = t.Section;
+  if (!t.WebHeightGiven) section.WebHeight = found.WebHeight;
+  const calc::TSectionCheckResult r = calc::CheckTSection(calc::TSectionCheckInputFromModel(m, section));
+  if (r.Error != calc::TSectionError::None) return refuse(r.Error);
+  calc::ApplyCantileverRule(r, m);
+
+  out["TSectionCheck"] = {{"MinimumHeight", unreachable ? json(nullptr) : json(found.MinimumHeight)},
+                          {"WebHeight", section.WebHeight},
+                          {"Height", r.Properties.Height},
+                          {"StressTopMax", Unsigned0(r.StressTopMax)},
+                          {"StressBottomMax", Unsigned0(r.StressBottomMax)},
+                          {"StressTopMin", Unsigned0(r.StressTopMin)},
+                          {"StressBottomMin", Unsigned0(r.StressBottomMin)},
+                          {"AllowableBending", r.AllowableBending},
+                          {"SizeFactor", r.SizeFactor},
+                          {"TiltFactor", r.TiltFactor},
+                          {"BendingOk", r.BendingOk},
+                          {"ShearStress", r.ShearStress},
+                          {"AllowableShear", r.AllowableShear},
+                          {"ShearOk", r.ShearOk},
+                          {"HeightWarning", r.HeightWarning},
+                          {"TiltMode", r.TiltMode},
+                          {"RestraintSpacing", r.RestraintSpacing}};
+  return true;
+}
+
+}  // namespace
+
+bool TakeDesignExtras(json& input, DesignExtras& extras, InputError& error) {
+  extras = DesignExtras{};
+  if (!input.is_object()) return true;  // the member reading refuses it
+  const auto design = input.find("Design");
+  const bool withDesign = design != input.end();
+  if (input.contains("TSection")) {
+    const bool blc = withDesign && design->is_object() && design->value("Product", json()) == "BLC";
+    if (!blc) return Fail(error, "TSection braucht \"Design\" mit \"Product\": \"BLC\"");
+    TSectionRequest t;
+    if (!ReadTSection(input["TSection"], t, error)) return false;
+    extras.TSection = t;
+    input.erase("TSection");
+  }
+  if (input.contains("Optimise")) {
+    if (!withDesign) return Fail(error, "Optimise braucht \"Design\"");
+    OptimiseRequest o;
+    if (!ReadOptimise(input["Optimise"], o, error)) return false;
+    extras.Optimise = o;
+    input.erase("Optimise");
+  }
+  return true;
+}
+
+bool DesignExtraResults(const DesignExtras& extras, const calc::TableSettings& settings, const BatchOptions& options,
+                        model::DesignModel& m, json& out, InputError& error) {
+  // The optimisation first: the T-section check may change the lateral
+  // stability settings its tables are computed with.
+  if (extras.Optimise && !Optimise(*extras.Optimise, settings, options, m, out, error)) return false;
+  if (extras.TSection && !CheckTSection(*extras.TSection, settings, m, out, error)) return false;
+  return true;
+}
+
+std::string DesignExtrasHelp() {
+  return R"(T-Profil (optional, braucht "Design" mit "Product": "BLC"), Objekt "TSection"
+wie im Fenster "BLC T-Profil", Masse in mm:
+  FlangeWidth       Breite des Flansches B, > 0               (Vorgabe 140)
+  WebWidth          Stegbreite, > 0, höchstens B              (Vorgabe 110)
+  FlangeHeight      Flanschhöhe, >= 0                         (Vorgabe 70)
+  WebHeight         Steghöhe, >= 0       (Vorgabe: die vorgeschlagene Höhe)
+  LamellaThickness  Lamellenstärke, >= 1                      (Vorgabe 70)
+Ausgabe TSectionCheck: MinimumHeight (null, wenn bis 2000 mm keine Höhe
+reicht), WebHeight, Height, StressTopMax, StressBottomMax, StressTopMin,
+StressBottomMin, AllowableBending (10 k), SizeFactor, TiltFactor, BendingOk,
+ShearStress, AllowableShear, ShearOk, HeightWarning (über 280 mm), TiltMode
+und RestraintSpacing nach der Kragarmregel.
+
+Optimierung (optional, braucht "Design"), Objekt "Optimise" wie im Fenster
+"monetäre Optimierung":
+  Prices            {"GLT": 1100, "RAV": 1000, "BLC": 900, "GRD II": 630}
+                    Preis in Fr./m3 > 0 je gewähltes Produkt
+Die Höhentabellen aller vier Produkte werden mit den Werten von "Design"
+berechnet (sein "Product" zählt nicht). Ausgabe Optimisation: je Breite
+Width, Height und Product ("GLT", "RAV", "BLC", "SLD" für GRD II), null wo
+kein gewähltes Produkt eine Höhe hat, die es gibt.
+)";
+}
+
+}  // namespace cli

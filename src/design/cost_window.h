@@ -1,0 +1,40 @@
+// The cost optimisation window "monetäre Optimierung": for each width of
+// the beam table the cheapest of the checked beam products, from a price
+// per m3 of each product and the heights the product buttons of the design
+// results window kept (HeightsGLT .. HeightsGRDII).
+//
+// Opened without blocking by "Optimiere" of the design results window.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "base/context.h"
+#include "forms/controls.h"
+#include "forms/window.h"
+
+namespace windows {
+
+class Form17 : public forms::Window {
+  Q_OBJECT
+ public:
+  explicit Form17(Context& ctx);
+
+  static constexpr int kProducts = 4;  // GLT, RAV, BLC, GRD II
+  static constexpr int kRows = 7;      // widths 100 .. 220 mm
+
+ private:
+  void optimise();
+
+  Context& ctx_;
+  std::array<forms::CheckBox*, kProducts> check_{};  // Check1 .. Check4
+  std::array<forms::TextBox*, kProducts> price_{};   // Text1 .. Text4
+  std::vector<forms::Label*> unit_;                  // Label1(0..3), "Fr./m3"
+  std::vector<forms::Label*> width_;                 // Label2(0..7)
+  std::vector<forms::Label*> height_;                // Label3(0..7)
+  std::vector<forms::Label*> product_;               // Label4(0..7)
+  forms::CommandButton* command1_ = nullptr;         // "Optimiere"
+  forms::CommandButton* command2_ = nullptr;         // "Zurück"
+};
+
+}  // namespace windows

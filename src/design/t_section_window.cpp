@@ -1,0 +1,368 @@
+#include "design/t_section_window.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPalette>
+#include <QPixmap>
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "forms/numbers.h"
+#include "forms/print_page.h"
+#include "forms/print_target.h"
+#include "forms/report_frame.h"
+
+namespace windows {
+
+namespace {
+
+// Layout in twips.
+constexpr int kInputLabelLeft = 2340;
+constexpr int kInputLabelWidth = 2100;
+constexpr int kInputLeft = 4500;
+constexpr int kInputWidth = 600;
+constexpr int kInputTop = 1800;
+constexpr int kInputStep = 420;
+constexpr int kBoxHeight = 315;
+constexpr int kButtonTop = 4740;
+constexpr int kButtonHeight = 405;
+
+// The sketch: flange and web stand in a drawing box 2655 twips high whose
+// bottom lies at 4455 twips; the flange keeps the full drawing width, the
+// web is drawn 12.1875 twips per mm of its width, centred on the flange.
+constexpr double kDrawBottom = 4455;
+constexpr double kDrawHeight = 2655;
+constexpr double kDrawTop = kDrawBottom - kDrawHeight;
+constexpr double kFlangeLeft = 240;
+constexpr double kFlangeRight = 1935;
+constexpr double kWebCentre = (kFlangeLeft + kFlangeRight) / 2;  // 1087.5
+constexpr double kTwipsPerMmOfWeb = 12.1875;
+// The smallest flange height (mm) and web width that are drawn; on
+// activation the flange needs kMinDrawnFlangeOnActivation.
+constexpr double kMinDrawnSize = 10;
+constexpr double kMinDrawnFlangeOnActivation = 20;
+// Dimension lines: the height at the right of the sketch, the web width
+// above it, with ticks of +-kTick twips.
+constexpr double kHeightDimensionX = 2115;
+constexpr double kWidthDimensionY = 1680;
+constexpr double kTick = 60;
+
+const QColor kSectionColour(255, 255, 0);
+
+QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+forms::TextBox* inputRow(QWidget* parent, const QString& boxName, const QString& labelName, const QString& caption,
+                         int row) {
+  const int top = kInputTop + row * kInputStep;
+  forms::makeLabel(parent, labelName, caption, kInputLabelLeft, top + 30, kInputLabelWidth, 255);
+  return forms::makeNumberBox(parent, boxName, kInputLeft, top, kInputWidth, kBoxHeight);
+}
+
+forms::Label* resultLabel(QWidget* frame, const QString& name, int left, int top) {
+  auto* label = forms::makeLabel(frame, name, QString(), left, top, 660, 255);
+  label->setRightAligned(true);
+  return label;
+}
+
+}  // namespace
+
+Form7::Form7(Context& ctx) : ctx_(ctx) {
+  setCaption(QStringLiteral("BLC T-Profil"));
+  setFixedSizeTwips(9840, 5400);
+  buildControls();
+  buildResults();
+
+  // Initial texts, before the handlers are connected.
+  text1_->setText(QStringLiteral("140"));
+  text3_->setText(QStringLiteral("110"));
+  text6_->setNumber(calc::TSectionOverhang(140, 110));
+  text5_->setText(text6_->text());
+  text4_->setText(QStringLiteral("140"));
+  text2_->setText(QStringLiteral("70"));
+  text8_->setText(QStringLiteral("70"));
+  command3_->setEnabled(false);
+  command4_->setEnabled(false);
+  redraw();
+  updateHeightWarning();
+
+  connectHandlers();
+  centreOnScreen();
+}
+
+void Form7::buildControls() {
+  // First, so that it lies beneath every other control.
+  canvas_ = new forms::DrawingCanvas(this, QStringLiteral("Picture1"));
+  forms::place(canvas_, 0, 0, 2400, 4620);
+
+  auto* attention = forms::makeLabel(this, QStringLiteral("Label18"), QStringLiteral("Achtung:"), 240, 120, 960, 255);
+  QFont bold = attention->font();
+  bold.setBold(true);
+  attention->setFont(bold);
+  auto* notice = forms::makeLabel(
+      this, QStringLiteral("Label19"),
+      QStringLiteral("Greift die Last im Falz an, ist die entstehende Querzugspannung und Torsion zu prüfen."), 1200,
+      120, 8400, 480);
+  notice->setWordWrap(true);
+
+  label22_ = forms::makeLabel(this, QStringLiteral("Label22"), text(calc::kMessageTSectionHeight), 240, 720, 9360, 285);
+  label22_->setForegroundColor(QColor(255, 0, 0));
+  label22_->setFont(bold);
+  label22_->setVisible(false);
+
+  text1_ = inputRow(this, QStringLiteral("Text1"), QStringLiteral("Label1"), QStringLiteral("Breite in mm:"), 0);
+  text3_ = inputRow(this, QStringLiteral("Text3"), QStringLiteral("Label3"), QStringLiteral("Stegbreite in mm:"), 1);
+  text6_ = inputRow(this, QStringLiteral("Text6"), QStringLiteral("Label6"), QStringLiteral("Überstand in mm:"), 2);
+  text5_ = forms::makeNumberBox(this, QStringLiteral("Text5"), kInputLeft + kInputWidth + 60,
+                                kInputTop + 2 * kInputStep, kInputWidth, kBoxHeight);
+  text4_ = inputRow(this, QStringLiteral("Text4"), QStringLiteral("Label4"), QStringLiteral("Steghöhe in mm:"), 3);
+  text2_ = inputRow(this, QStringLiteral("Text2"), QStringLiteral("Label2"), QStringLiteral("Flanschhöhe in mm:"), 4);
+  text8_ =
+      inputRow(this, QStringLiteral("Text8"), QStringLiteral("Label8"), QStringLiteral("Lamellenstärke in mm:"), 5);
+  text6_->setLocked(true);
+  text5_->setLocked(true);
+  text7_ = forms::makeNumberBox(this, QStringLiteral("Text7"), kInputLeft, 600, kInputWidth, kBoxHeight);
+  text7_->setVisible(false);
+
+  command3_ = forms::makeButton(this, QStringLiteral("Command3"), QStringLiteral("Höhe?"), 240, kButtonTop, 1200,
+                                kButtonHeight);
+  command2_ = forms::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Prüfe Querschnitt"), 1560, kButtonTop,
+                                2160, kButtonHeight);
+  command4_ = forms::makeButton(this, QStringLiteral("Command4"), QStringLiteral("Drucke"), 3840, kButtonTop, 1320,
+                                kButtonHeight);
+  command1_ = forms::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Zurück"), 8280, kButtonTop, 1320,
+                                kButtonHeight);
+}
+
+void Form7::buildResults() {
+  frame1_ = forms::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Spannung bei gewählten Abmessungen"), 5880,
+                             1200, 3720, 3240);
+  constexpr int kEff = 2040;
+  constexpr int kZul = 2880;
+  auto* eff = forms::makeLabel(frame1_, QStringLiteral("Label20"), QStringLiteral("eff."), kEff, 300, 660, 255);
+  auto* zul = forms::makeLabel(frame1_, QStringLiteral("Label21"), QStringLiteral("zul."), kZul, 300, 660, 255);
+  eff->setRightAligned(true);
+  zul->setRightAligned(true);
+
+  forms::makeLabel(frame1_, QStringLiteral("Label5"), QStringLiteral("Mindesthöhe (mm)"), 120, 660, 1860, 255);
+  label17_ = resultLabel(frame1_, QStringLiteral("Label17"), kEff, 660);
+  forms::makeLabel(frame1_, QStringLiteral("Label9"), QStringLiteral("Schub (N/mm2)"), 120, 1020, 1860, 255);
+  label7_ = resultLabel(frame1_, QStringLiteral("Label7"), kEff, 1020);
+  label11_ = resultLabel(frame1_, QStringLiteral("Label11"), kZul, 1020);
+  forms::makeLabel(frame1_, QStringLiteral("Label10"), QStringLiteral("Biegerand (N/mm2)"), 120, 1440, 1860, 255);
+  forms::makeLabel(frame1_, QStringLiteral("Label23"), QStringLiteral("Maximal"), 120, 1740, 960, 255);
+  forms::makeLabel(frame1_, QStringLiteral("Label24"), QStringLiteral("Minimal"), 120, 2400, 960, 255);
+  label16_ = forms::makeControlArray<forms::Label>(frame1_, QStringLiteral("Label16"), 4);
+  for (int k = 0; k < 4; ++k) {
+    const int top = 1740 + k * 330;
+    forms::makeLabel(frame1_, QStringLiteral("Label%1").arg(25 + k),
+                     k % 2 == 0 ? QStringLiteral("oben") : QStringLiteral("unten"), 1140, top, 840, 255);
+    edge_[k] = resultLabel(frame1_, QStringLiteral("Label%1").arg(12 + k), kEff, top);
+    label16_[k]->setRightAligned(true);
+    forms::place(label16_[k], kZul, top, 660, 255);
+  }
+}
+
+void Form7::connectHandlers() {
+  using forms::CommandButton;
+  using forms::TextBox;
+  connect(text1_, &TextBox::changed, this, &Form7::widthsChanged);
+  connect(text3_, &TextBox::changed, this, &Form7::widthsChanged);
+  connect(text2_, &TextBox::changed, this, &Form7::heightsChanged);
+  connect(text4_, &TextBox::changed, this, &Form7::heightsChanged);
+  connect(text5_, &TextBox::changed, this, [this] { command2_->setEnabled(true); });
+  connect(text6_, &TextBox::changed, this, [this] { command2_->setEnabled(true); });
+  // A lamella below 1 mm becomes 1 mm once it is typed.
+  text8_->setTextRule([](const QString& t) { return forms::leadingNumber(t) < 1 ? QStringLiteral("1") : t; });
+  connect(text8_, &TextBox::changed, this, &Form7::enableChecks);
+
+  connect(command3_, &CommandButton::clicked, this, [this] {
+    if (searchMinimumHeight(text8_->value())) command3_->setEnabled(false);
+  });
+  connect(command2_, &CommandButton::clicked, this, &Form7::checkSection);
+  connect(command4_, &CommandButton::clicked, this, &Form7::printWindow);
+  connect(command1_, &CommandButton::clicked, this, &Form7::leave);
+}
+
+void Form7::takeRequiredInertia() { text7_->setNumber(ctx_.model.RequiredInertia); }
+
+void Form7::onActivate() {
+  searchMinimumHeight(calc::kActivationLamellaThickness);
+  const double flange = text2_->value();
+  if (flange >= kMinDrawnFlangeOnActivation) {
+    drawnFlangeHeight_ = flange;
+    drawnWebHeight_ = text4_->value();
+  }
+  redraw();
+  updateHeightWarning();
+}
+
+calc::TSectionDimensions Form7::dimensions() const {
+  calc::TSectionDimensions d;
+  d.FlangeWidth = text1_->value();
+  d.WebWidth = text3_->value();
+  d.WebHeight = text4_->value();
+  d.FlangeHeight = text2_->value();
+  return d;
+}
+
+bool Form7::searchMinimumHeight(double lamella) {
+  const calc::TSectionDimensions d = dimensions();
+  calc::MinimumHeightInput in;
+  in.FlangeWidth = d.FlangeWidth;
+  in.WebWidth = d.WebWidth;
+  in.FlangeHeight = d.FlangeHeight;
+  in.LamellaThickness = lamella;
+  in.RequiredInertia = text7_->value();
+  const calc::MinimumHeightResult r = calc::FindMinimumHeight(in);
+  if (r.Error != calc::TSectionError::None) {
+    ctx_.messages.error(text(calc::TSectionErrorMessage(r.Error)));
+    return false;
+  }
+  label17_->setNumber(r.MinimumHeight, "####");
+  text4_->setNumber(r.WebHeight);
+  return true;
+}
+
+void Form7::checkSection() {
+  calc::TSectionCheckResult r = calc::CheckTSection(calc::TSectionCheckInputFromModel(ctx_.model, dimensions()));
+  if (r.Error != calc::TSectionError::None) {
+    // Nothing was checked: the results of other dimensions go, the check
+    // stays to be done.
+    clearResults();
+    ctx_.messages.error(text(calc::TSectionErrorMessage(r.Error)));
+    return;
+  }
+  calc::ApplyCantileverRule(r, ctx_.model);
+
+  edge_[0]->setNumber(r.StressTopMax, "#0.00");
+  edge_[1]->setNumber(r.StressBottomMax, "#0.00");
+  edge_[2]->setNumber(r.StressTopMin, "#0.00");
+  edge_[3]->setNumber(r.StressBottomMin, "#0.00");
+  for (int k = 0; k < 4; ++k) label16_[k]->setNumber(r.EdgeAllowables[k], "#0.00");
+  label7_->setNumber(r.ShearStress, "#0.00");
+  label11_->setNumber(r.AllowableShear, "#0.00");
+
+  // The bending message comes before the shear message.
+  if (!r.BendingOk) ctx_.messages.warning(text(calc::kMessageStressTooHigh));
+  if (!r.ShearOk) ctx_.messages.warning(text(calc::kMessageShearTooHigh));
+  command2_->setEnabled(false);
+  command4_->setEnabled(true);
+}
+
+void Form7::clearResults() {
+  for (forms::Label* label : edge_) label->clear();
+  for (forms::Label* label : label16_) label->clear();
+  label7_->clear();
+  label11_->clear();
+}
+
+void Form7::printWindow() {
+  // The window as it is shown, without its buttons and on white.
+  const std::array<forms::CommandButton*, 4> buttons{command1_, command2_, command3_, command4_};
+  for (forms::CommandButton* b : buttons) b->setVisible(false);
+  const QPalette windowPalette = palette();
+  const QPalette framePalette = frame1_->palette();
+  const bool windowFilled = autoFillBackground();
+  const bool frameFilled = frame1_->autoFillBackground();
+  QPalette white = windowPalette;
+  white.setColor(QPalette::Window, Qt::white);
+  setPalette(white);
+  setAutoFillBackground(true);
+  QPalette whiteFrame = framePalette;
+  whiteFrame.setColor(QPalette::Window, Qt::white);
+  frame1_->setPalette(whiteFrame);
+  frame1_->setAutoFillBackground(true);
+
+  const QImage image = grab().toImage();
+
+  frame1_->setPalette(framePalette);
+  frame1_->setAutoFillBackground(frameFilled);
+  setPalette(windowPalette);
+  setAutoFillBackground(windowFilled);
+  for (forms::CommandButton* b : buttons) b->setVisible(true);
+
+  forms::print::Document page(ctx_.printing.metrics);
+  forms::print::writeWindowImage(page, image);
+  page.endDocument();
+  ctx_.printing.target.print(page, kPrintName, ctx_.messages);
+}
+
+void Form7::leave() {
+  if (command2_->isEnabled()) {
+    ctx_.messages.warning(QStringLiteral("Sie haben den Querschnitt nicht überprüft!"));
+    return;
+  }
+  unload();
+}
+
+// ---- change handlers ------------------------------------------------------------------------
+
+void Form7::widthsChanged() {
+  text6_->setNumber(calc::TSectionOverhang(text1_->value(), text3_->value()));
+  text5_->setText(text6_->text());
+  const double web = text3_->value();
+  if (web >= kMinDrawnSize) {
+    drawnWebWidth_ = web;
+    redraw();
+  }
+  enableChecks();
+}
+
+void Form7::heightsChanged() {
+  const double flange = text2_->value();
+  if (flange >= kMinDrawnSize) {
+    drawnFlangeHeight_ = flange;
+    drawnWebHeight_ = text4_->value();
+    redraw();
+  }
+  updateHeightWarning();
+  enableChecks();
+}
+
+void Form7::enableChecks() {
+  command2_->setEnabled(true);
+  command3_->setEnabled(true);
+}
+
+void Form7::updateHeightWarning() {
+  label22_->setVisible(calc::TSectionHeightWarning(text4_->value(), text2_->value()));
+}
+
+void Form7::redraw() {
+  canvas_->clear();
+  // The flange takes its share of the drawing height; a sketch of sizes
+  // that give no share (no height, or beyond double) shows the flange alone.
+  double flangeDrawn = kDrawHeight * drawnFlangeHeight_ / (drawnWebHeight_ + drawnFlangeHeight_);
+  if (!std::isfinite(flangeDrawn)) flangeDrawn = kDrawHeight;
+  flangeDrawn = std::clamp(flangeDrawn, 0.0, kDrawHeight);
+  const double flangeTop = kDrawBottom - flangeDrawn;
+  const QPointF flangeCorner(kFlangeLeft, flangeTop);
+  const QPointF flangeOpposite(kFlangeRight, kDrawBottom);
+  canvas_->drawBox(flangeCorner, flangeOpposite, kSectionColour, forms::DrawingCanvas::BoxStyle::Filled);
+  canvas_->drawBox(flangeCorner, flangeOpposite, Qt::black);
+
+  const double webWidth = std::min(kTwipsPerMmOfWeb * drawnWebWidth_, kFlangeRight - kFlangeLeft);
+  const double webLeft = kWebCentre - webWidth / 2;
+  const double webRight = kWebCentre + webWidth / 2;
+  if (flangeTop > kDrawTop) {
+    const QPointF webCorner(webLeft, kDrawTop);
+    const QPointF webOpposite(webRight, flangeTop);
+    canvas_->drawBox(webCorner, webOpposite, kSectionColour, forms::DrawingCanvas::BoxStyle::Filled);
+    canvas_->drawBox(webCorner, webOpposite, Qt::black);
+  }
+
+  // Height: a line at the right with ticks at the top, at the top of the
+  // flange and at the bottom.
+  const double x = kHeightDimensionX;
+  canvas_->drawLine({x, kDrawTop}, {x, kDrawBottom}, Qt::black);
+  for (double y : {kDrawTop, flangeTop, kDrawBottom}) canvas_->drawLine({x - kTick, y}, {x + kTick, y}, Qt::black);
+  // Web width: a line above the sketch with ticks at the web's edges.
+  const double y = kWidthDimensionY;
+  canvas_->drawLine({webLeft, y}, {webRight, y}, Qt::black);
+  for (double edge : {webLeft, webRight}) canvas_->drawLine({edge, y - kTick}, {edge, y + kTick}, Qt::black);
+}
+
+}  // namespace windows

@@ -1,0 +1,94 @@
+// The T-section window "BLC T-Profil": a laminated block beam of inverted-T
+// section (flange at the bottom, web on top) checked against the envelope
+// of the active load case.  It proposes the smallest height that gives the
+// second moment of area the deflection limit needs, rounded up to whole
+// lamellas, shows the section as a sketch, checks the bending stresses at
+// both edges and the shear stress, and prints an image of itself.
+//
+// Opened without blocking by "BLC T" of the design results window, which
+// hands over RequiredInertia first (takeRequiredInertia).  The check's
+// cantilever rule may change TiltMode and RestraintSpacing of the model.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+#include "base/context.h"
+#include "calc/t_section.h"
+#include "forms/controls.h"
+#include "forms/drawing_canvas.h"
+#include "forms/window.h"
+
+namespace windows {
+
+class Form7 : public forms::Window {
+  Q_OBJECT
+ public:
+  explicit Form7(Context& ctx);
+
+  // Copies the model's RequiredInertia into the hidden field Text7, as
+  // "BLC T" does before it shows the window.
+  void takeRequiredInertia();
+
+  // The name the printed window image goes to the printer under.
+  static inline const QString kPrintName = QStringLiteral("BLC T-Profil");
+
+ protected:
+  void onActivate() override;
+
+ private:
+  void buildControls();
+  void buildResults();
+  void connectHandlers();
+
+  calc::TSectionDimensions dimensions() const;
+  // The minimum-height search with lamellas of `lamella` mm; false when the
+  // input was refused (the message is shown).
+  bool searchMinimumHeight(double lamella);
+  void checkSection();
+  void clearResults();
+  void printWindow();
+  void leave();
+
+  void widthsChanged();
+  void heightsChanged();
+  void enableChecks();
+  void updateHeightWarning();
+  // The sketch from the last flange and web sizes taken for it.
+  void redraw();
+
+  Context& ctx_;
+
+  forms::TextBox* text1_ = nullptr;  // flange width B
+  forms::TextBox* text3_ = nullptr;  // web width b_w
+  forms::TextBox* text6_ = nullptr;  // overhang, left (locked)
+  forms::TextBox* text5_ = nullptr;  // overhang, right (locked)
+  forms::TextBox* text4_ = nullptr;  // web height h_w
+  forms::TextBox* text2_ = nullptr;  // flange height h_f
+  forms::TextBox* text8_ = nullptr;  // lamella thickness
+  forms::TextBox* text7_ = nullptr;  // hidden: required inertia, mm4
+
+  forms::Frame* frame1_ = nullptr;
+  forms::Label* label17_ = nullptr;      // minimum height
+  forms::Label* label7_ = nullptr;       // shear, eff.
+  forms::Label* label11_ = nullptr;      // shear, zul.
+  std::array<forms::Label*, 4> edge_{};  // Label12..Label15: top/bottom under M_max, M_min
+  std::vector<forms::Label*> label16_;   // their allowables
+  forms::Label* label22_ = nullptr;      // the 280 mm warning
+
+  forms::DrawingCanvas* canvas_ = nullptr;
+  // What the sketch shows: the flange and web heights of the last flange
+  // redraw and the web width of the last web redraw (mm).
+  double drawnFlangeHeight_ = 70;
+  double drawnWebHeight_ = 140;
+  double drawnWebWidth_ = 110;
+
+  forms::CommandButton* command1_ = nullptr;  // "Zurück"
+  forms::CommandButton* command2_ = nullptr;  // "Prüfe Querschnitt"
+  forms::CommandButton* command3_ = nullptr;  // "Höhe?"
+  forms::CommandButton* command4_ = nullptr;  // "Drucke"
+};
+
+}  // namespace windows

@@ -1,0 +1,467 @@
+// The T-section window "BLC T-Profil", opened from the design results
+// window as the program opens it, driven offscreen.
+#include "design/t_section_window.h"
+
+#include <QTest>
+
+#include <string>
+
+#include "design/design_results_window.h"
+#include "forms/numbers.h"
+#include "model/analysis.h"
+#include "testing/window_tests.h"
+
+using namespace windows;
+using wintest::child;
+using wintest::shown;
+
+namespace {
+
+const QString kNotChecked = QStringLiteral("Sie haben den Querschnitt nicht überprüft!");
+const QString kStressTooHigh = QStringLiteral("Spannung zu hoch! Dimension ändern");
+const QString kShearTooHigh = QStringLiteral("Schubspannung ist zu hoch");
+
+struct Env : wintest::Session {
+  Env() {
+    m.Pi = 3.14159265359;
+    m.BaseValues[model::kGLT] = {14, 11000, 1.2, 40};
+    m.BaseValues[model::kRAV] = {12, 11000, 1.0, 20};
+    m.BaseValues[model::kBLC] = {14, 11500, 1.2, 40};
+    m.BaseValues[model::kGRDII] = {10, 10000, 1.0, 20};
+    m.LoadCaseCount = 1;
+    m.ActiveLoadCase = 1;
+  }
+
+  // One span of `length` m under a uniform load of q kN/m, as the main
+  // window leaves the model after "Weiter".
+  void analyse(double length, double q) {
+    m.MemberKind = std::string(1, 'T');  // (a plain literal trips a false GCC 12 -Wrestrict warning)
+    m.SpanCount = 1;
+    m.SpanLength[1] = length;
+    m.StiffnessRatio[1] = 1;
+    m.UniformLoad[1] = q;
+    model::ClearCantileverResults(m);
+    model::RunAnalysis(m);
+  }
+
+  // The design results window as the design path leaves it, coefficients 1.
+  Form2& results(const QString& creep) {
+    Form2& form = load<Form2>(ctx);
+    form.prepareForDesignPath(QStringLiteral("0"));
+    form.showCoefficients();
+    m.CreepFactorText = creep.toStdString();
+    form.showCreepFactor();
+    form.showModeless();
+    return form;
+  }
+
+  // "BLC T" without a design results window: RequiredInertia handed over,
+  // the window shown.
+  Form7& open(double requiredInertia) {
+    m.RequiredInertia = requiredInertia;
+    ctx.open.tSection();
+    Form7* form = loaded<Form7>(ctx);
+    if (!form) qFatal("BLC T opened no window");
+    return *form;
+  }
+};
+
+void click(QWidget* window, const QString& name) {
+  auto* button = child<QAbstractButton>(window, name);
+  QVERIFY2(button != nullptr, qPrintable(name));
+  QVERIFY2(button->isEnabled(), qPrintable(name + QStringLiteral(" is disabled")));
+  QTest::mouseClick(button, Qt::LeftButton);
+}
+
+bool enabled(QWidget* window, const QString& name) {
+  auto* control = child<QWidget>(window, name);
+  return control && control->isEnabled();
+}
+
+QString labelText(QWidget* window, const QString& name) {
+  auto* label = child<forms::Label>(window, name);
+  return label ? label->text() : QStringLiteral("<missing %1>").arg(name);
+}
+
+QString boxText(QWidget* window, const QString& name) {
+  auto* box = child<forms::TextBox>(window, name);
+  return box ? box->text() : QStringLiteral("<missing %1>").arg(name);
+}
+
+void setBox(QWidget* window, const QString& name, const QString& text) {
+  auto* box = child<forms::TextBox>(window, name);
+  QVERIFY2(box != nullptr, qPrintable(name));
+  box->setText(text);
+}
+
+// The four edge stresses, then their allowables.
+QStringList stressColumn(QWidget* window) {
+  QStringList texts;
+  for (int k = 12; k <= 15; ++k) texts << labelText(window, QStringLiteral("Label%1").arg(k));
+  for (int k = 0; k < 4; ++k) texts << labelText(window, QStringLiteral("Label16(%1)").arg(k));
+  return texts;
+}
+
+bool showsNoInfinity(QWidget* window) {
+  for (auto* label : window->findChildren<QLabel*>()) {
+    const QString t = label->text().toLower();
+    if (t.contains(QLatin1String("inf")) || t.contains(QLatin1String("nan"))) return false;
+  }
+  for (auto* box : window->findChildren<QLineEdit*>()) {
+    const QString t = box->text().toLower();
+    if (t.contains(QLatin1String("inf")) || t.contains(QLatin1String("nan"))) return false;
+  }
+  return true;
+}
+
+// The colour the window shows at a point given in twips.
+QColor colourAt(QWidget* window, int xTwips, int yTwips) {
+  const QImage image = window->grab().toImage();
+  const qreal ratio = image.devicePixelRatio();
+  return image.pixelColor(QPoint(qRound(xTwips / 15.0 * ratio), qRound(yTwips / 15.0 * ratio)));
+}
+
+const QColor kYellow(255, 255, 0);
+
+}  // namespace
+
+class TSectionWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void checkedFromTheDesignResultsWindow();
+  void defaultSectionAndLockedOverhangs();
+  void sketchFollowsTheDimensions();
+  void heightWarningAbove280();
+  void heightButtonRoundsToTheEnteredLamellas();
+  void bothMessagesInOrder();
+  void cantileverRuleChangesTheModel();
+  void leavingWithoutCheckShowsTheReminder();
+  void refusedInputGetsAMessageAndNoInfinity();
+  void printSendsTheWindowImage();
+  void captionsFit();
+};
+
+// One span of 4 m under 3 kN/m, BLC (E 11500), creep 1.2, coefficients 1:
+//   DEJ = 5 q L^4 / 384 = 5 × 3 × 256 / 384 = 10 kNm3, × 1.2 = 12,
+//   f_zul = 4000 / 300 = 13.333 mm,
+//   RequiredInertia = 1e12 × 12 / (11500 × 13.333) = 78 260 869.6 mm4.
+// Default widths (B 140, b_w 110, h_f 70), the web growing from 0:
+//   h = 196 (web 126): flange 9800 at 35, web 13860 at 133, y_c = 92.177,
+//     I = 4 001 667 + 9800 × 57.177² + 18 336 780 + 13860 × 40.823² = 77.47e6
+//   h = 197 (web 127): y_c = 92.889, I = 78.66e6 >= 78.26e6
+//   -> "Mindesthöhe" 198; 70 × (trunc(197 / 70) + 1) = 210, web 140.
+// The default section (see calc/t_section_test.cpp): I = 95 182 500,
+// y_c = 99.1667, W_top = 858 789.5, W_bot = 959 823.5.
+//   M_max = q L² / 8 = 6 kNm: top -6e6 / 858 789.5 = -6.99,
+//   bottom 6e6 / 959 823.5 = 6.25; M_min = 0.
+//   V = q L / 2 = 6 kN, axis in the web:
+//   tau = 6000 × 110.8333² / (2 × 95 182 500) = 0.39.
+// h = 210 <= 300, edge held throughout: k = 1, allowables 10 and 1.
+// The batch calculator gives the same numbers for the same member
+// (cli/batch_design_extras_test.cpp).
+void TSectionWindowTest::checkedFromTheDesignResultsWindow() {
+  Env env;
+  env.analyse(4, 3);
+  Form2& results = env.results(QStringLiteral("1.2"));
+  click(&results, "Command4");  // BLC
+  QVERIFY(std::abs(env.m.RequiredInertia - 78260869.565) < 0.01);
+  click(&results, "Command6");  // BLC T
+  auto* form = loaded<Form7>(env.ctx);
+  QVERIFY(form != nullptr);
+  QVERIFY(form->isVisible());
+  QCOMPARE(form->caption(), QStringLiteral("BLC T-Profil"));
+  QCOMPARE(boxText(form, "Text7"), forms::generalFormat(env.m.RequiredInertia));
+  QCOMPARE(labelText(form, "Label17"), QStringLiteral("198"));
+  QCOMPARE(boxText(form, "Text4"), QStringLiteral("140"));
+  QCOMPARE(env.messages.count(), 0);
+
+  click(form, "Command2");  // "Prüfe Querschnitt"
+  QCOMPARE(stressColumn(form), (QStringList{"-6.99", "6.25", "0.00", "0.00", "-10.00", "10.00", "10.00", "-10.00"}));
+  QCOMPARE(labelText(form, "Label7"), QStringLiteral("0.39"));
+  QCOMPARE(labelText(form, "Label11"), QStringLiteral("1.00"));
+  QCOMPARE(env.messages.count(), 0);
+  QVERIFY(!enabled(form, "Command2"));
+  QVERIFY(enabled(form, "Command4"));
+  // No cantilever: the lateral stability settings stay.
+  QCOMPARE(env.m.TiltMode, 1.0);
+  QVERIFY(!env.m.RestraintSpacing.has_value());
+}
+
+void TSectionWindowTest::defaultSectionAndLockedOverhangs() {
+  Env env;
+  // A requirement the default section meets with its web of 140:
+  // 70 × (trunc(197 / 70) + 1) = 210, as above.
+  Form7& form = env.open(78260869.565);
+  QCOMPARE(boxText(&form, "Text1"), QStringLiteral("140"));
+  QCOMPARE(boxText(&form, "Text3"), QStringLiteral("110"));
+  QCOMPARE(boxText(&form, "Text4"), QStringLiteral("140"));
+  QCOMPARE(boxText(&form, "Text2"), QStringLiteral("70"));
+  QCOMPARE(boxText(&form, "Text8"), QStringLiteral("70"));
+  // (140 - 110) / 2 = 15 on both sides, h = 140 + 70 = 210.
+  QCOMPARE(boxText(&form, "Text6"), QStringLiteral("15"));
+  QCOMPARE(boxText(&form, "Text5"), QStringLiteral("15"));
+  QVERIFY(child<forms::TextBox>(&form, "Text6")->isLocked());
+  QVERIFY(child<forms::TextBox>(&form, "Text5")->isLocked());
+  QVERIFY(!shown(&form, "Text7"));
+  QVERIFY(!shown(&form, "Label22"));
+  QVERIFY(enabled(&form, "Command2"));
+  QVERIFY(!enabled(&form, "Command3"));  // the web height stayed: nothing changed
+  QVERIFY(!enabled(&form, "Command4"));
+
+  // (160 - 110) / 2 = 25 in both locked fields.
+  setBox(&form, "Text1", "160");
+  QCOMPARE(boxText(&form, "Text6"), QStringLiteral("25"));
+  QCOMPARE(boxText(&form, "Text5"), QStringLiteral("25"));
+  QVERIFY(enabled(&form, "Command3"));
+}
+
+// h_f 70 of h 210: the flange takes 2655 × 70 / 210 = 885 twips at the
+// bottom (3570 .. 4455), the web the rest above it, 12.1875 twips per mm
+// of its width about x = 1087.5: b_w 110 spans 417 .. 1758, b_w 50 spans
+// 783 .. 1392.  x 600 lies inside the first web and outside the second.
+void TSectionWindowTest::sketchFollowsTheDimensions() {
+  Env env;
+  Form7& form = env.open(78260869.565);
+  QCOMPARE(colourAt(&form, 1088, 4200), kYellow);  // flange
+  QCOMPARE(colourAt(&form, 1088, 2600), kYellow);  // web
+  QCOMPARE(colourAt(&form, 600, 2600), kYellow);
+  QVERIFY(colourAt(&form, 300, 2600) != kYellow);  // beside the web
+
+  setBox(&form, "Text3", "50");
+  QVERIFY(colourAt(&form, 600, 2600) != kYellow);
+  QCOMPARE(colourAt(&form, 1088, 2600), kYellow);
+  // A web narrower than 10 mm is not redrawn.
+  setBox(&form, "Text3", "5");
+  QCOMPARE(colourAt(&form, 900, 2600), kYellow);
+
+  // h_f 140 of 280: the flange reaches up to 4455 - 1327.5 = 3127.5.
+  setBox(&form, "Text2", "140");
+  QCOMPARE(colourAt(&form, 300, 3300), kYellow);
+  // A flange below 10 mm is not redrawn.
+  setBox(&form, "Text2", "5");
+  QCOMPARE(colourAt(&form, 300, 3300), kYellow);
+  QVERIFY(showsNoInfinity(&form));
+}
+
+void TSectionWindowTest::heightWarningAbove280() {
+  Env env;
+  Form7& form = env.open(0);
+  setBox(&form, "Text4", "210");  // 280: not above
+  setBox(&form, "Text2", "70");
+  QVERIFY(!shown(&form, "Label22"));
+  setBox(&form, "Text4", "211");
+  QVERIFY(shown(&form, "Label22"));
+  QCOMPARE(labelText(&form, "Label22"),
+           QStringLiteral("Achtung: Das T-Profil ist nur bis zu einer Höhe von 280 mm erhältlich!"));
+  setBox(&form, "Text2", "69");
+  QVERIFY(!shown(&form, "Label22"));
+}
+
+void TSectionWindowTest::heightButtonRoundsToTheEnteredLamellas() {
+  Env env;
+  // Found at 197 (above); with lamellas of 40 mm: 40 × (trunc(197 / 40) + 1)
+  // = 200, web 130.
+  Form7& form = env.open(78260869.565);
+  auto* lamella = child<forms::TextBox>(&form, "Text8");
+  lamella->selectAll();
+  QTest::keyClicks(lamella, "0.5");
+  QTest::keyClick(lamella, Qt::Key_Return);
+  QCOMPARE(boxText(&form, "Text8"), QStringLiteral("1"));  // below 1 becomes 1
+  setBox(&form, "Text8", "40");
+  click(&form, "Command3");
+  QCOMPARE(boxText(&form, "Text4"), QStringLiteral("130"));
+  QCOMPARE(labelText(&form, "Label17"), QStringLiteral("198"));
+  QVERIFY(!enabled(&form, "Command3"));
+  QVERIFY(enabled(&form, "Command2"));
+  QCOMPARE(env.messages.count(), 0);
+}
+
+// Default section under M_max 10 kNm and V 20 kN (hand calculation in
+// calc/t_section_test.cpp): top -11.64 below -10, tau 1.29 above 1.
+void TSectionWindowTest::bothMessagesInOrder() {
+  Env env;
+  env.m.EnvelopeMaxMoment[1] = 10;
+  env.m.EnvelopeMinMoment[1] = -5;
+  env.m.EnvelopeMaxShear[1] = 20;
+  env.m.EnvelopeMinShear[1] = -15;
+  Form7& form = env.open(78260869.565);
+  click(&form, "Command2");
+  QCOMPARE(env.messages.texts(), (QStringList{kStressTooHigh, kShearTooHigh}));
+  for (const forms::Message& message : env.messages.messages()) {
+    QCOMPARE(message.title, QStringLiteral("Achtung"));
+    QCOMPARE(message.icon, forms::MessageIcon::Exclamation);
+  }
+  QCOMPARE(stressColumn(&form),
+           (QStringList{"-11.64", "10.42", "5.82", "-5.21", "-10.00", "10.00", "10.00", "-10.00"}));
+  QCOMPARE(labelText(&form, "Label7"), QStringLiteral("1.29"));
+  // Checked, although too weak: the window may be left and printed.
+  QVERIFY(!enabled(&form, "Command2"));
+  QVERIFY(enabled(&form, "Command4"));
+}
+
+// Cantilevers of 2 m and 1 m: restraints at 2 × 2 = 4 m unless
+// 4000 <= 100 b_w² / h.  h = 210:
+//   b_w 110: 100 × 12100 / 210 = 5762 -> held throughout (TiltMode 1)
+//   b_w 80:  100 × 6400 / 210 = 3048 -> TiltMode 0.1;
+//     lambda = sqrt(4 × 0.21) / 0.08 = 11.456, k_B = 1.5 - 0.573 = 0.927,
+//     allowable 10 × 0.927 = 9.27.
+void TSectionWindowTest::cantileverRuleChangesTheModel() {
+  Env env;
+  env.m.CantileverLength[1] = 2;
+  env.m.CantileverLength[2] = 1;
+  env.m.TiltMode = 1;
+  env.m.RestraintSpacing = 7;
+  Form7& form = env.open(0);
+  setBox(&form, "Text4", "140");
+  click(&form, "Command2");
+  QCOMPARE(env.m.TiltMode, 1.0);
+  QCOMPARE(env.m.RestraintSpacing.value_or(-1), 4.0);
+  QCOMPARE(labelText(&form, "Label16(1)"), QStringLiteral("10.00"));
+
+  setBox(&form, "Text3", "80");
+  click(&form, "Command2");
+  QCOMPARE(env.m.TiltMode, 0.1);
+  QCOMPARE(env.m.RestraintSpacing.value_or(-1), 4.0);
+  QCOMPARE(labelText(&form, "Label16(1)"), QStringLiteral("9.27"));
+  // The writes stay after the window is closed.
+  click(&form, "Command1");
+  QVERIFY(form.isUnloaded());
+  QCOMPARE(env.m.TiltMode, 0.1);
+}
+
+void TSectionWindowTest::leavingWithoutCheckShowsTheReminder() {
+  Env env;
+  Form7& form = env.open(78260869.565);
+  click(&form, "Command1");
+  QCOMPARE(env.messages.texts(), QStringList{kNotChecked});
+  QCOMPARE(env.messages.last().title, QStringLiteral("Achtung"));
+  QCOMPARE(env.messages.last().icon, forms::MessageIcon::Exclamation);
+  QVERIFY(!form.isUnloaded());
+  QVERIFY(form.isVisible());
+
+  click(&form, "Command2");
+  setBox(&form, "Text2", "80");  // a changed dimension needs a check again
+  click(&form, "Command1");
+  QCOMPARE(env.messages.count(), 2);
+  QVERIFY(!form.isUnloaded());
+
+  click(&form, "Command2");
+  click(&form, "Command1");
+  QCOMPARE(env.messages.count(), 2);
+  QVERIFY(form.isUnloaded());
+  wintest::destroyUnloaded();
+  // The next opening starts from the initial texts.
+  Form7& again = env.open(78260869.565);
+  QCOMPARE(boxText(&again, "Text2"), QStringLiteral("70"));
+  QVERIFY(enabled(&again, "Command2"));
+}
+
+void TSectionWindowTest::refusedInputGetsAMessageAndNoInfinity() {
+  Env env;
+  env.m.EnvelopeMaxMoment[1] = 10;
+  env.m.EnvelopeMaxShear[1] = 20;
+  // 110 × 2000³ / 12 is about 7e10: no height up to 2000 mm gives 1e13.
+  Form7& form = env.open(1e13);
+  QCOMPARE(env.messages.texts(),
+           QStringList{QStringLiteral(
+               "Das erforderliche Trägheitsmoment wird bis 2000 mm Höhe nicht erreicht! Dimension ändern")});
+  QCOMPARE(env.messages.last().title, QStringLiteral("Fehler"));
+  QCOMPARE(boxText(&form, "Text4"), QStringLiteral("140"));  // left as it was
+  env.messages.clear();
+
+  click(&form, "Command2");  // the default section checks
+  QCOMPARE(labelText(&form, "Label12"), QStringLiteral("-11.64"));
+  env.messages.clear();
+
+  struct Case {
+    const char* flange;
+    const char* web;
+    const char* webHeight;
+    const char* flangeHeight;
+    QString message;
+  };
+  const Case cases[] = {
+      {"140", "150", "140", "70", QStringLiteral("Der Steg darf nicht breiter als der Flansch sein!")},
+      {"0", "0", "140", "70", QStringLiteral("Die Flanschbreite muss grösser als 0 sein!")},
+      {"140", "x", "140", "70", QStringLiteral("Die Stegbreite muss grösser als 0 sein!")},
+      {"140", "110", "0", "0", QStringLiteral("Der Querschnitt hat keine Fläche! Dimension ändern")},
+      {"140", "110", "-10", "70", QStringLiteral("Die Steghöhe darf nicht negativ sein!")},
+      // The area overflows.
+      {"1e308", "1", "1e308", "1e308", QStringLiteral("Eingabewerte sind ungültig!")},
+  };
+  for (const Case& c : cases) {
+    setBox(&form, "Text1", c.flange);
+    setBox(&form, "Text3", c.web);
+    setBox(&form, "Text4", c.webHeight);
+    setBox(&form, "Text2", c.flangeHeight);
+    env.messages.clear();
+    click(&form, "Command2");
+    QCOMPARE(env.messages.count(), 1);
+    QCOMPARE(env.messages.last().title, QStringLiteral("Fehler"));
+    QCOMPARE(env.messages.last().text, c.message);
+    // Not checked: the old results are gone and the check stays to be done.
+    QCOMPARE(labelText(&form, "Label12"), QString());
+    QCOMPARE(labelText(&form, "Label7"), QString());
+    QVERIFY(enabled(&form, "Command2"));
+    QVERIFY(showsNoInfinity(&form));
+    // The search refuses the same widths and ends.
+    env.messages.clear();
+    click(&form, "Command3");
+    QVERIFY(env.messages.count() <= 1);
+    QVERIFY(showsNoInfinity(&form));
+  }
+}
+
+void TSectionWindowTest::printSendsTheWindowImage() {
+  Env env;
+  Form7& form = env.open(78260869.565);
+  QVERIFY(!enabled(&form, "Command4"));
+  click(&form, "Command2");
+  const QColor background = form.palette().color(QPalette::Window);
+  // The "Zurück" button's face, a little inside its top left corner.
+  auto* back = child<QWidget>(&form, "Command1");
+  const QPoint inside = back->geometry().topLeft() + QPoint(4, 4);
+  click(&form, "Command4");
+
+  QCOMPARE(env.printer.count(), 1);
+  QCOMPARE(env.printer.reportNames(), QStringList{Form7::kPrintName});
+  const forms::print::Document& doc = env.printer.last();
+  QCOMPARE(doc.pageCount(), 1);
+  const auto images = doc.page(0).images();
+  QCOMPARE(images.size(), std::size_t{1});
+  const QImage& image = images.front().image;
+  // The window as shown: 15 twips per pixel at the top left of the page.
+  QCOMPARE(images.front().rect.topLeft(), QPointF(0, 0));
+  QCOMPARE(qRound(images.front().rect.width()), form.width() * 15);
+  // The buttons were hidden and the background white.
+  const qreal ratio = image.devicePixelRatio();
+  QCOMPARE(image.pixelColor(QPoint(qRound(inside.x() * ratio), qRound(inside.y() * ratio))), QColor(Qt::white));
+  QCOMPARE(image.pixelColor(QPoint(qRound(9000 / 15 * ratio), qRound(4500 / 15 * ratio))), QColor(Qt::white));
+  // And are back on the screen.
+  for (const char* name : {"Command1", "Command2", "Command3", "Command4"}) QVERIFY2(shown(&form, name), name);
+  QCOMPARE(form.palette().color(QPalette::Window), background);
+
+  // "Drucke" stays enabled; a cancelled run prints nothing and shows nothing.
+  env.printer.setAnswer(forms::print::PrintOutcome::Cancelled);
+  click(&form, "Command4");
+  QCOMPARE(env.printer.count(), 1);
+  QCOMPARE(env.messages.count(), 0);
+  QVERIFY(shown(&form, "Command1"));
+}
+
+void TSectionWindowTest::captionsFit() {
+  Env env;
+  Form7& form = env.open(0);
+  setBox(&form, "Text4", "300");  // the warning shown
+  click(&form, "Command2");
+  for (QWidget* control : form.findChildren<QWidget*>()) {
+    QVERIFY2(wintest::captionFits(control), qPrintable(control->objectName()));
+  }
+  // With DIMTRA_GRAB_DIR set, the window is saved as a picture there.
+  const QString dir = qEnvironmentVariable("DIMTRA_GRAB_DIR");
+  if (!dir.isEmpty()) form.grab().save(dir + QStringLiteral("/t_section.png"));
+}
+
+QTEST_MAIN(TSectionWindowTest)
+#include "t_section_window_test.moc"
