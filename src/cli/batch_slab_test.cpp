@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The T-section and the cost choice are beam matters; a slab asking for
         // them would otherwise get no answer and no word.
         BadSlab{"TSectionForASlab",
-                R"({"MemberKind": "P", "SpanLength": [4], "UniformLoad": 5, "Design": {"Product": "BLX"},
+                R"({"MemberKind": "P", "SpanLength": [4], "UniformLoad": 5, "Design": {"Product": "BLC"},
                     "TSection": {}})",
                 "TSection: gilt nur für Träger und Sparren"},
         BadSlab{"OptimiseForASlab",
