@@ -6,14 +6,17 @@
 #include "base/maker.h"
 #include "forms/application_setup.h"
 #include "forms/desktop_services.h"
+#include "forms/file_dialogs.h"
 #include "forms/message_boxes.h"
 #include "forms/print_clock.h"
 #include "forms/print_font_metrics.h"
 #include "forms/print_target.h"
 #include "model/design_model.h"
+#include "project/data_location.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 
 #include <cstdlib>
 #include <cstring>
@@ -62,8 +65,12 @@ int main(int argc, char** argv) {
   forms::print::SystemClock clock;
   forms::print::QtPrintTarget printer(clock);
   forms::print::LiberationSansMetrics fontMetrics;
+  forms::QtFileDialogs fileDialogs;
   windows::Context ctx(designModel, messages, desktop, {printer, clock, fontMetrics});
-  ctx.programDir = QCoreApplication::applicationDirPath();
+  // The data files beside the program in a build tree, under share/dimtra once installed.
+  ctx.programDir = QString::fromStdString(
+      project::DataDirectory(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()));
+  ctx.fileDialogs = &fileDialogs;
   QDir::setCurrent(ctx.programDir);
   app::connectWindows(ctx);
 
@@ -73,7 +80,10 @@ int main(int argc, char** argv) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 2;
   }
-  QObject::connect(&mainWindow, &forms::Window::unloaded, &application, &QCoreApplication::quit, Qt::QueuedConnection);
+  app::endProgramWithMainWindow(ctx, mainWindow);
+  // dimtra FILE: the project opens at start (QApplication has taken its own
+  // arguments out of argv).
+  if (argc > 1 && argv[1][0] != '\0' && argv[1][0] != '-') mainWindow.openProjectFile(QFile::decodeName(argv[1]));
   const int status = QApplication::exec();
   ctx.windows.unloadAll();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -3,12 +3,30 @@
 #include "design/design_results_window.h"
 #include "views/internal_forces_window.h"
 
+#include <QCoreApplication>
+
 namespace app {
 
 void connectWindows(windows::Context& ctx) {
   windows::OpenHooks& open = ctx.open;
   open.internalForces = [&ctx] { windows::load<windows::Form13>(ctx).showModeless(); };
   open.designResults = [&ctx] { windows::load<windows::Form2>(ctx).showModeless(); };
+}
+
+}  // namespace app
+
+namespace app {
+
+void endProgramWithMainWindow(windows::Context& ctx, forms::Window& mainWindow) {
+  // Not quit(): it asks every window to close first and gives up when one
+  // without a close box refuses, leaving the program running.
+  QObject::connect(
+      &mainWindow, &forms::Window::unloaded, QCoreApplication::instance(),
+      [&ctx] {
+        ctx.windows.unloadAll();
+        QCoreApplication::exit(0);
+      },
+      Qt::QueuedConnection);
 }
 
 }  // namespace app

@@ -1,24 +1,28 @@
 // The batch calculator: one member as JSON in, the results of the same
-// analysis the desktop program runs as JSON out.
+// analysis the desktop program runs as JSON out.  A project file of the
+// desktop program is read as it is.
 #pragma once
 
+#include <array>
+#include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "model/design_model.h"
+#include "project/json_input.h"
 
 namespace cli {
 
 // Bad input: the message is one line for standard error.
-struct InputError {
-  std::string message;
-};
+using InputError = project::ReadError;
 
-// Reads a member from JSON into a fresh design model (load case 1).  Missing
-// optional keys keep the start values.  Returns false and fills `error` on
-// bad input; the model is then unspecified.
+// Reads a member from JSON into a fresh design model (load case 1): the
+// member keys and "Design", or a project file (project/project_file.h).
+// Missing optional keys keep the start values.  Returns false and fills
+// `error` on bad input; the model is then unspecified.
 bool ReadMember(const nlohmann::json& input, model::DesignModel& m, InputError& error);
 
 // The analysis results of load case 1 as JSON.
@@ -29,6 +33,9 @@ struct BatchOptions {
   // The base values "grundw.cfg" (beside the program unless given with
   // --base-values); read only when the input asks for a beam product.
   std::string base_values_path;
+  // The base values once read (the streaming mode reads the file once for
+  // all its members); when empty, the file is read when a design needs it.
+  std::optional<std::array<model::ProductBaseValues, model::kProductGroups + 1>> base_values;
 };
 
 struct BatchOutcome {
@@ -39,19 +46,23 @@ struct BatchOutcome {
 
 // Parses, checks, analyses and formats one member; with a "Design" object
 // in the input also the width table of the design results window.
-BatchOutcome RunBatch(const std::string& input_text, const BatchOptions& options = {});
+BatchOutcome RunBatch(std::string_view input_text, const BatchOptions& options = {});
+
+// The results of one member as a single line of JSON (no line end), or
+// {"Error": "..."} with the one-line message; false for the error.
+bool RunLine(std::string_view input_text, const BatchOptions& options, std::string& line);
+
+// dimtra-calc --lines: one member or project per line of `in` (JSON Lines),
+// one line of results per input line on `out`, in order; a bad line gives
+// {"Error": "..."} and the others are still computed.  Returns the exit
+// status: 0, or 2 when a line was bad.
+int RunLines(std::istream& in, std::ostream& out, const BatchOptions& options);
 
 // The text of `dimtra-calc --help`.
 std::string HelpText();
 
-// `text` made safe for a one-line message: control characters (C0, DEL,
-// C1) and the line and paragraph separators U+2028 and U+2029 are written
-// as \n, \r, \t or \uXXXX, bytes that are not UTF-8 as \xNN; everything
-// else is kept as it is.
-std::string EscapeForMessage(std::string_view text);
-
-// Text from the input as a message echoes it: in double quotes, escaped as
-// above, with \" and \\ for a quote and a backslash inside.
-std::string Quoted(std::string_view text);
+// Messages echo text from the input escaped (project/json_input.h).
+using project::EscapeForMessage;
+using project::Quoted;
 
 }  // namespace cli

@@ -34,11 +34,13 @@ void WindowRegistry::adopt(std::type_index type, Window* window) {
   });
 }
 
-void WindowRegistry::unloadAll() {
+void WindowRegistry::unloadAll() { unloadAllExcept(nullptr); }
+
+void WindowRegistry::unloadAllExcept(const Window* keep) {
   std::vector<QPointer<Window>> loaded;
   for (const auto& entry : windows_) loaded.push_back(entry.second);
   for (const auto& window : loaded) {
-    if (window) window->unload();
+    if (window && window != keep) window->unload();
   }
 }
 

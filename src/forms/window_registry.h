@@ -63,6 +63,8 @@ class WindowRegistry : public QObject {
   }
 
   void unloadAll();
+  // Unloads every loaded window but `keep`.
+  void unloadAllExcept(const Window* keep);
   int loadedCount() const;
 
  private:
