@@ -2,9 +2,7 @@
 
 #include <array>
 #include <cmath>
-#include <istream>
 #include <optional>
-#include <ostream>
 #include <set>
 #include <string>
 
@@ -280,8 +278,9 @@ bool DesignOfProject(Reader& r, const project::Project& p, const BatchOptions& o
   return true;
 }
 
-// Reads, checks, analyses and sizes one member; false with the message.
-bool Compute(std::string_view input_text, const BatchOptions& options, json& out, std::string& message) {
+}  // namespace
+
+bool Calculate(std::string_view input_text, const BatchOptions& options, json& out, std::string& message) {
   InputError error;
   const auto fail = [&](std::string text) {
     message = std::move(text);
@@ -314,44 +313,17 @@ bool Compute(std::string_view input_text, const BatchOptions& options, json& out
   return true;
 }
 
-}  // namespace
-
 BatchOutcome RunBatch(std::string_view input_text, const BatchOptions& options) {
   BatchOutcome outcome;
   json out;
   std::string message;
-  if (!Compute(input_text, options, out, message)) {
+  if (!Calculate(input_text, options, out, message)) {
     outcome.exit_status = 2;
     outcome.error = "dimtra-calc: " + EscapeForMessage(message);
     return outcome;
   }
   outcome.output = out.dump(2) + "\n";
   return outcome;
-}
-
-bool RunLine(std::string_view input_text, const BatchOptions& options, std::string& line) {
-  json out;
-  std::string message;
-  if (Compute(input_text, options, out, message)) {
-    line = out.dump();
-    return true;
-  }
-  // Escaped as for standard error: valid UTF-8 whatever the input held.
-  line = json{{"Error", EscapeForMessage(message)}}.dump();
-  return false;
-}
-
-int RunLines(std::istream& in, std::ostream& out, const BatchOptions& options) {
-  BatchOptions once = options;
-  if (!once.base_values) once.base_values = model::ReadBaseValuesFile(once.base_values_path);
-  int status = 0;
-  std::string text;
-  std::string line;
-  while (std::getline(in, text)) {
-    if (!RunLine(text, once, line)) status = 2;
-    out << line << '\n';
-  }
-  return status;
 }
 
 std::string HelpText() {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,18 +44,13 @@ struct BatchOutcome {
 };
 
 // Parses, checks, analyses and formats one member; with a "Design" object
-// in the input also the width table of the design results window.
+// in the input (or a project file naming a beam product in "Product") also
+// the width table of the design results window.
 BatchOutcome RunBatch(std::string_view input_text, const BatchOptions& options = {});
 
-// The results of one member as a single line of JSON (no line end), or
-// {"Error": "..."} with the one-line message; false for the error.
-bool RunLine(std::string_view input_text, const BatchOptions& options, std::string& line);
-
-// dimtra-calc --lines: one member or project per line of `in` (JSON Lines),
-// one line of results per input line on `out`, in order; a bad line gives
-// {"Error": "..."} and the others are still computed.  Returns the exit
-// status: 0, or 2 when a line was bad.
-int RunLines(std::istream& in, std::ostream& out, const BatchOptions& options);
+// What RunBatch does, with the results as JSON: false with the message
+// (text from the input in it not yet escaped).
+bool Calculate(std::string_view input_text, const BatchOptions& options, nlohmann::json& out, std::string& message);
 
 // The text of `dimtra-calc --help`.
 std::string HelpText();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/batch.h"
+#include "cli/lines.h"
 #include "project/data_location.h"
 
 namespace {
