@@ -65,8 +65,12 @@ bool writeProjectFile(const QString& path, const project::Project& p, QString& m
     message = cannotSave + file.errorString();
     return false;
   }
-  if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
-    message = cannotSave + file.errorString();
+  // Flushed and checked before the commit: QSaveFile (Qt 6.4) commits a
+  // file cut short when only its final flush fails, as on a full disk.
+  if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
+      !file.flush()) {
+    message = cannotSave + QStringLiteral("Die Datei konnte nicht vollständig geschrieben werden (Speicherplatz?); "
+                                          "die bisherige Datei bleibt unverändert.");
     file.cancelWriting();
     return false;
   }
