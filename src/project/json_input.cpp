@@ -90,33 +90,91 @@ std::string Escaped(std::string_view text, bool quote) {
 
 }  // namespace
 
-bool ParseJson(std::string_view text, json& out, ReadError& error) {
-  // The keys of the objects being parsed, innermost last.
-  std::vector<std::set<std::string, std::less<>>> keys_of_open_objects;
+namespace {
+
+// Builds the parsed document as json::parse does and notes the first key
+// that occurs twice in one object (the plain parse keeps its last value
+// silently).  Faster than json::parse with a callback, which also copies
+// every key.
+class StrictDocument : public json::json_sax_t {
+ public:
+  explicit StrictDocument(json& root) : root_(root) {}
+
   std::optional<std::string> duplicate;
-  try {
-    out = json::parse(text, [&](int /*depth*/, json::parse_event_t event, json& parsed) {
-      switch (event) {
-        case json::parse_event_t::object_start: keys_of_open_objects.emplace_back(); break;
-        case json::parse_event_t::object_end: keys_of_open_objects.pop_back(); break;
-        case json::parse_event_t::key:
-          if (!keys_of_open_objects.back().insert(parsed.get<std::string>()).second && !duplicate) {
-            duplicate = parsed.get<std::string>();
-          }
-          break;
-        default: break;
-      }
-      return true;
-    });
-  } catch (const json::parse_error& e) {
-    error.message = std::string("ungültiges JSON: ") + e.what();
-    return false;
-  } catch (const json::out_of_range& e) {
-    error.message = std::string("eine Zahl ist nicht endlich: ") + e.what();
+  std::string error;
+
+  bool null() override { return add(nullptr); }
+  bool boolean(bool value) override { return add(value); }
+  bool number_integer(number_integer_t value) override { return add(value); }
+  bool number_unsigned(number_unsigned_t value) override { return add(value); }
+  bool number_float(number_float_t value, const string_t&) override { return add(value); }
+  bool string(string_t& value) override { return add(std::move(value)); }
+  bool binary(binary_t& value) override { return add(json::binary(std::move(value))); }
+  bool start_object(std::size_t) override {
+    open_.push_back(place(json::value_t::object));
+    return true;
+  }
+  bool key(string_t& key) override {
+    auto [it, inserted] = open_.back()->get_ref<json::object_t&>().try_emplace(key);
+    if (!inserted && !duplicate) duplicate = key;
+    element_ = &it->second;
+    return true;
+  }
+  bool end_object() override {
+    open_.pop_back();
+    return true;
+  }
+  bool start_array(std::size_t) override {
+    open_.push_back(place(json::value_t::array));
+    return true;
+  }
+  bool end_array() override {
+    open_.pop_back();
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+    // 406: a number beyond the range of double.
+    error = (e.id == 406 ? std::string("eine Zahl ist nicht endlich: ") : std::string("ungültiges JSON: ")) + e.what();
     return false;
   }
-  if (duplicate) {
-    error.message = "Schlüssel " + Quoted(*duplicate) + " kommt doppelt vor";
+
+ private:
+  template <class Value>
+  bool add(Value&& value) {
+    place(json(std::forward<Value>(value)));
+    return true;
+  }
+  // Where the next value goes: the document, the end of the open array, or
+  // the element of the key just read.
+  json* place(json value) {
+    if (open_.empty()) {
+      root_ = std::move(value);
+      return &root_;
+    }
+    json& container = *open_.back();
+    if (container.is_array()) {
+      container.get_ref<json::array_t&>().push_back(std::move(value));
+      return &container.get_ref<json::array_t&>().back();
+    }
+    *element_ = std::move(value);
+    return element_;
+  }
+
+  json& root_;
+  std::vector<json*> open_;
+  json* element_ = nullptr;
+};
+
+}  // namespace
+
+bool ParseJson(std::string_view text, json& out, ReadError& error) {
+  StrictDocument document(out);
+  if (!json::sax_parse(text, &document)) {
+    error.message = document.error.empty() ? std::string("ungültiges JSON") : document.error;
+    return false;
+  }
+  if (document.duplicate) {
+    error.message = "Schlüssel " + Quoted(*document.duplicate) + " kommt doppelt vor";
     return false;
   }
   return true;
