@@ -39,14 +39,13 @@ std::vector<std::string> Members(int count) {
     std::string lengths;
     for (int i = 0; i < spans; ++i) lengths += (i ? ", " : "") + std::to_string(3.0 + 0.5 * ((k + i) % 7));
     const bool cantilever = k % 3 == 0;
-    lines.push_back(
-        std::string(R"({"MemberKind": "T", "LeftEnd": 0, "RightEnd": )") + (cantilever ? "2" : "0") +
-        R"(, "CantileverLength": [0, )" + (cantilever ? "1.2" : "0") + R"(], "SpanLength": [)" + lengths +
-        R"(], "UniformLoad": )" + std::to_string(2.0 + 0.1 * (k % 20)) +
-        R"(, "Loads": [{"LoadSpan": 1, "LoadType": 1, "LoadValue1": 8, "LoadPosition": 1.5},
+    lines.push_back(std::string(R"({"MemberKind": "T", "LeftEnd": 0, "RightEnd": )") + (cantilever ? "2" : "0") +
+                    R"(, "CantileverLength": [0, )" + (cantilever ? "1.2" : "0") + R"(], "SpanLength": [)" + lengths +
+                    R"(], "UniformLoad": )" + std::to_string(2.0 + 0.1 * (k % 20)) +
+                    R"(, "Loads": [{"LoadSpan": 1, "LoadType": 1, "LoadValue1": 8, "LoadPosition": 1.5},
         {"LoadSpan": 1, "LoadType": 3, "LoadValue1": 2.5, "LoadPosition": 0.5, "LoadWidth": 1.5},
         {"LoadSpan": )" +
-        std::to_string(spans) + R"(, "LoadType": 1, "LoadValue1": 5, "LoadPosition": 2}],
+                    std::to_string(spans) + R"(, "LoadType": 1, "LoadValue1": 5, "LoadPosition": 2}],
         "Design": {"Product": "GLT", "DurationFactor": 1.25, "CreepFactor": 1.33, "DeflectionLimit": 300}})");
     // One member per line.
     for (char& c : lines.back()) {

@@ -265,8 +265,8 @@ void MainWindowTest::menusAsDesigned() {
   };
   // Before any project file was opened or saved (the last four files come
   // before "Beenden" once there are some).
-  QCOMPARE(entries(0), (QStringList{"&Neu", "Ö&ffnen…", "&Speichern", "Speichern &unter…", "-", "&Pfosten", "-",
-                                    "&Beenden"}));
+  QCOMPARE(entries(0),
+           (QStringList{"&Neu", "Ö&ffnen…", "&Speichern", "Speichern &unter…", "-", "&Pfosten", "-", "&Beenden"}));
   QCOMPARE(f.menu(QStringLiteral("mnuOeffnen"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
   QCOMPARE(f.menu(QStringLiteral("mnuSpeichern"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
   QCOMPARE(f.menu(QStringLiteral("mnuSpeichernUnter"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
@@ -742,7 +742,7 @@ void MainWindowTest::quitEndsTheProgramWhateverWindowsAreOpen() {
   f.enterSpans({"4"});
   f.button(QStringLiteral("Command4"))->click();
   QVERIFY(windows::loaded<windows::Form5>(f.ctx));
-  f.messages.queueAnswer(true);            // "Wollen Sie wirklich beenden?"
+  f.messages.queueAnswer(true);               // "Wollen Sie wirklich beenden?"
   f.messages.queueChoice(forms::Choice::No);  // "Änderungen speichern?"
   f.menu(QStringLiteral("mnuBeenden"))->trigger();
   // Every window is gone with the main window ...

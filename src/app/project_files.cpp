@@ -58,7 +58,8 @@ bool readProjectFile(const QString& path, project::Project& out, QString& messag
 }
 
 bool writeProjectFile(const QString& path, const project::Project& p, QString& message) {
-  const QString cannotSave = QStringLiteral("Projekt kann nicht gespeichert werden: ") + shown(path) + QLatin1Char('\n');
+  const QString cannotSave =
+      QStringLiteral("Projekt kann nicht gespeichert werden: ") + shown(path) + QLatin1Char('\n');
   const std::string text = project::ProjectText(p);
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
@@ -67,10 +68,10 @@ bool writeProjectFile(const QString& path, const project::Project& p, QString& m
   }
   // Flushed and checked before the commit: QSaveFile (Qt 6.4) commits a
   // file cut short when only its final flush fails, as on a full disk.
-  if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
-      !file.flush()) {
-    message = cannotSave + QStringLiteral("Die Datei konnte nicht vollständig geschrieben werden (Speicherplatz?); "
-                                          "die bisherige Datei bleibt unverändert.");
+  if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) || !file.flush()) {
+    message = cannotSave + QStringLiteral(
+                               "Die Datei konnte nicht vollständig geschrieben werden (Speicherplatz?); "
+                               "die bisherige Datei bleibt unverändert.");
     file.cancelWriting();
     return false;
   }

@@ -22,9 +22,9 @@
 #include "design/coefficients_window.h"
 #include "design/creep_window.h"
 #include "design/design_results_window.h"
-#include "loads/general_loads_window.h"
 #include "forms/controls.h"
 #include "forms/numbers.h"
+#include "loads/general_loads_window.h"
 #include "loads/uniform_loads_window.h"
 #include "project/project_file.h"
 #include "testing/window_tests.h"
@@ -64,9 +64,7 @@ struct Program : wintest::Session {
   QString file(const QString& name) const { return files.filePath(name); }
   forms::TextBox* box(const QString& name) const { return wintest::child<forms::TextBox>(form, name); }
   forms::OptionButton* option(const QString& name) const { return wintest::child<forms::OptionButton>(form, name); }
-  forms::CommandButton* button(const QString& name) const {
-    return wintest::child<forms::CommandButton>(form, name);
-  }
+  forms::CommandButton* button(const QString& name) const { return wintest::child<forms::CommandButton>(form, name); }
   QAction* menu(const QString& name) const { return wintest::child<QAction>(form, name); }
 
   // "Speichern unter…" into `path`.
@@ -192,7 +190,7 @@ void ProjectFilesTest::saveAndOpenKeepEveryInput() {
   const struct {
     const char* box;
     const char* text;
-  } boxes[] = {{"Text1", "2"}, {"Text2", "0.9"}, {"Text4(0)", "3.8"}, {"Text4(1)", "3.2"},
+  } boxes[] = {{"Text1", "2"},    {"Text2", "0.9"},  {"Text4(0)", "3.8"}, {"Text4(1)", "3.2"},
                {"Text5(0)", "1"}, {"Text5(1)", "1"}, {"Text6", "40"}};
   for (const auto& b : boxes) QCOMPARE(p.box(QString::fromLatin1(b.box))->text(), QString::fromLatin1(b.text));
   for (const char* selected : {"Option11", "Option3", "Option4"})
@@ -261,8 +259,8 @@ void ProjectFilesTest::unsavedChangesAreAskedAbout_data() {
   QTest::addColumn<QString>("path");
   QTest::addColumn<int>("choice");
   for (const char* path : {"Neu", "Oeffnen", "Beenden", "Schliessfeld"}) {
-    for (const auto& [name, choice] : {std::pair{"Ja", Choice::Yes}, std::pair{"Nein", Choice::No},
-                                       std::pair{"Abbrechen", Choice::Cancel}}) {
+    for (const auto& [name, choice] :
+         {std::pair{"Ja", Choice::Yes}, std::pair{"Nein", Choice::No}, std::pair{"Abbrechen", Choice::Cancel}}) {
       QTest::addRow("%s %s", path, name) << QString::fromLatin1(path) << static_cast<int>(choice);
     }
   }
@@ -403,8 +401,8 @@ void ProjectFilesTest::aFailedSaveKeepsTheOldFile() {
     QVERIFY(QFile::setPermissions(p.files.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     p.messages.clear();
     p.menu(QStringLiteral("mnuSpeichern"))->trigger();
-    QVERIFY(QFile::setPermissions(p.files.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                      QFileDevice::ExeOwner));
+    QVERIFY(QFile::setPermissions(p.files.path(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     QCOMPARE(p.messages.count(), 1);
     QCOMPARE(readAll(path), old);
   }
@@ -448,9 +446,18 @@ void ProjectFilesTest::examplesOpenAndWalkToTheirDesign_data() {
   //   slab (0.9 + 1.6 + 2 / 3) / 4.5 = 0.704 -> 1.35.
   // Hand calculation of the GLT row in dimtra-calc's test of the same file:
   // deflection governs, 223.07 mm rounded up to 240 mm.
-  QTest::newRow("floor beam") << "floor_beam.dimtra" << "2" << "Option7" << "1.33" << true << "240";
-  QTest::newRow("rafter") << "rafter.dimtra" << "2" << "Option11" << "1.21" << true << "";
-  QTest::newRow("slab") << "slab.dimtra" << "1" << "Option8" << "1.35" << false << "";
+  QTest::newRow("floor beam") << "floor_beam.dimtra"
+                              << "2"
+                              << "Option7"
+                              << "1.33" << true << "240";
+  QTest::newRow("rafter") << "rafter.dimtra"
+                          << "2"
+                          << "Option11"
+                          << "1.21" << true << "";
+  QTest::newRow("slab") << "slab.dimtra"
+                        << "1"
+                        << "Option8"
+                        << "1.35" << false << "";
 }
 
 void ProjectFilesTest::examplesOpenAndWalkToTheirDesign() {

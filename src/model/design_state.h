@@ -84,8 +84,8 @@ struct CreepChoices {
   // "Kriechzahl": 1 "0.5" (protected, dry), 2 "1.0" (protected, wet),
   // 3 "2.0" (other, dry), 4 "2.0" (other, wet).
   int CreepNumber = 1;
-  bool EstimatedShare = false;  // "Schätzung generell" instead of the automatic share
-  bool LivingSpace = true;      // "Nutzlast in Wohnraum"
+  bool EstimatedShare = false;                  // "Schätzung generell" instead of the automatic share
+  bool LivingSpace = true;                      // "Nutzlast in Wohnraum"
   std::optional<double> EstimatedSharePercent;  // the estimate typed, %
   // The user overwrote the computed factor: "Kriechen" shows
   // CreepFactorText instead of the factor the choices give.

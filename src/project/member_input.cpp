@@ -161,8 +161,8 @@ bool ReadSpans(Reader& r, const json& input, DesignModel& m, MemberCheck check) 
 }  // namespace
 
 const std::set<std::string, std::less<>>& MemberKeys() {
-  static const std::set<std::string, std::less<>> keys{"MemberKind", "LeftEnd",        "RightEnd",    "CantileverLength",
-                                                       "SpanLength", "StiffnessRatio", "UniformLoad", "Loads"};
+  static const std::set<std::string, std::less<>> keys{
+      "MemberKind", "LeftEnd", "RightEnd", "CantileverLength", "SpanLength", "StiffnessRatio", "UniformLoad", "Loads"};
   return keys;
 }
 

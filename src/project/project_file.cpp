@@ -77,7 +77,9 @@ bool ProductFitsKind(std::string_view product, bool slab) {
   return false;
 }
 
-bool KnownProduct(std::string_view product) { return ProductFitsKind(product, true) || ProductFitsKind(product, false); }
+bool KnownProduct(std::string_view product) {
+  return ProductFitsKind(product, true) || ProductFitsKind(product, false);
+}
 
 // ---- reading --------------------------------------------------------------------------
 
@@ -102,15 +104,16 @@ bool ReadFormat(Reader& r, const json& input) {
   if (!input.is_object() || !input.contains("Format")) return r.Fail(not_a_project + " (Format fehlt)");
   const json& format = input["Format"];
   if (!format.is_string() || format.get<std::string>() != kFormat) {
-    return r.Fail(not_a_project + " (Format " + (format.is_string() ? Quoted(format.get<std::string>()) : format.dump()) +
-                  ", erwartet \"" + std::string(kFormat) + "\")");
+    return r.Fail(not_a_project + " (Format " +
+                  (format.is_string() ? Quoted(format.get<std::string>()) : format.dump()) + ", erwartet \"" +
+                  std::string(kFormat) + "\")");
   }
   if (!input.contains("Version")) return r.Fail("Version fehlt");
   int version = 0;
   if (!r.Integer(input["Version"], "Version", version)) return false;
   if (version > kVersion) {
-    return r.Fail("Projektdatei der Version " + std::to_string(version) + " aus einem neueren Programm; lesbar ist Version " +
-                  std::to_string(kVersion));
+    return r.Fail("Projektdatei der Version " + std::to_string(version) +
+                  " aus einem neueren Programm; lesbar ist Version " + std::to_string(kVersion));
   }
   if (version < 1) return r.Fail("Version " + std::to_string(version) + " gibt es nicht");
   return true;
@@ -325,11 +328,33 @@ ordered_json WritePanel(const DesignModel& m) {
 const std::set<std::string, std::less<>>& ProjectKeys() {
   static const std::set<std::string, std::less<>> keys = [] {
     std::set<std::string, std::less<>> k = MemberKeys();
-    for (const char* key :
-         {"Format", "Version", "Notch", "SelfWeight", "LiveLoad", "SuperimposedLoad", "SnowLoad", "UniformLoadSheet",
-          "LineLoadsOnly", "RoofPitch", "RoofShapeFactor", "RoofForm", "DurationFactor", "MoistureFactor", "TiltMode",
-          "RestraintSpacing", "Creep", "CreepFactor", "DeflectionLimit", "Product", "ManualBaseValues", "ProposalWidth",
-          "ProposalHeight", "PanelLayers", "ProjectTitle", "Remark1", "Remark2"}) {
+    for (const char* key : {"Format",
+                            "Version",
+                            "Notch",
+                            "SelfWeight",
+                            "LiveLoad",
+                            "SuperimposedLoad",
+                            "SnowLoad",
+                            "UniformLoadSheet",
+                            "LineLoadsOnly",
+                            "RoofPitch",
+                            "RoofShapeFactor",
+                            "RoofForm",
+                            "DurationFactor",
+                            "MoistureFactor",
+                            "TiltMode",
+                            "RestraintSpacing",
+                            "Creep",
+                            "CreepFactor",
+                            "DeflectionLimit",
+                            "Product",
+                            "ManualBaseValues",
+                            "ProposalWidth",
+                            "ProposalHeight",
+                            "PanelLayers",
+                            "ProjectTitle",
+                            "Remark1",
+                            "Remark2"}) {
       k.insert(key);
     }
     return k;
@@ -380,8 +405,7 @@ ordered_json WriteProject(const Project& project) {
   out["Version"] = kVersion;
   json member;
   WriteMemberKeys(m, member);
-  for (const char* key :
-       {"MemberKind", "LeftEnd", "RightEnd", "CantileverLength", "SpanLength", "StiffnessRatio"}) {
+  for (const char* key : {"MemberKind", "LeftEnd", "RightEnd", "CantileverLength", "SpanLength", "StiffnessRatio"}) {
     out[key] = member[key];
   }
   out["Notch"] = project.Notch;

@@ -42,11 +42,11 @@ Project EveryInputSet() {
   m.SnowLoad[1] = 2.25;
   const char* entries[] = {"1.5 Wohnen", "1.2", "0.3", "3", "30", "3.46", "800", "2.07", "0.75"};
   int k = 0;
-  for (auto field : {model::UniformLoadField::LiveLoad, model::UniformLoadField::SuperimposedLoad,
-                     model::UniformLoadField::SelfWeight, model::UniformLoadField::ServiceTotal,
-                     model::UniformLoadField::Pitch, model::UniformLoadField::PlanTotal,
-                     model::UniformLoadField::Altitude, model::UniformLoadField::SnowLoad,
-                     model::UniformLoadField::Spacing}) {
+  for (auto field :
+       {model::UniformLoadField::LiveLoad, model::UniformLoadField::SuperimposedLoad,
+        model::UniformLoadField::SelfWeight, model::UniformLoadField::ServiceTotal, model::UniformLoadField::Pitch,
+        model::UniformLoadField::PlanTotal, model::UniformLoadField::Altitude, model::UniformLoadField::SnowLoad,
+        model::UniformLoadField::Spacing}) {
     model::SheetEntry(m, field, 1) = entries[k++];
   }
   m.LineLoadsOnly = true;
@@ -286,8 +286,7 @@ TEST_P(BadFiles, AreRefusedWithOneLine) {
 INSTANTIATE_TEST_SUITE_P(
     Table, BadFiles,
     ::testing::Values(
-        BadFile{"NotJson", "Dies ist kein JSON\n", "ungültiges JSON"},
-        BadFile{"Empty", "", "ungültiges JSON"},
+        BadFile{"NotJson", "Dies ist kein JSON\n", "ungültiges JSON"}, BadFile{"Empty", "", "ungültiges JSON"},
         BadFile{"NotAnObject", "[1, 2]", "keine Dimtra-Projektdatei"},
         BadFile{"BatchInput", R"({"SpanLength": [4], "UniformLoad": 2})", "keine Dimtra-Projektdatei (Format fehlt)"},
         BadFile{"OtherFormat", R"({"Format": "text\n", "Version": 1})", R"(Format "text\n")"},
