@@ -486,7 +486,7 @@ void Form1::quitAsked() {
   if (!changesSettled()) return;
   // The program ends with its main window, and every other window goes
   // with it, also those without a close box.
-  ctx_.windows.unloadAllExcept(this);
+  ctx_.windows.unloadAllExcept({this});
   unload();
 }
 
@@ -618,8 +618,9 @@ bool Form1::openProjectFile(const QString& path) {
 
 void Form1::applyProject(const project::Project& p) {
   // The windows of the project before go: each would show and store its
-  // old values.
-  ctx_.windows.unloadAllExcept(this);
+  // old values.  The splash window stays: at start (`dimtra FILE`) it is
+  // what shows this window.
+  ctx_.windows.unloadAllExcept({this, loaded<Form15>(ctx_)});
 
   // What a project does not hold stays: the load unit, the base values and
   // the heights each product last computed (kept for the cost optimisation).

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "app/splash_window.h"
 #include "design/coefficients_window.h"
 #include "design/creep_window.h"
 #include "design/design_results_window.h"
@@ -131,6 +132,7 @@ class ProjectFilesTest : public QObject {
   void examplesOpenAndWalkToTheirDesign_data();
   void examplesOpenAndWalkToTheirDesign();
   void creepChoicesComeBack();
+  void aFileGivenAtStartOpensBeforeTheWindowShows();
 };
 
 void ProjectFilesTest::saveAndOpenKeepEveryInput() {
@@ -537,6 +539,23 @@ void ProjectFilesTest::creepChoicesComeBack() {
   QVERIFY(wintest::child<forms::OptionButton>(creep, QStringLiteral("Option2"))->isSelected());
   QVERIFY(!wintest::child<forms::CheckBox>(creep, QStringLiteral("Check1"))->isChecked());
   QCOMPARE(wintest::child<forms::TextBox>(creep, QStringLiteral("Text1"))->text(), QStringLiteral("2.2"));
+}
+
+void ProjectFilesTest::aFileGivenAtStartOpensBeforeTheWindowShows() {
+  // dimtra FILE: the main window is still hidden behind the splash window.
+  wintest::Session s;
+  QTemporaryDir dir;
+  QFile::copy(QStringLiteral(DIMTRA_DATA_DIR "/grundw.cfg"), dir.filePath(QStringLiteral("grundw.cfg")));
+  s.ctx.programDir = dir.path();
+  auto& form = windows::load<windows::Form1>(s.ctx);
+  QVERIFY(!form.isVisible());
+  QVERIFY(form.openProjectFile(QStringLiteral(DIMTRA_EXAMPLES_DIR "/rafter.dimtra")));
+  auto* splash = windows::loaded<windows::Form15>(s.ctx);
+  QVERIFY(splash);
+  splash->timerFired();
+  QVERIFY(form.isVisible());
+  QCOMPARE(wintest::child<forms::TextBox>(form, QStringLiteral("Text6"))->text(), QStringLiteral("40"));
+  QVERIFY(!form.projectModified());
 }
 
 QTEST_MAIN(ProjectFilesTest)
