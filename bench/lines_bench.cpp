@@ -32,7 +32,7 @@ class CountingBuffer : public std::streambuf {
 
 // Typical members: one to four spans of 3 to 6 m, a cantilever now and then,
 // two point loads and a partial load, a GLT table with the usual coefficients.
-std::vector<std::string> Members(int count) {
+std::vector<std::string> Members(int count, bool design = true) {
   std::vector<std::string> lines;
   for (int k = 0; k < count; ++k) {
     const int spans = 1 + k % 4;
@@ -45,8 +45,10 @@ std::vector<std::string> Members(int count) {
                     R"(, "Loads": [{"LoadSpan": 1, "LoadType": 1, "LoadValue1": 8, "LoadPosition": 1.5},
         {"LoadSpan": 1, "LoadType": 3, "LoadValue1": 2.5, "LoadPosition": 0.5, "LoadWidth": 1.5},
         {"LoadSpan": )" +
-                    std::to_string(spans) + R"(, "LoadType": 1, "LoadValue1": 5, "LoadPosition": 2}],
-        "Design": {"Product": "GLT", "DurationFactor": 1.25, "CreepFactor": 1.33, "DeflectionLimit": 300}})");
+                    std::to_string(spans) + R"(, "LoadType": 1, "LoadValue1": 5, "LoadPosition": 2}])" +
+                    (design ? R"(, "Design": {"Product": "GLT", "DurationFactor": 1.25, "CreepFactor": 1.33,
+        "DeflectionLimit": 300}})"
+                            : "}"));
     // One member per line.
     for (char& c : lines.back()) {
       if (c == '\n') c = ' ';
@@ -55,8 +57,9 @@ std::vector<std::string> Members(int count) {
   return lines;
 }
 
+// state.range(0): 1 with the GLT table, 0 the analysis alone.
 void BM_LinesMembersPerSecond(benchmark::State& state) {
-  const std::vector<std::string> members = Members(256);
+  const std::vector<std::string> members = Members(256, state.range(0) != 0);
   std::string input;
   for (const std::string& m : members) input += m + "\n";
   cli::BatchOptions options;
@@ -75,6 +78,6 @@ void BM_LinesMembersPerSecond(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(members.size()));
 }
-BENCHMARK(BM_LinesMembersPerSecond)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LinesMembersPerSecond)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
