@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdlib>
 #include <cstring>
@@ -59,6 +60,12 @@ int main(int argc, char** argv) {
   forms::useDotDecimal();
   forms::installGermanTranslations(application);
 
+  // dimtra FILE: a project to open at start (QApplication has taken its own
+  // arguments out of argv), named before the program changes its directory.
+  QString startFile;
+  if (argc > 1 && argv[1][0] != '\0' && argv[1][0] != '-')
+    startFile = QFileInfo(QFile::decodeName(argv[1])).absoluteFilePath();
+
   model::DesignModel designModel = model::StartModel();
   forms::QtMessageBoxes messages;
   forms::QtDesktopServices desktop;
@@ -81,9 +88,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   app::endProgramWithMainWindow(ctx, mainWindow);
-  // dimtra FILE: the project opens at start (QApplication has taken its own
-  // arguments out of argv).
-  if (argc > 1 && argv[1][0] != '\0' && argv[1][0] != '-') mainWindow.openProjectFile(QFile::decodeName(argv[1]));
+  if (!startFile.isEmpty()) mainWindow.openAtStart(startFile);
   const int status = QApplication::exec();
   ctx.windows.unloadAll();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

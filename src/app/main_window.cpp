@@ -24,6 +24,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -327,6 +328,10 @@ void Form1::onActivate() {
   m_.LoadCaseCount = 1;
   m_.ActiveLoadCase = 1;
   refreshTitle();
+  if (!startFile_.isEmpty()) {
+    // Once the splash window has gone and this window is on the screen.
+    QTimer::singleShot(0, this, [this, file = std::exchange(startFile_, QString())] { openProjectFile(file); });
+  }
 }
 
 void Form1::onUnload() { ctx_.open.mainWindow = nullptr; }

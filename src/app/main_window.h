@@ -40,6 +40,9 @@ class Form1 : public forms::Window {
   // user had typed the values.  A file that cannot be used is refused with
   // one message and leaves the open project as it was; false then.
   bool openProjectFile(const QString& path);
+  // `dimtra FILE`: the project file opens once this window is first shown
+  // (after the splash window), so that a refusal is seen.
+  void openAtStart(const QString& path) { startFile_ = path; }
   // The file of the open project; empty for a project never saved.
   QString projectPath() const { return projectPath_; }
   // True when an input differs from the project last saved or opened.
@@ -145,6 +148,7 @@ class Form1 : public forms::Window {
 
   app::RecentFiles recentFiles_;
   QString projectPath_;
+  QString startFile_;
   std::string savedProject_;  // the project text when last saved or opened
 };
 

@@ -549,13 +549,23 @@ void ProjectFilesTest::aFileGivenAtStartOpensBeforeTheWindowShows() {
   s.ctx.programDir = dir.path();
   auto& form = windows::load<windows::Form1>(s.ctx);
   QVERIFY(!form.isVisible());
-  QVERIFY(form.openProjectFile(QStringLiteral(DIMTRA_EXAMPLES_DIR "/rafter.dimtra")));
+  form.openAtStart(QStringLiteral(DIMTRA_EXAMPLES_DIR "/rafter.dimtra"));
   auto* splash = windows::loaded<windows::Form15>(s.ctx);
   QVERIFY(splash);
   splash->timerFired();
   QVERIFY(form.isVisible());
+  QTRY_COMPARE(form.projectPath(), QStringLiteral(DIMTRA_EXAMPLES_DIR "/rafter.dimtra"));
   QCOMPARE(wintest::child<forms::TextBox>(form, QStringLiteral("Text6"))->text(), QStringLiteral("40"));
   QVERIFY(!form.projectModified());
+  QCOMPARE(s.messages.count(), 0);
+
+  // Opened by itself, the project keeps the splash window, which shows this
+  // window when its time is up.
+  wintest::Session t;
+  t.ctx.programDir = dir.path();
+  auto& hidden = windows::load<windows::Form1>(t.ctx);
+  QVERIFY(hidden.openProjectFile(QStringLiteral(DIMTRA_EXAMPLES_DIR "/slab.dimtra")));
+  QVERIFY(windows::loaded<windows::Form15>(t.ctx));
 }
 
 QTEST_MAIN(ProjectFilesTest)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
 
 namespace forms {
@@ -65,17 +66,19 @@ QMessageBox* QtMessageBoxes::build(const Message& message, QWidget* parent) {
 
 bool QtMessageBoxes::show(const Message& message) {
   QWidget* parent = parent_ ? parent_ : QApplication::activeWindow();
-  QMessageBox* box = build(message, parent);
+  // Guarded: the window it is centred on may be unloaded while it is open
+  // (the splash window at start), which takes the box with it.
+  QPointer<QMessageBox> box = build(message, parent);
   const int result = box->exec();
-  delete box;
+  delete box.data();
   return message.kind != MessageKind::Question || result == QMessageBox::Yes;
 }
 
 Choice QtMessageBoxes::showChoice(const Message& message) {
   QWidget* parent = parent_ ? parent_ : QApplication::activeWindow();
-  QMessageBox* box = build(message, parent);
+  QPointer<QMessageBox> box = build(message, parent);
   const int result = box->exec();
-  delete box;
+  delete box.data();
   if (result == QMessageBox::Yes) return Choice::Yes;
   if (result == QMessageBox::No) return Choice::No;
   return Choice::Cancel;
