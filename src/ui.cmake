@@ -13,6 +13,7 @@ target_link_libraries(dimtra_ui PUBLIC dimtra_core Qt6::Widgets Qt6::PrintSuppor
 if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/app/main.cpp)
   add_executable(dimtra app/main.cpp)
   target_link_libraries(dimtra PRIVATE dimtra_ui dimtra_warnings)
+  install(TARGETS dimtra RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   if(DIMTRA_BUILD_TESTS)
     # The real program under a virtual X display: a screenshot of its main window.
     add_executable(dimtra_grab_screen app/screenshot/grab_screen.cpp)
@@ -38,6 +39,7 @@ if(DIMTRA_BUILD_TESTS)
     target_link_libraries(${test_name} PRIVATE dimtra_window_test_support dimtra_warnings)
     target_compile_definitions(${test_name} PRIVATE
       DIMTRA_DATA_DIR="${PROJECT_SOURCE_DIR}/data"
+      DIMTRA_EXAMPLES_DIR="${PROJECT_SOURCE_DIR}/examples"
       DIMTRA_BUILD_DIR="${CMAKE_BINARY_DIR}")
     set_target_properties(${test_name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     add_test(NAME ${test_name} COMMAND ${test_name})

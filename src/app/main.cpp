@@ -6,14 +6,18 @@
 #include "base/maker.h"
 #include "forms/application_setup.h"
 #include "forms/desktop_services.h"
+#include "forms/file_dialogs.h"
 #include "forms/message_boxes.h"
 #include "forms/print_clock.h"
 #include "forms/print_font_metrics.h"
 #include "forms/print_target.h"
 #include "model/design_model.h"
+#include "project/data_location.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <cstdlib>
 #include <cstring>
@@ -56,14 +60,24 @@ int main(int argc, char** argv) {
   forms::useDotDecimal();
   forms::installGermanTranslations(application);
 
+  // dimtra FILE: a project to open at start (QApplication has taken its own
+  // arguments out of argv), named before the program changes its directory.
+  QString startFile;
+  if (argc > 1 && argv[1][0] != '\0' && argv[1][0] != '-')
+    startFile = QFileInfo(QFile::decodeName(argv[1])).absoluteFilePath();
+
   model::DesignModel designModel = model::StartModel();
   forms::QtMessageBoxes messages;
   forms::QtDesktopServices desktop;
   forms::print::SystemClock clock;
   forms::print::QtPrintTarget printer(clock);
   forms::print::LiberationSansMetrics fontMetrics;
+  forms::QtFileDialogs fileDialogs;
   windows::Context ctx(designModel, messages, desktop, {printer, clock, fontMetrics});
-  ctx.programDir = QCoreApplication::applicationDirPath();
+  // The data files beside the program in a build tree, under share/dimtra once installed.
+  ctx.programDir = QString::fromStdString(
+      project::DataDirectory(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()));
+  ctx.fileDialogs = &fileDialogs;
   QDir::setCurrent(ctx.programDir);
   app::connectWindows(ctx);
 
@@ -73,7 +87,8 @@ int main(int argc, char** argv) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 2;
   }
-  QObject::connect(&mainWindow, &forms::Window::unloaded, &application, &QCoreApplication::quit, Qt::QueuedConnection);
+  app::endProgramWithMainWindow(ctx, mainWindow);
+  if (!startFile.isEmpty()) mainWindow.openAtStart(startFile);
   const int status = QApplication::exec();
   ctx.windows.unloadAll();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

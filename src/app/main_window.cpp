@@ -16,11 +16,15 @@
 #include "model/analysis_input.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -56,11 +60,13 @@ constexpr int kButtonLineBottom = 5310;
 
 constexpr int kSpanBoxes = model::kMaxSpans;
 
+const QString kCaption = QStringLiteral("Dimtra von Korvane Vava");
+
 }  // namespace
 
-Form1::Form1(Context& ctx) : ctx_(ctx), m_(ctx.model) {
+Form1::Form1(Context& ctx) : ctx_(ctx), m_(ctx.model), recentFiles_(ctx.settingsPath) {
   setObjectName(QStringLiteral("Form1"));
-  setCaption(QStringLiteral("Dimtra von Korvane Vava"));
+  setCaption(kCaption);
   setTitleBar(TitleBar::CloseBox);
   // The menu bar first: controls are placed below it.
   buildMenus();
@@ -81,6 +87,8 @@ Form1::Form1(Context& ctx) : ctx_(ctx), m_(ctx.model) {
     ctx_.messages.error(app::missingBaseValuesMessage());
     windows::unload<Form15>(ctx_);
   }
+  // A new project, not saved yet.
+  projectSettled(QString());
 }
 
 Form1::~Form1() = default;
@@ -211,13 +219,37 @@ void Form1::buildMenus() {
   file->setObjectName(QStringLiteral("mnuDatei"));
   QAction* newProject = file->addAction(QStringLiteral("&Neu"));
   newProject->setObjectName(QStringLiteral("mnuNeu"));
-  connect(newProject, &QAction::triggered, this, &Form1::newProject);
+  connect(newProject, &QAction::triggered, this, &Form1::newProjectAsked);
+  // Project files.
+  QAction* open = file->addAction(QStringLiteral("Ö&ffnen…"));
+  open->setObjectName(QStringLiteral("mnuOeffnen"));
+  open->setShortcut(QKeySequence::Open);
+  connect(open, &QAction::triggered, this, &Form1::openAsked);
+  QAction* save = file->addAction(QStringLiteral("&Speichern"));
+  save->setObjectName(QStringLiteral("mnuSpeichern"));
+  save->setShortcut(QKeySequence::Save);
+  connect(save, &QAction::triggered, this, &Form1::saveProject);
+  QAction* saveAs = file->addAction(QStringLiteral("Speichern &unter…"));
+  saveAs->setObjectName(QStringLiteral("mnuSpeichernUnter"));
+  saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  connect(saveAs, &QAction::triggered, this, &Form1::saveProjectAs);
+  file->addSeparator();
   postAction_ = file->addAction(QStringLiteral("&Pfosten"));
   postAction_->setObjectName(QStringLiteral("mnuPfosten"));
   // Without the support choice; there only once the program has a post window.
   postAction_->setEnabled(static_cast<bool>(ctx_.open.post));
   connect(postAction_, &QAction::triggered, this, [this] { openWith(ctx_.open.post, false); });
   file->addSeparator();
+  // The last project files, shown as there are any.
+  for (int i = 0; i < app::RecentFiles::kCount; ++i) {
+    QAction* recent = file->addAction(QString());
+    recent->setObjectName(QStringLiteral("mnuZuletzt%1").arg(i + 1));
+    recent->setVisible(false);
+    connect(recent, &QAction::triggered, this, [this, i] { openRecent(i); });
+    recentActions_.push_back(recent);
+  }
+  recentSeparator_ = file->addSeparator();
+  recentSeparator_->setVisible(false);
   QAction* quit = file->addAction(QStringLiteral("&Beenden"));
   quit->setObjectName(QStringLiteral("mnuBeenden"));
   connect(quit, &QAction::triggered, this, &Form1::quitAsked);
@@ -273,6 +305,18 @@ void Form1::connectHandlers() {
   connect(command4_, &forms::CommandButton::clicked, this, &Form1::uniformLoadsClicked);
   connect(command3_, &forms::CommandButton::clicked, this, &Form1::generalLoadsClicked);
   connect(command2_, &forms::CommandButton::clicked, this, &Form1::continueClicked);
+
+  // The mark of unsaved changes in the title follows every input of this
+  // window, and those of the other windows whenever the focus moves on.
+  std::vector<forms::TextBox*> boxes{text1_, text2_, text3_, text6_};
+  boxes.insert(boxes.end(), text4_.begin(), text4_.end());
+  boxes.insert(boxes.end(), text5_.begin(), text5_.end());
+  for (forms::TextBox* box : boxes) connect(box, &forms::TextBox::changed, this, &Form1::refreshTitle);
+  for (forms::OptionButton* option :
+       {option1_, option2_, option3_, option4_, option5_, option6_, option7_, option8_, option11_}) {
+    connect(option, &forms::OptionButton::selected, this, &Form1::refreshTitle);
+  }
+  connect(qApp, &QApplication::focusChanged, this, &Form1::refreshTitle);
 }
 
 // ---- activation, keys ------------------------------------------------------------------
@@ -283,6 +327,11 @@ void Form1::onActivate() {
   m_.Pi = model::kPi;
   m_.LoadCaseCount = 1;
   m_.ActiveLoadCase = 1;
+  refreshTitle();
+  if (!startFile_.isEmpty()) {
+    // Once the splash window has gone and this window is on the screen.
+    QTimer::singleShot(0, this, [this, file = std::exchange(startFile_, QString())] { openProjectFile(file); });
+  }
 }
 
 void Form1::onUnload() { ctx_.open.mainWindow = nullptr; }
@@ -402,6 +451,12 @@ void Form1::continueClicked() {
 
 // ---- menus --------------------------------------------------------------------------------
 
+void Form1::newProjectAsked() {
+  if (!changesSettled()) return;
+  newProject();
+  projectSettled(QString());
+}
+
 void Form1::newProject() {
   model::ResetForNewProject(m_);
   model::ClearProductHeights(m_);
@@ -437,8 +492,12 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::quitAsked() {
-  if (ctx_.messages.question(QStringLiteral("Wollen Sie wirklich beenden?"), QStringLiteral("Beenden")))
-    unload();  // the program ends with its main window
+  if (!ctx_.messages.question(QStringLiteral("Wollen Sie wirklich beenden?"), QStringLiteral("Beenden"))) return;
+  if (!changesSettled()) return;
+  // The program ends with its main window, and every other window goes
+  // with it, also those without a close box.
+  ctx_.windows.unloadAllExcept({this});
+  unload();
 }
 
 void Form1::showHelp(int context) {
@@ -447,6 +506,182 @@ void Form1::showHelp(int context) {
     help.showModeless();
   else
     windows::unload<HelpWindow>(ctx_);
+}
+
+// ---- project files ------------------------------------------------------------------------
+
+project::Project Form1::currentProject() const {
+  project::Project p;
+  p.Model = m_;
+  model::DesignModel& m = p.Model;
+  // The end conditions as chosen: the analysis rewrites a cantilever end's
+  // code to 0 while its option stays selected.
+  m.LeftEnd = option3_->isSelected() ? model::kCantilever : option2_->isSelected() ? model::kFixed : model::kPinned;
+  m.RightEnd = option6_->isSelected() ? model::kCantilever : option5_->isSelected() ? model::kFixed : model::kPinned;
+  // The spans as typed, also before a button has read them.
+  const int count = std::clamp(m_.SpanCount, 0, kSpanBoxes);
+  for (int i = 1; i <= count; ++i) {
+    m.SpanLength[i] = text4_[i - 1]->value();
+    m.StiffnessRatio[i] = text5_[i - 1]->value();
+  }
+  p.Notch = text6_->value();
+  if (!m_.CreepFactorText.empty()) {
+    // The design results window reads a creep factor of 0 as 1.
+    const double factor = forms::leadingNumber(QString::fromStdString(m_.CreepFactorText));
+    p.CreepFactor = factor == 0 ? 1 : factor;
+  }
+  return p;
+}
+
+bool Form1::projectModified() const { return project::ProjectText(currentProject()) != savedProject_; }
+
+void Form1::refreshTitle() {
+  setCaption(projectPath_.isEmpty() ? kCaption + QStringLiteral("[*]")
+                                    : QFileInfo(projectPath_).fileName() + QStringLiteral("[*] – ") + kCaption);
+  setWindowModified(projectModified());
+}
+
+void Form1::refreshRecentFiles() {
+  const QStringList files = recentFiles_.files();
+  for (int i = 0; i < static_cast<int>(recentActions_.size()); ++i) {
+    QAction* action = recentActions_[i];
+    const bool used = i < files.size();
+    action->setVisible(used);
+    if (!used) continue;
+    action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(files[i]).fileName()));
+    action->setStatusTip(files[i]);
+    action->setToolTip(files[i]);
+  }
+  recentSeparator_->setVisible(!files.isEmpty());
+}
+
+void Form1::projectSettled(const QString& path) {
+  projectPath_ = path;
+  savedProject_ = project::ProjectText(currentProject());
+  if (!path.isEmpty()) recentFiles_.add(path);
+  refreshRecentFiles();
+  refreshTitle();
+}
+
+bool Form1::changesSettled() {
+  if (!projectModified()) return true;
+  switch (ctx_.messages.questionWithCancel(QStringLiteral("Änderungen speichern?"), QStringLiteral("Dimtra"))) {
+    case forms::Choice::Yes: return saveProject();
+    case forms::Choice::No: return true;
+    case forms::Choice::Cancel: return false;
+  }
+  return false;
+}
+
+bool Form1::saveProject() {
+  if (projectPath_.isEmpty()) return saveProjectAs();
+  return writeProject(projectPath_);
+}
+
+bool Form1::saveProjectAs() {
+  if (!ctx_.fileDialogs) return false;
+  const QString chosen = app::withProjectExtension(ctx_.fileDialogs->choose(
+      {forms::FileRequest::Kind::Save, QStringLiteral("Speichern unter"), projectPath_, app::projectFileFilter()}));
+  if (chosen.isEmpty()) return false;
+  return writeProject(chosen);
+}
+
+bool Form1::writeProject(const QString& path) {
+  QString message;
+  if (!app::writeProjectFile(path, currentProject(), message)) {
+    ctx_.messages.error(message);
+    return false;
+  }
+  projectSettled(path);
+  return true;
+}
+
+void Form1::openAsked() {
+  if (!changesSettled() || !ctx_.fileDialogs) return;
+  const QString start = projectPath_.isEmpty() ? QString() : QFileInfo(projectPath_).absolutePath();
+  const QString chosen = ctx_.fileDialogs->choose(
+      {forms::FileRequest::Kind::Open, QStringLiteral("Öffnen"), start, app::projectFileFilter()});
+  if (!chosen.isEmpty()) openProjectFile(chosen);
+}
+
+void Form1::openRecent(int index) {
+  const QStringList files = recentFiles_.files();
+  if (index < 0 || index >= files.size() || !changesSettled()) return;
+  const QString path = files[index];
+  if (!openProjectFile(path) && !QFileInfo::exists(path)) {
+    recentFiles_.remove(path);
+    refreshRecentFiles();
+  }
+}
+
+bool Form1::openProjectFile(const QString& path) {
+  project::Project p;
+  QString message;
+  if (!app::readProjectFile(path, p, message)) {
+    ctx_.messages.error(message);
+    return false;
+  }
+  applyProject(p);
+  projectSettled(path);
+  return true;
+}
+
+void Form1::applyProject(const project::Project& p) {
+  // The windows of the project before go: each would show and store its
+  // old values.  The splash window stays: at start (`dimtra FILE`) it is
+  // what shows this window.
+  ctx_.windows.unloadAllExcept({this, loaded<Form15>(ctx_)});
+
+  // What a project does not hold stays: the load unit, the base values and
+  // the heights each product last computed (kept for the cost optimisation).
+  model::DesignModel next = p.Model;
+  next.UnitFactor = m_.UnitFactor;
+  next.BaseValues = m_.BaseValues;
+  next.Pi = m_.Pi;
+  next.HeightsGLT = m_.HeightsGLT;
+  next.HeightsRAV = m_.HeightsRAV;
+  next.HeightsBLC = m_.HeightsBLC;
+  next.HeightsGRDII = m_.HeightsGRDII;
+  next.DesignHeightText = m_.DesignHeightText;
+  next.AllowableBendingStress = m_.AllowableBendingStress;
+  next.AllowableShearStress = m_.AllowableShearStress;
+  m_ = next;
+
+  // The controls as if the user had typed the project; their handlers store
+  // the same values into the model.
+  const auto chooseEnd = [](int code, double cantilever, forms::OptionButton* pinned, forms::OptionButton* fixed,
+                            forms::OptionButton* cantileverOption, forms::TextBox* box) {
+    // A cantilever length makes the end a cantilever, as in the analysis.
+    const bool isCantilever = code == model::kCantilever || cantilever > 0;
+    (isCantilever ? cantileverOption : code == model::kFixed ? fixed : pinned)->setSelected(true);
+    if (isCantilever) box->setText(cantilever > 0 ? forms::generalFormat(cantilever) : QString());
+  };
+  chooseEnd(next.LeftEnd, next.CantileverLength[1], option1_, option2_, option3_, text2_);
+  chooseEnd(next.RightEnd, next.CantileverLength[2], option4_, option5_, option6_, text3_);
+  switch (model::MemberKindOf(next)) {
+    case model::MemberKind::Rafter: option11_->setSelected(true); break;
+    case model::MemberKind::Slab: option8_->setSelected(true); break;
+    default: option7_->setSelected(true); break;
+  }
+
+  // The span count box reads the length boxes when it changes: first no
+  // spans, then the lengths into their (hidden) boxes, then the count.
+  const int count = std::clamp(next.SpanCount, 0, kSpanBoxes);
+  text1_->setText(QString());
+  for (int i = 1; i <= count; ++i) text4_[i - 1]->setText(forms::generalFormat(next.SpanLength[i]));
+  if (count > 0) {
+    text1_->setText(QString::number(count));
+    for (int i = 1; i <= count; ++i) text5_[i - 1]->setText(forms::generalFormat(next.StiffnessRatio[i]));
+  } else {
+    // Nothing entered yet: as after "Neu".
+    label6_->hide();
+    label7_->hide();
+    command3_->setEnabled(false);
+    command4_->setEnabled(false);
+  }
+  text6_->setText(forms::generalFormat(p.Notch));
+  // "Weiter" as after entering the loads in their windows.
+  command2_->setEnabled(next.UniformLoad[1] > 0 || next.LoadCount[1] > 0);
 }
 
 // ---- load windows and design path ------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "app/splash_window.h"
 #include "app/startup.h"
 #include "app/technical_info_window.h"
+#include "app/window_wiring.h"
 #include "base/context.h"
 #include "loads/general_loads_window.h"
 #include "loads/uniform_loads_window.h"
@@ -25,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -131,6 +133,7 @@ class MainWindowTest : public QObject {
   void quitAnsweredNoChangesNothing();
   void quitAnsweredYesClosesTheMainWindow();
   void closeBoxAsksLikeBeenden();
+  void quitEndsTheProgramWhateverWindowsAreOpen();
   void menusOpenTheirWindows();
   void postMenuOpensThePostWindowWithoutSupportChoice();
   void helpOpensAtContextOne();
@@ -183,7 +186,8 @@ void MainWindowTest::splashTimerShowsTheMainWindow() {
 void MainWindowTest::captionControlsAndLayout() {
   Fixture f;
   f.show();
-  QCOMPARE(f.form->caption(), QStringLiteral("Dimtra von Korvane Vava"));
+  // With the mark of unsaved changes, shown as the project changes.
+  QCOMPARE(f.form->caption(), QStringLiteral("Dimtra von Korvane Vava[*]"));
   QVERIFY(!f.form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
   QVERIFY(!f.form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
   QCOMPARE(f.form->minimumSize(), f.form->maximumSize());
@@ -263,11 +267,18 @@ void MainWindowTest::menusAsDesigned() {
 
   auto entries = [&](int index) {
     QStringList texts;
-    for (QAction* action : bar->actions()[index]->menu()->actions())
-      texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    for (QAction* action : bar->actions()[index]->menu()->actions()) {
+      if (action->isVisible()) texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
     return texts;
   };
-  QCOMPARE(entries(0), (QStringList{"&Neu", "&Pfosten", "-", "&Beenden"}));
+  // Before any project file was opened or saved (the last four files come
+  // before "Beenden" once there are some).
+  QCOMPARE(entries(0),
+           (QStringList{"&Neu", "Ö&ffnen…", "&Speichern", "Speichern &unter…", "-", "&Pfosten", "-", "&Beenden"}));
+  QCOMPARE(f.menu(QStringLiteral("mnuOeffnen"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+  QCOMPARE(f.menu(QStringLiteral("mnuSpeichern"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+  QCOMPARE(f.menu(QStringLiteral("mnuSpeichernUnter"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
   QCOMPARE(entries(1), (QStringList{"&Konfiguration"}));
   QCOMPARE(entries(2), (QStringList{"&Hilfe", "&Info", "Internet", "-", "&Technische Info"}));
   // The post window is not built yet.
@@ -642,7 +653,8 @@ void MainWindowTest::newProjectResetsWindowAndModel() {
 
   f.menu(QStringLiteral("mnuNeu"))->trigger();
 
-  QCOMPARE(f.messages.count(), 1);
+  // The changes are not saved ("Nein"), then everything is reset.
+  QCOMPARE(f.messages.texts(), (QStringList{"Änderungen speichern?", "Sämtliche Werte wurden zurückgesetzt!"}));
   QCOMPARE(f.messages.last().text, QStringLiteral("Sämtliche Werte wurden zurückgesetzt!"));
   QCOMPARE(f.messages.last().title, QStringLiteral("Initialisierung"));
   QCOMPARE(f.messages.last().icon, forms::MessageIcon::Exclamation);
@@ -727,6 +739,29 @@ void MainWindowTest::closeBoxAsksLikeBeenden() {
   f.messages.queueAnswer(true);
   f.form->close();
   QCOMPARE(unloaded.count(), 1);
+}
+
+void MainWindowTest::quitEndsTheProgramWhateverWindowsAreOpen() {
+  Fixture f;
+  f.show();
+  app::endProgramWithMainWindow(f.ctx, *f.form);
+  // The help window, then the uniform-load window, which has no close box.
+  QTest::keyClick(f.form, Qt::Key_F1);
+  QVERIFY(windows::loaded<windows::HelpWindow>(f.ctx));
+  f.enterSpans({"4"});
+  f.button(QStringLiteral("Command4"))->click();
+  QVERIFY(windows::loaded<windows::Form5>(f.ctx));
+  f.messages.queueAnswer(true);               // "Wollen Sie wirklich beenden?"
+  f.messages.queueChoice(forms::Choice::No);  // "Änderungen speichern?"
+  f.menu(QStringLiteral("mnuBeenden"))->trigger();
+  // Every window is gone with the main window ...
+  QCOMPARE(f.ctx.windows.loadedCount(), 0);
+  // ... and the program ends: the event loop returns at once.
+  QTimer guard;
+  guard.setSingleShot(true);
+  connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  guard.start(10000);
+  QCOMPARE(QCoreApplication::exec(), 0);
 }
 
 void MainWindowTest::menusOpenTheirWindows() {

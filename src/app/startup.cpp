@@ -3,6 +3,7 @@
 #include "base/context.h"
 #include "base/maker.h"
 #include "model/base_values_file.h"
+#include "project/data_location.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -74,7 +75,10 @@ void setStartValues(model::DesignModel& m) {
 }
 
 bool readStartFiles(windows::Context& ctx) {
-  if (ctx.programDir.isEmpty()) ctx.programDir = QCoreApplication::applicationDirPath();
+  if (ctx.programDir.isEmpty()) {
+    ctx.programDir = QString::fromStdString(
+        project::DataDirectory(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()));
+  }
 
   // The load unit.
   QString configReadPath = ctx.configPath;

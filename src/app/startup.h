@@ -51,7 +51,8 @@ QString missingBaseValuesMessage();
 void setStartValues(model::DesignModel& m);
 
 // Start-up steps after the splash window is up: fills in ctx.programDir (the
-// program's directory, when not given) and ctx.configPath (when not given),
+// program's directory, or for an installed program its data directory, when
+// not given) and ctx.configPath (when not given),
 // reads UnitFactor and the 24 base values, and sets the start values.  Returns
 // false when grundw.cfg is missing, unreadable or short; the caller then shows
 // missingBaseValuesMessage() and the program ends.

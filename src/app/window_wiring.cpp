@@ -6,6 +6,8 @@
 #include "print/print_dialog.h"
 #include "views/internal_forces_window.h"
 
+#include <QCoreApplication>
+
 namespace app {
 
 void connectWindows(windows::Context& ctx) {
@@ -19,6 +21,22 @@ void connectWindows(windows::Context& ctx) {
     form.showModeless();
   };
   open.costOptimisation = [&ctx] { windows::load<windows::Form17>(ctx).showModeless(); };
+}
+
+}  // namespace app
+
+namespace app {
+
+void endProgramWithMainWindow(windows::Context& ctx, forms::Window& mainWindow) {
+  // Not quit(): it asks every window to close first and gives up when one
+  // without a close box refuses, leaving the program running.
+  QObject::connect(
+      &mainWindow, &forms::Window::unloaded, QCoreApplication::instance(),
+      [&ctx] {
+        ctx.windows.unloadAll();
+        QCoreApplication::exit(0);
+      },
+      Qt::QueuedConnection);
 }
 
 }  // namespace app

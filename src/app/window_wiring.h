@@ -12,4 +12,10 @@ namespace app {
 // program does not have yet stay empty.
 void connectWindows(windows::Context& ctx);
 
+// Ends the program once the main window is unloaded ("Beenden" answered
+// Yes, or its close box): the windows still loaded are unloaded and the
+// event loop is left with status 0, whatever those windows answer to a
+// close request.
+void endProgramWithMainWindow(windows::Context& ctx, forms::Window& mainWindow);
+
 }  // namespace app

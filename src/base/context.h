@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "forms/desktop_services.h"
+#include "forms/file_dialogs.h"
 #include "forms/message_boxes.h"
 #include "forms/print_clock.h"
 #include "forms/print_font_metrics.h"
@@ -85,6 +86,14 @@ struct Context {
   // configuration directory when the program's directory is not writable).
   QString programDir;
   QString configPath;
+
+  // Where project files are chosen: the platform's file dialogs, or a
+  // recording fake in tests; without one, opening and saving under a new
+  // name choose nothing.
+  forms::FileDialogs* fileDialogs = nullptr;
+  // The settings file that keeps the last project files opened; empty: the
+  // user's settings of the program.
+  QString settingsPath;
 
   OpenHooks open;
 };

@@ -1,17 +1,13 @@
 #include "cli/batch.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
-#include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "calc/design_inputs.h"
+#include "calc/panel.h"
 #include "calc/proposal.h"
 #include "calc/width_table.h"
 #include "cli/batch_design_extras.h"
@@ -20,6 +16,8 @@
 #include "model/analysis_input.h"
 #include "model/base_values_file.h"
 #include "model/load_checks.h"
+#include "project/member_input.h"
+#include "project/project_file.h"
 
 namespace cli {
 
@@ -28,182 +26,10 @@ using nlohmann::json;
 
 namespace {
 
-// The main window's message for a member without spans.
-const std::string kNoSpans(model::InputFaultMessage(model::InputFaultKind::SpanCountUndefined));
-
-struct Reader {
-  InputError& error;
-
-  bool Fail(std::string message) {
-    error.message = std::move(message);
-    return false;
-  }
-
-  bool Number(const json& value, const std::string& where, double& out) {
-    if (!value.is_number()) return Fail(where + ": Zahl erwartet");
-    const double v = value.get<double>();
-    if (!std::isfinite(v)) return Fail(where + ": Zahl ist nicht endlich");
-    out = v;
-    return true;
-  }
-
-  // An integer is a JSON integer or a number with a zero fraction (2.0,
-  // 1e0).  One beyond +-kIntegerLimit is refused and reported as written.
-  bool Integer(const json& value, const std::string& where, int& out) {
-    constexpr std::int64_t kIntegerLimit = 1000000;
-    const auto out_of_range = [&] { return Fail(where + ": " + value.dump() + " liegt ausserhalb des Bereichs"); };
-    if (value.is_number_unsigned()) {
-      const auto v = value.get<std::uint64_t>();
-      if (v > static_cast<std::uint64_t>(kIntegerLimit)) return out_of_range();
-      out = static_cast<int>(v);
-      return true;
-    }
-    if (value.is_number_integer()) {
-      const auto v = value.get<std::int64_t>();
-      if (v < -kIntegerLimit || v > kIntegerLimit) return out_of_range();
-      out = static_cast<int>(v);
-      return true;
-    }
-    if (value.is_number_float()) {
-      const double v = value.get<double>();
-      if (!std::isfinite(v) || std::trunc(v) != v) return Fail(where + ": ganze Zahl erwartet");
-      if (std::fabs(v) > static_cast<double>(kIntegerLimit)) return out_of_range();
-      out = static_cast<int>(v);
-      return true;
-    }
-    return Fail(where + ": ganze Zahl erwartet");
-  }
-
-  bool Array(const json& value, const std::string& where) {
-    if (!value.is_array()) return Fail(where + ": Liste erwartet");
-    return true;
-  }
-
-  bool KnownKeys(const json& object, const std::set<std::string>& keys, const std::string& where) {
-    if (!object.is_object()) return Fail(where + ": Objekt erwartet");
-    for (const auto& item : object.items()) {
-      if (!keys.count(item.key())) return Fail(where + ": unbekannter Schlüssel " + Quoted(item.key()));
-    }
-    return true;
-  }
-};
-
-// ---- checks of the reading ----------------------------------------------------
-
-// End code 2 without a cantilever length would be analysed as a pinned end,
-// which is not what the user wrote.
-bool CheckCantileverEndsHaveLengths(Reader& r, const DesignModel& m) {
-  if (m.LeftEnd == model::kCantilever && m.CantileverLength[1] == 0) {
-    return r.Fail("LeftEnd 2: Kragarm ohne Länge! (CantileverLength[0] ist 0)");
-  }
-  if (m.RightEnd == model::kCantilever && m.CantileverLength[2] == 0) {
-    return r.Fail("RightEnd 2: Kragarm ohne Länge! (CantileverLength[1] ist 0)");
-  }
-  return true;
-}
+using project::Reader;
 
 // The roof pitch of a rafter, in degrees: 0 up to, not including, 90.
-bool CheckRoofPitch(Reader& r, double pitch) {
-  if (pitch < 0) return r.Fail("Design.RoofPitch: Die Dachneigung darf nicht negativ sein!");
-  if (!(pitch < 90)) {
-    return r.Fail("Design.RoofPitch: " +
-                  std::string(calc::InputErrorMessage(calc::InputError::PitchNotBelowRightAngle)));
-  }
-  return true;
-}
-
-const char* LoadTypeName(int type) {
-  switch (type) {
-    case model::kPointLoad: return "Einzellast";
-    case model::kUniformLoad: return "Gleichlast";
-    case model::kPartialLoad: return "Teilgleichlast";
-    case model::kTrapezoidalLoad: return "Trapezlast";
-    default: return "Last";
-  }
-}
-
-// A value the load type does not use must be 0: a user who wrote it expected
-// it to count.  LoadValue2 belongs to the trapezoidal load, LoadPosition to
-// point and partial loads, LoadWidth to the partial load.
-bool UnusedLoadValuesAreZero(Reader& r, const model::Load& load, const std::string& where) {
-  const int type = load.LoadType;
-  const struct {
-    const char* key;
-    double value;
-    bool used;
-  } values[] = {{"LoadValue2", load.LoadValue2, type == model::kTrapezoidalLoad},
-                {"LoadPosition", load.LoadPosition, type == model::kPointLoad || type == model::kPartialLoad},
-                {"LoadWidth", load.LoadWidth, type == model::kPartialLoad}};
-  for (const auto& v : values) {
-    if (!v.used && v.value != 0) {
-      return r.Fail(where + "." + v.key + " wird bei einer " + LoadTypeName(type) + " nicht verwendet und muss 0 sein");
-    }
-  }
-  return true;
-}
-
-// A length in m as short as it reads back exactly ("2", "1.5").
-std::string LengthText(double length) {
-  std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), length);
-  return std::string(buffer.data(), result.ptr);
-}
-
-// A point or partial load lies on its span or cantilever: outside, part of
-// it would be lost from the reactions.
-bool LoadLiesOnItsField(Reader& r, const DesignModel& m, const model::Load& load, const std::string& where) {
-  switch (model::CheckLoadFit(m, load)) {
-    case model::LoadFit::Fits: return true;
-    case model::LoadFit::NegativePosition: return r.Fail(where + ".LoadPosition ist negativ!");
-    case model::LoadFit::NegativeWidth: return r.Fail(where + ".LoadWidth ist negativ!");
-    case model::LoadFit::PastFieldEnd:
-      return r.Fail(where + ": Last reicht über das Ende ihres Feldes hinaus (Feldlänge " +
-                    LengthText(model::FieldLength(m, load.LoadSpan)) + " m)!");
-    case model::LoadFit::NotFinite: return r.Fail(where + ": Lage oder Länge der Last ist nicht endlich");
-    case model::LoadFit::NoField: break;
-  }
-  return r.Fail(where + ": LoadSpan " + std::to_string(load.LoadSpan) + " bezeichnet kein Feld");
-}
-
-bool ReadLoad(Reader& r, const json& item, int index, DesignModel& m) {
-  const std::string where = "Loads[" + std::to_string(index) + "]";
-  if (!r.KnownKeys(item, {"LoadSpan", "LoadType", "LoadValue1", "LoadValue2", "LoadPosition", "LoadWidth"}, where)) {
-    return false;
-  }
-  model::Load load;
-  if (!item.contains("LoadSpan")) return r.Fail(where + ": LoadSpan fehlt");
-  if (!item.contains("LoadType")) return r.Fail(where + ": LoadType fehlt");
-  if (!r.Integer(item["LoadSpan"], where + ".LoadSpan", load.LoadSpan)) return false;
-  if (!r.Integer(item["LoadType"], where + ".LoadType", load.LoadType)) return false;
-  const struct {
-    const char* key;
-    double* value;
-  } numbers[] = {{"LoadValue1", &load.LoadValue1},
-                 {"LoadValue2", &load.LoadValue2},
-                 {"LoadPosition", &load.LoadPosition},
-                 {"LoadWidth", &load.LoadWidth}};
-  for (const auto& n : numbers) {
-    if (item.contains(n.key) && !r.Number(item[n.key], where + "." + n.key, *n.value)) return false;
-  }
-  const int n = m.SpanCount;
-  if (load.LoadSpan < 0 || load.LoadSpan > n + 1) {
-    return r.Fail(where + ": LoadSpan " + std::to_string(load.LoadSpan) + " liegt nicht zwischen 0 und " +
-                  std::to_string(n + 1));
-  }
-  if (load.LoadSpan == 0 && !model::HasCantilever(m, 1)) {
-    return r.Fail(where + ": kein linker Kragarm vorhanden (LoadSpan 0)");
-  }
-  if (load.LoadSpan == n + 1 && !model::HasCantilever(m, 2)) {
-    return r.Fail(where + ": kein rechter Kragarm vorhanden (LoadSpan " + std::to_string(n + 1) + ")");
-  }
-  if (load.LoadType < model::kPointLoad || load.LoadType > model::kTrapezoidalLoad) {
-    return r.Fail(where + ": LoadType muss 1 bis 4 sein");
-  }
-  if (!UnusedLoadValuesAreZero(r, load, where)) return false;
-  if (!LoadLiesOnItsField(r, m, load, where)) return false;
-  m.LoadTable[index + 1][1] = load;
-  return true;
-}
+bool CheckRoofPitch(Reader& r, double pitch) { return project::CheckRoofPitch(r, pitch, "Design.RoofPitch"); }
 
 json Supports(const model::CaseTable<12>& table, int count) {
   json out = json::array();
@@ -316,7 +142,7 @@ bool DesignResults(Reader& r, const DesignRequest& d, const BatchOptions& option
                    calc::TableSettings& used) {
   model::ProductBaseValues base;
   if (d.beam) {
-    const auto file = model::ReadBaseValuesFile(options.base_values_path);
+    const auto file = options.base_values ? options.base_values : model::ReadBaseValuesFile(options.base_values_path);
     if (!file) return r.Fail("Grundwerte-Datei kann nicht gelesen werden: " + options.base_values_path);
     m.BaseValues = *file;
     base = calc::ProductBaseValuesOf(m, *d.beam);
@@ -373,194 +199,24 @@ bool DesignResults(Reader& r, const DesignRequest& d, const BatchOptions& option
   return true;
 }
 
-// Parses strictly, as json::parse does, and notes the first key that occurs
-// twice in one object (compared after unescaping, so "a" and "\u0061" are
-// the same key); json::parse alone would keep the last value silently.
-json ParseRefusingDuplicateKeys(const std::string& text, std::optional<std::string>& duplicate) {
-  std::vector<std::set<std::string>> keys_of_open_objects;
-  return json::parse(text, [&](int /*depth*/, json::parse_event_t event, json& parsed) {
-    switch (event) {
-      case json::parse_event_t::object_start: keys_of_open_objects.emplace_back(); break;
-      case json::parse_event_t::object_end: keys_of_open_objects.pop_back(); break;
-      case json::parse_event_t::key:
-        if (!keys_of_open_objects.back().insert(parsed.get<std::string>()).second && !duplicate) {
-          duplicate = parsed.get<std::string>();
-        }
-        break;
-      default: break;
-    }
-    return true;
-  });
-}
-
-// Length of the well-formed UTF-8 sequence at text[i] and its code point;
-// 0 when the bytes there are not one.
-std::size_t Utf8Sequence(std::string_view text, std::size_t i, char32_t& code_point) {
-  const std::size_t left = text.size() - i;
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
-  const auto continues = [&](std::size_t k, unsigned lo, unsigned hi) {
-    return k < left && byte(k) >= lo && byte(k) <= hi;
-  };
-  const unsigned b0 = byte(0);
-  if (b0 < 0x80) {
-    code_point = b0;
-    return 1;
-  }
-  if (b0 >= 0xC2 && b0 <= 0xDF && continues(1, 0x80, 0xBF)) {
-    code_point = ((b0 & 0x1Fu) << 6) | (byte(1) & 0x3Fu);
-    return 2;
-  }
-  if (b0 >= 0xE0 && b0 <= 0xEF) {
-    // No overlong forms (E0 80..9F) and no surrogates (ED A0..BF).
-    const unsigned lo = b0 == 0xE0 ? 0xA0 : 0x80;
-    const unsigned hi = b0 == 0xED ? 0x9F : 0xBF;
-    if (continues(1, lo, hi) && continues(2, 0x80, 0xBF)) {
-      code_point = ((b0 & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
-      return 3;
-    }
-  }
-  if (b0 >= 0xF0 && b0 <= 0xF4) {
-    // No overlong forms (F0 80..8F) and nothing beyond U+10FFFF (F4 90..).
-    const unsigned lo = b0 == 0xF0 ? 0x90 : 0x80;
-    const unsigned hi = b0 == 0xF4 ? 0x8F : 0xBF;
-    if (continues(1, lo, hi) && continues(2, 0x80, 0xBF) && continues(3, 0x80, 0xBF)) {
-      code_point = ((b0 & 0x07u) << 18) | ((byte(1) & 0x3Fu) << 12) | ((byte(2) & 0x3Fu) << 6) | (byte(3) & 0x3Fu);
-      return 4;
-    }
-  }
-  return 0;
-}
-
-bool IsControl(char32_t c) { return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F) || c == 0x2028 || c == 0x2029; }
-
-std::string Escaped(std::string_view text, bool quote) {
-  std::string out;
-  out.reserve(text.size() + 2);
-  std::array<char, 8> hex{};
-  std::size_t i = 0;
-  while (i < text.size()) {
-    char32_t c = 0;
-    const std::size_t n = Utf8Sequence(text, i, c);
-    if (n == 0) {
-      std::snprintf(hex.data(), hex.size(), "\\x%02x", static_cast<unsigned>(static_cast<unsigned char>(text[i])));
-      out += hex.data();
-      ++i;
-      continue;
-    }
-    if (c == '\n') {
-      out += "\\n";
-    } else if (c == '\r') {
-      out += "\\r";
-    } else if (c == '\t') {
-      out += "\\t";
-    } else if (IsControl(c)) {
-      std::snprintf(hex.data(), hex.size(), "\\u%04x", static_cast<unsigned>(c));
-      out += hex.data();
-    } else if (quote && (c == '"' || c == '\\')) {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else {
-      out.append(text.substr(i, n));
-    }
-    i += n;
-  }
-  return out;
-}
-
 }  // namespace
 
-std::string EscapeForMessage(std::string_view text) { return Escaped(text, false); }
-
-std::string Quoted(std::string_view text) { return "\"" + Escaped(text, true) + "\""; }
-
 bool ReadMember(const json& input, DesignModel& m, InputError& error) {
+  if (project::IsProjectFile(input)) {
+    project::Project read;
+    if (!project::ReadProject(input, read, error, project::MemberCheck::ForAnalysis)) return false;
+    m = read.Model;
+    return true;
+  }
   Reader r{error};
   m = model::StartModel();
   m.LoadCaseCount = 1;
   m.ActiveLoadCase = 1;
   m.Pi = model::kPi;
-  if (!r.KnownKeys(input,
-                   {"MemberKind", "LeftEnd", "RightEnd", "CantileverLength", "SpanLength", "StiffnessRatio",
-                    "UniformLoad", "Loads", "Design"},
-                   "Eingabe")) {
-    return false;
-  }
-
-  if (input.contains("MemberKind")) {
-    const json& kind = input["MemberKind"];
-    if (!kind.is_string()) return r.Fail("MemberKind: Text erwartet");
-    const std::string k = kind.get<std::string>();
-    if (k != "T" && k != "S" && k != "P") return r.Fail("MemberKind muss \"T\", \"S\" oder \"P\" sein");
-    m.MemberKind = k;
-  }
-  if (input.contains("LeftEnd") && !r.Integer(input["LeftEnd"], "LeftEnd", m.LeftEnd)) return false;
-  if (input.contains("RightEnd") && !r.Integer(input["RightEnd"], "RightEnd", m.RightEnd)) return false;
-
-  if (input.contains("CantileverLength")) {
-    const json& lengths = input["CantileverLength"];
-    if (!r.Array(lengths, "CantileverLength")) return false;
-    if (lengths.size() != 2) return r.Fail("CantileverLength: zwei Werte erwartet [links, rechts]");
-    for (int side = 1; side <= 2; ++side) {
-      const std::string where = "CantileverLength[" + std::to_string(side - 1) + "]";
-      if (!r.Number(lengths[side - 1], where, m.CantileverLength[side])) return false;
-      if (m.CantileverLength[side] < 0) return r.Fail(where + ": Kragarmlänge ist negativ!");
-    }
-  }
-
-  if (!input.contains("SpanLength")) return r.Fail(kNoSpans);
-  const json& spans = input["SpanLength"];
-  if (!r.Array(spans, "SpanLength")) return false;
-  if (spans.empty()) return r.Fail(kNoSpans);
-  if (spans.size() > model::kMaxSpans) {
-    return r.Fail("SpanLength hat " + std::to_string(spans.size()) + " Felder: erlaubt sind 1 bis 8 Felder!");
-  }
-  m.SpanCount = static_cast<int>(spans.size());
-  for (int i = 1; i <= m.SpanCount; ++i) {
-    const std::string where = "SpanLength[" + std::to_string(i - 1) + "]";
-    if (!r.Number(spans[i - 1], where, m.SpanLength[i])) return false;
-    m.StiffnessRatio[i] = 1;
-  }
-  if (input.contains("StiffnessRatio")) {
-    const json& ratios = input["StiffnessRatio"];
-    if (!r.Array(ratios, "StiffnessRatio")) return false;
-    if (ratios.size() != spans.size()) return r.Fail("StiffnessRatio: ein Wert je Feld erwartet");
-    for (int i = 1; i <= m.SpanCount; ++i) {
-      const std::string where = "StiffnessRatio[" + std::to_string(i - 1) + "]";
-      if (!r.Number(ratios[i - 1], where, m.StiffnessRatio[i])) return false;
-      if (m.StiffnessRatio[i] <= 0) return r.Fail(where + ": J/Jc muss grösser als 0 sein");
-    }
-  }
-  // As in the analysis, a cantilever length greater than 0 makes that end a
-  // cantilever whatever its end code; dropping it would lose the loads on it.
-  if (!CheckCantileverEndsHaveLengths(r, m)) return false;
-
-  if (input.contains("UniformLoad") && !r.Number(input["UniformLoad"], "UniformLoad", m.UniformLoad[1])) {
-    return false;
-  }
-  // The checks of the main window's "Weiter"; the first fault is reported.
-  const std::vector<model::InputFault> faults = model::CheckAnalysisInput(m);
-  if (!faults.empty()) {
-    const model::InputFault& f = faults.front();
-    const std::string message(f.Message);
-    const std::string where = f.Side > 0 ? "CantileverLength[" + std::to_string(f.Side - 1) + "]"
-                                         : "SpanLength[" + std::to_string(f.Span - 1) + "]";
-    if (f.Kind == model::InputFaultKind::ZeroSpanLength) return r.Fail(message + " (" + where + ")");
-    if (f.Span > 0 || f.Side > 0) return r.Fail(where + ": " + message);
-    return r.Fail(message);
-  }
-
-  if (input.contains("Loads")) {
-    const json& loads = input["Loads"];
-    if (!r.Array(loads, "Loads")) return false;
-    if (loads.size() > model::kMaxLoads) {
-      return r.Fail("Loads: höchstens " + std::to_string(model::kMaxLoads) + " Lasten je Lastfall");
-    }
-    for (std::size_t i = 0; i < loads.size(); ++i) {
-      if (!ReadLoad(r, loads[i], static_cast<int>(i), m)) return false;
-    }
-    m.LoadCount[1] = static_cast<int>(loads.size());
-  }
-  return true;
+  std::set<std::string, std::less<>> keys = project::MemberKeys();
+  keys.insert("Design");
+  if (!r.KnownKeys(input, keys, "Eingabe")) return false;
+  return project::ReadMemberKeys(input, m, r, project::MemberCheck::ForAnalysis);
 }
 
 json AnalysisResults(const DesignModel& m) {
@@ -597,72 +253,141 @@ json AnalysisResults(const DesignModel& m) {
   return out;
 }
 
-BatchOutcome RunBatch(const std::string& input_text, const BatchOptions& options) {
-  BatchOutcome outcome;
-  const auto fail = [&outcome](const std::string& message) {
-    outcome.exit_status = 2;
-    outcome.output.clear();
-    outcome.error = "dimtra-calc: " + EscapeForMessage(message);
-    return outcome;
-  };
+namespace {
 
-  json input;
-  std::optional<std::string> duplicate_key;
-  try {
-    input = ParseRefusingDuplicateKeys(input_text, duplicate_key);
-  } catch (const json::parse_error& e) {
-    return fail(std::string("ungültiges JSON: ") + e.what());
-  } catch (const json::out_of_range& e) {
-    return fail(std::string("eine Zahl ist nicht endlich: ") + e.what());
+// The "Design" of a project file: the table of its last beam product or
+// "Manuell", with the project's coefficients, as the design results window
+// computes it when the project is opened.  Empty when the project names no
+// such table (slabs are not sized here).
+bool DesignOfProject(Reader& r, const project::Project& p, const BatchOptions& options, std::optional<json>& out) {
+  const DesignModel& m = p.Model;
+  const model::DesignSettings s = project::DesignSettingsOf(m);
+  const model::MemberKind kind = model::MemberKindOf(m);
+  if (s.Product.empty()) return true;
+  if (kind == model::MemberKind::Slab) {
+    // The slab strip as the window sizes it: BLX, "Manuell" with the three
+    // values typed, or LAY with the build-up kept in the project.
+    json d{{"Product", s.Product}, {"DurationFactor", m.DurationFactor}, {"MoistureFactor", m.MoistureFactor}};
+    if (p.CreepFactor) d["CreepFactor"] = *p.CreepFactor;
+    if (s.DeflectionLimit) d["DeflectionLimit"] = *s.DeflectionLimit;
+    if (s.ManualBaseValues)
+      d["BaseValues"] = {(*s.ManualBaseValues)[0], (*s.ManualBaseValues)[1], (*s.ManualBaseValues)[2]};
+    const calc::PanelBuildUp layers = calc::PanelBuildUpFromModel(m);
+    if (s.Product == "LAY" && layers.LayerCount > 0) {
+      json list = json::array();
+      for (int i = 0; i < layers.LayerCount; ++i) {
+        list.push_back({{"Thickness", layers.Thickness[i]},
+                        {"Direction", std::string(calc::LayerDirectionCode(layers.Direction[i]))}});
+      }
+      d["Layers"] = std::move(list);
+    }
+    out = std::move(d);
+    return true;
   }
-  if (duplicate_key) return fail("Schlüssel " + Quoted(*duplicate_key) + " kommt doppelt vor");
+  json d{{"Product", s.Product},
+         {"DurationFactor", m.DurationFactor},
+         {"MoistureFactor", m.MoistureFactor},
+         {"TiltMode", m.TiltMode}};
+  if (p.CreepFactor) d["CreepFactor"] = *p.CreepFactor;
+  if (s.DeflectionLimit) d["DeflectionLimit"] = *s.DeflectionLimit;
+  if (m.RestraintSpacing) d["RestraintSpacing"] = *m.RestraintSpacing;
+  if (kind == model::MemberKind::Rafter) {
+    d["Notch"] = p.Notch;
+    d["RoofPitch"] = m.RoofPitch;
+  }
+  if (s.ManualBaseValues) {
+    // The window's "Manuell" makes heights in the steps of GRD II.
+    const auto file = options.base_values ? options.base_values : model::ReadBaseValuesFile(options.base_values_path);
+    if (!file) return r.Fail("Grundwerte-Datei kann nicht gelesen werden: " + options.base_values_path);
+    const auto& v = *s.ManualBaseValues;
+    d["BaseValues"] = {v[0], v[1], v[2], (*file)[calc::kManualHeightStepGroup].HeightStep};
+  }
+  out = std::move(d);
+  return true;
+}
+
+}  // namespace
+
+bool Calculate(std::string_view input_text, const BatchOptions& options, json& out, std::string& message) {
+  InputError error;
+  const auto fail = [&](std::string text) {
+    message = std::move(text);
+    return false;
+  };
+  json input;
+  if (!project::ParseJson(input_text, input, error)) return fail(error.message);
 
   DesignModel m;
-  InputError error;
   DesignExtras extras;
   if (!TakeDesignExtras(input, extras, error)) return fail(error.message);
-  if (!ReadMember(input, m, error)) return fail(error.message);
+  std::optional<json> design_input;
+  Reader r{error};
+  if (project::IsProjectFile(input)) {
+    project::Project read;
+    if (!project::ReadProject(input, read, error, project::MemberCheck::ForAnalysis)) return fail(error.message);
+    if (!DesignOfProject(r, read, options, design_input)) return fail(error.message);
+    m = std::move(read.Model);
+  } else {
+    if (!ReadMember(input, m, error)) return fail(error.message);
+    if (input.contains("Design")) design_input = input["Design"];
+  }
 
-  DesignRequest design;
-  const bool with_design = input.is_object() && input.contains("Design");
   // A slab is sized as one strip (BLX, "Manuell", LAY): cli/batch_slab.
-  const bool slab = with_design && model::MemberKindOf(m) == model::MemberKind::Slab;
-  SlabDesignRequest slab_design;
+  const bool is_slab = model::MemberKindOf(m) == model::MemberKind::Slab;
+  const bool slab = design_input && is_slab;
   // The T-section and the cost choice are made of beam products: a slab has neither.
-  if (model::MemberKindOf(m) == model::MemberKind::Slab && (extras.TSection || extras.Optimise)) {
+  if (is_slab && (extras.TSection || extras.Optimise)) {
     return fail(std::string(extras.TSection ? "TSection" : "Optimise") +
                 ": gilt nur für Träger und Sparren, nicht für eine Platte (MemberKind \"P\")");
   }
+  DesignRequest design;
+  SlabDesignRequest slab_design;
   if (slab) {
-    if (!ReadSlabDesign(input["Design"], slab_design, error)) return fail(error.message);
-  } else if (with_design) {
-    Reader r{error};
-    if (!ReadDesign(r, input["Design"], m, design)) return fail(error.message);
+    if (!ReadSlabDesign(*design_input, slab_design, error)) return fail(error.message);
+  } else if (design_input) {
+    if (!ReadDesign(r, *design_input, m, design)) return fail(error.message);
   }
 
   model::ClearCantileverResults(m);
   model::RunAnalysis(m);
-  json out = AnalysisResults(m);
+  out = AnalysisResults(m);
   if (slab) {
     if (!SlabDesignResults(slab_design, options, m, out, error)) return fail(error.message);
-  } else if (with_design) {
-    Reader r{error};
+  } else if (design_input) {
     calc::TableSettings settings;
     if (!DesignResults(r, design, options, m, out, settings)) return fail(error.message);
     if (!DesignExtraResults(extras, settings, options, m, out, error)) return fail(error.message);
   }
   if (!AllFinite(out)) return fail("das Ergebnis ist nicht endlich (Abmessungen oder Lasten prüfen)");
+  return true;
+}
+
+BatchOutcome RunBatch(std::string_view input_text, const BatchOptions& options) {
+  BatchOutcome outcome;
+  json out;
+  std::string message;
+  if (!Calculate(input_text, options, out, message)) {
+    outcome.exit_status = 2;
+    outcome.error = "dimtra-calc: " + EscapeForMessage(message);
+    return outcome;
+  }
   outcome.output = out.dump(2) + "\n";
   return outcome;
 }
 
 std::string HelpText() {
   return std::string(R"(Aufruf: dimtra-calc [--base-values GRUNDWERTE] [DATEI]
+       dimtra-calc --lines [--base-values GRUNDWERTE] [DATEI]
        dimtra-calc --help
 
 Berechnet einen Durchlaufträger (1 bis 8 Felder, Kragarme) wie das Programm
 Dimtra und schreibt die Resultate als JSON auf die Standardausgabe. Die
-Eingabe ist ein JSON-Objekt aus DATEI oder von der Standardeingabe.
+Eingabe ist ein JSON-Objekt aus DATEI oder von der Standardeingabe, auch
+eine Projektdatei (.dimtra) des Programms.
+
+--lines: JSON Lines, ein Träger oder Projekt je Zeile; je Eingabezeile eine
+Zeile Resultate in derselben Reihenfolge. Eine fehlerhafte Zeile ergibt
+{"Error": "..."}, die übrigen werden trotzdem berechnet; Rückgabewert dann 2.
 
 Eingabe (Längen in m, Lasten in kN und kN/m, abwärts positiv):
   MemberKind        "T" Träger, "S" Sparren, "P" Platte        (Vorgabe "T")
@@ -715,8 +440,15 @@ BendingStress, AllowableBendingStress, ShearStress, AllowableShearStress,
 TiltFactor, SizeFactor), RequiredInertia (mm4), NotchGoverns und Warning.
 
 )") + std::string(SlabHelpText()) +
-         DesignExtrasHelp() +
-         R"(
+         DesignExtrasHelp() + R"(
+Projektdatei ("Format": "dimtra-project", "Version": 1): die Schlüssel oben
+ausser "Design", dazu Notch, SelfWeight, LiveLoad, SuperimposedLoad, SnowLoad,
+UniformLoadSheet, LineLoadsOnly, RoofPitch, RoofShapeFactor, RoofForm,
+DurationFactor, MoistureFactor, TiltMode, RestraintSpacing, Creep, CreepFactor,
+DeflectionLimit, Product, ManualBaseValues, ProposalWidth, ProposalHeight,
+PanelLayers, ProjectTitle, Remark1 und Remark2. Nennt Product ein Produkt
+oder "Manuell", folgt die Breitentabelle wie mit "Design".
+
 Ganze Zahlen dürfen auch als 2.0 geschrieben werden; jeder Schlüssel steht
 höchstens einmal in seinem Objekt.
 

@@ -1,24 +1,27 @@
 // The batch calculator: one member as JSON in, the results of the same
-// analysis the desktop program runs as JSON out.
+// analysis the desktop program runs as JSON out.  A project file of the
+// desktop program is read as it is.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "model/design_model.h"
+#include "project/json_input.h"
 
 namespace cli {
 
 // Bad input: the message is one line for standard error.
-struct InputError {
-  std::string message;
-};
+using InputError = project::ReadError;
 
-// Reads a member from JSON into a fresh design model (load case 1).  Missing
-// optional keys keep the start values.  Returns false and fills `error` on
-// bad input; the model is then unspecified.
+// Reads a member from JSON into a fresh design model (load case 1): the
+// member keys and "Design", or a project file (project/project_file.h).
+// Missing optional keys keep the start values.  Returns false and fills
+// `error` on bad input; the model is then unspecified.
 bool ReadMember(const nlohmann::json& input, model::DesignModel& m, InputError& error);
 
 // The analysis results of load case 1 as JSON.
@@ -29,6 +32,9 @@ struct BatchOptions {
   // The base values "grundw.cfg" (beside the program unless given with
   // --base-values); read only when the input asks for a beam product.
   std::string base_values_path;
+  // The base values once read (the streaming mode reads the file once for
+  // all its members); when empty, the file is read when a design needs it.
+  std::optional<std::array<model::ProductBaseValues, model::kProductGroups + 1>> base_values;
 };
 
 struct BatchOutcome {
@@ -38,20 +44,19 @@ struct BatchOutcome {
 };
 
 // Parses, checks, analyses and formats one member; with a "Design" object
-// in the input also the width table of the design results window.
-BatchOutcome RunBatch(const std::string& input_text, const BatchOptions& options = {});
+// in the input (or a project file naming a beam product in "Product") also
+// the width table of the design results window.
+BatchOutcome RunBatch(std::string_view input_text, const BatchOptions& options = {});
+
+// What RunBatch does, with the results as JSON: false with the message
+// (text from the input in it not yet escaped).
+bool Calculate(std::string_view input_text, const BatchOptions& options, nlohmann::json& out, std::string& message);
 
 // The text of `dimtra-calc --help`.
 std::string HelpText();
 
-// `text` made safe for a one-line message: control characters (C0, DEL,
-// C1) and the line and paragraph separators U+2028 and U+2029 are written
-// as \n, \r, \t or \uXXXX, bytes that are not UTF-8 as \xNN; everything
-// else is kept as it is.
-std::string EscapeForMessage(std::string_view text);
-
-// Text from the input as a message echoes it: in double quotes, escaped as
-// above, with \" and \\ for a quote and a backslash inside.
-std::string Quoted(std::string_view text);
+// Messages echo text from the input escaped (project/json_input.h).
+using project::EscapeForMessage;
+using project::Quoted;
 
 }  // namespace cli

@@ -527,3 +527,64 @@ TEST(Program, HelpExplainsTheFormat) {
 
 }  // namespace
 }  // namespace cli
+
+// ---- project files ------------------------------------------------------------
+
+namespace cli {
+namespace {
+
+std::string ExamplePath(const std::string& name) { return std::string(DIMTRA_EXAMPLES_DIR) + "/" + name; }
+
+TEST(ProjectFiles, EachExampleIsCalculatedAsItIs) {
+  const ProgramRun floor = RunProgram(ExamplePath("floor_beam.dimtra"));
+  ASSERT_EQ(floor.status, 0);
+  const json beam = json::parse(floor.out);
+  // Middle support of 2 x 4.5 m, q = 3.2 kN/m, 6 kN at 1.5 m from each end:
+  // 2 M (4.5 + 4.5) = -2 x 3.2 x 4.5^3 / 4 - 2 x 6 x 1.5 x (4.5^2 - 1.5^2) / 4.5  ->  M = -12.1 kNm.
+  EXPECT_NEAR(beam["SupportMoment"][1].get<double>(), -12.1, kExact);
+  // Its GLT table (Cd 1.25, creep 1.33, W 300), row b = 100 mm by hand:
+  //   DEJ at mid-span 5 q L^4 / 384 + P a (L - x)(x (2L - x) - a^2) / (6L) + M L^2 / 16
+  //     = 17.0859 + 9.7031 - 15.3141 = 11.475 kNm3, x 1.33 = 15.262;
+  //   J = 1e12 x 15.262 / (11000 x 4500 / 300) = 9.2495e7 mm4, h = (12 J / 100)^(1/3) = 223.07 mm;
+  //   bending sqrt(6 x 12.1e6 / (1.25 x 14) / 100) = 203.7 mm, shear 1.5 x 11889 / (1.25 x 1.2 x 100) = 118.9 mm;
+  //   223.07 rounded up to the GLT step of 40 mm: 240 mm (c_h = 1 below 300 mm).
+  ASSERT_EQ(beam["WidthTable"].size(), 7u);
+  EXPECT_EQ(beam["WidthTable"][0]["DesignHeight"].get<double>(), 240);
+  EXPECT_NEAR(beam["WidthTable"][0]["HeightForDeflection"].get<double>(), 223.07, 0.005);
+
+  const ProgramRun rafter = RunProgram(ExamplePath("rafter.dimtra"));
+  ASSERT_EQ(rafter.status, 0);
+  const json r = json::parse(rafter.out);
+  // Eave cantilever of 0.9 m under 2.4197 kN/m: M = -q a^2 / 2 = -0.98 kNm.
+  EXPECT_NEAR(r["SupportMoment"][0].get<double>(), -2.41969985367624 * 0.81 / 2, kExact);
+  EXPECT_EQ(r["WidthTable"].size(), 7u);  // GRD II: all seven widths
+
+  const ProgramRun slab = RunProgram(ExamplePath("slab.dimtra"));
+  ASSERT_EQ(slab.status, 0);
+  const json s = json::parse(slab.out);
+  // 4.5 kN/m over 4.8 m and 1.2 kN at mid-span: R = 10.8 + 0.6 = 11.4 kN.
+  EXPECT_NEAR(s["SupportReaction"][0].get<double>(), 11.4, kExact);
+  EXPECT_FALSE(s.contains("WidthTable"));  // slabs are not sized by the batch calculator
+}
+
+TEST(ProjectFiles, KeysOfOneKindOfInputAreUnknownInTheOther) {
+  // A project key in a plain member would be ignored: refused.
+  EXPECT_NE(RunBatch(Member(R"(, "Notch": 40)")).error.find("unbekannter Schlüssel \"Notch\""), std::string::npos);
+  // A project states its design in its own keys, not in "Design".
+  const std::string project = R"({"Format": "dimtra-project", "Version": 1, "SpanLength": [4], "UniformLoad": 2,
+                                  "Design": {"Product": "GLT"}})";
+  EXPECT_NE(RunBatch(project).error.find("unbekannter Schlüssel \"Design\""), std::string::npos);
+}
+
+TEST(ProjectFiles, AProjectMustBeCompleteForAnAnalysis) {
+  // Saved before the spans were entered: the desktop program opens it, the
+  // batch calculator cannot analyse it.
+  const BatchOutcome outcome = RunBatch(R"({"Format": "dimtra-project", "Version": 1, "SpanLength": []})");
+  EXPECT_EQ(outcome.exit_status, 2);
+  EXPECT_NE(outcome.error.find("Anzahl Felder nicht definiert!"), std::string::npos) << outcome.error;
+  const BatchOutcome newer = RunBatch(R"({"Format": "dimtra-project", "Version": 7})");
+  EXPECT_NE(newer.error.find("Version 7"), std::string::npos) << newer.error;
+}
+
+}  // namespace
+}  // namespace cli

@@ -1,14 +1,16 @@
-// dimtra-calc [--base-values FILE] [FILE]: analyses one member given as JSON.
+// dimtra-calc [--lines] [--base-values FILE] [FILE]: analyses one member
+// given as JSON, or one member per line.
 #include <unistd.h>
 
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/batch.h"
+#include "cli/lines.h"
+#include "project/data_location.h"
 
 namespace {
 
@@ -29,14 +31,21 @@ std::string ProgramDirectory(const char* argv0) {
 
 int main(int argc, char** argv) {
   cli::BatchOptions options;
-  options.base_values_path = ProgramDirectory(argc > 0 ? argv[0] : nullptr) + "/grundw.cfg";
+  // Beside the program in a build tree, under share/dimtra once installed.
+  options.base_values_path =
+      project::DataDirectory(ProgramDirectory(argc > 0 ? argv[0] : nullptr)) + "/" + project::kBaseValuesFileName;
   std::string file_name;
   bool have_file = false;
+  bool lines = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       std::cout << cli::HelpText();
       return 0;
+    }
+    if (arg == "--lines") {
+      lines = true;
+      continue;
     }
     if (arg == "--base-values") {
       if (i + 1 >= argc) {
@@ -54,17 +63,20 @@ int main(int argc, char** argv) {
     have_file = true;
   }
 
-  std::string input;
+  std::ifstream file;
   if (have_file) {
-    std::ifstream file(file_name, std::ios::binary);
+    file.open(file_name, std::ios::binary);
     if (!file) {
       std::cerr << "dimtra-calc: Datei kann nicht gelesen werden: " << cli::EscapeForMessage(file_name) << "\n";
       return 2;
     }
-    input.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  } else {
-    input.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
   }
+  std::istream& in = have_file ? static_cast<std::istream&>(file) : std::cin;
+  if (lines) {
+    std::ios::sync_with_stdio(false);
+    return cli::RunLines(in, std::cout, options);
+  }
+  const std::string input((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const cli::BatchOutcome outcome = cli::RunBatch(input, options);
   if (outcome.exit_status != 0) {
     std::cerr << outcome.error << "\n";

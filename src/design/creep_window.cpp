@@ -2,6 +2,8 @@
 
 #include <QFont>
 
+#include <algorithm>
+
 #include "design/design_results_window.h"
 #include "forms/numbers.h"
 
@@ -88,6 +90,15 @@ Form8::Form8(Context& ctx) : ctx_(ctx) {
   connect(command1_, &forms::CommandButton::clicked, this, &Form8::continueClicked);
 
   centreOnScreen();
+
+  // The choices the window was last left with.
+  restore_ = ctx_.model.Creep;
+  if (restore_) {
+    forms::OptionButton* creepNumbers[] = {option1_, option2_, option3_, option4_};
+    creepNumbers[std::clamp(restore_->CreepNumber, 1, 4) - 1]->setSelected(true);
+    if (restore_->EstimatedShare) option6_->setSelected(true);
+    if (restore_->EstimatedSharePercent) text3_->setNumber(*restore_->EstimatedSharePercent);
+  }
 }
 
 void Form8::onActivate() {
@@ -97,6 +108,11 @@ void Form8::onActivate() {
   check1_->setChecked(enabled);
   check1_->setEnabled(enabled);
   computeCreepFactor();
+  if (restore_) {
+    if (enabled) check1_->setChecked(restore_->LivingSpace);
+    if (restore_->FactorTyped) text1_->setText(QString::fromStdString(m.CreepFactorText));
+    restore_.reset();
+  }
 }
 
 calc::CreepNumberOption Form8::selectedCreepNumber() const {
@@ -124,11 +140,19 @@ void Form8::computeCreepFactor() {
     text2_->setNumber(*r.SharePercent, "#0.00");
   }
   if (r.Factor) text1_->setNumber(*r.Factor, "#0.00");
+  computedFactor_ = text1_->text();
 }
 
 void Form8::continueClicked() {
   // Handed on as typed, also when the user overwrote the computed factor.
   ctx_.model.CreepFactorText = text1_->text().toStdString();
+  model::CreepChoices choices;
+  choices.CreepNumber = static_cast<int>(selectedCreepNumber());
+  choices.EstimatedShare = option6_->isSelected();
+  choices.LivingSpace = check1_->isChecked();
+  if (!text3_->text().trimmed().isEmpty()) choices.EstimatedSharePercent = text3_->value();
+  choices.FactorTyped = text1_->text() != computedFactor_;
+  ctx_.model.Creep = choices;
   load<Form2>(ctx_).showCreepFactor();
   Context& ctx = ctx_;
   unload();

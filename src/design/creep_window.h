@@ -3,6 +3,8 @@
 // creep factor 1 + phi × psi handed to the design results window.
 #pragma once
 
+#include <optional>
+
 #include "base/context.h"
 #include "calc/creep.h"
 #include "forms/controls.h"
@@ -24,6 +26,12 @@ class Form8 : public forms::Window {
   calc::CreepNumberOption selectedCreepNumber() const;
 
   Context& ctx_;
+  // The choices the window was last left with (or a project file holds),
+  // taken over when it opens; the tick and a typed factor on the first
+  // activation, after the rules that set them.
+  std::optional<model::CreepChoices> restore_;
+  // "Kriechen" as last computed: a different text was typed by the user.
+  QString computedFactor_;
   forms::OptionButton* option1_ = nullptr;
   forms::OptionButton* option2_ = nullptr;
   forms::OptionButton* option3_ = nullptr;

@@ -366,6 +366,30 @@ void Form2::onActivate() {
   headings_[kSizeColumn]->setVisible(beam);
   if (beam && text20_->isLocked()) text20_->setText(QStringLiteral("0"));
   if (kind == model::MemberKind::Rafter) state_.Basis.PitchCosine = calc::PitchCosineOf(ctx_.model);
+  restoreSettings();
+}
+
+void Form2::restoreSettings() {
+  if (!ctx_.model.DesignToRestore) return;
+  const model::DesignSettings s = *ctx_.model.DesignToRestore;
+  ctx_.model.DesignToRestore.reset();
+  if (s.DeflectionLimit) text9_->setNumber(*s.DeflectionLimit);
+  if (s.ManualBaseValues) {
+    text3_->setNumber((*s.ManualBaseValues)[0]);
+    text4_->setNumber((*s.ManualBaseValues)[1]);
+    text5_->setNumber((*s.ManualBaseValues)[2]);
+  }
+  const QString product = QString::fromStdString(s.Product);
+  for (forms::CommandButton* b :
+       {command2_, command3_, command4_, command7_, command10_, command8_, command14_, command15_}) {
+    if (!product.isEmpty() && b->text() == product && b->isVisibleTo(this) && b->isEnabled()) {
+      b->click();
+      break;
+    }
+  }
+  if (s.ProposalWidth) text21_->setNumber(*s.ProposalWidth);
+  if (s.ProposalHeight) text22_->setNumber(*s.ProposalHeight);
+  if (state_.ResultsConfirmed && command9_->isEnabled()) command9_->click();
 }
 
 // ---- change handlers ------------------------------------------------------------------------

@@ -76,6 +76,10 @@ class Form2 : public forms::Window {
   bool refuseUnconfirmed();
   void onCoefficientChanged(forms::TextBox* box, double model::DesignModel::*field);
   void onFactorChanged();
+  // The settings a project file holds (DesignModel::DesignToRestore), once:
+  // W zul, the base values of "Manuell", the button of the last table
+  // pressed again, the proposed section checked again.
+  void restoreSettings();
 
   Context& ctx_;
   model::DesignState& state_;

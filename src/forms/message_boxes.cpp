@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
 
 namespace forms {
@@ -20,6 +21,10 @@ void MessageBoxes::information(const QString& text, const QString& title, Messag
 
 bool MessageBoxes::question(const QString& text, const QString& title, MessageIcon icon) {
   return show({MessageKind::Question, title, text, icon});
+}
+
+Choice MessageBoxes::questionWithCancel(const QString& text, const QString& title, MessageIcon icon) {
+  return showChoice({MessageKind::QuestionWithCancel, title, text, icon});
 }
 
 // ---- QtMessageBoxes ----------------------------------------------------------------------
@@ -41,26 +46,42 @@ QMessageBox::Icon qtIcon(MessageIcon icon) {
 
 QMessageBox* QtMessageBoxes::build(const Message& message, QWidget* parent) {
   const bool question = message.kind == MessageKind::Question;
+  const bool withCancel = message.kind == MessageKind::QuestionWithCancel;
+  QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+  if (question) buttons = QMessageBox::Yes | QMessageBox::No;
+  if (withCancel) buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
   // A line break written as "\r\n" or as a carriage return alone shows as a new line.
   QString text = message.text;
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  auto* box = new QMessageBox(qtIcon(message.icon), message.title, text,
-                              question ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, parent);
+  auto* box = new QMessageBox(qtIcon(message.icon), message.title, text, buttons, parent);
   box->setWindowModality(Qt::ApplicationModal);
   // A box shown while no window is visible (at start) must not end the program.
   box->setAttribute(Qt::WA_QuitOnClose, false);
   box->setTextFormat(Qt::PlainText);
-  box->setDefaultButton(question ? QMessageBox::Yes : QMessageBox::Ok);
+  box->setDefaultButton(question || withCancel ? QMessageBox::Yes : QMessageBox::Ok);
+  if (withCancel) box->setEscapeButton(QMessageBox::Cancel);
   return box;
 }
 
 bool QtMessageBoxes::show(const Message& message) {
   QWidget* parent = parent_ ? parent_ : QApplication::activeWindow();
-  QMessageBox* box = build(message, parent);
+  // Guarded: the window it is centred on may be unloaded while it is open
+  // (the splash window at start), which takes the box with it.
+  QPointer<QMessageBox> box = build(message, parent);
   const int result = box->exec();
-  delete box;
+  delete box.data();
   return message.kind != MessageKind::Question || result == QMessageBox::Yes;
+}
+
+Choice QtMessageBoxes::showChoice(const Message& message) {
+  QWidget* parent = parent_ ? parent_ : QApplication::activeWindow();
+  QPointer<QMessageBox> box = build(message, parent);
+  const int result = box->exec();
+  delete box.data();
+  if (result == QMessageBox::Yes) return Choice::Yes;
+  if (result == QMessageBox::No) return Choice::No;
+  return Choice::Cancel;
 }
 
 // ---- RecordingMessageBoxes ---------------------------------------------------------------
@@ -72,6 +93,14 @@ bool RecordingMessageBoxes::show(const Message& message) {
   const bool answer = answers_.front();
   answers_.pop_front();
   return answer;
+}
+
+Choice RecordingMessageBoxes::showChoice(const Message& message) {
+  messages_.push_back(message);
+  if (choices_.empty()) return Choice::No;
+  const Choice choice = choices_.front();
+  choices_.pop_front();
+  return choice;
 }
 
 QStringList RecordingMessageBoxes::texts() const {

@@ -4,6 +4,7 @@
 //   warning(text)               title "Achtung", exclamation icon, OK
 //   information(text, title)    given title, information icon (or another one), OK
 //   question(text, title)       Yes/No, question icon; true when answered Yes
+//   questionWithCancel(text, title)  Yes/No/Cancel, question icon; the answer
 // Every title and icon can be given explicitly ("Initialisierung", "Beenden", "Hinweis",
 // "Internet", ...). Two-line messages put "\n" between the lines.
 #pragma once
@@ -19,8 +20,11 @@ class QWidget;
 
 namespace forms {
 
-enum class MessageKind { Error, Warning, Information, Question };
+enum class MessageKind { Error, Warning, Information, Question, QuestionWithCancel };
 enum class MessageIcon { None, Stop, Exclamation, Information, Question };
+
+// The answer to a question with Yes, No and Cancel.
+enum class Choice { Yes, No, Cancel };
 
 struct Message {
   MessageKind kind = MessageKind::Information;
@@ -41,9 +45,13 @@ class MessageBoxes {
                MessageIcon icon = MessageIcon::Exclamation);
   void information(const QString& text, const QString& title, MessageIcon icon = MessageIcon::Information);
   bool question(const QString& text, const QString& title, MessageIcon icon = MessageIcon::Question);
+  Choice questionWithCancel(const QString& text, const QString& title, MessageIcon icon = MessageIcon::Question);
 
   // Shows one box and waits for the user; for a question true means Yes, otherwise true.
   virtual bool show(const Message& message) = 0;
+  // Shows a question with Yes, No and Cancel and waits for the user.  Without an
+  // override it is asked as a Yes/No question.
+  virtual Choice showChoice(const Message& message) { return show(message) ? Choice::Yes : Choice::No; }
 };
 
 // Real boxes: application-modal QMessageBox with the standard buttons (their German
@@ -55,6 +63,7 @@ class QtMessageBoxes : public MessageBoxes {
   explicit QtMessageBoxes(QWidget* parent = nullptr) : parent_(parent) {}
 
   bool show(const Message& message) override;
+  Choice showChoice(const Message& message) override;
 
   // The box show() would run, built but not shown (the caller owns it).
   static QMessageBox* build(const Message& message, QWidget* parent = nullptr);
@@ -64,13 +73,16 @@ class QtMessageBoxes : public MessageBoxes {
 };
 
 // Records every box in order and never blocks; questions take the next scripted answer,
-// or the default answer when none is left.
+// or the default answer when none is left (Yes/No/Cancel questions likewise their own
+// scripted choices, by default No).
 class RecordingMessageBoxes : public MessageBoxes {
  public:
   bool show(const Message& message) override;
+  Choice showChoice(const Message& message) override;
 
   void queueAnswer(bool yes) { answers_.push_back(yes); }
   void setDefaultAnswer(bool yes) { defaultAnswer_ = yes; }
+  void queueChoice(Choice choice) { choices_.push_back(choice); }
 
   const std::vector<Message>& messages() const { return messages_; }
   int count() const { return static_cast<int>(messages_.size()); }
@@ -82,6 +94,7 @@ class RecordingMessageBoxes : public MessageBoxes {
   std::vector<Message> messages_;
   std::deque<bool> answers_;
   bool defaultAnswer_ = false;
+  std::deque<Choice> choices_;
 };
 
 }  // namespace forms

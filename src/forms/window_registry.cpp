@@ -1,5 +1,6 @@
 #include "forms/window_registry.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace forms {
@@ -34,11 +35,13 @@ void WindowRegistry::adopt(std::type_index type, Window* window) {
   });
 }
 
-void WindowRegistry::unloadAll() {
+void WindowRegistry::unloadAll() { unloadAllExcept({}); }
+
+void WindowRegistry::unloadAllExcept(std::initializer_list<const Window*> keep) {
   std::vector<QPointer<Window>> loaded;
   for (const auto& entry : windows_) loaded.push_back(entry.second);
   for (const auto& window : loaded) {
-    if (window) window->unload();
+    if (window && std::find(keep.begin(), keep.end(), window.data()) == keep.end()) window->unload();
   }
 }
 

@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <initializer_list>
 #include <memory>
 #include <type_traits>
 #include <typeindex>
@@ -63,6 +64,8 @@ class WindowRegistry : public QObject {
   }
 
   void unloadAll();
+  // Unloads every loaded window but those in `keep`.
+  void unloadAllExcept(std::initializer_list<const Window*> keep);
   int loadedCount() const;
 
  private:

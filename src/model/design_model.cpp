@@ -110,6 +110,12 @@ void ResetForNewProject(DesignModel& m) {
       (*value)[lc] = 0;
     }
   }
+  // What the design windows were last left with (a new project starts from
+  // their defaults, and a project saved now holds none of it).
+  m.CreepFactorText.clear();
+  m.Creep.reset();
+  m.Design = DesignState{};
+  m.DesignToRestore.reset();
 }
 
 }  // namespace model

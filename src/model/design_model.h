@@ -191,6 +191,13 @@ struct DesignModel {
   //      product or manual button confirmed, the proposal row ---------------
   DesignState Design;
 
+  // ---- kept for a project file --------------------------------------------------
+  // The choices the creep window was last left with; empty until then.
+  std::optional<CreepChoices> Creep;
+  // The settings of the design results window read from a project file; the
+  // window takes them over (and computes its table) when it is next shown.
+  std::optional<DesignSettings> DesignToRestore;
+
   // ---- multi-layer panel ------------------------------------------------------------
   std::array<std::optional<double>, 9> PanelLayers{};  // 0..6 thicknesses, 7 count, 8 thickness
   std::array<std::string, 8> LayerDirection{};         // "L" along, "Q" across

@@ -8,6 +8,7 @@
 // HeightsGRDII, RequiredInertia); this is the rest.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -92,6 +93,36 @@ struct DesignState {
 
   // Set by the panel window for the LAY button that opened it.
   PanelHandOver Panel;
+};
+
+// What the creep window "Kriechen" was left with ("Weiter"), so that it
+// opens again as the user left it.
+struct CreepChoices {
+  // "Kriechzahl": 1 "0.5" (protected, dry), 2 "1.0" (protected, wet),
+  // 3 "2.0" (other, dry), 4 "2.0" (other, wet).
+  int CreepNumber = 1;
+  bool EstimatedShare = false;                  // "Schätzung generell" instead of the automatic share
+  bool LivingSpace = true;                      // "Nutzlast in Wohnraum"
+  std::optional<double> EstimatedSharePercent;  // the estimate typed, %
+  // The user overwrote the computed factor: "Kriechen" shows
+  // CreepFactorText instead of the factor the choices give.
+  bool FactorTyped = false;
+};
+
+// The settings of the design results window that a project keeps (the
+// table itself is recomputed): W zul, the product or manual button that
+// computed the last table with the base values typed for "Manuell", and
+// the proposed section.
+struct DesignSettings {
+  std::optional<double> DeflectionLimit;  // W of l / W
+  // Caption of the button: "GLT", "RAV", "BLC", "GRD II", "BLX", "LAY" or
+  // "Manuell"; empty when no table was computed.
+  std::string Product;
+  std::optional<std::array<double, 3>> ManualBaseValues;  // sigma, E, tau for "Manuell"
+  std::optional<double> ProposalWidth;                    // mm
+  std::optional<double> ProposalHeight;                   // mm
+
+  friend bool operator==(const DesignSettings&, const DesignSettings&) = default;
 };
 
 }  // namespace model

@@ -11,7 +11,11 @@
 
 namespace wintest {
 
-Session::Session() { app::connectWindows(ctx); }
+Session::Session() {
+  ctx.fileDialogs = &fileDialogs;
+  ctx.settingsPath = settingsDir.filePath(QStringLiteral("dimtra.ini"));
+  app::connectWindows(ctx);
+}
 
 Session::~Session() { ctx.windows.unloadAll(); }
 

@@ -5,11 +5,13 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include "base/context.h"
 #include "forms/controls.h"
 #include "forms/desktop_services.h"
+#include "forms/file_dialogs.h"
 #include "forms/message_boxes.h"
 #include "forms/print_clock.h"
 #include "forms/print_font_metrics.h"
@@ -38,6 +40,10 @@ struct Session {
   forms::print::RecordingPrintTarget printer;
   forms::print::FixedClock clock{kPrintTime};
   forms::print::LiberationSansMetrics fontMetrics;
+  // File dialogs answered by the test; the program's settings (the last
+  // files opened) in a directory of the session's own.
+  forms::RecordingFileDialogs fileDialogs;
+  QTemporaryDir settingsDir;
   windows::Context ctx{m, messages, desktop, {printer, clock, fontMetrics}};
 };
 

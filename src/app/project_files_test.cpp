@@ -1,0 +1,572 @@
+// Project files in the desktop program: saving and opening through the
+// "Datei" menu, the question about unsaved changes, refused files, a save
+// that fails, the last files, and the example projects walked to their
+// design results.
+#include "app/project_files.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <string>
+
+#include "app/main_window.h"
+#include "app/splash_window.h"
+#include "design/coefficients_window.h"
+#include "design/creep_window.h"
+#include "design/design_results_window.h"
+#include "forms/controls.h"
+#include "forms/numbers.h"
+#include "loads/general_loads_window.h"
+#include "loads/uniform_loads_window.h"
+#include "project/project_file.h"
+#include "testing/window_tests.h"
+#include "views/internal_forces_window.h"
+
+namespace {
+
+using forms::Choice;
+
+QByteArray readAll(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& text) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(text);
+}
+
+// The program started from a directory of its own with the shipped base
+// values, its main window shown; project files go to `files`.
+struct Program : wintest::Session {
+  QTemporaryDir dir;
+  QTemporaryDir files;
+  windows::Form1* form = nullptr;
+
+  Program() {
+    QFile::copy(QStringLiteral(DIMTRA_DATA_DIR "/grundw.cfg"), dir.filePath(QStringLiteral("grundw.cfg")));
+    ctx.programDir = dir.path();
+    form = &windows::load<windows::Form1>(ctx);
+    form->showModeless();
+    messages.clear();
+  }
+
+  QString file(const QString& name) const { return files.filePath(name); }
+  forms::TextBox* box(const QString& name) const { return wintest::child<forms::TextBox>(form, name); }
+  forms::OptionButton* option(const QString& name) const { return wintest::child<forms::OptionButton>(form, name); }
+  forms::CommandButton* button(const QString& name) const { return wintest::child<forms::CommandButton>(form, name); }
+  QAction* menu(const QString& name) const { return wintest::child<QAction>(form, name); }
+
+  // "Speichern unter…" into `path`.
+  void saveAs(const QString& path) {
+    fileDialogs.queueAnswer(path);
+    menu(QStringLiteral("mnuSpeichernUnter"))->trigger();
+  }
+  // "Öffnen…" of `path`.
+  void open(const QString& path) {
+    fileDialogs.queueAnswer(path);
+    menu(QStringLiteral("mnuOeffnen"))->trigger();
+  }
+  std::string project() const { return project::ProjectText(form->currentProject()); }
+
+  // A rafter typed into the main window: a left cantilever, two spans, a notch.
+  void typeRafter() {
+    option(QStringLiteral("Option11"))->click();
+    option(QStringLiteral("Option3"))->click();
+    box(QStringLiteral("Text2"))->setText(QStringLiteral("0.9"));
+    box(QStringLiteral("Text1"))->setText(QStringLiteral("2"));
+    box(QStringLiteral("Text4(0)"))->setText(QStringLiteral("3.8"));
+    box(QStringLiteral("Text4(1)"))->setText(QStringLiteral("3.2"));
+    box(QStringLiteral("Text6"))->setText(QStringLiteral("40"));
+  }
+
+  // From the main window's "Weiter" along the design path to the design
+  // results window; every question answered No.
+  windows::Form2* walkToDesignResults() {
+    auto* next = button(QStringLiteral("Command2"));
+    if (!next || !next->isEnabled()) return nullptr;
+    next->click();
+    const auto leave = [](forms::Window* w) {
+      if (w) wintest::child<forms::CommandButton>(w, QStringLiteral("Command1"))->click();
+      return w != nullptr;
+    };
+    if (!leave(windows::loaded<windows::Form4>(ctx)) || !leave(windows::loaded<windows::Form8>(ctx)) ||
+        !leave(windows::loaded<windows::Form13>(ctx))) {
+      return nullptr;
+    }
+    return windows::loaded<windows::Form2>(ctx);
+  }
+};
+
+QString labelText(QWidget* window, const QString& name) {
+  auto* label = wintest::child<QLabel>(window, name);
+  return label ? label->text() : QString();
+}
+
+}  // namespace
+
+class ProjectFilesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void saveAndOpenKeepEveryInput();
+  void aProjectSavedAfterNeuHoldsTheStartValues();
+  void titleNamesTheFileAndMarksChanges();
+  void unsavedChangesAreAskedAbout_data();
+  void unsavedChangesAreAskedAbout();
+  void badFilesKeepTheOpenProject_data();
+  void badFilesKeepTheOpenProject();
+  void aFailedSaveKeepsTheOldFile();
+  void lastFourFilesInTheMenu();
+  void examplesOpenAndWalkToTheirDesign_data();
+  void examplesOpenAndWalkToTheirDesign();
+  void creepChoicesComeBack();
+  void aFileGivenAtStartOpensBeforeTheWindowShows();
+};
+
+void ProjectFilesTest::saveAndOpenKeepEveryInput() {
+  Program p;
+  p.typeRafter();
+  model::DesignModel& m = p.m;
+  // What the other windows store (each stores into the model as it is typed).
+  model::SheetEntry(m, model::UniformLoadField::LiveLoad, 1) = "0";
+  model::SheetEntry(m, model::UniformLoadField::SuperimposedLoad, 1) = "0.8";
+  model::SheetEntry(m, model::UniformLoadField::SelfWeight, 1) = "0.15";
+  model::SheetEntry(m, model::UniformLoadField::Pitch, 1) = "35";
+  model::SheetEntry(m, model::UniformLoadField::Altitude, 1) = "800";
+  model::SheetEntry(m, model::UniformLoadField::Spacing, 1) = "0.75";
+  m.UniformLoad[1] = 2.42;
+  m.SuperimposedLoad[1] = 0.6;
+  m.SelfWeight[1] = 0.1125;
+  m.SnowLoad[1] = 1.55;
+  m.RoofPitch = 35;
+  m.RoofShapeFactor = 0.83;
+  m.RoofForm = 1;
+  m.LoadCount[1] = 2;
+  m.LoadTable[1][1] = model::Load{0, model::kPointLoad, 1.5, 0, 0.2, 0};
+  m.LoadTable[2][1] = model::Load{2, model::kTrapezoidalLoad, 1, 2, 0, 0};
+  m.DurationFactor = 1.25;
+  m.MoistureFactor = 0.8;
+  m.TiltMode = 0.1;
+  m.RestraintSpacing = 1.8;
+  m.Creep = model::CreepChoices{2, true, false, 40, false};
+  m.CreepFactorText = "1.4";
+  m.Design.ProductMarker = 3;  // GRD II, as the design results window confirmed it
+  m.Design.DeflectionLimit = {400, "400"};
+  m.Design.Proposal.Width = {120, "120"};
+  m.Design.Proposal.Height = {260, "260"};
+  m.PanelLayers = {30, 40, 30, std::nullopt, std::nullopt, std::nullopt, std::nullopt, 3, 100};
+  m.LayerDirection = {"L", "Q", "L", "", "", "", "", ""};
+  m.ProjectTitle = "Haus Muster";
+  m.Remark1 = "Sparren";
+  m.Remark2 = "Pos. 4";
+  const std::string typed = p.project();
+
+  const QString path = p.file(QStringLiteral("sparren"));
+  p.saveAs(path);
+  QCOMPARE(p.messages.count(), 0);
+  // The extension is added.
+  QCOMPARE(p.form->projectPath(), path + QStringLiteral(".dimtra"));
+  QVERIFY(!p.form->projectModified());
+
+  // A new project, then the saved one again.
+  p.menu(QStringLiteral("mnuNeu"))->trigger();
+  QCOMPARE(p.m.SpanCount, 0);
+  p.open(path + QStringLiteral(".dimtra"));
+  QCOMPARE(p.messages.texts(), (QStringList{"Sämtliche Werte wurden zurückgesetzt!"}));
+  QCOMPARE(p.project(), typed);
+  QVERIFY(!p.form->projectModified());
+
+  // The main window shows the project as typed.
+  const struct {
+    const char* box;
+    const char* text;
+  } boxes[] = {{"Text1", "2"},    {"Text2", "0.9"},  {"Text4(0)", "3.8"}, {"Text4(1)", "3.2"},
+               {"Text5(0)", "1"}, {"Text5(1)", "1"}, {"Text6", "40"}};
+  for (const auto& b : boxes) QCOMPARE(p.box(QString::fromLatin1(b.box))->text(), QString::fromLatin1(b.text));
+  for (const char* selected : {"Option11", "Option3", "Option4"})
+    QVERIFY2(p.option(QString::fromLatin1(selected))->isSelected(), selected);
+  QVERIFY(wintest::shown(p.box(QStringLiteral("Text6"))));
+  QVERIFY(p.button(QStringLiteral("Command2"))->isEnabled());
+  // The model as the windows left it, field by field.
+  QCOMPARE(p.m.MemberKind, std::string("S"));
+  QCOMPARE(p.m.LeftEnd, model::kCantilever);
+  QCOMPARE(p.m.CantileverLength[1], 0.9);
+  QCOMPARE(p.m.SpanLength[2], 3.2);
+  QCOMPARE(p.m.LoadTable[2][1].LoadValue2, 2.0);
+  QCOMPARE(p.m.RestraintSpacing.value_or(0), 1.8);
+  QCOMPARE(p.m.Creep->CreepNumber, 2);
+  QCOMPARE(p.m.CreepFactorText, std::string("1.4"));
+  QCOMPARE(p.m.DesignToRestore->Product, std::string("GRD II"));
+  QCOMPARE(p.m.DesignToRestore->ProposalHeight.value_or(0), 260.0);
+  QCOMPARE(p.m.ProjectTitle, std::string("Haus Muster"));
+
+  // The uniform-load window shows the entries as typed.
+  p.button(QStringLiteral("Command4"))->click();
+  auto* uniform = windows::loaded<windows::Form5>(p.ctx);
+  QVERIFY(uniform);
+  QCOMPARE(wintest::child<forms::TextBox>(uniform, QStringLiteral("Text8"))->text(), QStringLiteral("0.8"));
+  QCOMPARE(wintest::child<forms::TextBox>(uniform, QStringLiteral("Text21"))->text(), QStringLiteral("35"));
+  QCOMPARE(wintest::child<forms::TextBox>(uniform, QStringLiteral("Text23"))->text(), QStringLiteral("800"));
+  QCOMPARE(wintest::child<forms::TextBox>(uniform, QStringLiteral("Text27"))->text(), QStringLiteral("0.75"));
+}
+
+void ProjectFilesTest::aProjectSavedAfterNeuHoldsTheStartValues() {
+  Program p;
+  const std::string start = p.project();
+  QCOMPARE(start, project::ProjectText(project::Project{}));
+  p.typeRafter();
+  p.m.UniformLoad[1] = 3;
+  p.m.Creep = model::CreepChoices{};
+  p.m.ProjectTitle = "vorher";
+  p.messages.queueChoice(Choice::No);
+  p.menu(QStringLiteral("mnuNeu"))->trigger();
+  const QString path = p.file(QStringLiteral("neu.dimtra"));
+  p.saveAs(path);
+  QCOMPARE(readAll(path).toStdString(), start);
+}
+
+void ProjectFilesTest::titleNamesTheFileAndMarksChanges() {
+  Program p;
+  QCOMPARE(p.form->windowTitle(), QStringLiteral("Dimtra von Korvane Vava[*]"));
+  QVERIFY(!p.form->isWindowModified());
+  p.box(QStringLiteral("Text1"))->setText(QStringLiteral("1"));
+  QVERIFY(p.form->isWindowModified());
+  p.saveAs(p.file(QStringLiteral("balken.dimtra")));
+  QCOMPARE(p.form->windowTitle(), QStringLiteral("balken.dimtra[*] – Dimtra von Korvane Vava"));
+  QVERIFY(!p.form->isWindowModified());
+  // A change in another window shows once the main window is active again.
+  p.m.Remark1 = "neu";
+  QVERIFY(p.form->projectModified());
+  p.box(QStringLiteral("Text4(0)"))->setText(QStringLiteral("4"));
+  QVERIFY(p.form->isWindowModified());
+  // Typed back as saved: no change any more.
+  p.m.Remark1.clear();
+  p.box(QStringLiteral("Text4(0)"))->setText(QStringLiteral(" "));
+  QVERIFY(!p.form->isWindowModified());
+}
+
+void ProjectFilesTest::unsavedChangesAreAskedAbout_data() {
+  QTest::addColumn<QString>("path");
+  QTest::addColumn<int>("choice");
+  for (const char* path : {"Neu", "Oeffnen", "Beenden", "Schliessfeld"}) {
+    for (const auto& [name, choice] :
+         {std::pair{"Ja", Choice::Yes}, std::pair{"Nein", Choice::No}, std::pair{"Abbrechen", Choice::Cancel}}) {
+      QTest::addRow("%s %s", path, name) << QString::fromLatin1(path) << static_cast<int>(choice);
+    }
+  }
+}
+
+void ProjectFilesTest::unsavedChangesAreAskedAbout() {
+  QFETCH(QString, path);
+  QFETCH(int, choice);
+  const auto answer = static_cast<Choice>(choice);
+  Program p;
+  const QString other = p.file(QStringLiteral("other.dimtra"));
+  writeFile(other, QByteArray::fromStdString(project::ProjectText(project::Project{})));
+  const QString saved = p.file(QStringLiteral("saved.dimtra"));
+  p.box(QStringLiteral("Text1"))->setText(QStringLiteral("3"));
+  const std::string typed = p.project();
+
+  p.messages.queueChoice(answer);
+  if (answer == Choice::Yes) p.fileDialogs.queueAnswer(saved);  // a new project: "Speichern unter"
+  if (path == QStringLiteral("Neu")) {
+    p.menu(QStringLiteral("mnuNeu"))->trigger();
+  } else if (path == QStringLiteral("Oeffnen")) {
+    p.open(other);
+  } else {
+    p.messages.queueAnswer(true);  // "Wollen Sie wirklich beenden?"
+    if (path == QStringLiteral("Beenden"))
+      p.menu(QStringLiteral("mnuBeenden"))->trigger();
+    else
+      p.form->close();
+  }
+
+  const bool quitting = path == QStringLiteral("Beenden") || path == QStringLiteral("Schliessfeld");
+  QStringList asked{QStringLiteral("Änderungen speichern?")};
+  if (quitting) asked.prepend(QStringLiteral("Wollen Sie wirklich beenden?"));
+  QCOMPARE(p.messages.texts().mid(0, asked.size()), asked);
+  const forms::Message& question = p.messages.messages()[asked.size() - 1];
+  QCOMPARE(question.kind, forms::MessageKind::QuestionWithCancel);
+  QCOMPARE(question.icon, forms::MessageIcon::Question);
+
+  if (answer == Choice::Cancel) {
+    // Nothing happens: the project stays as typed, the program runs on.
+    QCOMPARE(p.project(), typed);
+    QVERIFY(!p.form->isUnloaded());
+    QVERIFY(p.form->projectModified());
+    QVERIFY(!QFile::exists(saved));
+    return;
+  }
+  QCOMPARE(QFile::exists(saved), answer == Choice::Yes);
+  if (answer == Choice::Yes) QCOMPARE(readAll(saved).toStdString(), typed);
+  if (quitting) {
+    QVERIFY(p.form->isUnloaded());
+  } else {
+    QVERIFY(!p.form->isUnloaded());
+    QCOMPARE(p.m.SpanCount, 0);
+  }
+}
+
+void ProjectFilesTest::badFilesKeepTheOpenProject_data() {
+  QTest::addColumn<QByteArray>("content");
+  QTest::addColumn<QString>("problem");
+  QTest::newRow("no JSON") << QByteArray("Sparren Pos. 4\n") << QStringLiteral("ungültiges JSON");
+  QTest::newRow("another format") << QByteArray(R"({"Format": "andere", "Version": 1})")
+                                  << QStringLiteral("keine Dimtra-Projektdatei");
+  QTest::newRow("a newer version") << QByteArray(R"({"Format": "dimtra-project", "Version": 2})")
+                                   << QStringLiteral("Version 2 aus einem neueren Programm");
+  QTest::newRow("refused value")
+      << QByteArray(R"({"Format": "dimtra-project", "Version": 1, "SpanLength": [4], "RoofPitch": 95})")
+      << QStringLiteral("RoofPitch: Die Dachneigung muss kleiner als 90 Grad sein!");
+  QTest::newRow("load off its span") << QByteArray(R"({"Format": "dimtra-project", "Version": 1, "SpanLength": [4],
+      "Loads": [{"LoadSpan": 1, "LoadType": 3, "LoadValue1": 2, "LoadPosition": 3, "LoadWidth": 2}]})")
+                                     << QStringLiteral("Last reicht über das Ende ihres Feldes hinaus");
+  QTest::newRow("missing file") << QByteArray() << QString();
+}
+
+void ProjectFilesTest::badFilesKeepTheOpenProject() {
+  QFETCH(QByteArray, content);
+  QFETCH(QString, problem);
+  Program p;
+  p.typeRafter();
+  const QString good = p.file(QStringLiteral("gut.dimtra"));
+  p.saveAs(good);
+  p.box(QStringLiteral("Text4(1)"))->setText(QStringLiteral("3.3"));  // a change not saved yet
+  const std::string before = p.project();
+  const QString title = p.form->windowTitle();
+
+  const QString bad = p.file(QStringLiteral("schlecht.dimtra"));
+  if (!problem.isEmpty()) writeFile(bad, content);
+  p.messages.queueChoice(Choice::No);  // do not save the change first
+  p.open(bad);
+
+  const QStringList texts = p.messages.texts();
+  QCOMPARE(texts.size(), 2);  // "Änderungen speichern?", then the refusal
+  const forms::Message& refusal = p.messages.last();
+  QCOMPARE(refusal.title, QStringLiteral("Fehler"));
+  QVERIFY2(refusal.text.startsWith(QStringLiteral("Datei kann nicht geöffnet werden: ") + bad + QStringLiteral("\n")),
+           qPrintable(refusal.text));
+  QVERIFY2(refusal.text.contains(problem), qPrintable(refusal.text));
+  QCOMPARE(refusal.text.count(QLatin1Char('\n')), 1);
+  // The open project is untouched, the change not saved still marked.
+  QCOMPARE(p.project(), before);
+  QCOMPARE(p.form->projectPath(), good);
+  QCOMPARE(p.form->windowTitle(), title);
+  QVERIFY(p.form->projectModified());
+  QCOMPARE(p.box(QStringLiteral("Text4(1)"))->text(), QStringLiteral("3.3"));
+}
+
+void ProjectFilesTest::aFailedSaveKeepsTheOldFile() {
+  Program p;
+  p.typeRafter();
+  const QString path = p.file(QStringLiteral("sparren.dimtra"));
+  p.saveAs(path);
+  const QByteArray old = readAll(path);
+  QVERIFY(!old.isEmpty());
+  p.m.ProjectTitle = std::string(4000, 'x');  // longer than the old file
+
+  // A full disk: files may not grow beyond 100 bytes (this holds for the
+  // super-user too).
+  struct rlimit limit {};
+  QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const struct rlimit before = limit;
+  std::signal(SIGXFSZ, SIG_IGN);
+  limit.rlim_cur = 100;
+  QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  p.menu(QStringLiteral("mnuSpeichern"))->trigger();
+  QCOMPARE(setrlimit(RLIMIT_FSIZE, &before), 0);
+  std::signal(SIGXFSZ, SIG_DFL);
+
+  QCOMPARE(p.messages.count(), 1);
+  QCOMPARE(p.messages.last().title, QStringLiteral("Fehler"));
+  QVERIFY2(p.messages.last().text.startsWith(QStringLiteral("Projekt kann nicht gespeichert werden: ") + path),
+           qPrintable(p.messages.last().text));
+  QCOMPARE(readAll(path), old);
+  QVERIFY(p.form->projectModified());
+  // No temporary file is left behind.
+  QCOMPARE(QDir(p.files.path()).entryList(QDir::Files), QStringList{QStringLiteral("sparren.dimtra")});
+
+  // A directory without write permission (only for a user who is not the super-user).
+  if (geteuid() != 0) {
+    QVERIFY(QFile::setPermissions(p.files.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    p.messages.clear();
+    p.menu(QStringLiteral("mnuSpeichern"))->trigger();
+    QVERIFY(QFile::setPermissions(p.files.path(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    QCOMPARE(p.messages.count(), 1);
+    QCOMPARE(readAll(path), old);
+  }
+}
+
+void ProjectFilesTest::lastFourFilesInTheMenu() {
+  Program p;
+  auto recent = [&p](int i) { return p.menu(QStringLiteral("mnuZuletzt%1").arg(i)); };
+  QVERIFY(!recent(1)->isVisible());
+  for (const char* name : {"a.dimtra", "b.dimtra", "c.dimtra", "d.dimtra", "e.dimtra"}) {
+    p.box(QStringLiteral("Text1"))->setText(QString::number(p.m.SpanCount + 1));
+    p.saveAs(p.file(QString::fromLatin1(name)));
+  }
+  QCOMPARE(recent(1)->text(), QStringLiteral("&1 e.dimtra"));
+  QCOMPARE(recent(4)->text(), QStringLiteral("&4 b.dimtra"));
+  QCOMPARE(recent(4)->statusTip(), p.file(QStringLiteral("b.dimtra")));
+  // Opening one puts it first; the list survives the window.
+  recent(3)->trigger();
+  QCOMPARE(p.form->projectPath(), p.file(QStringLiteral("c.dimtra")));
+  QCOMPARE(p.m.SpanCount, 3);
+  QCOMPARE(recent(1)->text(), QStringLiteral("&1 c.dimtra"));
+  QCOMPARE(app::RecentFiles(p.ctx.settingsPath).files().size(), 4);
+  // A file gone since is refused and leaves the list.
+  QFile::remove(p.file(QStringLiteral("d.dimtra")));
+  recent(3)->trigger();
+  QCOMPARE(p.messages.count(), 1);
+  QCOMPARE(app::RecentFiles(p.ctx.settingsPath).files().size(), 3);
+  QVERIFY(!recent(4)->isVisible());
+}
+
+void ProjectFilesTest::examplesOpenAndWalkToTheirDesign_data() {
+  QTest::addColumn<QString>("example");
+  QTest::addColumn<QString>("spans");
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<QString>("creep");
+  QTest::addColumn<bool>("table");      // the last product is computed again (slab products are not built yet)
+  QTest::addColumn<QString>("height");  // shown height of the 100 mm row, empty: not checked
+  // Creep, phi = 0.5 (protected, dry), automatic share:
+  //   floor beam (0.4 + 1.2 + 1.6 / 3) / 3.2 = 0.667 -> 1.33;
+  //   rafter (0.1125 + 0.6 + 0.5 x (1.5499 - 0.9)) / 2.4197 = 0.429 -> 1.21;
+  //   slab (0.9 + 1.6 + 2 / 3) / 4.5 = 0.704 -> 1.35.
+  // Hand calculation of the GLT row in dimtra-calc's test of the same file:
+  // deflection governs, 223.07 mm rounded up to 240 mm.
+  QTest::newRow("floor beam") << "floor_beam.dimtra"
+                              << "2"
+                              << "Option7"
+                              << "1.33" << true << "240";
+  QTest::newRow("rafter") << "rafter.dimtra"
+                          << "2"
+                          << "Option11"
+                          << "1.21" << true << "";
+  QTest::newRow("slab") << "slab.dimtra"
+                        << "1"
+                        << "Option8"
+                        << "1.35" << false << "";
+}
+
+void ProjectFilesTest::examplesOpenAndWalkToTheirDesign() {
+  QFETCH(QString, example);
+  QFETCH(QString, spans);
+  QFETCH(QString, kind);
+  QFETCH(QString, creep);
+  QFETCH(bool, table);
+  QFETCH(QString, height);
+  Program p;
+  QVERIFY(p.form->openProjectFile(QStringLiteral(DIMTRA_EXAMPLES_DIR "/") + example));
+  QCOMPARE(p.messages.count(), 0);
+  QCOMPARE(p.box(QStringLiteral("Text1"))->text(), spans);
+  QVERIFY(p.option(kind)->isSelected());
+  QVERIFY(p.form->windowTitle().startsWith(example));
+
+  windows::Form2* results = p.walkToDesignResults();
+  QVERIFY2(results, qPrintable(p.messages.texts().join(QStringLiteral(" | "))));
+  // The creep factor recomputed from the saved choices is the one saved.
+  QCOMPARE(wintest::child<forms::TextBox>(results, QStringLiteral("Text15"))->text(), creep);
+  // The last product's table is computed again.
+  QCOMPARE(results->resultsConfirmed(), table);
+  if (!height.isEmpty()) {
+    // And the proposal checked again.
+    QCOMPARE(labelText(results, QStringLiteral("Label22(0)")), height);
+    QCOMPARE(wintest::child<forms::TextBox>(results, QStringLiteral("Text21"))->text(), QStringLiteral("120"));
+    QVERIFY(!wintest::child<forms::TextBox>(results, QStringLiteral("Text23"))->text().isEmpty());
+  }
+  // Back in the main window nothing has changed against the file.
+  if (results->resultsConfirmed()) {
+    wintest::child<forms::CommandButton>(results, QStringLiteral("Command1"))->click();
+    QVERIFY(!p.form->projectModified());
+  }
+}
+
+void ProjectFilesTest::creepChoicesComeBack() {
+  Program p;
+  p.box(QStringLiteral("Text1"))->setText(QStringLiteral("1"));
+  p.box(QStringLiteral("Text4(0)"))->setText(QStringLiteral("4"));
+  p.m.UniformLoad[1] = 4;
+  p.m.LiveLoad[1] = 2;
+  p.m.SelfWeight[1] = 1;
+  p.m.SuperimposedLoad[1] = 1;
+  p.button(QStringLiteral("Command3"))->click();
+  wintest::child<forms::CommandButton>(windows::loaded<windows::Form3>(p.ctx), QStringLiteral("Command1"))->click();
+  p.button(QStringLiteral("Command2"))->click();
+  wintest::child<forms::CommandButton>(windows::loaded<windows::Form4>(p.ctx), QStringLiteral("Command1"))->click();
+  auto* creep = windows::loaded<windows::Form8>(p.ctx);
+  QVERIFY(creep);
+  // "1.0", without living space: psi = (1 + 1 + 2) / 4 = 1, factor 1 + 1 x 1 = 2.00;
+  // then overwritten by hand.
+  wintest::child<forms::OptionButton>(creep, QStringLiteral("Option2"))->click();
+  wintest::child<forms::CheckBox>(creep, QStringLiteral("Check1"))->setChecked(false);
+  QCOMPARE(wintest::child<forms::TextBox>(creep, QStringLiteral("Text1"))->text(), QStringLiteral("2.00"));
+  wintest::child<forms::TextBox>(creep, QStringLiteral("Text1"))->setText(QStringLiteral("2.2"));
+  wintest::child<forms::CommandButton>(creep, QStringLiteral("Command1"))->click();
+  QCOMPARE(p.m.Creep->CreepNumber, 2);
+  QVERIFY(!p.m.Creep->LivingSpace);
+  QVERIFY(p.m.Creep->FactorTyped);
+  // On to a GLT table and back to the main window.
+  wintest::child<forms::CommandButton>(windows::loaded<windows::Form13>(p.ctx), QStringLiteral("Command1"))->click();
+  auto* results = windows::loaded<windows::Form2>(p.ctx);
+  QVERIFY(results);
+  wintest::child<forms::CommandButton>(results, QStringLiteral("Command2"))->click();
+  wintest::child<forms::CommandButton>(results, QStringLiteral("Command1"))->click();
+  QVERIFY(p.form->isVisible());
+
+  const QString path = p.file(QStringLiteral("kriechen.dimtra"));
+  p.saveAs(path);
+  QVERIFY(readAll(path).contains("\"CreepFactor\": 2.2"));
+  p.menu(QStringLiteral("mnuNeu"))->trigger();
+  p.open(path);
+  p.button(QStringLiteral("Command2"))->click();
+  wintest::child<forms::CommandButton>(windows::loaded<windows::Form4>(p.ctx), QStringLiteral("Command1"))->click();
+  creep = windows::loaded<windows::Form8>(p.ctx);
+  QVERIFY(creep);
+  QVERIFY(wintest::child<forms::OptionButton>(creep, QStringLiteral("Option2"))->isSelected());
+  QVERIFY(!wintest::child<forms::CheckBox>(creep, QStringLiteral("Check1"))->isChecked());
+  QCOMPARE(wintest::child<forms::TextBox>(creep, QStringLiteral("Text1"))->text(), QStringLiteral("2.2"));
+}
+
+void ProjectFilesTest::aFileGivenAtStartOpensBeforeTheWindowShows() {
+  // dimtra FILE: the main window is still hidden behind the splash window.
+  wintest::Session s;
+  QTemporaryDir dir;
+  QFile::copy(QStringLiteral(DIMTRA_DATA_DIR "/grundw.cfg"), dir.filePath(QStringLiteral("grundw.cfg")));
+  s.ctx.programDir = dir.path();
+  auto& form = windows::load<windows::Form1>(s.ctx);
+  QVERIFY(!form.isVisible());
+  form.openAtStart(QStringLiteral(DIMTRA_EXAMPLES_DIR "/rafter.dimtra"));
+  auto* splash = windows::loaded<windows::Form15>(s.ctx);
+  QVERIFY(splash);
+  splash->timerFired();
+  QVERIFY(form.isVisible());
+  QTRY_COMPARE(form.projectPath(), QStringLiteral(DIMTRA_EXAMPLES_DIR "/rafter.dimtra"));
+  QCOMPARE(wintest::child<forms::TextBox>(form, QStringLiteral("Text6"))->text(), QStringLiteral("40"));
+  QVERIFY(!form.projectModified());
+  QCOMPARE(s.messages.count(), 0);
+
+  // Opened by itself, the project keeps the splash window, which shows this
+  // window when its time is up.
+  wintest::Session t;
+  t.ctx.programDir = dir.path();
+  auto& hidden = windows::load<windows::Form1>(t.ctx);
+  QVERIFY(hidden.openProjectFile(QStringLiteral(DIMTRA_EXAMPLES_DIR "/slab.dimtra")));
+  QVERIFY(windows::loaded<windows::Form15>(t.ctx));
+}
+
+QTEST_MAIN(ProjectFilesTest)
+#include "project_files_test.moc"

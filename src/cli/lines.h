@@ -1,0 +1,22 @@
+// dimtra-calc --lines: many members in one run, one per line (JSON Lines).
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "cli/batch.h"
+
+namespace cli {
+
+// The results of one member or project as a single line of JSON (no line
+// end), or {"Error": "..."} with the one-line message; false for the error.
+bool RunLine(std::string_view input_text, const BatchOptions& options, std::string& line);
+
+// One member or project per line of `in`, one line of results per input
+// line on `out`, in order; a bad line (an empty one too) gives
+// {"Error": "..."} and the others are still computed.  The base values are
+// read once.  Returns the exit status: 0, or 2 when a line was bad.
+int RunLines(std::istream& in, std::ostream& out, const BatchOptions& options);
+
+}  // namespace cli

@@ -1,0 +1,61 @@
+// Reading JSON input strictly, with one-line messages: shared by the project
+// files of the desktop program and the batch calculator.
+//
+// Every message names where the bad value stands ("SpanLength[1]: Zahl
+// erwartet") and stays one line of UTF-8: text taken from the input is
+// escaped before it is echoed.
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace project {
+
+// Bad input: the message is one line.
+struct ReadError {
+  std::string message;
+};
+
+// Parses `text` as JSON strictly and refuses a key that occurs twice in one
+// object (compared after unescaping, so "a" and "\u0061" are the same key);
+// a plain parse would keep the last value silently.  False with a one-line
+// message in `error`.
+bool ParseJson(std::string_view text, nlohmann::json& out, ReadError& error);
+
+// `text` made safe for a one-line message: control characters (C0, DEL, C1)
+// and the line and paragraph separators U+2028 and U+2029 are written as
+// \n, \r, \t or \uXXXX, bytes that are not UTF-8 as \xNN; everything else is
+// kept as it is.
+std::string EscapeForMessage(std::string_view text);
+
+// Text from the input as a message echoes it: in double quotes, escaped as
+// above, with \" and \\ for a quote and a backslash inside.
+std::string Quoted(std::string_view text);
+
+// A number as short as it reads back exactly ("2", "1.5", "0.1").
+std::string ShortestText(double value);
+
+// Reads values out of parsed JSON; each reading function returns false and
+// sets the message of `error` when the value is not what is expected.
+struct Reader {
+  ReadError& error;
+
+  bool Fail(std::string message);
+
+  // A finite number.
+  bool Number(const nlohmann::json& value, const std::string& where, double& out);
+  // A JSON integer, or a number with a zero fraction (2.0, 1e0), within
+  // +-1 000 000; one beyond is reported as written.
+  bool Integer(const nlohmann::json& value, const std::string& where, int& out);
+  bool Text(const nlohmann::json& value, const std::string& where, std::string& out);
+  bool Boolean(const nlohmann::json& value, const std::string& where, bool& out);
+  bool Array(const nlohmann::json& value, const std::string& where);
+  // An object whose keys are all among `keys`.
+  bool KnownKeys(const nlohmann::json& object, const std::set<std::string, std::less<>>& keys,
+                 const std::string& where);
+};
+
+}  // namespace project

@@ -1,0 +1,465 @@
+#include "project/project_file.h"
+
+#include <array>
+#include <utility>
+
+#include "calc/allowables.h"
+#include "calc/beam_products.h"
+#include "calc/design_actions.h"
+
+namespace project {
+
+using model::DesignModel;
+using nlohmann::json;
+using nlohmann::ordered_json;
+
+namespace {
+
+// The entries of the uniform-load window by their names in the file.
+struct SheetKey {
+  const char* key;
+  model::UniformLoadField field;
+};
+constexpr std::array<SheetKey, 9> kSheetKeys{{
+    {"LiveLoad", model::UniformLoadField::LiveLoad},
+    {"SuperimposedLoad", model::UniformLoadField::SuperimposedLoad},
+    {"SelfWeight", model::UniformLoadField::SelfWeight},
+    {"ServiceTotal", model::UniformLoadField::ServiceTotal},
+    {"Pitch", model::UniformLoadField::Pitch},
+    {"PlanTotal", model::UniformLoadField::PlanTotal},
+    {"Altitude", model::UniformLoadField::Altitude},
+    {"SnowLoad", model::UniformLoadField::SnowLoad},
+    {"Spacing", model::UniformLoadField::Spacing},
+}};
+
+// The components of the uniform load, kN/m.
+struct ComponentKey {
+  const char* key;
+  model::PerCase DesignModel::*table;
+};
+constexpr std::array<ComponentKey, 4> kComponentKeys{{
+    {"SelfWeight", &DesignModel::SelfWeight},
+    {"LiveLoad", &DesignModel::LiveLoad},
+    {"SuperimposedLoad", &DesignModel::SuperimposedLoad},
+    {"SnowLoad", &DesignModel::SnowLoad},
+}};
+
+// The buttons of the design results window that compute a table, by the
+// marker each shows: the beam products and "Manuell" for beams and rafters;
+// LAY (1), "Manuell" (2) and BLX (5) for slabs.
+constexpr std::string_view kManual = "Manuell";
+constexpr std::array<std::pair<int, std::string_view>, 3> kSlabButtons{{{1, "LAY"}, {2, kManual}, {5, "BLX"}}};
+
+bool IsSlab(const DesignModel& m) { return model::MemberKindOf(m) == model::MemberKind::Slab; }
+
+std::string ProductOfMarker(const DesignModel& m, int marker) {
+  if (IsSlab(m)) {
+    for (const auto& [code, caption] : kSlabButtons) {
+      if (code == marker) return std::string(caption);
+    }
+    return {};
+  }
+  if (marker == calc::kManualMarker) return std::string(kManual);
+  for (const auto& info : calc::kBeamProducts) {
+    if (info.Marker == marker) return std::string(info.Caption);
+  }
+  return {};
+}
+
+bool ProductFitsKind(std::string_view product, bool slab) {
+  if (product == kManual) return true;
+  for (const auto& [code, caption] : kSlabButtons) {
+    if (caption == product) return slab;
+  }
+  for (const auto& info : calc::kBeamProducts) {
+    if (info.Caption == product) return !slab;
+  }
+  return false;
+}
+
+bool KnownProduct(std::string_view product) {
+  return ProductFitsKind(product, true) || ProductFitsKind(product, false);
+}
+
+// ---- reading --------------------------------------------------------------------------
+
+// A number read when the key is there; `check` refuses what the program
+// would not accept (it returns the message, or empty when the value is fine).
+template <class Check>
+bool OptionalNumber(Reader& r, const json& input, const char* key, Check check, std::optional<double>& out) {
+  if (!input.contains(key)) return true;
+  double value = 0;
+  if (!r.Number(input[key], key, value)) return false;
+  const std::string message = check(value);
+  if (!message.empty()) return r.Fail(std::string(key) + ": " + message);
+  out = value;
+  return true;
+}
+
+std::string Positive(double v) { return v > 0 ? "" : "muss grösser als 0 sein"; }
+std::string NotNegative(double v) { return v >= 0 ? "" : "darf nicht negativ sein"; }
+
+bool ReadFormat(Reader& r, const json& input) {
+  const std::string not_a_project = "keine Dimtra-Projektdatei";
+  if (!input.is_object() || !input.contains("Format")) return r.Fail(not_a_project + " (Format fehlt)");
+  const json& format = input["Format"];
+  if (!format.is_string() || format.get<std::string>() != kFormat) {
+    return r.Fail(not_a_project + " (Format " +
+                  (format.is_string() ? Quoted(format.get<std::string>()) : format.dump()) + ", erwartet \"" +
+                  std::string(kFormat) + "\")");
+  }
+  if (!input.contains("Version")) return r.Fail("Version fehlt");
+  int version = 0;
+  if (!r.Integer(input["Version"], "Version", version)) return false;
+  if (version > kVersion) {
+    return r.Fail("Projektdatei der Version " + std::to_string(version) +
+                  " aus einem neueren Programm; lesbar ist Version " + std::to_string(kVersion));
+  }
+  if (version < 1) return r.Fail("Version " + std::to_string(version) + " gibt es nicht");
+  return true;
+}
+
+bool ReadSheet(Reader& r, const json& input, DesignModel& m) {
+  if (!input.contains("UniformLoadSheet")) return true;
+  const json& sheet = input["UniformLoadSheet"];
+  std::set<std::string, std::less<>> keys;
+  for (const SheetKey& k : kSheetKeys) keys.insert(k.key);
+  if (!r.KnownKeys(sheet, keys, "UniformLoadSheet")) return false;
+  for (const SheetKey& k : kSheetKeys) {
+    if (!sheet.contains(k.key)) continue;
+    if (!r.Text(sheet[k.key], std::string("UniformLoadSheet.") + k.key, model::SheetEntry(m, k.field, 1))) return false;
+  }
+  return true;
+}
+
+bool ReadRoof(Reader& r, const json& input, DesignModel& m) {
+  if (input.contains("LineLoadsOnly") && !r.Boolean(input["LineLoadsOnly"], "LineLoadsOnly", m.LineLoadsOnly)) {
+    return false;
+  }
+  if (input.contains("RoofPitch")) {
+    if (!r.Number(input["RoofPitch"], "RoofPitch", m.RoofPitch)) return false;
+    if (!CheckRoofPitch(r, m.RoofPitch, "RoofPitch")) return false;
+  }
+  if (input.contains("RoofShapeFactor") && !r.Number(input["RoofShapeFactor"], "RoofShapeFactor", m.RoofShapeFactor)) {
+    return false;
+  }
+  if (input.contains("RoofForm")) {
+    int form = 0;
+    if (!r.Integer(input["RoofForm"], "RoofForm", form)) return false;
+    if (form < 1 || form > 3) return r.Fail("RoofForm muss 1 (Satteldach), 2 (Pultdach) oder 3 (Andere) sein");
+    m.RoofForm = form;
+  }
+  return true;
+}
+
+bool ReadCoefficients(Reader& r, const json& input, DesignModel& m) {
+  std::optional<double> value;
+  if (!OptionalNumber(r, input, "DurationFactor", Positive, value)) return false;
+  if (value) m.DurationFactor = *value;
+  value.reset();
+  if (!OptionalNumber(r, input, "MoistureFactor", Positive, value)) return false;
+  if (value) m.MoistureFactor = *value;
+  if (input.contains("TiltMode")) {
+    if (!r.Number(input["TiltMode"], "TiltMode", m.TiltMode)) return false;
+    if (m.TiltMode != calc::kTiltModeContinuous && m.TiltMode != calc::kTiltModeRestraints) {
+      return r.Fail("TiltMode muss 1 (durchgehend gehalten) oder 0.1 (Kipphalterung) sein");
+    }
+  }
+  return OptionalNumber(r, input, "RestraintSpacing", NotNegative, m.RestraintSpacing);
+}
+
+bool ReadCreep(Reader& r, const json& input, Project& out) {
+  DesignModel& m = out.Model;
+  if (input.contains("Creep")) {
+    const json& creep = input["Creep"];
+    if (!r.KnownKeys(creep, {"CreepNumber", "EstimatedShare", "LivingSpace", "EstimatedSharePercent", "FactorTyped"},
+                     "Creep")) {
+      return false;
+    }
+    model::CreepChoices c;
+    if (creep.contains("CreepNumber")) {
+      if (!r.Integer(creep["CreepNumber"], "Creep.CreepNumber", c.CreepNumber)) return false;
+      if (c.CreepNumber < 1 || c.CreepNumber > 4) return r.Fail("Creep.CreepNumber muss 1 bis 4 sein");
+    }
+    if (creep.contains("EstimatedShare") &&
+        !r.Boolean(creep["EstimatedShare"], "Creep.EstimatedShare", c.EstimatedShare)) {
+      return false;
+    }
+    if (creep.contains("LivingSpace") && !r.Boolean(creep["LivingSpace"], "Creep.LivingSpace", c.LivingSpace)) {
+      return false;
+    }
+    if (creep.contains("FactorTyped") && !r.Boolean(creep["FactorTyped"], "Creep.FactorTyped", c.FactorTyped)) {
+      return false;
+    }
+    if (creep.contains("EstimatedSharePercent")) {
+      double percent = 0;
+      if (!r.Number(creep["EstimatedSharePercent"], "Creep.EstimatedSharePercent", percent)) return false;
+      c.EstimatedSharePercent = percent;
+    }
+    m.Creep = c;
+  }
+  if (!OptionalNumber(r, input, "CreepFactor", Positive, out.CreepFactor)) return false;
+  if (out.CreepFactor) m.CreepFactorText = ShortestText(*out.CreepFactor);
+  return true;
+}
+
+bool ReadDesignSettings(Reader& r, const json& input, DesignModel& m) {
+  model::DesignSettings s;
+  if (!OptionalNumber(r, input, "DeflectionLimit", Positive, s.DeflectionLimit)) return false;
+  if (input.contains("Product")) {
+    if (!r.Text(input["Product"], "Product", s.Product)) return false;
+    if (!KnownProduct(s.Product)) {
+      return r.Fail("Product " + Quoted(s.Product) + " ist unbekannt (GLT, RAV, BLC, GRD II, BLX, LAY oder Manuell)");
+    }
+    if (!ProductFitsKind(s.Product, IsSlab(m))) {
+      return r.Fail("Product " + Quoted(s.Product) + (IsSlab(m) ? " gilt nicht für Platten" : " gilt nur für Platten"));
+    }
+  }
+  if (input.contains("ManualBaseValues")) {
+    if (s.Product != kManual) return r.Fail("ManualBaseValues gelten nur für Product \"Manuell\"");
+    const json& values = input["ManualBaseValues"];
+    if (!r.Array(values, "ManualBaseValues")) return false;
+    if (values.size() != 3) return r.Fail("ManualBaseValues: drei Werte erwartet [Sigma, E, Tau]");
+    std::array<double, 3> v{};
+    for (std::size_t i = 0; i < 3; ++i) {
+      if (!r.Number(values[i], "ManualBaseValues[" + std::to_string(i) + "]", v[i])) return false;
+    }
+    s.ManualBaseValues = v;
+  } else if (s.Product == kManual) {
+    return r.Fail("ManualBaseValues fehlen für Product \"Manuell\"");
+  }
+  if (!OptionalNumber(r, input, "ProposalWidth", NotNegative, s.ProposalWidth)) return false;
+  if (!OptionalNumber(r, input, "ProposalHeight", NotNegative, s.ProposalHeight)) return false;
+  if (s != model::DesignSettings{}) m.DesignToRestore = s;
+  return true;
+}
+
+bool ReadPanel(Reader& r, const json& input, DesignModel& m) {
+  if (!input.contains("PanelLayers")) return true;
+  const json& panel = input["PanelLayers"];
+  if (!r.KnownKeys(panel, {"LayerCount", "LayerThickness", "LayerDirection", "PanelThickness"}, "PanelLayers")) {
+    return false;
+  }
+  constexpr int kLayers = 7;
+  if (panel.contains("LayerCount")) {
+    int count = 0;
+    if (!r.Integer(panel["LayerCount"], "PanelLayers.LayerCount", count)) return false;
+    if (count < 0 || count > kLayers) return r.Fail("PanelLayers.LayerCount muss 0 bis 7 sein");
+    m.PanelLayers[kLayers] = count;
+  }
+  if (panel.contains("LayerThickness")) {
+    const json& thickness = panel["LayerThickness"];
+    if (!r.Array(thickness, "PanelLayers.LayerThickness")) return false;
+    if (thickness.size() > kLayers) return r.Fail("PanelLayers.LayerThickness: höchstens 7 Lagen");
+    for (std::size_t i = 0; i < thickness.size(); ++i) {
+      if (thickness[i].is_null()) continue;
+      double t = 0;
+      if (!r.Number(thickness[i], "PanelLayers.LayerThickness[" + std::to_string(i) + "]", t)) return false;
+      m.PanelLayers[i] = t;
+    }
+  }
+  if (panel.contains("LayerDirection")) {
+    const json& directions = panel["LayerDirection"];
+    if (!r.Array(directions, "PanelLayers.LayerDirection")) return false;
+    if (directions.size() > kLayers) return r.Fail("PanelLayers.LayerDirection: höchstens 7 Lagen");
+    for (std::size_t i = 0; i < directions.size(); ++i) {
+      const std::string where = "PanelLayers.LayerDirection[" + std::to_string(i) + "]";
+      std::string direction;
+      if (!r.Text(directions[i], where, direction)) return false;
+      if (direction != "L" && direction != "Q" && !direction.empty()) {
+        return r.Fail(where + " muss \"L\" (längs), \"Q\" (quer) oder leer sein");
+      }
+      m.LayerDirection[i] = direction;
+    }
+  }
+  if (panel.contains("PanelThickness") && !panel["PanelThickness"].is_null()) {
+    double t = 0;
+    if (!r.Number(panel["PanelThickness"], "PanelLayers.PanelThickness", t)) return false;
+    m.PanelLayers[8] = t;
+  }
+  return true;
+}
+
+bool ReadTexts(Reader& r, const json& input, DesignModel& m) {
+  for (auto [key, text] : {std::pair{"ProjectTitle", &m.ProjectTitle}, std::pair{"Remark1", &m.Remark1},
+                           std::pair{"Remark2", &m.Remark2}}) {
+    if (input.contains(key) && !r.Text(input[key], key, *text)) return false;
+  }
+  return true;
+}
+
+// ---- writing --------------------------------------------------------------------------
+
+void WriteDesignSettings(const model::DesignSettings& s, ordered_json& out) {
+  if (s.DeflectionLimit) out["DeflectionLimit"] = *s.DeflectionLimit;
+  if (!s.Product.empty()) out["Product"] = s.Product;
+  if (s.ManualBaseValues) out["ManualBaseValues"] = *s.ManualBaseValues;
+  if (s.ProposalWidth) out["ProposalWidth"] = *s.ProposalWidth;
+  if (s.ProposalHeight) out["ProposalHeight"] = *s.ProposalHeight;
+}
+
+bool HasPanel(const DesignModel& m) {
+  for (const auto& cell : m.PanelLayers) {
+    if (cell) return true;
+  }
+  for (const auto& direction : m.LayerDirection) {
+    if (!direction.empty()) return true;
+  }
+  return false;
+}
+
+ordered_json WritePanel(const DesignModel& m) {
+  ordered_json panel;
+  if (m.PanelLayers[7]) panel["LayerCount"] = *m.PanelLayers[7];
+  ordered_json thickness = ordered_json::array();
+  ordered_json directions = ordered_json::array();
+  for (int i = 0; i < 7; ++i) {
+    thickness.push_back(m.PanelLayers[i] ? ordered_json(*m.PanelLayers[i]) : ordered_json(nullptr));
+    directions.push_back(m.LayerDirection[i]);
+  }
+  panel["LayerThickness"] = thickness;
+  panel["LayerDirection"] = directions;
+  panel["PanelThickness"] = m.PanelLayers[8] ? ordered_json(*m.PanelLayers[8]) : ordered_json(nullptr);
+  return panel;
+}
+
+}  // namespace
+
+const std::set<std::string, std::less<>>& ProjectKeys() {
+  static const std::set<std::string, std::less<>> keys = [] {
+    std::set<std::string, std::less<>> k = MemberKeys();
+    for (const char* key : {"Format",
+                            "Version",
+                            "Notch",
+                            "SelfWeight",
+                            "LiveLoad",
+                            "SuperimposedLoad",
+                            "SnowLoad",
+                            "UniformLoadSheet",
+                            "LineLoadsOnly",
+                            "RoofPitch",
+                            "RoofShapeFactor",
+                            "RoofForm",
+                            "DurationFactor",
+                            "MoistureFactor",
+                            "TiltMode",
+                            "RestraintSpacing",
+                            "Creep",
+                            "CreepFactor",
+                            "DeflectionLimit",
+                            "Product",
+                            "ManualBaseValues",
+                            "ProposalWidth",
+                            "ProposalHeight",
+                            "PanelLayers",
+                            "ProjectTitle",
+                            "Remark1",
+                            "Remark2"}) {
+      k.insert(key);
+    }
+    return k;
+  }();
+  return keys;
+}
+
+bool CheckRoofPitch(Reader& r, double pitch, const std::string& where) {
+  if (pitch < 0) return r.Fail(where + ": Die Dachneigung darf nicht negativ sein!");
+  if (!(pitch < 90)) {
+    return r.Fail(where + ": " + std::string(calc::InputErrorMessage(calc::InputError::PitchNotBelowRightAngle)));
+  }
+  return true;
+}
+
+bool IsProjectFile(const json& input) { return input.is_object() && input.contains("Format"); }
+
+bool ReadProject(const json& input, Project& out, ReadError& error, MemberCheck check) {
+  Reader r{error};
+  out = Project{};
+  DesignModel& m = out.Model;
+  m.LoadCaseCount = 1;
+  m.ActiveLoadCase = 1;
+  m.Pi = model::kPi;
+  if (!ReadFormat(r, input)) return false;
+  if (!r.KnownKeys(input, ProjectKeys(), "Projekt")) return false;
+  if (!ReadMemberKeys(input, m, r, check)) return false;
+  std::optional<double> notch;
+  if (!OptionalNumber(r, input, "Notch", NotNegative, notch)) return false;
+  out.Notch = notch.value_or(0);
+  for (const ComponentKey& c : kComponentKeys) {
+    if (input.contains(c.key) && !r.Number(input[c.key], c.key, (m.*c.table)[1])) return false;
+  }
+  return ReadSheet(r, input, m) && ReadRoof(r, input, m) && ReadCoefficients(r, input, m) && ReadCreep(r, input, out) &&
+         ReadDesignSettings(r, input, m) && ReadPanel(r, input, m) && ReadTexts(r, input, m);
+}
+
+bool ReadProjectText(std::string_view text, Project& out, ReadError& error) {
+  json input;
+  if (!ParseJson(text, input, error)) return false;
+  return ReadProject(input, out, error);
+}
+
+ordered_json WriteProject(const Project& project) {
+  const DesignModel& m = project.Model;
+  ordered_json out;
+  out["Format"] = kFormat;
+  out["Version"] = kVersion;
+  json member;
+  WriteMemberKeys(m, member);
+  for (const char* key : {"MemberKind", "LeftEnd", "RightEnd", "CantileverLength", "SpanLength", "StiffnessRatio"}) {
+    out[key] = member[key];
+  }
+  out["Notch"] = project.Notch;
+  out["UniformLoad"] = member["UniformLoad"];
+  for (const ComponentKey& c : kComponentKeys) out[c.key] = (m.*c.table)[1];
+  ordered_json sheet = ordered_json::object();
+  for (const SheetKey& k : kSheetKeys) {
+    const std::string& entry = model::SheetEntry(m, k.field, 1);
+    if (!entry.empty()) sheet[k.key] = entry;
+  }
+  out["UniformLoadSheet"] = sheet;
+  out["LineLoadsOnly"] = m.LineLoadsOnly;
+  out["RoofPitch"] = m.RoofPitch;
+  out["RoofShapeFactor"] = m.RoofShapeFactor;
+  if (m.RoofForm) out["RoofForm"] = *m.RoofForm;
+  out["Loads"] = member["Loads"];
+  out["DurationFactor"] = m.DurationFactor;
+  out["MoistureFactor"] = m.MoistureFactor;
+  out["TiltMode"] = m.TiltMode;
+  if (m.RestraintSpacing) out["RestraintSpacing"] = *m.RestraintSpacing;
+  if (m.Creep) {
+    const model::CreepChoices& c = *m.Creep;
+    ordered_json creep{{"CreepNumber", c.CreepNumber},
+                       {"EstimatedShare", c.EstimatedShare},
+                       {"LivingSpace", c.LivingSpace},
+                       {"FactorTyped", c.FactorTyped}};
+    if (c.EstimatedSharePercent) creep["EstimatedSharePercent"] = *c.EstimatedSharePercent;
+    out["Creep"] = creep;
+  }
+  if (project.CreepFactor) out["CreepFactor"] = *project.CreepFactor;
+  WriteDesignSettings(DesignSettingsOf(m), out);
+  if (HasPanel(m)) out["PanelLayers"] = WritePanel(m);
+  out["ProjectTitle"] = m.ProjectTitle;
+  out["Remark1"] = m.Remark1;
+  out["Remark2"] = m.Remark2;
+  return out;
+}
+
+std::string ProjectText(const Project& project) { return WriteProject(project).dump(2) + "\n"; }
+
+model::DesignSettings DesignSettingsOf(const DesignModel& m) {
+  if (m.DesignToRestore) return *m.DesignToRestore;
+  const model::DesignState& d = m.Design;
+  model::DesignSettings s;
+  s.Product = ProductOfMarker(m, d.ProductMarker);
+  if (!s.Product.empty()) {
+    s.DeflectionLimit = d.DeflectionLimit.Value;
+    if (s.Product == kManual) {
+      s.ManualBaseValues = {d.AllowableBending.Value, d.EModulus.Value, d.AllowableShear.Value};
+    }
+  }
+  if (!d.Proposal.Width.Text.empty()) s.ProposalWidth = d.Proposal.Width.Value;
+  if (!d.Proposal.Height.Text.empty()) s.ProposalHeight = d.Proposal.Height.Value;
+  return s;
+}
+
+}  // namespace project

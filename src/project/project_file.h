@@ -1,0 +1,110 @@
+// Project files: every input of one member as JSON, so that a project can be
+// saved, opened again and handed to the batch calculator as it is.  A
+// project holds no results; whoever opens it recomputes them.
+//
+//   {"Format": "dimtra-project", "Version": 1, ...}    extension ".dimtra"
+//
+// Keys (lengths in m, loads in kN and kN/m, load case 1; every key but
+// Format and Version may be missing and then keeps the start value):
+//   the member keys of project/member_input.h (MemberKind, LeftEnd,
+//   RightEnd, CantileverLength, SpanLength, StiffnessRatio, UniformLoad,
+//   Loads), as the batch calculator reads them;
+//   Notch             notch depth of a rafter in mm ("Kerve"), >= 0
+//   SelfWeight, LiveLoad, SuperimposedLoad, SnowLoad
+//                     the components of UniformLoad in kN/m
+//   UniformLoadSheet  the entries of the uniform-load window as typed, an
+//                     object of texts: LiveLoad, SuperimposedLoad,
+//                     SelfWeight, ServiceTotal, Pitch, PlanTotal, Altitude,
+//                     SnowLoad (kN/m2), Spacing
+//   LineLoadsOnly     true: the entries are line loads ("Linienlasten")
+//   RoofPitch         degrees, 0 up to (not including) 90
+//   RoofShapeFactor   roof shape coefficient
+//   RoofForm          1 gable, 2 mono-pitch, 3 other
+//   DurationFactor    Cd, > 0
+//   MoistureFactor    Cw, > 0
+//   TiltMode          1 compression edge held throughout, 0.1 lateral restraints
+//   RestraintSpacing  distance of the lateral restraints in m, >= 0
+//   Creep             the creep window's choices: CreepNumber (1..4 for the
+//                     options "0.5", "1.0", "2.0", "2.0"), EstimatedShare
+//                     (bool), LivingSpace (bool), EstimatedSharePercent,
+//                     FactorTyped (bool: CreepFactor was typed over)
+//   CreepFactor       "Kriechen" as handed to the design results window, > 0
+//   DeflectionLimit   W zul of the design results window, > 0
+//   Product           the button of the last table: "GLT", "RAV", "BLC",
+//                     "GRD II", "BLX", "LAY" or "Manuell"
+//   ManualBaseValues  [sigma, E, tau] typed for "Manuell"
+//   ProposalWidth, ProposalHeight   the proposed section in mm, >= 0
+//   PanelLayers       the panel build-up: LayerCount (0..7), LayerThickness
+//                     (up to 7 numbers or null, bottom layer first),
+//                     LayerDirection (up to 7 of "L", "Q" or ""),
+//                     PanelThickness (number or null)
+//   ProjectTitle, Remark1, Remark2   the header lines of the reports
+// UnitFactor and the base values are not part of a project: they stay in
+// their own files.  Values the program refuses when they are typed are
+// refused; values still to be entered (no spans yet, a span of length 0,
+// no uniform load yet) are not.
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "model/design_model.h"
+#include "project/json_input.h"
+#include "project/member_input.h"
+
+namespace project {
+
+inline constexpr std::string_view kFormat = "dimtra-project";
+inline constexpr int kVersion = 1;
+inline constexpr std::string_view kExtension = ".dimtra";
+
+// A project as the program holds it.
+struct Project {
+  // The inputs, with the start values where the file says nothing; results,
+  // UnitFactor, BaseValues and Pi are those of StartModel().  Load case 1;
+  // LoadCaseCount and ActiveLoadCase are 1.
+  model::DesignModel Model = model::StartModel();
+  // The notch depth in mm, which lives in the main window until "Weiter".
+  double Notch = 0;
+  // "Kriechen" as a number: written in place of Model.CreepFactorText
+  // (a text as typed); reading sets both.  Empty until the creep window
+  // handed one on.
+  std::optional<double> CreepFactor;
+};
+
+// Every key a project file may hold (the member keys among them).
+const std::set<std::string, std::less<>>& ProjectKeys();
+
+// True when `input` says it is a project file (it has the key "Format").
+bool IsProjectFile(const nlohmann::json& input);
+
+// Reads a parsed project file: the format and version first, then every
+// key.  With MemberCheck::ForAnalysis (the batch calculator) the member must
+// also pass the checks of an analysis.  False with a one-line message.
+bool ReadProject(const nlohmann::json& input, Project& out, ReadError& error,
+                 MemberCheck check = MemberCheck::AsEntered);
+
+// Parses and reads the text of a project file.
+bool ReadProjectText(std::string_view text, Project& out, ReadError& error);
+
+// The project as JSON in the order of the keys above, every key written
+// (optional ones when they are set).
+nlohmann::ordered_json WriteProject(const Project& project);
+
+// The text of a project file: the JSON above, indented, with a final line end.
+std::string ProjectText(const Project& project);
+
+// The roof pitch in degrees: 0 up to, not including, 90 (as the uniform-load
+// window accepts it); the message names `where`.
+bool CheckRoofPitch(Reader& r, double pitch, const std::string& where);
+
+// The settings of the design results window that a project keeps: those
+// read from a file and not yet taken over by the window, or else those of
+// the table the window last confirmed.
+model::DesignSettings DesignSettingsOf(const model::DesignModel& m);
+
+}  // namespace project

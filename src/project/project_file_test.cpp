@@ -1,0 +1,387 @@
+// Project files: every input survives saving and opening, a new project is
+// the start values, and every kind of bad file is refused with one line.
+#include "project/project_file.h"
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "model/analysis.h"
+
+namespace project {
+namespace {
+
+using model::DesignModel;
+using nlohmann::json;
+
+// A project with every input away from its start value.
+Project EveryInputSet() {
+  Project p;
+  DesignModel& m = p.Model;
+  m.MemberKind = "S";
+  m.LeftEnd = model::kCantilever;
+  m.RightEnd = model::kFixed;
+  m.CantileverLength = {0, 1.25, 0};
+  m.SpanCount = 3;
+  m.SpanLength[1] = 4.2;
+  m.SpanLength[2] = 3.6;
+  m.SpanLength[3] = 0.1 + 0.2;  // not a short decimal: written in full
+  m.StiffnessRatio[1] = 1;
+  m.StiffnessRatio[2] = 1.5;
+  m.StiffnessRatio[3] = 2;
+  p.Notch = 40;
+  m.UniformLoad[1] = 5.25;
+  m.SelfWeight[1] = 0.3;
+  m.LiveLoad[1] = 1.5;
+  m.SuperimposedLoad[1] = 1.2;
+  m.SnowLoad[1] = 2.25;
+  const char* entries[] = {"1.5 Wohnen", "1.2", "0.3", "3", "30", "3.46", "800", "2.07", "0.75"};
+  int k = 0;
+  for (auto field :
+       {model::UniformLoadField::LiveLoad, model::UniformLoadField::SuperimposedLoad,
+        model::UniformLoadField::SelfWeight, model::UniformLoadField::ServiceTotal, model::UniformLoadField::Pitch,
+        model::UniformLoadField::PlanTotal, model::UniformLoadField::Altitude, model::UniformLoadField::SnowLoad,
+        model::UniformLoadField::Spacing}) {
+    model::SheetEntry(m, field, 1) = entries[k++];
+  }
+  m.LineLoadsOnly = true;
+  m.RoofPitch = 30;
+  m.RoofShapeFactor = 0.87;
+  m.RoofForm = 1;
+  m.LoadCount[1] = 4;
+  m.LoadTable[1][1] = model::Load{0, model::kPointLoad, 3.5, 0, 0.5, 0};
+  m.LoadTable[2][1] = model::Load{1, model::kUniformLoad, -1.25, 0, 0, 0};
+  m.LoadTable[3][1] = model::Load{2, model::kPartialLoad, 2, 0, 1, 1.5};
+  m.LoadTable[4][1] = model::Load{3, model::kTrapezoidalLoad, 1, 4, 0, 0};
+  m.DurationFactor = 1.25;
+  m.MoistureFactor = 0.8;
+  m.TiltMode = 0.1;
+  m.RestraintSpacing = 2.5;
+  m.Creep = model::CreepChoices{3, true, false, 40, true};
+  p.CreepFactor = 1.6;
+  m.CreepFactorText = "1.6";
+  m.DesignToRestore = model::DesignSettings{350, "Manuell", std::array<double, 3>{12, 10500, 1.1}, 140, 280};
+  m.PanelLayers = {30, 40, 30, std::nullopt, std::nullopt, std::nullopt, std::nullopt, 3, 100};
+  m.LayerDirection = {"L", "Q", "L", "", "", "", "", ""};
+  m.ProjectTitle = "Haus \"Am Hang\", Dach";
+  m.Remark1 = "Pos. 4.1\tSparren";
+  m.Remark2 = "Zeile mit Umlaut: Grösse Ä";
+  return p;
+}
+
+struct Field {
+  const char* name;
+  std::function<std::string(const Project&)> text;
+};
+
+std::string Number(double v) { return ShortestText(v); }
+std::string Load(const model::Load& l) {
+  return Number(l.LoadSpan) + " " + Number(l.LoadType) + " " + Number(l.LoadValue1) + " " + Number(l.LoadValue2) + " " +
+         Number(l.LoadPosition) + " " + Number(l.LoadWidth);
+}
+template <class T>
+std::string Optional(const std::optional<T>& v) {
+  return v ? Number(*v) : "-";
+}
+
+// Every input a project holds, each as a text to compare.
+const Field kFields[] = {
+    {"MemberKind", [](const Project& p) { return p.Model.MemberKind; }},
+    {"LeftEnd", [](const Project& p) { return Number(p.Model.LeftEnd); }},
+    {"RightEnd", [](const Project& p) { return Number(p.Model.RightEnd); }},
+    {"CantileverLength",
+     [](const Project& p) { return Number(p.Model.CantileverLength[1]) + " " + Number(p.Model.CantileverLength[2]); }},
+    {"SpanCount", [](const Project& p) { return Number(p.Model.SpanCount); }},
+    {"SpanLength",
+     [](const Project& p) {
+       std::string t;
+       for (int i = 1; i <= p.Model.SpanCount; ++i) t += Number(p.Model.SpanLength[i]) + " ";
+       return t;
+     }},
+    {"StiffnessRatio",
+     [](const Project& p) {
+       std::string t;
+       for (int i = 1; i <= p.Model.SpanCount; ++i) t += Number(p.Model.StiffnessRatio[i]) + " ";
+       return t;
+     }},
+    {"Notch", [](const Project& p) { return Number(p.Notch); }},
+    {"UniformLoad", [](const Project& p) { return Number(p.Model.UniformLoad[1]); }},
+    {"SelfWeight", [](const Project& p) { return Number(p.Model.SelfWeight[1]); }},
+    {"LiveLoad", [](const Project& p) { return Number(p.Model.LiveLoad[1]); }},
+    {"SuperimposedLoad", [](const Project& p) { return Number(p.Model.SuperimposedLoad[1]); }},
+    {"SnowLoad", [](const Project& p) { return Number(p.Model.SnowLoad[1]); }},
+    {"UniformLoadSheet",
+     [](const Project& p) {
+       std::string t;
+       for (const auto& field : p.Model.UniformLoadSheet) t += field[model::kSheetColumn][1] + "|";
+       return t;
+     }},
+    {"LineLoadsOnly", [](const Project& p) { return Number(p.Model.LineLoadsOnly); }},
+    {"RoofPitch", [](const Project& p) { return Number(p.Model.RoofPitch); }},
+    {"RoofShapeFactor", [](const Project& p) { return Number(p.Model.RoofShapeFactor); }},
+    {"RoofForm", [](const Project& p) { return Optional(p.Model.RoofForm); }},
+    {"LoadCount", [](const Project& p) { return Number(p.Model.LoadCount[1]); }},
+    {"LoadTable",
+     [](const Project& p) {
+       std::string t;
+       for (int n = 1; n <= p.Model.LoadCount[1]; ++n) t += Load(p.Model.LoadTable[n][1]) + "; ";
+       return t;
+     }},
+    {"DurationFactor", [](const Project& p) { return Number(p.Model.DurationFactor); }},
+    {"MoistureFactor", [](const Project& p) { return Number(p.Model.MoistureFactor); }},
+    {"TiltMode", [](const Project& p) { return Number(p.Model.TiltMode); }},
+    {"RestraintSpacing", [](const Project& p) { return Optional(p.Model.RestraintSpacing); }},
+    {"Creep",
+     [](const Project& p) {
+       if (!p.Model.Creep) return std::string("-");
+       const model::CreepChoices& c = *p.Model.Creep;
+       return Number(c.CreepNumber) + Number(c.EstimatedShare) + Number(c.LivingSpace) +
+              Optional(c.EstimatedSharePercent) + Number(c.FactorTyped);
+     }},
+    {"CreepFactor", [](const Project& p) { return Optional(p.CreepFactor) + " " + p.Model.CreepFactorText; }},
+    {"DesignSettings",
+     [](const Project& p) {
+       const model::DesignSettings s = DesignSettingsOf(p.Model);
+       std::string t = Optional(s.DeflectionLimit) + " " + s.Product + " ";
+       if (s.ManualBaseValues) {
+         for (double v : *s.ManualBaseValues) t += Number(v) + " ";
+       }
+       return t + Optional(s.ProposalWidth) + " " + Optional(s.ProposalHeight);
+     }},
+    {"PanelLayers",
+     [](const Project& p) {
+       std::string t;
+       for (const auto& cell : p.Model.PanelLayers) t += Optional(cell) + " ";
+       for (const auto& d : p.Model.LayerDirection) t += d + "|";
+       return t;
+     }},
+    {"ProjectTitle", [](const Project& p) { return p.Model.ProjectTitle; }},
+    {"Remark1", [](const Project& p) { return p.Model.Remark1; }},
+    {"Remark2", [](const Project& p) { return p.Model.Remark2; }},
+};
+
+Project ReadBack(const std::string& text) {
+  Project read;
+  ReadError error;
+  EXPECT_TRUE(ReadProjectText(text, read, error)) << error.message;
+  return read;
+}
+
+TEST(ProjectFile, EveryInputSurvivesSavingAndOpening) {
+  const Project written = EveryInputSet();
+  const Project start;
+  const std::string text = ProjectText(written);
+  const Project read = ReadBack(text);
+  for (const Field& f : kFields) {
+    EXPECT_NE(f.text(written), f.text(start)) << f.name << " is not set away from its start value";
+    EXPECT_EQ(f.text(read), f.text(written)) << f.name;
+  }
+  // Written again, the file is the same.
+  EXPECT_EQ(ProjectText(read), text);
+}
+
+TEST(ProjectFile, HoldsNoResults) {
+  Project p = EveryInputSet();
+  p.Model.SpanCount = 1;
+  p.Model.LeftEnd = model::kPinned;
+  p.Model.CantileverLength = {0, 0, 0};
+  p.Model.LoadCount[1] = 0;
+  p.Model.LoadCaseCount = 1;
+  p.Model.ActiveLoadCase = 1;
+  model::RunAnalysis(p.Model);
+  ASSERT_NE(p.Model.SupportReaction[1][1], 0);
+  const Project read = ReadBack(ProjectText(p));
+  EXPECT_EQ(read.Model.SupportReaction[1][1], 0);
+  EXPECT_EQ(read.Model.EnvelopeMaxMoment[1], 0);
+  EXPECT_EQ(ProjectText(p).find("SupportReaction"), std::string::npos);
+}
+
+TEST(ProjectFile, ANewProjectHoldsTheStartValues) {
+  // Every input set, then "Neu": the project is the one of a fresh start.
+  Project p = EveryInputSet();
+  p.Notch = 0;
+  p.CreepFactor.reset();
+  model::ResetForNewProject(p.Model);
+  EXPECT_EQ(ProjectText(p), ProjectText(Project{}));
+  const json start = json::parse(ProjectText(Project{}));
+  EXPECT_EQ(start["MemberKind"], "T");
+  EXPECT_EQ(start["SpanLength"], json::array());
+  EXPECT_EQ(start["UniformLoad"], 0);
+  EXPECT_EQ(start["DurationFactor"], 1);
+  EXPECT_EQ(start["TiltMode"], 1);
+  EXPECT_EQ(start["RoofShapeFactor"], 1);
+  EXPECT_FALSE(start.contains("Product"));
+  EXPECT_FALSE(start.contains("Creep"));
+  // And it opens again: nothing entered yet is no fault.
+  const Project read = ReadBack(ProjectText(Project{}));
+  EXPECT_EQ(read.Model.SpanCount, 0);
+}
+
+TEST(ProjectFile, InputsStillToBeEnteredAreAccepted) {
+  const std::string base = R"({"Format": "dimtra-project", "Version": 1, )";
+  ReadBack(base + R"("SpanLength": [4, 0, 5], "UniformLoad": 0})");
+  ReadBack(base + R"("SpanLength": []})");
+  // A cantilever end whose length is not typed yet is analysed as pinned.
+  ReadBack(base + R"("LeftEnd": 2, "SpanLength": [4]})");
+}
+
+TEST(ProjectFile, TheDesignSettingsComeFromTheLastConfirmedTable) {
+  DesignModel m = model::StartModel();
+  m.Design.ProductMarker = 3;  // GRD II
+  m.Design.DeflectionLimit = {400, "400"};
+  m.Design.Proposal.Width = {120, "120"};
+  model::DesignSettings s = DesignSettingsOf(m);
+  EXPECT_EQ(s.Product, "GRD II");
+  EXPECT_EQ(s.DeflectionLimit, 400);
+  EXPECT_EQ(s.ProposalWidth, 120);
+  EXPECT_FALSE(s.ProposalHeight);
+  EXPECT_FALSE(s.ManualBaseValues);
+
+  m.Design.ProductMarker = 4;  // beam "Manuell": its typed base values
+  m.Design.AllowableBending = {13, "13"};
+  m.Design.EModulus = {10500, "10500"};
+  m.Design.AllowableShear = {1.1, "1.1"};
+  s = DesignSettingsOf(m);
+  EXPECT_EQ(s.Product, "Manuell");
+  EXPECT_EQ(s.ManualBaseValues, (std::array<double, 3>{13, 10500, 1.1}));
+
+  m.MemberKind = "P";
+  m.Design.ProductMarker = 5;
+  EXPECT_EQ(DesignSettingsOf(m).Product, "BLX");
+  m.Design.ProductMarker = model::kNoMarker;
+  EXPECT_EQ(DesignSettingsOf(m).Product, "");
+  // Settings read from a file and not yet taken over by the window win.
+  m.DesignToRestore = model::DesignSettings{500, "LAY", std::nullopt, std::nullopt, std::nullopt};
+  EXPECT_EQ(DesignSettingsOf(m).Product, "LAY");
+}
+
+struct BadFile {
+  const char* name;
+  std::string text;
+  std::string message;  // part of the message
+};
+
+void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
+
+class BadFiles : public ::testing::TestWithParam<BadFile> {};
+
+std::string Project1(const std::string& keys) {
+  return R"({"Format": "dimtra-project", "Version": 1, "SpanLength": [4, 5])" + keys + "}";
+}
+
+TEST_P(BadFiles, AreRefusedWithOneLine) {
+  const BadFile& c = GetParam();
+  Project read;
+  ReadError error;
+  EXPECT_FALSE(ReadProjectText(c.text, read, error));
+  EXPECT_NE(error.message.find(c.message), std::string::npos) << error.message;
+  EXPECT_EQ(error.message.find('\n'), std::string::npos) << error.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadFiles,
+    ::testing::Values(
+        BadFile{"NotJson", "Dies ist kein JSON\n", "ungültiges JSON"}, BadFile{"Empty", "", "ungültiges JSON"},
+        BadFile{"NotAnObject", "[1, 2]", "keine Dimtra-Projektdatei"},
+        BadFile{"BatchInput", R"({"SpanLength": [4], "UniformLoad": 2})", "keine Dimtra-Projektdatei (Format fehlt)"},
+        BadFile{"OtherFormat", R"({"Format": "text\n", "Version": 1})", R"(Format "text\n")"},
+        BadFile{"NoVersion", R"({"Format": "dimtra-project"})", "Version fehlt"},
+        BadFile{"NewerVersion", R"({"Format": "dimtra-project", "Version": 2})",
+                "Version 2 aus einem neueren Programm"},
+        BadFile{"VersionZero", R"({"Format": "dimtra-project", "Version": 0})", "Version 0 gibt es nicht"},
+        BadFile{"UnknownKey", Project1(R"(, "Design": {})"), "unbekannter Schlüssel \"Design\""},
+        BadFile{"DuplicateKey", Project1(R"(, "Notch": 1, "Notch": 2)"), "\"Notch\" kommt doppelt vor"},
+        BadFile{"NineSpans", R"({"Format": "dimtra-project", "Version": 1, "SpanLength": [1, 1, 1, 1, 1, 1, 1, 1, 1]})",
+                "1 bis 8 Felder"},
+        BadFile{"NegativeSpan", R"({"Format": "dimtra-project", "Version": 1, "SpanLength": [4, -5]})",
+                "Feldlänge ist negativ!"},
+        BadFile{"NegativeCantilever", Project1(R"(, "CantileverLength": [-1, 0])"), "Kragarmlänge ist negativ!"},
+        BadFile{"EndCode", Project1(R"(, "RightEnd": 3)"), "Rechte Randbedingungen nicht definiert!"},
+        BadFile{"MemberKind", Project1(R"(, "MemberKind": "X")"), "MemberKind"},
+        BadFile{"NegativeUniformLoad", Project1(R"(, "UniformLoad": -1)"), "Gleichlast ist negativ!"},
+        BadFile{"LoadType", Project1(R"(, "Loads": [{"LoadSpan": 1, "LoadType": 7, "LoadValue1": 1}])"),
+                "LoadType muss 1 bis 4 sein"},
+        BadFile{"LoadPastItsSpan",
+                Project1(R"(, "Loads": [{"LoadSpan": 1, "LoadType": 1, "LoadValue1": 1, "LoadPosition": 4.5}])"),
+                "reicht über das Ende ihres Feldes"},
+        BadFile{"NotANumber", Project1(R"(, "Notch": "40")"), "Notch: Zahl erwartet"},
+        BadFile{"NegativeNotch", Project1(R"(, "Notch": -40)"), "Notch: darf nicht negativ sein"},
+        BadFile{"PitchOf90", Project1(R"(, "RoofPitch": 90)"), "kleiner als 90 Grad"},
+        BadFile{"RoofForm", Project1(R"(, "RoofForm": 4)"), "RoofForm muss 1"},
+        BadFile{"DurationFactorZero", Project1(R"(, "DurationFactor": 0)"), "DurationFactor: muss grösser als 0"},
+        BadFile{"TiltMode", Project1(R"(, "TiltMode": 0.5)"), "TiltMode muss 1"},
+        BadFile{"NegativeRestraintSpacing", Project1(R"(, "RestraintSpacing": -2)"), "RestraintSpacing: darf nicht"},
+        BadFile{"CreepNumber", Project1(R"(, "Creep": {"CreepNumber": 5})"), "Creep.CreepNumber muss 1 bis 4"},
+        BadFile{"CreepKey", Project1(R"(, "Creep": {"Phi": 0.5})"), "Creep: unbekannter Schlüssel \"Phi\""},
+        BadFile{"DeflectionLimitZero", Project1(R"(, "DeflectionLimit": 0)"), "DeflectionLimit: muss grösser"},
+        BadFile{"UnknownProduct", Project1(R"(, "Product": "OSB")"), "Product \"OSB\" ist unbekannt"},
+        BadFile{"SlabProductForABeam", Project1(R"(, "Product": "BLX")"), "gilt nur für Platten"},
+        BadFile{"BeamProductForASlab", Project1(R"(, "MemberKind": "P", "Product": "GLT")"), "gilt nicht für Platten"},
+        BadFile{"ManualWithoutBaseValues", Project1(R"(, "Product": "Manuell")"), "ManualBaseValues fehlen"},
+        BadFile{"BaseValuesOfAProduct", Project1(R"(, "Product": "GLT", "ManualBaseValues": [1, 2, 3])"),
+                "ManualBaseValues gelten nur"},
+        BadFile{"LayerCount", Project1(R"(, "PanelLayers": {"LayerCount": 8})"), "LayerCount muss 0 bis 7"},
+        BadFile{"LayerDirection", Project1(R"(, "PanelLayers": {"LayerDirection": ["L", "X"]})"),
+                "LayerDirection[1] muss"},
+        BadFile{"TitleNotText", Project1(R"(, "ProjectTitle": 5)"), "ProjectTitle: Text erwartet"},
+        BadFile{"SheetKey", Project1(R"(, "UniformLoadSheet": {"Wind": "1"})"), "unbekannter Schlüssel \"Wind\""}),
+    [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+
+// ---- the examples -----------------------------------------------------------
+
+Project Example(const std::string& name) {
+  std::ifstream file(std::string(DIMTRA_EXAMPLES_DIR) + "/" + name);
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_FALSE(text.empty()) << name;
+  Project p = ReadBack(text);
+  p.Model.LoadCaseCount = 1;
+  p.Model.ActiveLoadCase = 1;
+  return p;
+}
+
+constexpr double kHand = 1e-9;
+
+TEST(Examples, TwoSpanFloorBeamWithPointLoads) {
+  Project p = Example("floor_beam.dimtra");
+  EXPECT_EQ(p.Model.MemberKind, "T");
+  EXPECT_EQ(DesignSettingsOf(p.Model).Product, "GLT");
+  model::RunAnalysis(p.Model);
+  // Three-moment equation at the middle support, L = 4.5 m, q = 3.2 kN/m,
+  // 6 kN at 1.5 m from each end support:
+  // 2 M (4.5 + 4.5) = -2 q L^3 / 4 - 2 P a (L^2 - a^2) / L = -145.8 - 72  ->  M = -12.1 kNm.
+  EXPECT_NEAR(p.Model.SupportMoment[2][1], -12.1, kHand);
+  // R1 = q L / 2 + P (L - a) / L + M / L = 7.2 + 4 - 2.68889 = 8.51111 kN.
+  EXPECT_NEAR(p.Model.SupportReaction[1][1], 7.2 + 4 - 12.1 / 4.5, kHand);
+}
+
+TEST(Examples, RafterWithNotchAndSnowFromTheAltitude) {
+  Project p = Example("rafter.dimtra");
+  EXPECT_EQ(p.Model.MemberKind, "S");
+  EXPECT_EQ(p.Notch, 40);
+  // Snow at 800 m: s0 = 0.4 (1 + (800 / 350)^2) = 2.4898 kN/m2, gable roof at
+  // 35 deg: 0.83, so 2.0665 kN/m2; service load 0.95 / cos 35 deg = 1.1597;
+  // line load (1.1597 + 2.0665) x 0.75 m = 2.4197 kN/m.
+  EXPECT_NEAR(p.Model.UniformLoad[1], (0.95 / std::cos(35 * model::kPi / 180) + 2.0665306122449) * 0.75, 1e-12);
+  model::RunAnalysis(p.Model);
+  // Eave cantilever of 0.9 m: M = -q a^2 / 2 = -2.4197 x 0.405 = -0.98 kNm.
+  EXPECT_NEAR(p.Model.SupportMoment[1][1], -2.41969985367624 * 0.9 * 0.9 / 2, kHand);
+}
+
+TEST(Examples, SlabWithAPartitionWall) {
+  Project p = Example("slab.dimtra");
+  EXPECT_EQ(p.Model.MemberKind, "P");
+  model::RunAnalysis(p.Model);
+  // Single span 4.8 m, q = 4.5 kN/m plus 3 kN/m from 2.2 to 2.6 m (1.2 kN
+  // centred at mid-span): R = 4.5 x 2.4 + 0.6 = 11.4 kN;
+  // M(2.4) = 11.4 x 2.4 - 4.5 x 2.4^2 / 2 - 3 x 0.2 x 0.1 = 14.34 kNm.
+  EXPECT_NEAR(p.Model.SupportReaction[1][1], 11.4, kHand);
+  EXPECT_NEAR(p.Model.SpanMaxMoment[1][1], 14.34, 1e-6);
+}
+
+}  // namespace
+}  // namespace project
