@@ -440,7 +440,7 @@ void ProjectFilesTest::examplesOpenAndWalkToTheirDesign_data() {
   QTest::addColumn<QString>("spans");
   QTest::addColumn<QString>("kind");
   QTest::addColumn<QString>("creep");
-  QTest::addColumn<bool>("table");      // the last product is computed again (slab products are not built yet)
+  QTest::addColumn<bool>("table");      // the last product is computed again
   QTest::addColumn<QString>("height");  // shown height of the 100 mm row, empty: not checked
   // Creep, phi = 0.5 (protected, dry), automatic share:
   //   floor beam (0.4 + 1.2 + 1.6 / 3) / 3.2 = 0.667 -> 1.33;
@@ -459,7 +459,7 @@ void ProjectFilesTest::examplesOpenAndWalkToTheirDesign_data() {
   QTest::newRow("slab") << "slab.dimtra"
                         << "1"
                         << "Option8"
-                        << "1.35" << false << "";
+                        << "1.35" << true << "";
 }
 
 void ProjectFilesTest::examplesOpenAndWalkToTheirDesign() {
@@ -488,6 +488,9 @@ void ProjectFilesTest::examplesOpenAndWalkToTheirDesign() {
     QCOMPARE(wintest::child<forms::TextBox>(results, QStringLiteral("Text21"))->text(), QStringLiteral("120"));
     QVERIFY(!wintest::child<forms::TextBox>(results, QStringLiteral("Text23"))->text().isEmpty());
   }
+  // The slab strip: 180 mm, worked by hand in dimtra-calc's test of the same file.
+  if (kind == QStringLiteral("Option8"))
+    QCOMPARE(labelText(results, QStringLiteral("Label22(0)")), QStringLiteral("180"));
   // Back in the main window nothing has changed against the file.
   if (results->resultsConfirmed()) {
     wintest::child<forms::CommandButton>(results, QStringLiteral("Command1"))->click();

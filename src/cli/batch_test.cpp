@@ -564,7 +564,14 @@ TEST(ProjectFiles, EachExampleIsCalculatedAsItIs) {
   const json s = json::parse(slab.out);
   // 4.5 kN/m over 4.8 m and 1.2 kN at mid-span: R = 10.8 + 0.6 = 11.4 kN.
   EXPECT_NEAR(s["SupportReaction"][0].get<double>(), 11.4, kExact);
-  EXPECT_FALSE(s.contains("WidthTable"));  // slabs are not sized by the batch calculator
+  // BLX strip, deflection governs: DEJ = 5 q L^4 / 384 = 31.104 plus the
+  // partial load q L^4 / 384 (5 - 12a^2 + 8a^4 - 12g^2 + 8g^4) = 2.755 with
+  // a = g = 2.2 / 4.8, times creep 1.35 = 45.710 kNm3; f_zul = 4800 / 500 =
+  // 9.6 mm; I = 45.710e12 / (10000 x 9.6) = 4.7615e8 mm4; h = (12 I / 1000)^(1/3)
+  // = 178.78 mm, rounded up to the BLX step of 20 mm: 180 mm.
+  ASSERT_EQ(s["WidthTable"].size(), 1u);
+  EXPECT_NEAR(s["WidthTable"][0]["HeightForDeflection"].get<double>(), 178.78, 0.005);
+  EXPECT_EQ(s["WidthTable"][0]["DesignHeight"].get<double>(), 180);
 }
 
 TEST(ProjectFiles, KeysOfOneKindOfInputAreUnknownInTheOther) {
