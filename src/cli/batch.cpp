@@ -14,6 +14,7 @@
 #include "calc/design_inputs.h"
 #include "calc/proposal.h"
 #include "calc/width_table.h"
+#include "cli/batch_post.h"
 #include "model/analysis.h"
 #include "model/analysis_input.h"
 #include "model/base_values_file.h"
@@ -474,7 +475,7 @@ bool ReadMember(const json& input, DesignModel& m, InputError& error) {
   m.Pi = model::kPi;
   if (!r.KnownKeys(input,
                    {"MemberKind", "LeftEnd", "RightEnd", "CantileverLength", "SpanLength", "StiffnessRatio",
-                    "UniformLoad", "Loads", "Design"},
+                    "UniformLoad", "Loads", "Design", "Post"},
                    "Eingabe")) {
     return false;
   }
@@ -612,6 +613,12 @@ BatchOutcome RunBatch(const std::string& input_text, const BatchOptions& options
 
   DesignModel m;
   InputError error;
+  if (PostOnlyInput(input)) {  // a post under a typed force needs no member
+    json out = json::object();
+    if (!AddPostDesign(input, nullptr, options, out, error)) return fail(error.message);
+    outcome.output = out.dump(2) + "\n";
+    return outcome;
+  }
   if (!ReadMember(input, m, error)) return fail(error.message);
 
   DesignRequest design;
@@ -628,6 +635,7 @@ BatchOutcome RunBatch(const std::string& input_text, const BatchOptions& options
     Reader r{error};
     if (!DesignResults(r, design, options, m, out)) return fail(error.message);
   }
+  if (!AddPostDesign(input, &m, options, out, error)) return fail(error.message);
   if (!AllFinite(out)) return fail("das Ergebnis ist nicht endlich (Abmessungen oder Lasten prüfen)");
   outcome.output = out.dump(2) + "\n";
   return outcome;
@@ -694,7 +702,7 @@ Ganze Zahlen dürfen auch als 2.0 geschrieben werden; jeder Schlüssel steht
 höchstens einmal in seinem Objekt.
 
 Fehlerhafte Eingabe: Rückgabewert 2, eine Zeile auf der Fehlerausgabe.
-)";
+)" + PostHelpText();
 }
 
 }  // namespace cli
