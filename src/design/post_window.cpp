@@ -118,7 +118,7 @@ void Form19::buildInputs() {
   label14_ = forms::makeLabel(this, QStringLiteral("Label14"), QString(), 7200, 1200, 4080, 375);
   QFont code = label14_->font();
   code.setBold(true);
-  code.setPointSizeF(code.pointSizeF() * 1.5);
+  code.setPointSizeF(12);
   label14_->setFont(code);
 }
 

@@ -2,6 +2,7 @@
 // (main menu, support reactions window) and driven offscreen.
 #include "design/post_window.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -496,6 +497,8 @@ void PostWindowTest::sameTableAsTheBatchCalculator() {
   env.type(form, "Text9", "240");
   env.click(form, "Command7");
 
+  QVERIFY2(QFile::exists(QStringLiteral(DIMTRA_BUILD_DIR "/dimtra-calc")),
+           "dimtra-calc is not built (cmake --build build --target dimtra-calc)");
   QProcess calc;
   calc.start(QStringLiteral(DIMTRA_BUILD_DIR "/dimtra-calc"),
              {QStringLiteral("--base-values"), QStringLiteral(DIMTRA_DATA_DIR "/grundw.cfg")});
