@@ -7,8 +7,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "app/main_window.h"
 #include "forms/numbers.h"
 #include "model/analysis.h"
 #include "model/base_values_file.h"
@@ -124,6 +126,7 @@ class PostWindowTest : public QObject {
 
  private slots:
   void openedFromTheMenuWithoutSupportChoice();
+  void openedFromTheMainMenuEntry();
   void openedFromTheReactionsWindowWithSupportsBySpanCount();
   void workedExampleShowsTheGoverningBearingHeightInBoldRed();
   void ravAfterGltHidesTheWidestRows();
@@ -167,6 +170,30 @@ void PostWindowTest::openedFromTheMenuWithoutSupportChoice() {
   QVERIFY(!enabled(form, "Command3"));
   env.type(form, "Text1", "3");
   for (const char* name : {"Command2", "Command3", "Command4", "Command5"}) QVERIFY2(enabled(form, name), name);
+}
+
+void PostWindowTest::openedFromTheMainMenuEntry() {
+  // The program as it starts, with the shipped files in its directory.
+  wintest::Session session;
+  QTemporaryDir dir;
+  for (const char* file : {"grundw.cfg", "dimtra.hlp"})
+    QFile::copy(QStringLiteral(DIMTRA_DATA_DIR "/") + QLatin1String(file), dir.filePath(QLatin1String(file)));
+  session.ctx.programDir = dir.path();
+  auto& main = load<Form1>(session.ctx);
+  main.showModeless();
+  auto* entry = main.findChild<QAction*>(QStringLiteral("mnuPfosten"));
+  QVERIFY(entry != nullptr);
+  QVERIFY(entry->isEnabled());
+  entry->trigger();
+  Form19* form = loaded<Form19>(session.ctx);
+  QVERIFY(form != nullptr && form->isVisible());
+  QVERIFY(!shown(form, QStringLiteral("Frame1")));
+  QCOMPARE(boxText(form, "Text7"), QStringLiteral("kein Auflager"));
+  // Sized with the height step read at start (GLT 40 mm).
+  Env::type(form, "Text5", "50");
+  Env::type(form, "Text1", "3");
+  Env::click(form, "Command3");
+  QCOMPARE(cell(form, "Label9", 0), QStringLiteral("440"));
 }
 
 void PostWindowTest::openedFromTheReactionsWindowWithSupportsBySpanCount() {
