@@ -118,6 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const json::exception& e) {
     Require(false, "the results are JSON", e.what());
   }
-  CheckBalance(input, out);
+  // A post under a typed force comes without a member.
+  if (out.contains("SupportReaction")) CheckBalance(input, out);
   return 0;
 }

@@ -281,8 +281,8 @@ void MainWindowTest::menusAsDesigned() {
   QCOMPARE(f.menu(QStringLiteral("mnuSpeichernUnter"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
   QCOMPARE(entries(1), (QStringList{"&Konfiguration"}));
   QCOMPARE(entries(2), (QStringList{"&Hilfe", "&Info", "Internet", "-", "&Technische Info"}));
-  // The post window is not built yet.
-  QVERIFY(!f.menu(QStringLiteral("mnuPfosten"))->isEnabled());
+  // The program has its post window.
+  QVERIFY(f.menu(QStringLiteral("mnuPfosten"))->isEnabled());
 }
 
 void MainWindowTest::activationShowsFixedEndsAndSetsLoadCase() {
@@ -782,8 +782,8 @@ void MainWindowTest::menusOpenTheirWindows() {
 
 void MainWindowTest::postMenuOpensThePostWindowWithoutSupportChoice() {
   Fixture f;
-  // Without a post window in the program the entry stays disabled.
-  QVERIFY(!f.menu(QStringLiteral("mnuPfosten"))->isEnabled());
+  // The program has its post window: the entry is enabled.
+  QVERIFY(f.menu(QStringLiteral("mnuPfosten"))->isEnabled());
   windows::unload<windows::Form1>(f.ctx);
   wintest::destroyUnloaded();
 

@@ -2,7 +2,9 @@
 
 #include "design/cost_window.h"
 #include "design/design_results_window.h"
+#include "design/post_window.h"
 #include "design/t_section_window.h"
+#include "print/post_print_dialog.h"
 #include "print/print_dialog.h"
 #include "views/internal_forces_window.h"
 
@@ -21,11 +23,13 @@ void connectWindows(windows::Context& ctx) {
     form.showModeless();
   };
   open.costOptimisation = [&ctx] { windows::load<windows::Form17>(ctx).showModeless(); };
+  open.post = [&ctx](bool withSupportChoice) {
+    windows::Form19& post = windows::load<windows::Form19>(ctx);
+    post.showSupportChoice(withSupportChoice);
+    post.showModeless();
+  };
+  open.postPrintDialog = [&ctx] { windows::load<windows::Form20>(ctx).showModeless(); };
 }
-
-}  // namespace app
-
-namespace app {
 
 void endProgramWithMainWindow(windows::Context& ctx, forms::Window& mainWindow) {
   // Not quit(): it asks every window to close first and gives up when one

@@ -47,6 +47,10 @@ struct OpenHooks {
   // reactions window's "Pfosten" with its support choice ("Auflager")
   // visible, from the main menu "&Pfosten" without it.
   std::function<void(bool withSupportChoice)> post;
+  // The post print dialog "Drucken", shown without blocking: the post
+  // window's "Drucke", once a sizing has completed.  It prints what the post
+  // window keeps in DesignModel::Post.
+  std::function<void()> postPrintDialog;
 
   // From the design results window, each only with a confirmed table:
   // the diagrams ("Grafik"), the print dialog ("Drucke"), the T-section

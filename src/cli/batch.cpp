@@ -11,6 +11,7 @@
 #include "calc/proposal.h"
 #include "calc/width_table.h"
 #include "cli/batch_design_extras.h"
+#include "cli/batch_post.h"
 #include "cli/batch_slab.h"
 #include "model/analysis.h"
 #include "model/analysis_input.h"
@@ -318,6 +319,19 @@ bool Calculate(std::string_view input_text, const BatchOptions& options, json& o
   if (!project::ParseJson(input_text, input, error)) return fail(error.message);
 
   DesignModel m;
+  // A post under a typed force needs no member.
+  if (PostOnlyInput(input)) {
+    out = json::object();
+    if (!AddPostDesign(input, nullptr, options, out, error)) return fail(error.message);
+    return true;
+  }
+  // The post is sized from the member's reactions once it is analysed; a
+  // project file, which keeps no post, may ask for one as a member may.
+  json post_input = json::object();
+  if (input.is_object() && input.contains("Post")) {
+    post_input["Post"] = input["Post"];
+    input.erase("Post");
+  }
   DesignExtras extras;
   if (!TakeDesignExtras(input, extras, error)) return fail(error.message);
   std::optional<json> design_input;
@@ -358,6 +372,7 @@ bool Calculate(std::string_view input_text, const BatchOptions& options, json& o
     if (!DesignResults(r, design, options, m, out, settings)) return fail(error.message);
     if (!DesignExtraResults(extras, settings, options, m, out, error)) return fail(error.message);
   }
+  if (!AddPostDesign(post_input, &m, options, out, error)) return fail(error.message);
   if (!AllFinite(out)) return fail("das Ergebnis ist nicht endlich (Abmessungen oder Lasten prüfen)");
   return true;
 }
@@ -453,7 +468,7 @@ Ganze Zahlen dürfen auch als 2.0 geschrieben werden; jeder Schlüssel steht
 höchstens einmal in seinem Objekt.
 
 Fehlerhafte Eingabe: Rückgabewert 2, eine Zeile auf der Fehlerausgabe.
-)";
+)" + PostHelpText();
 }
 
 }  // namespace cli

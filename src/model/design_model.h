@@ -22,6 +22,7 @@
 
 #include "model/design_state.h"
 #include "model/member_codes.h"
+#include "model/post_state.h"
 
 namespace model {
 
@@ -201,6 +202,9 @@ struct DesignModel {
   // ---- multi-layer panel ------------------------------------------------------------
   std::array<std::optional<double>, 9> PanelLayers{};  // 0..6 thicknesses, 7 count, 8 thickness
   std::array<std::string, 8> LayerDirection{};         // "L" along, "Q" across
+
+  // ---- what the post window shows, for its report -------------------------------
+  PostState Post;
 };
 
 // The model as it stands when the program starts, before the files are read:

@@ -150,7 +150,7 @@ void InternalForcesWindowTest::supportReactionsShowOneColumnPerSupport() {
   QCOMPARE(labelText(form, "Label11(1)"), QStringLiteral("20.00"));
   auto* post = child<forms::CommandButton>(form, "Command2");
   QVERIFY(post->isVisibleTo(form));
-  QVERIFY(!post->isEnabled());
+  QVERIFY(post->isEnabled());
   QTest::mouseClick(child<forms::CommandButton>(form, "Command1"), Qt::LeftButton);
   QVERIFY(form->isUnloaded());
   QVERIFY(loaded<Form14>(env.ctx) == nullptr);
@@ -159,9 +159,9 @@ void InternalForcesWindowTest::supportReactionsShowOneColumnPerSupport() {
 void InternalForcesWindowTest::postButtonOpensThePostWindowWithTheSupportChoice() {
   Env env;
   env.analyse(1, 4, 10);
-  // Without a post window in the program the button stays disabled.
+  // The program has its post window: the button is enabled.
   auto* reactions = &load<Form14>(env.ctx);
-  QVERIFY(!child<forms::CommandButton>(reactions, "Command2")->isEnabled());
+  QVERIFY(child<forms::CommandButton>(reactions, "Command2")->isEnabled());
   reactions->unload();
   wintest::destroyUnloaded();
 

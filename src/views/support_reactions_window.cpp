@@ -49,7 +49,7 @@ Form14::Form14(Context& ctx) : ctx_(ctx) {
   auto* command1 = new forms::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("Zurück"));
   forms::place(command2, width - 3120, 1860, 1440, 420);
   forms::place(command1, width - 1560, 1860, 1440, 420);
-  // The post window, with the support choice, once the program has one.
+  // The post window, with the support choice.
   command2->setEnabled(static_cast<bool>(ctx_.open.post));
   connect(command2, &forms::CommandButton::clicked, this, [this] { openWith(ctx_.open.post, true); });
   connect(command1, &forms::CommandButton::clicked, this, [this] { unload(); });

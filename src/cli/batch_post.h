@@ -1,0 +1,37 @@
+// The post design of the batch calculator: the optional input object "Post"
+// and the output "PostDesign", the table and check of the post window
+// "Bemessung von Pfosten".
+//
+//   "Post": {"Product": "GLT", "Load": 50, "BucklingLength": 3,
+//            "Check": {"Width": 100, "Height": 400}}
+//
+// The force is either "Load" (kN) or "Support": k, the reaction of support k
+// of the analysed member as the post window takes it (shown "#0.00" and read
+// back).  With "Load" no member is needed: an input may hold only "Post".
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/batch.h"
+#include "model/design_model.h"
+
+namespace cli {
+
+// True when the input is an object holding nothing but "Post": it is sized
+// without a member and the output holds only "PostDesign".
+bool PostOnlyInput(const nlohmann::json& input);
+
+// With a "Post" object in `input`, sizes the post and adds "PostDesign" to
+// `out`; without one does nothing.  `member` is the analysed member, or
+// nullptr for an input without one.  The height step of the product comes
+// from the base values file of `options`.  Returns false and fills `error`
+// on bad input or input the post window refuses.
+bool AddPostDesign(const nlohmann::json& input, const model::DesignModel* member, const BatchOptions& options,
+                   nlohmann::json& out, InputError& error);
+
+// The part of `dimtra-calc --help` that explains "Post".
+std::string PostHelpText();
+
+}  // namespace cli

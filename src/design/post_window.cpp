@@ -1,0 +1,421 @@
+#include "design/post_window.h"
+
+#include <QFont>
+
+#include <string_view>
+
+#include "forms/numbers.h"
+
+namespace windows {
+
+namespace {
+
+// Columns of the table (left edge and width in twips): the user's section
+// below it uses the same ones.
+constexpr int kWidthLeft = 240;
+constexpr int kWidthWidth = 780;
+constexpr int kChosenLeft = 1140;
+constexpr int kHeightWidth = 960;
+constexpr int kBucklingLeft = 2220;
+constexpr int kBearingLeft = 3300;
+constexpr int kEffectiveLeft = 4380;
+constexpr int kStressWidth = 1200;
+constexpr int kAllowableLeft = 5700;
+constexpr int kRemarkLeft = 7020;
+constexpr int kRemarkWidth = 4380;
+
+constexpr int kFirstRowTop = 3120;
+constexpr int kRowHeight = 300;
+constexpr int kLabelHeight = 255;
+constexpr int kBoxHeight = 315;
+constexpr int kButtonHeight = 405;
+
+const QColor kRed(255, 0, 0);
+const QColor kGrey(128, 128, 128);
+
+// The title of the post window's warnings, which have none of their own.
+const QString kProgramTitle = QStringLiteral("Dimtra");
+
+QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// A label's remark: a single blank when there is none.
+QString remarkText(std::string_view remark) { return remark.empty() ? QStringLiteral(" ") : text(remark); }
+
+std::string shownText(const forms::Label* label) {
+  const QString t = label->text();
+  return t == QLatin1String(" ") ? std::string() : t.toStdString();
+}
+
+// A value the window computes with, as the report prints it.
+std::string general(double value) { return forms::generalFormat(value).toStdString(); }
+
+void setBold(QWidget* control, bool bold) {
+  QFont font = control->font();
+  font.setBold(bold);
+  control->setFont(font);
+}
+
+}  // namespace
+
+Form19::Form19(Context& ctx) : ctx_(ctx) {
+  setCaption(QStringLiteral("Bemessung von Pfosten"));
+  setFixedSizeTwips(11520, 7200);
+
+  buildInputs();
+  buildTable();
+  buildCheckAndButtons();
+  connectHandlers();
+
+  // Load.
+  centreOnScreen();
+  enableSupportOptions();
+  text2_->setNumber(ctx_.model.DurationFactor);
+  text3_->setNumber(ctx_.model.MoistureFactor);
+  publish();
+}
+
+void Form19::buildInputs() {
+  frame1_ = forms::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Auflager"), 120, 120, 5280, 660);
+  for (int k = 1; k <= kSupports; ++k) {
+    options_.push_back(forms::makeOption(frame1_, QStringLiteral("Option%1").arg(k), QString::number(k),
+                                         120 + (k - 1) * 560, 270, 520, 285));
+  }
+
+  forms::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Last in kN"), 120, 930, 2040, kLabelHeight);
+  text5_ = forms::makeNumberBox(this, QStringLiteral("Text5"), 2280, 900, 1080, kBoxHeight);
+  forms::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Knicklänge in m"), 120, 1290, 2040, kLabelHeight);
+  text1_ = forms::makeNumberBox(this, QStringLiteral("Text1"), 2280, 1260, 1080, kBoxHeight);
+  forms::makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Cd"), 120, 1650, 2040, kLabelHeight);
+  text2_ = forms::makeNumberBox(this, QStringLiteral("Text2"), 2280, 1620, 1080, kBoxHeight);
+  forms::makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Cw"), 120, 2010, 2040, kLabelHeight);
+  text3_ = forms::makeNumberBox(this, QStringLiteral("Text3"), 2280, 1980, 1080, kBoxHeight);
+
+  forms::makeLabel(this, QStringLiteral("Label5"), QStringLiteral("σ d II"), 3720, 930, 1140, kLabelHeight);
+  text4_ = forms::makeNumberBox(this, QStringLiteral("Text4"), 4920, 900, 960, kBoxHeight);
+  text4_->setLocked(true);
+  forms::makeLabel(this, QStringLiteral("Label7"), QStringLiteral("N/mm2"), 5940, 930, 900, kLabelHeight);
+  forms::makeLabel(this, QStringLiteral("Label8"), QStringLiteral("σ d ⊥"), 3720, 1290, 1140, kLabelHeight);
+  text6_ = forms::makeNumberBox(this, QStringLiteral("Text6"), 4920, 1260, 960, kBoxHeight);
+  text6_->setText(QStringLiteral("1.2"));
+  forms::makeLabel(this, QStringLiteral("Label10"), QStringLiteral("N/mm2"), 5940, 1290, 900, kLabelHeight);
+  text7_ = forms::makeTextBox(this, QStringLiteral("Text7"), 3720, 1620, 2160, kBoxHeight);
+  text7_->setText(text(calc::kPostSupportNone));
+  text7_->setVisible(false);
+
+  command3_ =
+      forms::makeButton(this, QStringLiteral("Command3"), text(calc::PostProductData(calc::PostProduct::GLT).Caption),
+                        7200, 180, 1920, kButtonHeight);
+  command4_ =
+      forms::makeButton(this, QStringLiteral("Command4"), text(calc::PostProductData(calc::PostProduct::RAV).Caption),
+                        9360, 180, 1920, kButtonHeight);
+  command5_ =
+      forms::makeButton(this, QStringLiteral("Command5"), text(calc::PostProductData(calc::PostProduct::BLC).Caption),
+                        7200, 660, 1920, kButtonHeight);
+  command2_ =
+      forms::makeButton(this, QStringLiteral("Command2"), text(calc::PostProductData(calc::PostProduct::GRDII).Caption),
+                        9360, 660, 1920, kButtonHeight);
+  for (forms::CommandButton* button : {command2_, command3_, command4_, command5_}) button->setEnabled(false);
+  label14_ = forms::makeLabel(this, QStringLiteral("Label14"), QString(), 7200, 1200, 4080, 375);
+  QFont code = label14_->font();
+  code.setBold(true);
+  code.setPointSizeF(12);
+  label14_->setFont(code);
+}
+
+void Form19::buildTable() {
+  // Headings of number columns stand over the numbers, at their right.
+  const auto heading = [this](const char* name, const char* caption, int left, int top, int width, bool right) {
+    auto* label =
+        forms::makeLabel(this, QString::fromLatin1(name), QString::fromUtf8(caption), left, top, width, kLabelHeight);
+    label->setRightAligned(right);
+  };
+  heading("Label11", "Breite", kWidthLeft, 2520, kWidthWidth, true);
+  heading("Label17", "nötige Höhe in mm", kChosenLeft, 2520, 3120, false);
+  heading("Label19", "σ d eff.", kEffectiveLeft, 2520, kStressWidth, true);
+  heading("Label20", "σ d II zul.", kAllowableLeft, 2520, kStressWidth, true);
+  heading("Label21", "Bemerkung", kRemarkLeft, 2520, kRemarkWidth, false);
+  heading("Label23", "mm", kWidthLeft, 2775, kWidthWidth, true);
+  heading("Label24", "gewählt", kChosenLeft, 2775, kHeightWidth, true);
+  heading("Label25", "Knicken", kBucklingLeft, 2775, kHeightWidth, true);
+  heading("Label26", "Auflager", kBearingLeft, 2775, kHeightWidth, true);
+  heading("Label27", "N/mm2", kEffectiveLeft, 2775, kStressWidth, true);
+  heading("Label28", "N/mm2", kAllowableLeft, 2775, kStressWidth, true);
+
+  const auto column = [this](const char* name, int left, int width, bool rightAligned) {
+    auto labels = forms::makeControlArray<forms::Label>(this, QString::fromLatin1(name), kRows);
+    for (int i = 0; i < kRows; ++i) {
+      forms::place(labels[i], left, kFirstRowTop + i * kRowHeight, width, kLabelHeight);
+      labels[i]->setRightAligned(rightAligned);
+      labels[i]->setVisible(false);
+    }
+    return labels;
+  };
+  widths_ = column("Label6", kWidthLeft, kWidthWidth, true);
+  chosen_ = column("Label9", kChosenLeft, kHeightWidth, true);
+  buckling_ = column("Label13", kBucklingLeft, kHeightWidth, true);
+  bearing_ = column("Label16", kBearingLeft, kHeightWidth, true);
+  effective_ = column("Label12", kEffectiveLeft, kStressWidth, true);
+  allowable_ = column("Label15", kAllowableLeft, kStressWidth, true);
+  remarks_ = column("Label18", kRemarkLeft, kRemarkWidth, false);
+  for (int i = 0; i < kRows; ++i) {
+    widths_[i]->setNumber(100 + 20 * i);
+    bearing_[i]->setForegroundColor(kGrey);
+    remarks_[i]->setForegroundColor(kRed);
+    remarks_[i]->setText(QStringLiteral(" "));
+  }
+  rowValuesShown_.assign(kRows, false);
+
+  label22_ = forms::makeLabel(this, QStringLiteral("Label22"), text(calc::kMessagePostBearingGoverns), kWidthLeft,
+                              kFirstRowTop + kRows * kRowHeight + 60, 4800, kLabelHeight);
+  setBold(label22_, true);
+  label22_->setForegroundColor(kRed);
+  label22_->setVisible(false);
+}
+
+void Form19::buildCheckAndButtons() {
+  forms::makeLabel(this, QStringLiteral("Label29"), QStringLiteral("Eigener Querschnitt (Breite, Höhe in mm)"),
+                   kWidthLeft, 5640, 4800, kLabelHeight);
+  text8_ = forms::makeNumberBox(this, QStringLiteral("Text8"), kWidthLeft, 5940, kWidthWidth, kBoxHeight);
+  text9_ = forms::makeNumberBox(this, QStringLiteral("Text9"), kChosenLeft, 5940, kHeightWidth, kBoxHeight);
+  command7_ = forms::makeButton(this, QStringLiteral("Command7"), QStringLiteral("Prüfe Querschnitt"), kBucklingLeft,
+                                5895, 2040, kButtonHeight);
+  command7_->setEnabled(false);
+  label31_ = forms::makeLabel(this, QStringLiteral("Label31"), QStringLiteral(" "), kEffectiveLeft, 5970, kStressWidth,
+                              kLabelHeight);
+  label32_ = forms::makeLabel(this, QStringLiteral("Label32"), QStringLiteral(" "), kAllowableLeft, 5970, kStressWidth,
+                              kLabelHeight);
+  label33_ = forms::makeLabel(this, QStringLiteral("Label33"), QStringLiteral(" "), kRemarkLeft, 5970, kRemarkWidth,
+                              2 * kLabelHeight);
+  label31_->setRightAligned(true);
+  label32_->setRightAligned(true);
+  label33_->setWordWrap(true);
+  label33_->setForegroundColor(kRed);
+  for (forms::Label* label : {label31_, label32_, label33_}) label->setVisible(false);
+
+  command6_ =
+      forms::makeButton(this, QStringLiteral("Command6"), QStringLiteral("Drucke"), 7680, 6600, 1680, kButtonHeight);
+  command6_->setEnabled(false);
+  command1_ =
+      forms::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Zurück"), 9600, 6600, 1680, kButtonHeight);
+}
+
+void Form19::connectHandlers() {
+  for (int k = 1; k <= kSupports; ++k) {
+    connect(options_[k - 1], &forms::OptionButton::selected, this, [this, k] { supportSelected(k); });
+  }
+  connect(text5_, &forms::TextBox::changed, this, &Form19::loadChanged);
+  for (forms::TextBox* box : {text1_, text2_, text3_}) {
+    connect(box, &forms::TextBox::changed, this, &Form19::forceInputChanged);
+  }
+  connect(text6_, &forms::TextBox::changed, this, [this] {
+    clearResults();
+    publish();
+  });
+  connect(text8_, &forms::TextBox::changed, this, &Form19::sectionChanged);
+  connect(text9_, &forms::TextBox::changed, this, &Form19::sectionChanged);
+  connect(command3_, &forms::CommandButton::clicked, this, [this] { productClicked(calc::PostProduct::GLT); });
+  connect(command4_, &forms::CommandButton::clicked, this, [this] { productClicked(calc::PostProduct::RAV); });
+  connect(command5_, &forms::CommandButton::clicked, this, [this] { productClicked(calc::PostProduct::BLC); });
+  connect(command2_, &forms::CommandButton::clicked, this, [this] { productClicked(calc::PostProduct::GRDII); });
+  connect(command7_, &forms::CommandButton::clicked, this, &Form19::checkSection);
+  connect(command6_, &forms::CommandButton::clicked, this, &Form19::printClicked);
+  connect(command1_, &forms::CommandButton::clicked, this, [this] { unload(); });
+}
+
+void Form19::showSupportChoice(bool visible) {
+  frame1_->setVisible(visible);
+  enableSupportOptions();
+}
+
+// Options "1" and "2" always; "3" to "9" only when the member has that support.
+void Form19::enableSupportOptions() {
+  for (int k = 1; k <= kSupports; ++k) options_[k - 1]->setEnabled(k <= 2 || ctx_.model.SpanCount >= k - 1);
+}
+
+void Form19::supportSelected(int support) {
+  const model::DesignModel& m = ctx_.model;
+  writingSupportLoad_ = true;
+  text7_->setText(QString::number(support));
+  text5_->setNumber(m.SupportReaction[support][model::ActiveCaseIndex(m)], "#0.00");
+  writingSupportLoad_ = false;
+  publish();
+}
+
+void Form19::loadChanged() {
+  // A force typed over a support's reaction is no longer that reaction: the
+  // report must not name the support for it.
+  if (!writingSupportLoad_ && text7_->text() != text(calc::kPostSupportNone)) {
+    text7_->setText(text(calc::kPostSupportNone));
+    for (forms::OptionButton* option : options_) option->setSelected(false);
+  }
+  forceInputChanged();
+}
+
+void Form19::forceInputChanged() {
+  clearResults();
+  const bool any = text5_->value() * text1_->value() * text2_->value() * text3_->value() != 0;
+  for (forms::CommandButton* button : {command2_, command3_, command4_, command5_}) button->setEnabled(any);
+  publish();
+}
+
+void Form19::clearResults() {
+  hideTable();
+  hideCheckResults();
+  command7_->setEnabled(false);
+}
+
+void Form19::hideTable() {
+  for (int i = 0; i < kRows; ++i) {
+    for (forms::Label* label :
+         {widths_[i], chosen_[i], buckling_[i], bearing_[i], effective_[i], allowable_[i], remarks_[i]}) {
+      label->setVisible(false);
+    }
+    rowValuesShown_[i] = false;
+  }
+  label22_->setVisible(false);
+}
+
+void Form19::hideCheckResults() {
+  for (forms::Label* label : {label31_, label32_, label33_}) {
+    label->setVisible(false);
+    label->setText(QStringLiteral(" "));
+  }
+}
+
+void Form19::sectionChanged() {
+  // Results of a check belong to the section checked: a changed width or
+  // height hides them until it is checked again.
+  hideCheckResults();
+  command7_->setEnabled(!text8_->text().isEmpty() && !text9_->text().isEmpty());
+  publish();
+}
+
+calc::PostInput Form19::postInput() const {
+  calc::PostInput in;
+  in.Load = text5_->value();
+  in.BucklingLength = text1_->value();
+  in.DurationFactor = text2_->value();
+  in.MoistureFactor = text3_->value();
+  in.CompressionStrength = text4_->value();
+  in.BearingStrength = text6_->value();
+  return in;
+}
+
+void Form19::productClicked(calc::PostProduct product) {
+  const calc::PostProductInfo& info = calc::PostProductData(product);
+  label14_->setText(text(info.Code));
+  text4_->setNumber(info.CompressionStrength);
+  const double heightStep = ctx_.model.BaseValues[info.BaseValueGroup].HeightStep;
+
+  hideTable();
+  // A section checked with another product's strength no longer holds.
+  hideCheckResults();
+  command7_->setEnabled(!text8_->text().isEmpty() && !text9_->text().isEmpty());
+
+  const calc::PostTableResult r = calc::SizePost(calc::PostTableInputFor(product, postInput(), heightStep));
+  if (r.Error != calc::PostError::None) {
+    publish();
+    ctx_.messages.error(text(calc::PostErrorMessage(r.Error)));
+    return;
+  }
+  for (int i = 0; i < r.RowCount; ++i) showRow(i, r.Rows[i]);
+  label22_->setVisible(r.BearingGoverns);
+  if (!r.Stopped) command6_->setEnabled(true);
+  publish();
+
+  if (r.Stopped) {
+    ctx_.messages.warning(text(calc::kMessagePostNoSolution), kProgramTitle);
+  } else if (r.ShortTermOnly) {
+    ctx_.messages.warning(text(calc::kMessagePostShortTerm), kProgramTitle);
+  }
+}
+
+void Form19::showRow(int i, const calc::PostRow& row) {
+  chosen_[i]->setNumber(row.ChosenHeight, "####");
+  buckling_[i]->setNumber(row.BucklingHeight, "####");
+  bearing_[i]->setNumber(row.BearingHeight, "#0");
+  setBold(bearing_[i], row.BearingGoverns);
+  bearing_[i]->setForegroundColor(row.BearingGoverns ? kRed : kGrey);
+  effective_[i]->setNumber(row.EffectiveStress, "#0.00");
+  allowable_[i]->setNumber(row.AllowableStress, "#0.00");
+  remarks_[i]->setText(remarkText(calc::PostRemarkText(row.Remark)));
+
+  const bool values = !row.WidthTooSmall;
+  rowValuesShown_[i] = values;
+  widths_[i]->setVisible(true);
+  remarks_[i]->setVisible(true);
+  for (forms::Label* label : {chosen_[i], buckling_[i], bearing_[i], effective_[i], allowable_[i]}) {
+    label->setVisible(values);
+  }
+}
+
+void Form19::checkSection() {
+  hideCheckResults();
+  calc::PostCheckInput in;
+  in.Post = postInput();
+  in.Width = text8_->value();
+  in.Height = text9_->value();
+  const calc::PostCheckResult r = calc::CheckPost(in);
+  if (r.Error != calc::PostError::None) {
+    publish();
+    ctx_.messages.error(text(calc::PostErrorMessage(r.Error)));
+    return;
+  }
+  if (r.NoSolution) {
+    publish();
+    ctx_.messages.warning(text(calc::kMessagePostNoSolution), kProgramTitle);
+    return;
+  }
+  label31_->setNumber(r.EffectiveStress, "#0.00");
+  label32_->setNumber(r.AllowableStress, "#0.00");
+  label33_->setText(remarkText(r.Remark));
+  for (forms::Label* label : {label31_, label32_, label33_}) label->setVisible(true);
+  command7_->setEnabled(false);
+  publish();
+}
+
+void Form19::printClicked() {
+  publish();
+  openWith(ctx_.open.postPrintDialog);
+}
+
+void Form19::publish() {
+  model::PostState& s = ctx_.model.Post;
+  s = model::PostState{};
+  s.ProductCode = label14_->text().toStdString();
+  s.SupportNumber = text7_->text().toStdString();
+  s.PostLoad = general(text5_->value());
+  s.BucklingLength = general(text1_->value());
+  s.DurationFactor = general(text2_->value());
+  s.MoistureFactor = general(text3_->value());
+  s.BearingStrength = general(text6_->value());
+  s.CompressionStrength = general(text4_->value());
+  s.BearingGoverns = label22_->isVisibleTo(this);
+  for (int i = 0; i < kRows; ++i) {
+    if (!widths_[i]->isVisibleTo(this)) continue;
+    model::PostRowShown row;
+    row.Width = widths_[i]->text().toStdString();
+    row.ValuesShown = rowValuesShown_[i];
+    if (row.ValuesShown) {
+      row.ChosenHeight = chosen_[i]->text().toStdString();
+      row.BucklingHeight = buckling_[i]->text().toStdString();
+      row.BearingHeight = bearing_[i]->text().toStdString();
+      row.BearingGoverns = bearing_[i]->font().bold();
+      row.EffectiveStress = effective_[i]->text().toStdString();
+      row.AllowableStress = allowable_[i]->text().toStdString();
+    }
+    row.Remark = shownText(remarks_[i]);
+    s.Rows.push_back(row);
+  }
+  if (label31_->isVisibleTo(this)) {
+    model::PostCheckShown check;
+    check.Width = general(text8_->value());
+    check.Height = general(text9_->value());
+    check.EffectiveStress = label31_->text().toStdString();
+    check.AllowableStress = label32_->text().toStdString();
+    check.Remark = shownText(label33_);
+    s.Check = check;
+  }
+}
+
+}  // namespace windows

@@ -1,0 +1,573 @@
+// The post window "Bemessung von Pfosten", opened as the program opens it
+// (main menu, support reactions window) and driven offscreen.
+#include "design/post_window.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/main_window.h"
+#include "forms/numbers.h"
+#include "model/analysis.h"
+#include "model/base_values_file.h"
+#include "testing/window_tests.h"
+#include "views/support_reactions_window.h"
+
+using namespace windows;
+using wintest::child;
+using wintest::shown;
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+
+const QString kNoSolution =
+    QStringLiteral("Keine Lösung da LambdaK grösser als 200 ist!\nVerkleinern Sie die Last oder Knicklänge!");
+const QString kShortTerm =
+    QStringLiteral("Nur für kurzfristige oder stossartige Lasten!\n(LambdaK ist grösser als 150.)");
+
+// The columns of the table, in the order of the window.
+const char* const kValueColumns[] = {"Label9", "Label13", "Label16", "Label12", "Label15"};
+
+struct Env : wintest::Session {
+  Env() {
+    // The shipped height steps: GLT 40, RAV 20, BLC 40, GRD II 20 mm.
+    m.BaseValues[model::kGLT] = {14, 11000, 1.2, 40};
+    m.BaseValues[model::kRAV] = {12, 11000, 1.0, 20};
+    m.BaseValues[model::kBLC] = {14, 11500, 1.2, 40};
+    m.BaseValues[model::kGRDII] = {10, 10000, 1.0, 20};
+    m.LoadCaseCount = 1;
+    m.ActiveLoadCase = 1;
+  }
+
+  // Spans of equal length under a uniform load, analysed.
+  void analyse(int spans, double length, double q) {
+    m.SpanCount = spans;
+    for (int i = 1; i <= spans; ++i) {
+      m.SpanLength[i] = length;
+      m.StiffnessRatio[i] = 1;
+    }
+    m.UniformLoad[1] = q;
+    model::ClearCantileverResults(m);
+    model::RunAnalysis(m);
+  }
+
+  // The window as the main menu "&Pfosten" opens it.
+  Form19* fromMenu() {
+    ctx.open.post(false);
+    return loaded<Form19>(ctx);
+  }
+
+  // Force, buckling length and bearing strength typed, then a product button.
+  Form19* sized(const char* load, const char* bucklingLength, const char* product = "Command3",
+                const char* bearing = "1.2") {
+    Form19* form = fromMenu();
+    type(form, "Text5", load);
+    type(form, "Text1", bucklingLength);
+    type(form, "Text6", bearing);
+    click(form, product);
+    return form;
+  }
+
+  static void type(QWidget* window, const char* name, const char* text) {
+    auto* box = child<forms::TextBox>(window, QString::fromLatin1(name));
+    QVERIFY2(box != nullptr, name);
+    box->setText(QString::fromUtf8(text));
+  }
+
+  static void click(QWidget* window, const char* name) {
+    auto* button = child<QAbstractButton>(window, QString::fromLatin1(name));
+    QVERIFY2(button != nullptr, name);
+    QVERIFY2(button->isEnabled(), name);
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+};
+
+QString labelText(QWidget* window, const QString& name) {
+  auto* label = child<forms::Label>(window, name);
+  return label ? label->text() : QStringLiteral("<missing %1>").arg(name);
+}
+
+QString cell(QWidget* window, const char* column, int row) {
+  return labelText(window, QStringLiteral("%1(%2)").arg(QLatin1String(column)).arg(row));
+}
+
+bool cellShown(QWidget* window, const char* column, int row) {
+  return shown(window, QStringLiteral("%1(%2)").arg(QLatin1String(column)).arg(row));
+}
+
+bool enabled(QWidget* window, const char* name) {
+  auto* control = child<QWidget>(window, QString::fromLatin1(name));
+  return control && control->isEnabled();
+}
+
+QString boxText(QWidget* window, const char* name) {
+  auto* box = child<forms::TextBox>(window, QString::fromLatin1(name));
+  return box ? box->text() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
+}
+
+// No label or box of the window shows a number that is not one.
+bool showsOnlyNumbers(QWidget* window) {
+  for (const QLabel* label : window->findChildren<QLabel*>()) {
+    const QString t = label->text().toLower();
+    if (t.contains(QLatin1String("inf")) || t.contains(QLatin1String("nan"))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+class PostWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void openedFromTheMenuWithoutSupportChoice();
+  void openedFromTheMainMenuEntry();
+  void openedFromTheReactionsWindowWithSupportsBySpanCount();
+  void workedExampleShowsTheGoverningBearingHeightInBoldRed();
+  void ravAfterGltHidesTheWidestRows();
+  void longPostShowsWidthTooSmallAndWarnsOfShortTermLoads();
+  void slendernessAbove200StopsTheSizing();
+  void changedInputsHideTheResults();
+  void typedForceIsNoLongerASupportsReaction();
+  void userCheckShowsEveryRemarkAndTheWeakerAxis();
+  void refusedInputGetsAMessageAndNoResults();
+  void sameTableAsTheBatchCalculator();
+  void backUnloadsTheWindow();
+};
+
+void PostWindowTest::openedFromTheMenuWithoutSupportChoice() {
+  Env env;
+  env.m.DurationFactor = 1.2;
+  env.m.MoistureFactor = 0.9;
+  Form19* form = env.fromMenu();
+  QVERIFY(form != nullptr);
+  QVERIFY(form->isVisible());
+  QVERIFY(!form->isShownModal());
+  QCOMPARE(form->caption(), QStringLiteral("Bemessung von Pfosten"));
+  QVERIFY(!shown(form, QStringLiteral("Frame1")));
+  QVERIFY(!shown(form, QStringLiteral("Text7")));
+  QCOMPARE(boxText(form, "Text7"), QStringLiteral("kein Auflager"));
+  QCOMPARE(boxText(form, "Text2"), QStringLiteral("1.2"));  // Cd
+  QCOMPARE(boxText(form, "Text3"), QStringLiteral("0.9"));  // Cw
+  QCOMPARE(boxText(form, "Text6"), QStringLiteral("1.2"));
+  QVERIFY(boxText(form, "Text5").isEmpty());
+  QVERIFY(child<forms::TextBox>(form, QStringLiteral("Text4"))->isLocked());
+  for (const char* name : {"Command2", "Command3", "Command4", "Command5", "Command6", "Command7"})
+    QVERIFY2(!enabled(form, name), name);
+  for (int i = 0; i < Form19::kRows; ++i) QVERIFY(!cellShown(form, "Label6", i));
+  QVERIFY(!shown(form, QStringLiteral("Label22")));
+  QCOMPARE(env.m.Post.SupportNumber, std::string("kein Auflager"));
+  for (const QWidget* control : form->findChildren<QWidget*>())
+    QVERIFY2(wintest::captionFits(control), qPrintable(control->objectName()));
+
+  // A force, a buckling length and both coefficients enable the products.
+  env.type(form, "Text5", "50");
+  QVERIFY(!enabled(form, "Command3"));
+  env.type(form, "Text1", "3");
+  for (const char* name : {"Command2", "Command3", "Command4", "Command5"}) QVERIFY2(enabled(form, name), name);
+}
+
+void PostWindowTest::openedFromTheMainMenuEntry() {
+  // The program as it starts, with the shipped files in its directory.
+  wintest::Session session;
+  QTemporaryDir dir;
+  for (const char* file : {"grundw.cfg", "dimtra.hlp"})
+    QFile::copy(QStringLiteral(DIMTRA_DATA_DIR "/") + QLatin1String(file), dir.filePath(QLatin1String(file)));
+  session.ctx.programDir = dir.path();
+  auto& main = load<Form1>(session.ctx);
+  main.showModeless();
+  auto* entry = main.findChild<QAction*>(QStringLiteral("mnuPfosten"));
+  QVERIFY(entry != nullptr);
+  QVERIFY(entry->isEnabled());
+  entry->trigger();
+  Form19* form = loaded<Form19>(session.ctx);
+  QVERIFY(form != nullptr && form->isVisible());
+  QVERIFY(!shown(form, QStringLiteral("Frame1")));
+  QCOMPARE(boxText(form, "Text7"), QStringLiteral("kein Auflager"));
+  // Sized with the height step read at start (GLT 40 mm).
+  Env::type(form, "Text5", "50");
+  Env::type(form, "Text1", "3");
+  Env::click(form, "Command3");
+  QCOMPARE(cell(form, "Label9", 0), QStringLiteral("440"));
+}
+
+void PostWindowTest::openedFromTheReactionsWindowWithSupportsBySpanCount() {
+  // Three spans of 4 m under 10 kN/m: R1 = 0.4 q l = 16.00 kN, R2 = 1.1 q l
+  // = 44.00 kN (textbook coefficients).
+  Env env;
+  env.analyse(3, 4, 10);
+  auto& reactions = load<Form14>(env.ctx);
+  reactions.showModeless();
+  env.click(&reactions, "Command2");
+  Form19* form = loaded<Form19>(env.ctx);
+  QVERIFY(form != nullptr && form->isVisible());
+  QVERIFY(shown(form, QStringLiteral("Frame1")));
+  for (int k = 1; k <= Form19::kSupports; ++k) {
+    QCOMPARE(enabled(form, qPrintable(QStringLiteral("Option%1").arg(k))), k <= 4);
+    QVERIFY(wintest::captionFits(child<QWidget>(form, QStringLiteral("Option%1").arg(k))));
+  }
+
+  env.click(form, "Option2");
+  QCOMPARE(boxText(form, "Text5"), QStringLiteral("44.00"));
+  QCOMPARE(boxText(form, "Text7"), QStringLiteral("2"));
+  env.click(form, "Option1");
+  QCOMPARE(boxText(form, "Text5"), QStringLiteral("16.00"));
+  QCOMPARE(boxText(form, "Text7"), QStringLiteral("1"));
+  QCOMPARE(env.m.Post.SupportNumber, std::string("1"));
+  QCOMPARE(env.m.Post.PostLoad, std::string("16"));
+
+  // The main menu opens the same window without the support choice; the
+  // reactions window shows it again.
+  env.ctx.open.post(false);
+  QVERIFY(!shown(form, QStringLiteral("Frame1")));
+  env.ctx.open.post(true);
+  QVERIFY(shown(form, QStringLiteral("Frame1")));
+
+  // One span: options "1" and "2" only.
+  Env single;
+  single.analyse(1, 4, 10);
+  single.ctx.open.post(true);
+  Form19* one = loaded<Form19>(single.ctx);
+  for (int k = 1; k <= Form19::kSupports; ++k)
+    QCOMPARE(enabled(one, qPrintable(QStringLiteral("Option%1").arg(k))), k <= 2);
+}
+
+void PostWindowTest::workedExampleShowsTheGoverningBearingHeightInBoldRed() {
+  // GLT, l_k 3 m, 50 kN, Cd = Cw = 1, bearing 1.2 N/mm2, heights in steps of 40 mm.
+  // Row 100 mm: lambda_b = 3000 sqrt(12) / 100 = 103.9, k = 3100 / 103.9² = 0.287;
+  // buckling: first h with 2.87 × 100 h > 50000 -> 175; bearing:
+  // floor(50000 / 1.2 / 100) = 416 > 175 governs; chosen 40 × (10 + 1) = 440;
+  // sigma = 50000 / 44000 = 1.14; allowable 10 × 0.287 = 2.87.
+  Env env;
+  Form19* form = env.sized("50", "3");
+  QCOMPARE(labelText(form, QStringLiteral("Label14")), QStringLiteral("GLT"));
+  QCOMPARE(boxText(form, "Text4"), QStringLiteral("10"));
+  QCOMPARE(cell(form, "Label6", 0), QStringLiteral("100"));
+  QCOMPARE(cell(form, "Label13", 0), QStringLiteral("175"));
+  QCOMPARE(cell(form, "Label16", 0), QStringLiteral("416"));
+  QCOMPARE(cell(form, "Label9", 0), QStringLiteral("440"));
+  QCOMPARE(cell(form, "Label12", 0), QStringLiteral("1.14"));
+  QCOMPARE(cell(form, "Label15", 0), QStringLiteral("2.87"));
+  auto* bearing = child<forms::Label>(form, QStringLiteral("Label16(0)"));
+  QVERIFY(bearing->font().bold());
+  QCOMPARE(bearing->palette().color(QPalette::WindowText), kRed);
+  QVERIFY(shown(form, QStringLiteral("Label22")));
+  QCOMPARE(labelText(form, QStringLiteral("Label22")), QStringLiteral("Auflagerdruck ist massgebend!"));
+  for (int i = 0; i < Form19::kRows; ++i) {
+    QVERIFY(cellShown(form, "Label6", i));
+    QVERIFY(cellShown(form, "Label18", i));
+    for (const char* column : kValueColumns) QVERIFY(cellShown(form, column, i));
+  }
+  QCOMPARE(cell(form, "Label6", 6), QStringLiteral("220"));
+  QCOMPARE(env.messages.count(), 0);
+  QVERIFY(enabled(form, "Command6"));
+  // With DIMTRA_GRAB_DIR set, a picture of the window is kept there to look at.
+  if (const QString grab = qEnvironmentVariable("DIMTRA_GRAB_DIR"); !grab.isEmpty()) {
+    env.type(form, "Text8", "100");
+    env.type(form, "Text9", "400");
+    env.click(form, "Command7");
+    form->grab().save(grab + QStringLiteral("/pfosten.png"));
+  }
+
+  // Bearing 2.85 N/mm2: floor(50000 / 2.85 / 100) = 175, equal to the
+  // buckling height, does not govern: regular and grey.
+  env.type(form, "Text6", "2.85");
+  env.click(form, "Command3");
+  QCOMPARE(cell(form, "Label16", 0), QStringLiteral("175"));
+  QVERIFY(!bearing->font().bold());
+  QVERIFY(bearing->palette().color(QPalette::WindowText) != kRed);
+  QCOMPARE(cell(form, "Label9", 0), QStringLiteral("200"));
+}
+
+void PostWindowTest::ravAfterGltHidesTheWidestRows() {
+  Env env;
+  Form19* form = env.sized("50", "3");
+  for (int i = 0; i < Form19::kRows; ++i) QVERIFY(cellShown(form, "Label6", i));
+  env.click(form, "Command4");
+  QCOMPARE(labelText(form, QStringLiteral("Label14")), QStringLiteral("RAV"));
+  QCOMPARE(boxText(form, "Text4"), QStringLiteral("8.5"));
+  for (int i = 0; i < Form19::kRows; ++i) {
+    const bool expected = i < 4;  // 100..160 mm
+    QCOMPARE(cellShown(form, "Label6", i), expected);
+    QCOMPARE(cellShown(form, "Label18", i), expected);
+    for (const char* column : kValueColumns) QCOMPARE(cellShown(form, column, i), expected);
+  }
+  QCOMPARE(env.m.Post.Rows.size(), std::size_t(4));
+  QCOMPARE(env.m.Post.ProductCode, std::string("RAV"));
+}
+
+void PostWindowTest::longPostShowsWidthTooSmallAndWarnsOfShortTermLoads() {
+  // l_k 6 m: lambda_b(100) = 6000 sqrt(12) / 100 = 207.8 > 200, no height
+  // helps: "Breite zu klein"; lambda_b(120) = 173.2 short-term only.
+  Env env;
+  Form19* form = env.sized("50", "6");
+  QVERIFY(cellShown(form, "Label6", 0));
+  QVERIFY(cellShown(form, "Label18", 0));
+  QCOMPARE(cell(form, "Label18", 0), QStringLiteral("Breite zu klein"));
+  for (const char* column : kValueColumns) QVERIFY(!cellShown(form, column, 0));
+  QCOMPARE(cell(form, "Label18", 1), QStringLiteral("Nur Kurzfristig (Breite)"));
+  QCOMPARE(child<forms::Label>(form, QStringLiteral("Label18(1)"))->palette().color(QPalette::WindowText), kRed);
+  QCOMPARE(env.messages.count(), 1);
+  QCOMPARE(env.messages.last().text, kShortTerm);
+  QCOMPARE(env.messages.last().icon, forms::MessageIcon::Exclamation);
+  QVERIFY(enabled(form, "Command6"));
+  QVERIFY(!env.m.Post.Rows[0].ValuesShown);
+}
+
+void PostWindowTest::slendernessAbove200StopsTheSizing() {
+  // l_k 120 m, 300 kN: 100 and 120 mm too small; at 140 mm the chosen
+  // height 2040 gives lambda_h = 120000 sqrt(12) / 2040 = 203.8 > 200.
+  Env env;
+  Form19* form = env.sized("300", "120");
+  QCOMPARE(env.messages.count(), 1);
+  QCOMPARE(env.messages.last().text, kNoSolution);
+  QCOMPARE(env.messages.last().icon, forms::MessageIcon::Exclamation);
+  QVERIFY(cellShown(form, "Label6", 0));
+  QVERIFY(cellShown(form, "Label6", 1));
+  for (int i = 2; i < Form19::kRows; ++i) QVERIFY(!cellShown(form, "Label6", i));
+  QVERIFY(!enabled(form, "Command6"));
+}
+
+void PostWindowTest::changedInputsHideTheResults() {
+  Env env;
+  Form19* form = env.sized("50", "3");
+  env.type(form, "Text8", "100");
+  env.type(form, "Text9", "400");
+  env.click(form, "Command7");
+  QVERIFY(shown(form, QStringLiteral("Label31")));
+
+  for (const char* box : {"Text1", "Text2", "Text3", "Text5", "Text6"}) {
+    env.click(form, "Command3");
+    env.type(form, "Text8", "120");
+    env.type(form, "Text9", "400");
+    env.click(form, "Command7");
+    env.type(form, box, "2");
+    for (int i = 0; i < Form19::kRows; ++i) QVERIFY2(!cellShown(form, "Label6", i), box);
+    for (const char* name : {"Label22", "Label31", "Label32", "Label33"}) QVERIFY2(!shown(form, name), box);
+    QVERIFY2(!enabled(form, "Command7"), box);
+    QVERIFY2(enabled(form, "Command6"), box);  // once a sizing is complete
+    QVERIFY2(env.m.Post.Rows.empty() && !env.m.Post.Check, box);
+    env.type(form, box, box == std::string("Text1") ? "3" : box == std::string("Text5") ? "50" : "1");
+  }
+  env.type(form, "Text6", "1.2");
+
+  // A zero force disables the products.
+  env.type(form, "Text5", "0");
+  for (const char* name : {"Command2", "Command3", "Command4", "Command5"}) QVERIFY2(!enabled(form, name), name);
+  env.type(form, "Text5", "50");
+
+  // A changed section hides the results of the last check.
+  env.click(form, "Command3");
+  env.type(form, "Text8", "100");
+  env.type(form, "Text9", "400");
+  env.click(form, "Command7");
+  QVERIFY(!enabled(form, "Command7"));
+  env.type(form, "Text9", "440");
+  QVERIFY(!shown(form, QStringLiteral("Label31")));
+  QVERIFY(enabled(form, "Command7"));
+  env.type(form, "Text9", "");
+  QVERIFY(!enabled(form, "Command7"));
+  env.type(form, "Text9", "400");
+  env.click(form, "Command7");
+
+  // A product button hides a check made with another product's strength.
+  env.click(form, "Command4");
+  QVERIFY(!shown(form, QStringLiteral("Label31")));
+  QVERIFY(enabled(form, "Command7"));
+}
+
+void PostWindowTest::typedForceIsNoLongerASupportsReaction() {
+  Env env;
+  env.analyse(2, 4, 10);
+  env.ctx.open.post(true);
+  Form19* form = loaded<Form19>(env.ctx);
+  env.click(form, "Option2");
+  QCOMPARE(boxText(form, "Text7"), QStringLiteral("2"));
+  env.type(form, "Text5", "75");
+  QCOMPARE(boxText(form, "Text7"), QStringLiteral("kein Auflager"));
+  QVERIFY(!child<forms::OptionButton>(form, QStringLiteral("Option2"))->isSelected());
+  QCOMPARE(env.m.Post.SupportNumber, std::string("kein Auflager"));
+  // The same support can be chosen again.
+  env.click(form, "Option2");
+  QCOMPARE(boxText(form, "Text7"), QStringLiteral("2"));
+  QCOMPARE(boxText(form, "Text5"), QStringLiteral("50.00"));  // 1.25 q l = 50 kN
+}
+
+void PostWindowTest::userCheckShowsEveryRemarkAndTheWeakerAxis() {
+  struct Case {
+    const char* load;
+    const char* bucklingLength;
+    const char* bearing;
+    const char* effective;
+    const char* allowable;
+    const char* remark;
+  };
+  // 100 × 400 mm, GLT (10 N/mm2): lambda_b = l_k sqrt(12) / 100 governs the
+  // allowable stress over lambda_h = l_k sqrt(12) / 400.
+  const Case cases[] = {
+      // l_k 3 m: k_b = 3100 / 103.92² = 0.287 -> 2.87, not 10 × k_h 0.966 = 9.66;
+      // 120000 / 40000 = 3.00 > 2.87; A_b = 120000 / 4 = 30000 <= 40000.
+      {"120", "3", "4", "3.00", "2.87", "Spannung zu hoch!"},
+      // l_k 5 m: lambda_b = 173.2, k_b = 3100 / 30000 -> 1.03 < 1.25;
+      // A_b = 50000 / 1.2 = 41667 > 40000.
+      {"50", "5", "1.2", "1.25", "1.03", "Auflagerdruck!; Spannung zu hoch!; Nur kurzfristig (Breite)"},
+      // l_k 3 m, 40 kN: 1.00 <= 2.87, A_b = 33333 <= 40000: nothing to remark.
+      {"40", "3", "1.2", "1.00", "2.87", " "},
+  };
+  for (const Case& c : cases) {
+    Env env;
+    Form19* form = env.sized(c.load, c.bucklingLength, "Command3", c.bearing);
+    env.messages.clear();
+    QVERIFY(!enabled(form, "Command7"));
+    env.type(form, "Text8", "100");
+    QVERIFY(!enabled(form, "Command7"));
+    env.type(form, "Text9", "400");
+    env.click(form, "Command7");
+    QCOMPARE(env.messages.count(), 0);
+    QCOMPARE(labelText(form, QStringLiteral("Label31")), QString::fromUtf8(c.effective));
+    QCOMPARE(labelText(form, QStringLiteral("Label32")), QString::fromUtf8(c.allowable));
+    QCOMPARE(labelText(form, QStringLiteral("Label33")), QString::fromUtf8(c.remark));
+    for (const char* name : {"Label31", "Label32", "Label33"}) QVERIFY(shown(form, name));
+    QVERIFY(!enabled(form, "Command7"));
+    QVERIFY(env.m.Post.Check.has_value());
+    QCOMPARE(env.m.Post.Check->Remark, std::string(c.remark == std::string(" ") ? "" : c.remark));
+  }
+
+  // l_k 6 m: lambda_b = 207.8 > 200, no solution: a message, nothing shown.
+  Env env;
+  Form19* form = env.sized("50", "6");
+  env.messages.clear();
+  env.type(form, "Text8", "100");
+  env.type(form, "Text9", "400");
+  env.click(form, "Command7");
+  QCOMPARE(env.messages.count(), 1);
+  QCOMPARE(env.messages.last().text, kNoSolution);
+  for (const char* name : {"Label31", "Label32", "Label33"}) QVERIFY(!shown(form, name));
+  QVERIFY(!env.m.Post.Check);
+}
+
+void PostWindowTest::refusedInputGetsAMessageAndNoResults() {
+  struct Case {
+    const char* box;
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"Text5", "-50", "Die Last muss eine Druckkraft grösser als 0 sein!"},
+      {"Text1", "-3", "Die Knicklänge muss grösser als 0 sein!"},
+      {"Text2", "-1", "Die Beiwerte Cd und Cw müssen grösser als 0 sein!"},
+      {"Text6", "0", "Die Druckfestigkeit senkrecht zur Faser muss grösser als 0 sein!"},
+      {"Text5", "1e306", "Eingabewerte sind ungültig!"},
+  };
+  for (const Case& c : cases) {
+    Env env;
+    Form19* form = env.fromMenu();
+    env.type(form, "Text5", "50");
+    env.type(form, "Text1", "3");
+    env.type(form, c.box, c.text);
+    env.click(form, "Command3");
+    QCOMPARE(env.messages.count(), 1);
+    QCOMPARE(env.messages.last().text, QString::fromUtf8(c.message));
+    QCOMPARE(env.messages.last().title, QStringLiteral("Fehler"));
+    for (int i = 0; i < Form19::kRows; ++i) QVERIFY2(!cellShown(form, "Label6", i), c.text);
+    QVERIFY(!enabled(form, "Command6"));
+    QVERIFY(showsOnlyNumbers(form));
+  }
+
+  // Base values without a height step.
+  Env env;
+  env.m.BaseValues[model::kGRDII].HeightStep = 0;
+  Form19* form = env.sized("50", "3", "Command2");
+  QCOMPARE(env.messages.count(), 1);
+  QCOMPARE(env.messages.last().text, QStringLiteral("Das Höhenraster der Grundwerte muss grösser als 0 sein!"));
+  QVERIFY(!cellShown(form, "Label6", 0));
+
+  // A section without a width, and a check before any product.
+  env.messages.clear();
+  env.type(form, "Text8", "0");
+  env.type(form, "Text9", "400");
+  env.click(form, "Command7");
+  QCOMPARE(env.messages.last().text, QStringLiteral("Breite und Höhe müssen grösser als 0 sein!"));
+  QVERIFY(!shown(form, QStringLiteral("Label31")));
+
+  Env fresh;
+  Form19* unsized = fresh.fromMenu();
+  fresh.type(unsized, "Text5", "50");
+  fresh.type(unsized, "Text1", "3");
+  fresh.type(unsized, "Text8", "100");
+  fresh.type(unsized, "Text9", "400");
+  fresh.click(unsized, "Command7");
+  QCOMPARE(fresh.messages.last().text,
+           QStringLiteral("Die Druckfestigkeit parallel zur Faser fehlt: wählen Sie zuerst ein Produkt!"));
+  QVERIFY(showsOnlyNumbers(unsized));
+}
+
+void PostWindowTest::sameTableAsTheBatchCalculator() {
+  // GRD II with the shipped base values, a force of 40 kN over 4 m, Cd 1.2,
+  // Cw 0.9, and the section 140 × 240 checked.
+  Env env;
+  const auto file = model::ReadBaseValuesFile(DIMTRA_DATA_DIR "/grundw.cfg");
+  QVERIFY(file.has_value());
+  env.m.BaseValues = *file;
+  Form19* form = env.fromMenu();
+  env.type(form, "Text5", "40");
+  env.type(form, "Text1", "4");
+  env.type(form, "Text2", "1.2");
+  env.type(form, "Text3", "0.9");
+  env.click(form, "Command2");
+  env.type(form, "Text8", "140");
+  env.type(form, "Text9", "240");
+  env.click(form, "Command7");
+
+  QVERIFY2(QFile::exists(QStringLiteral(DIMTRA_BUILD_DIR "/dimtra-calc")),
+           "dimtra-calc is not built (cmake --build build --target dimtra-calc)");
+  QProcess calc;
+  calc.start(QStringLiteral(DIMTRA_BUILD_DIR "/dimtra-calc"),
+             {QStringLiteral("--base-values"), QStringLiteral(DIMTRA_DATA_DIR "/grundw.cfg")});
+  QVERIFY(calc.waitForStarted(30000));
+  calc.write(R"({"Post": {"Product": "GRD II", "Load": 40, "BucklingLength": 4, "DurationFactor": 1.2,
+                 "MoistureFactor": 0.9, "Check": {"Width": 140, "Height": 240}}})");
+  calc.closeWriteChannel();
+  QVERIFY(calc.waitForFinished(30000));
+  QCOMPARE(calc.exitCode(), 0);
+  const QJsonObject post =
+      QJsonDocument::fromJson(calc.readAllStandardOutput()).object()[QStringLiteral("PostDesign")].toObject();
+  const QJsonArray rows = post[QStringLiteral("Rows")].toArray();
+  QCOMPARE(rows.size(), 7);
+  const auto text = [](const QJsonValue& v, std::string_view pattern) {
+    return v.isNull() ? QString() : forms::formatNumber(v.toDouble(), pattern);
+  };
+  for (int i = 0; i < rows.size(); ++i) {
+    const QJsonObject row = rows[i].toObject();
+    QCOMPARE(cell(form, "Label6", i), text(row[QStringLiteral("Width")], "#0"));
+    QCOMPARE(cell(form, "Label9", i), text(row[QStringLiteral("ChosenHeight")], "####"));
+    QCOMPARE(cell(form, "Label13", i), text(row[QStringLiteral("BucklingHeight")], "####"));
+    QCOMPARE(cell(form, "Label16", i), text(row[QStringLiteral("BearingHeight")], "#0"));
+    QCOMPARE(cell(form, "Label12", i), text(row[QStringLiteral("EffectiveStress")], "#0.00"));
+    QCOMPARE(cell(form, "Label15", i), text(row[QStringLiteral("AllowableStress")], "#0.00"));
+    const QString remark = row[QStringLiteral("Remark")].toString();
+    QCOMPARE(cell(form, "Label18", i), remark.isEmpty() ? QStringLiteral(" ") : remark);
+    QCOMPARE(child<forms::Label>(form, QStringLiteral("Label16(%1)").arg(i))->font().bold(),
+             row[QStringLiteral("BearingGoverns")].toBool());
+  }
+  QCOMPARE(shown(form, QStringLiteral("Label22")), post[QStringLiteral("BearingGoverns")].toBool());
+  const QJsonObject check = post[QStringLiteral("Check")].toObject();
+  QCOMPARE(labelText(form, QStringLiteral("Label31")), text(check[QStringLiteral("EffectiveStress")], "#0.00"));
+  QCOMPARE(labelText(form, QStringLiteral("Label32")), text(check[QStringLiteral("AllowableStress")], "#0.00"));
+}
+
+void PostWindowTest::backUnloadsTheWindow() {
+  Env env;
+  Form19* form = env.fromMenu();
+  env.click(form, "Command1");
+  QVERIFY(form->isUnloaded());
+  QVERIFY(loaded<Form19>(env.ctx) == nullptr);
+}
+
+QTEST_MAIN(PostWindowTest)
+#include "post_window_test.moc"

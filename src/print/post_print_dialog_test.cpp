@@ -1,0 +1,238 @@
+// The post print dialog "Drucken", reached from the post window's "Drucke",
+// driven offscreen; printed pages go to the session's recording print target
+// and, for one page, into a PDF file read back with pdftotext (Debian
+// poppler-utils).
+#include "print/post_print_dialog.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "design/post_window.h"
+#include "forms/report_frame.h"
+#include "print/post_report.h"
+#include "testing/window_tests.h"
+
+using namespace windows;
+using wintest::child;
+using wintest::shown;
+
+namespace {
+
+struct Env : wintest::Session {
+  Env() {
+    m.BaseValues[model::kGLT] = {14, 11000, 1.2, 40};
+    m.BaseValues[model::kRAV] = {12, 11000, 1.0, 20};
+    m.LoadCaseCount = 1;
+    m.ActiveLoadCase = 1;
+    m.ProjectTitle = "Neubau Halle Nord";
+    m.Remark1 = "Pos. 7 Stütze";
+    m.Remark2 = "Variante 2";
+  }
+
+  // RAV from the main menu: 50 kN typed, l_k 6 m, Cd = Cw = 1, bearing 1.2.
+  Form19* ravPost() {
+    ctx.open.post(false);
+    Form19* form = loaded<Form19>(ctx);
+    type(form, "Text5", "50");
+    type(form, "Text1", "6");
+    click(form, "Command4");
+    return form;
+  }
+
+  Form20* printDialog(Form19* post) {
+    click(post, "Command6");
+    return loaded<Form20>(ctx);
+  }
+
+  static void type(QWidget* window, const char* name, const char* text) {
+    auto* box = child<forms::TextBox>(window, QString::fromLatin1(name));
+    QVERIFY2(box != nullptr, name);
+    box->setText(QString::fromUtf8(text));
+  }
+
+  static void click(QWidget* window, const char* name) {
+    auto* button = child<QAbstractButton>(window, QString::fromLatin1(name));
+    QVERIFY2(button != nullptr, name);
+    QVERIFY2(button->isEnabled(), name);
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+};
+
+QString boxText(QWidget* window, const char* name) {
+  auto* box = child<forms::TextBox>(window, QString::fromLatin1(name));
+  return box ? box->text() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
+}
+
+}  // namespace
+
+class PostPrintDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void printButtonOpensTheDialogWithTheHeaderLines();
+  void windowKeepsWhatItShowsForTheReport();
+  void printingPrintsThePostPageAndCloses();
+  void cancelledPrintChangesNothing();
+  void printAfterHiddenResultsListsNoRows();
+  void pdfOfTheRavPage();
+};
+
+void PostPrintDialogTest::printButtonOpensTheDialogWithTheHeaderLines() {
+  Env env;
+  Form19* post = env.ravPost();
+  Form20* dialog = env.printDialog(post);
+  QVERIFY(dialog != nullptr);
+  QVERIFY(dialog->isVisible());
+  QVERIFY(!dialog->isShownModal());
+  QCOMPARE(dialog->caption(), QStringLiteral("Drucken"));
+  QCOMPARE(child<QLabel>(dialog, QStringLiteral("Label3"))->text(), QStringLiteral("Ausgabe an den Drucker"));
+  QCOMPARE(boxText(dialog, "Text1"), QStringLiteral("Neubau Halle Nord"));
+  QCOMPARE(boxText(dialog, "Text2"), QStringLiteral("Pos. 7 Stütze"));
+  QCOMPARE(boxText(dialog, "Text3"), QStringLiteral("Variante 2"));
+  for (const char* name : {"Text1", "Text2", "Text3"})
+    QCOMPARE(child<forms::TextBox>(dialog, QString::fromLatin1(name))->maxLength(), 60);
+  for (const QWidget* control : dialog->findChildren<QWidget*>())
+    QVERIFY2(wintest::captionFits(control), qPrintable(control->objectName()));
+
+  // Each change is stored at once; the beam's dialog shares the lines.
+  env.type(dialog, "Text2", "Pos. 8");
+  QCOMPARE(env.m.Remark1, std::string("Pos. 8"));
+
+  env.click(dialog, "Command1");
+  QVERIFY(dialog->isUnloaded());
+  QCOMPARE(env.printer.runs(), 0);
+  QVERIFY(post->isVisible());
+}
+
+void PostPrintDialogTest::windowKeepsWhatItShowsForTheReport() {
+  // The window keeps the same texts a program without it builds from calc.
+  Env env;
+  Form19* post = env.ravPost();
+  env.type(post, "Text8", "140");
+  env.type(post, "Text9", "320");
+  env.click(post, "Command7");
+
+  calc::PostInput in;
+  in.Load = 50;
+  in.BucklingLength = 6;
+  in.BearingStrength = 1.2;
+  model::PostState expected =
+      reports::ShownPostState(calc::PostProduct::RAV, "kein Auflager", in,
+                              calc::SizePost(calc::PostTableInputFor(calc::PostProduct::RAV, in, 20)));
+  calc::PostCheckInput check;
+  check.Post = in;
+  check.Post.CompressionStrength = 8.5;
+  check.Width = 140;
+  check.Height = 320;
+  reports::AddShownPostCheck(expected, check, calc::CheckPost(check));
+  QVERIFY(expected.Check.has_value());
+  QVERIFY(env.m.Post == expected);
+}
+
+void PostPrintDialogTest::printingPrintsThePostPageAndCloses() {
+  Env env;
+  Form19* post = env.ravPost();
+  Form20* dialog = env.printDialog(post);
+  env.m.ActiveLoadCase = 2;
+  env.click(dialog, "Command2");
+  QCOMPARE(env.printer.count(), 1);
+  QCOMPARE(env.printer.reportNames(), QStringList{QStringLiteral("Pfosten")});
+  const forms::print::Page& page = env.printer.last().page(0);
+  QVERIFY(page.findText(QStringLiteral("Bemessung von Pfosten in RAV")) != nullptr);
+  QVERIFY(page.findText(QStringLiteral("13.12.26 10:30")) != nullptr);
+  QVERIFY(dialog->isUnloaded());
+  QCOMPARE(env.m.ActiveLoadCase, 1);
+  // The post window stays open with its results.
+  QVERIFY(post->isVisible());
+  QVERIFY(shown(post, QStringLiteral("Label9(1)")));
+}
+
+void PostPrintDialogTest::cancelledPrintChangesNothing() {
+  Env env;
+  Form20* dialog = env.printDialog(env.ravPost());
+  env.m.ActiveLoadCase = 2;
+  env.printer.setAnswer(forms::print::PrintOutcome::Cancelled);
+  env.click(dialog, "Command2");
+  QCOMPARE(env.printer.runs(), 1);
+  QCOMPARE(env.printer.count(), 0);
+  QVERIFY(!dialog->isUnloaded());
+  QCOMPARE(env.m.ActiveLoadCase, 2);
+}
+
+void PostPrintDialogTest::printAfterHiddenResultsListsNoRows() {
+  Env env;
+  Form19* post = env.ravPost();
+  env.type(post, "Text1", "5");  // the table is hidden, "Drucke" stays
+  Form20* dialog = env.printDialog(post);
+  env.click(dialog, "Command2");
+  const forms::print::Page& page = env.printer.last().page(0);
+  QVERIFY(page.findText(QStringLiteral("Breite zu klein")) == nullptr);
+  QVERIFY(page.findText(QStringLiteral("120")) == nullptr);
+  QVERIFY(page.findText(QStringLiteral("5 m")) != nullptr);
+}
+
+void PostPrintDialogTest::pdfOfTheRavPage() {
+  // RAV (sigma d II 8.5 N/mm2, steps of 20 mm), 50 kN typed, l_k 6 m, Cd = Cw = 1,
+  // bearing 1.2 N/mm2: A_b = 50000 / 1.2 = 41667 mm2. lambda_b = 6000 sqrt(12) / b,
+  // k_b = 3100 / lambda_b² (lambda_b² = 432e6 / b²):
+  //   100: lambda_b 207.8 > 200, no height helps: "Breite zu klein".
+  //   120: k_b 0.10333, 8.5 × 0.10333 × 120 h > 50000 -> 475; bearing 347; chosen 480;
+  //        50000 / 57600 = 0.87; 8.5 × 0.10333 = 0.88; lambda_b 173.2: short-term.
+  //   140: k_b 0.14065 -> 299; bearing 297; chosen 300; 1.19; 8.5 × 0.14065 = 1.20.
+  //   160: k_b 0.18370 -> 201; bearing 260 governs, on the grid: chosen 280;
+  //        50000 / 44800 = 1.12; 8.5 × 0.18370 = 1.56.
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("pfosten.pdf"));
+  Env env;
+  env.printer.setPdfPath(path);
+  Form20* dialog = env.printDialog(env.ravPost());
+  env.click(dialog, "Command2");
+  QCOMPARE(env.printer.count(), 1);
+  // With DIMTRA_GRAB_DIR set, the page is kept there to look at.
+  if (const QString grab = qEnvironmentVariable("DIMTRA_GRAB_DIR"); !grab.isEmpty())
+    QFile::copy(path, grab + QStringLiteral("/pfosten.pdf"));
+
+  QProcess process;
+  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+  QVERIFY2(process.waitForFinished(30000) && process.exitCode() == 0,
+           "pdftotext failed (Debian package poppler-utils)");
+  QStringList pdfLines;
+  for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n')))
+    if (!line.trimmed().isEmpty()) pdfLines << QString(line).remove(QLatin1Char(' '));
+
+  const QStringList expected{
+      QStringLiteral("Bemessung von Pfosten in RAV"),
+      QStringLiteral("Objekt: Neubau Halle Nord"),
+      QStringLiteral("Pos. 7 Stütze"),
+      QStringLiteral("Variante 2"),
+      QStringLiteral("Auflager: kein Auflager, manuelle Eingabe"),
+      QStringLiteral("Kraft: 50.00 kN"),
+      QStringLiteral("Knicklänge: 6 m"),
+      QStringLiteral("cd: 1"),
+      QStringLiteral("cw: 1"),
+      QStringLiteral("zul. Druckfestigkeit senkrecht zur Faser: 1.2 N/mm2"),
+      QStringLiteral("zul. Druckfestigkeit parallel zur Faser: 8.5 N/mm2"),
+      QStringLiteral("Achtung: Auflagerdruck ist teilweise massgebend!"),
+      QStringLiteral("Breite Höhe h-Knicken h-Auflager Druck eff Druck II zul Bemerkung"),
+      QStringLiteral("mm mm mm mm N/mm2 N/mm2"),
+      QStringLiteral("100 Breite zu klein"),
+      QStringLiteral("120 480 475 347 0.87 0.88 Nur Kurzfristig (Breite)"),
+      QStringLiteral("140 300 299 297 1.19 1.20"),
+      QStringLiteral("160 280 201 260 1.12 1.56"),
+      QStringLiteral("Hinweis"),
+      QStringLiteral("Die Pfosten wurden als Pendelstützen gerechnet."),
+      forms::print::kDisclaimer,
+      QStringLiteral("13.12.26 10:30"),
+  };
+  // Every line of the page, in order, as the PDF reads it; the blanks are left
+  // out, since pdftotext drops the narrow one in "6 m".
+  QStringList expectedWithoutBlanks;
+  for (const QString& line : expected) expectedWithoutBlanks << QString(line).remove(QLatin1Char(' '));
+  QCOMPARE(pdfLines, expectedWithoutBlanks);
+}
+
+QTEST_MAIN(PostPrintDialogTest)
+#include "post_print_dialog_test.moc"

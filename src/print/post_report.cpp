@@ -1,0 +1,181 @@
+#include "print/post_report.h"
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "forms/numbers.h"
+#include "forms/print_clock.h"
+#include "forms/report_frame.h"
+
+namespace reports {
+
+namespace {
+
+using forms::print::Document;
+
+constexpr int kLabelColumn = 5;
+constexpr int kValueColumn = 50;
+constexpr int kDateColumn = 90;
+
+QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+std::string formatted(double value, std::string_view pattern) {
+  return forms::formatNumber(value, pattern).toStdString();
+}
+std::string general(double value) { return forms::generalFormat(value).toStdString(); }
+
+// One line of texts at tab columns; empty texts are left out.
+void row(Document& doc, std::initializer_list<std::pair<int, QString>> cells) {
+  for (const auto& [column, cell] : cells) {
+    if (!cell.isEmpty()) doc.at(column, cell);
+  }
+  doc.endLine();
+}
+
+QString supportText(const model::PostState& p) {
+  const QString support = text(p.SupportNumber);
+  return p.SupportNumber == calc::kPostSupportNone ? support + QStringLiteral(", manuelle Eingabe")
+                                                   : support + QStringLiteral(". von Links");
+}
+
+void writeInputs(Document& doc, const model::PostState& p) {
+  const auto line = [&doc](const char* label, const QString& value) {
+    doc.at(kLabelColumn, QString::fromUtf8(label)).lineAt(kValueColumn, value);
+  };
+  line("Auflager:", supportText(p));
+  line("Kraft:", forms::formatNumber(forms::leadingNumber(text(p.PostLoad)), "#0.00") + QStringLiteral(" kN"));
+  line("Knicklänge:", text(p.BucklingLength) + QStringLiteral(" m"));
+  line("cd:", text(p.DurationFactor));
+  line("cw:", text(p.MoistureFactor));
+  line("zul. Druckfestigkeit senkrecht zur Faser:", text(p.BearingStrength) + QStringLiteral(" N/mm2"));
+  line("zul. Druckfestigkeit parallel zur Faser:", text(p.CompressionStrength) + QStringLiteral(" N/mm2"));
+}
+
+void writeTable(Document& doc, const model::PostState& p) {
+  row(doc, {{5, QStringLiteral("Breite")},
+            {13, QStringLiteral("Höhe")},
+            {20, QStringLiteral("h-Knicken")},
+            {32, QStringLiteral("h-Auflager")},
+            {45, QStringLiteral("Druck eff")},
+            {57, QStringLiteral("Druck II zul")},
+            {72, QStringLiteral("Bemerkung")}});
+  row(doc, {{5, QStringLiteral(" mm")},
+            {13, QStringLiteral(" mm")},
+            {20, QStringLiteral("   mm")},
+            {33, QStringLiteral("   mm")},
+            {45, QStringLiteral("  N/mm2")},
+            {57, QStringLiteral("    N/mm2")}});
+  doc.emptyLines(1);
+  for (const model::PostRowShown& r : p.Rows) {
+    // A width too small prints its width and remark only.
+    const bool v = r.ValuesShown;
+    row(doc, {{5, text(r.Width)},
+              {14, v ? text(r.ChosenHeight) : QString()},
+              {23, v ? text(r.BucklingHeight) : QString()},
+              {36, v ? text(r.BearingHeight) : QString()},
+              {47, v ? text(r.EffectiveStress) : QString()},
+              {61, v ? text(r.AllowableStress) : QString()},
+              {72, text(r.Remark)}});
+  }
+}
+
+}  // namespace
+
+void WritePostReport(Document& doc, const model::DesignModel& m, const model::PostState& p,
+                     const QDateTime& printedAt) {
+  if (!doc.pages().back().items().empty()) doc.newPage();
+  doc.moveTo(0, 0);
+  doc.setColourMode(true).setFont(forms::print::Font{}).setTextColour(Qt::black);
+
+  forms::print::writeReportTitle(doc, QStringLiteral("Bemessung von Pfosten in ") + text(p.ProductCode), 2, 4);
+  forms::print::writeReportProject(doc, text(m.ProjectTitle), text(m.Remark1), text(m.Remark2));
+  doc.emptyLines(4);
+
+  writeInputs(doc, p);
+  doc.emptyLines(3);
+  if (p.BearingGoverns) {
+    doc.setBold(true).lineAt(kLabelColumn, QStringLiteral("Achtung: Auflagerdruck ist teilweise massgebend!"));
+    doc.setBold(false).emptyLines(3);
+  }
+
+  doc.emptyLines(1);
+  writeTable(doc, p);
+
+  doc.emptyLines(1);
+  if (p.Check) {
+    const model::PostCheckShown& c = *p.Check;
+    row(doc, {{6, text(c.Width)},
+              {14, text(c.Height)},
+              {47, text(c.EffectiveStress)},
+              {61, text(c.AllowableStress)},
+              {72, text(c.Remark)}});
+    doc.setFontSize(8).lineAt(9, QStringLiteral("-> Achtung: Diese Werte wurden manuell eingegeben. Bitte prüfen!"));
+  } else {
+    doc.emptyLines(2);
+  }
+
+  doc.emptyLines(5).setFontSize(10);
+  doc.lineAt(kLabelColumn, QStringLiteral("Hinweis"));
+  doc.lineAt(kLabelColumn, QStringLiteral("Die Pfosten wurden als Pendelstützen gerechnet."));
+
+  doc.emptyLines(8);
+  forms::print::writeDisclaimer(doc);
+  doc.emptyLines(1);
+  forms::print::writePrintDate(doc, kDateColumn, forms::print::printDateText(printedAt));
+}
+
+Document PostReport(const model::DesignModel& m, const model::PostState& post, const forms::print::FontMetrics& metrics,
+                    const QDateTime& printedAt) {
+  Document doc(metrics);
+  WritePostReport(doc, m, post, printedAt);
+  doc.endDocument();
+  return doc;
+}
+
+model::PostState ShownPostState(calc::PostProduct product, std::string_view supportNumber, const calc::PostInput& input,
+                                const calc::PostTableResult& table) {
+  const calc::PostProductInfo& info = calc::PostProductData(product);
+  model::PostState s;
+  s.ProductCode = std::string(info.Code);
+  s.SupportNumber = std::string(supportNumber);
+  s.PostLoad = general(input.Load);
+  s.BucklingLength = general(input.BucklingLength);
+  s.DurationFactor = general(input.DurationFactor);
+  s.MoistureFactor = general(input.MoistureFactor);
+  s.BearingStrength = general(input.BearingStrength);
+  s.CompressionStrength = general(info.CompressionStrength);
+  if (table.Error != calc::PostError::None) return s;
+  s.BearingGoverns = table.BearingGoverns;
+  for (int i = 0; i < table.RowCount; ++i) {
+    const calc::PostRow& r = table.Rows[i];
+    model::PostRowShown row;
+    row.Width = general(r.Width);
+    row.ValuesShown = !r.WidthTooSmall;
+    if (row.ValuesShown) {
+      row.ChosenHeight = formatted(r.ChosenHeight, "####");
+      row.BucklingHeight = formatted(r.BucklingHeight, "####");
+      row.BearingHeight = formatted(r.BearingHeight, "#0");
+      row.BearingGoverns = r.BearingGoverns;
+      row.EffectiveStress = formatted(r.EffectiveStress, "#0.00");
+      row.AllowableStress = formatted(r.AllowableStress, "#0.00");
+    }
+    row.Remark = std::string(calc::PostRemarkText(r.Remark));
+    s.Rows.push_back(row);
+  }
+  return s;
+}
+
+void AddShownPostCheck(model::PostState& state, const calc::PostCheckInput& in, const calc::PostCheckResult& r) {
+  state.Check.reset();
+  if (r.Error != calc::PostError::None || r.NoSolution) return;
+  model::PostCheckShown c;
+  c.Width = general(in.Width);
+  c.Height = general(in.Height);
+  c.EffectiveStress = formatted(r.EffectiveStress, "#0.00");
+  c.AllowableStress = formatted(r.AllowableStress, "#0.00");
+  c.Remark = r.Remark;
+  state.Check = c;
+}
+
+}  // namespace reports
