@@ -28,12 +28,18 @@
 #include "app/main_window.h"
 #include "app/splash_window.h"
 #include "design/coefficients_window.h"
+#include "design/cost_window.h"
 #include "design/creep_window.h"
 #include "design/design_results_window.h"
+#include "design/panel_window.h"
+#include "design/post_window.h"
+#include "design/t_section_window.h"
 #include "forms/controls.h"
 #include "loads/general_loads_window.h"
 #include "loads/roof_shape_window.h"
 #include "loads/uniform_loads_window.h"
+#include "print/post_print_dialog.h"
+#include "print/print_dialog.h"
 #include "testing/window_tests.h"
 #include "views/internal_forces_window.h"
 #include "views/support_reactions_window.h"
@@ -200,6 +206,68 @@ forms::Window* toDesignResults(Run& run) {
   return form;
 }
 
+// "BLC T" after a BLC table.
+forms::Window* toTSection(Run& run) {
+  forms::Window* results = toDesignResults(run);
+  press(results, "Command4");
+  press(results, "Command6");
+  return loaded<windows::Form7>(run.ctx);
+}
+
+// "Optimiere" once all four products have their tables, every product chosen.
+forms::Window* toCostOptimisation(Run& run) {
+  forms::Window* results = toDesignResults(run);
+  for (const char* product : {"Command2", "Command3", "Command4", "Command7", "Command13"}) press(results, product);
+  auto* form = loaded<windows::Form17>(run.ctx);
+  if (!form) return nullptr;
+  for (const char* box : {"Check1", "Check2", "Check3", "Check4"}) control<forms::CheckBox>(form, box)->click();
+  return form;
+}
+
+// "Drucke" of the design results window.
+forms::Window* toPrintDialog(Run& run) {
+  press(toDesignResults(run), "Command11");
+  return loaded<windows::Form9>(run.ctx);
+}
+
+// "Pfosten" of the support reactions window, support 2 chosen, 3 m long,
+// a GLT table and a section to check.
+forms::Window* toPost(Run& run) {
+  press(toSupportReactions(run), "Command2");
+  auto* form = loaded<windows::Form19>(run.ctx);
+  if (!form) return nullptr;
+  choose(form, "Option2");
+  type(form, "Text1", "3");
+  press(form, "Command3");
+  type(form, "Text8", "140");
+  type(form, "Text9", "200");
+  return form;
+}
+
+// "Drucke" of the post window after a sizing.
+forms::Window* toPostPrintDialog(Run& run) {
+  press(toPost(run), "Command6");
+  return loaded<windows::Form20>(run.ctx);
+}
+
+// "LAY" of a slab of two spans of 4 m: the build-up window.
+forms::Window* toPanel(Run& run) {
+  QWidget* main = run.main;
+  choose(main, "Option8");
+  type(main, "Text1", "2");
+  type(main, "Text4(0)", "4");
+  type(main, "Text4(1)", "4");
+  if (windows::Form5* loads = openUniformLoads(run)) press(loads, "Command1");
+  press(main, "Command2");
+  press(loaded<windows::Form4>(run.ctx), "Command1");
+  press(loaded<windows::Form8>(run.ctx), "Command1");
+  press(loaded<windows::Form13>(run.ctx), "Command1");
+  auto* results = loaded<windows::Form2>(run.ctx);
+  press(results, "Command8");  // BLX first, then LAY starts from its height
+  press(results, "Command15");
+  return loaded<windows::Form22>(run.ctx);
+}
+
 // ---- what must hold ----------------------------------------------------------
 
 // A text that shows a number that is none: "nan", "inf", "-inf", "infinity".
@@ -276,6 +344,19 @@ bool leave(Run& run) {
     windows::Context& ctx = run.ctx;
     if (auto* w = loaded<windows::Form16>(ctx)) {
       press(w, "Command1");
+    } else if (auto* w = loaded<windows::Form22>(ctx)) {
+      press(w, "Command3");  // "Weiter"
+    } else if (auto* w = loaded<windows::Form20>(ctx)) {
+      press(w, "Command1");
+    } else if (auto* w = loaded<windows::Form19>(ctx)) {
+      press(w, "Command1");
+    } else if (auto* w = loaded<windows::Form9>(ctx)) {
+      press(w, "Command1");
+    } else if (auto* w = loaded<windows::Form17>(ctx)) {
+      press(w, "Command2");
+    } else if (auto* w = loaded<windows::Form7>(ctx)) {
+      press(w, "Command2");  // "Prüfe Querschnitt": it is left only after a check
+      press(w, "Command1");
     } else if (auto* w = loaded<windows::Form3>(ctx)) {
       press(w, "Command1");
     } else if (auto* w = loaded<windows::Form5>(ctx)) {
@@ -290,7 +371,7 @@ bool leave(Run& run) {
       press(w, "Command1");
     } else if (auto* w = loaded<windows::Form2>(ctx)) {
       // A table first, as the user makes one before going back.
-      if (!w->resultsConfirmed()) press(w, "Command2");
+      if (!w->resultsConfirmed() && !press(w, "Command2")) press(w, "Command8");  // GLT, or BLX for a slab
       press(w, "Command1");  // "Zurück"
     } else {
       break;
@@ -354,6 +435,12 @@ const std::vector<WindowDriver>& kDrivers() {
       {"Auflagerreaktion", toSupportReactions, pressing({})},
       {"Resultate Bemessung", toDesignResults,
        pressing({"Command10", "Command9", "Command2", "Command3", "Command4", "Command6", "Command7", "Command13"})},
+      {"BLC T-Profil", toTSection, pressing({"Command3", "Command2", "Command4"})},
+      {"monetäre Optimierung", toCostOptimisation, pressing({"Command1"})},
+      {"Drucken", toPrintDialog, pressing({"Command2"})},
+      {"Pfosten", toPost, pressing({"Command3", "Command4", "Command5", "Command2", "Command7", "Command6"})},
+      {"Pfosten drucken", toPostPrintDialog, pressing({"Command2"})},
+      {"LAY", toPanel, pressing({"Command3"})},
   };
   return drivers;
 }
