@@ -35,6 +35,9 @@ namespace windows {
 
 namespace {
 
+constexpr const char* kResultsNotFinite =
+    "Die Lasten oder Längen sind für eine Berechnung zu gross!\rBitte die Eingabe prüfen.";
+
 // Layout in twips.
 constexpr int kClientWidth = 9240;
 constexpr int kClientHeight = 5460;
@@ -433,7 +436,7 @@ void Form1::generalLoadsClicked() {
 bool Form1::validateInput() {
   const std::vector<model::InputFault> faults = model::CheckAnalysisInput(m_);
   for (const model::InputFault& fault : faults)
-    ctx_.messages.error(QString::fromUtf8(fault.Message.data(), static_cast<qsizetype>(fault.Message.size())));
+    ctx_.messages.error(QString::fromStdString(model::InputFaultText(fault)));
   return faults.empty();
 }
 
@@ -443,6 +446,14 @@ void Form1::continueClicked() {
   model::ClearCantileverResults(m_);
   readSpans();
   if (!validateInput()) return;
+  // Loads or lengths far beyond any member overflow the analysis: refused
+  // before they replace the results of the last analysis.
+  model::DesignModel trial = m_;
+  model::RunAnalysis(trial);
+  if (!model::AnalysisResultsFinite(trial)) {
+    ctx_.messages.error(QString::fromUtf8(kResultsNotFinite));
+    return;
+  }
   closeUniformLoads(ctx_);
   model::ClearProductHeights(m_);
   model::RunAnalysis(m_);

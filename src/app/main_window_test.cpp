@@ -125,6 +125,8 @@ class MainWindowTest : public QObject {
   void continueReportsEveryFailedCheckInOrder();
   void continueRefusesBadLengths_data();
   void continueRefusesBadLengths();
+  void continueRefusesLoadsItCannotAnalyse_data();
+  void continueRefusesLoadsItCannotAnalyse();
   void continueRefusesMissingSpanCount();
   void continueRunsTheAnalysis_data();
   void continueRunsTheAnalysis();
@@ -575,6 +577,50 @@ void MainWindowTest::continueRefusesBadLengths() {
   QCOMPARE(f.messages.last().title, QStringLiteral("Fehler"));
   // Nothing was analysed and the design path did not start.
   QCOMPARE(f.m.SupportReaction[1][1], 0.0);
+  QVERIFY(f.form->isVisible());
+}
+
+void MainWindowTest::continueRefusesLoadsItCannotAnalyse_data() {
+  QTest::addColumn<QString>("length");
+  QTest::addColumn<int>("span");
+  QTest::addColumn<int>("type");
+  QTest::addColumn<double>("value");
+  QTest::addColumn<double>("position");
+  QTest::addColumn<QString>("expected");
+  const QString offField = QStringLiteral("Eine Last liegt nicht auf ihrem Feld!\nLast-Nr. 1");
+  // Entered on a 4 m span, which was then shortened to 3 m: the analysis
+  // would extrapolate the span to reach the load.
+  QTest::newRow("point load past a shortened span") << "3" << 1 << model::kPointLoad << 10.0 << 3.5 << offField;
+  // Entered on a right cantilever that was then removed: its load would be lost.
+  QTest::newRow("load on a removed cantilever") << "4" << 2 << model::kUniformLoad << 5.0 << 0.0 << offField;
+  // The mid-span deflection P L^3 / 48 of 1e308 kN over 10 m overflows.
+  QTest::newRow("overflowing load") << "10" << 1 << model::kPointLoad << 1e308 << 5.0
+                                    << QStringLiteral(
+                                           "Die Lasten oder Längen sind für eine Berechnung zu gross!\r"
+                                           "Bitte die Eingabe prüfen.");
+}
+
+void MainWindowTest::continueRefusesLoadsItCannotAnalyse() {
+  QFETCH(QString, length);
+  QFETCH(int, span);
+  QFETCH(int, type);
+  QFETCH(double, value);
+  QFETCH(double, position);
+  QFETCH(QString, expected);
+  Fixture f;
+  f.show();
+  f.enterSpans({length});
+  f.button(QStringLiteral("Command4"))->click();
+  f.enterUniformLoad(QStringLiteral("10"));
+  // What the general loads editor stores when it closes.
+  f.m.LoadCount[1] = 1;
+  f.m.LoadTable[1][1] = model::Load{span, type, value, 0, position, 0};
+  f.m.SupportReaction[1][1] = 123;  // stands for the results of an earlier analysis
+  f.button(QStringLiteral("Command2"))->click();
+  QCOMPARE(f.messages.texts(), QStringList{expected});
+  QCOMPARE(f.messages.last().title, QStringLiteral("Fehler"));
+  // The earlier results stay and the design path did not start.
+  QCOMPARE(f.m.SupportReaction[1][1], 123.0);
   QVERIFY(f.form->isVisible());
 }
 

@@ -1,6 +1,9 @@
 #include "model/analysis_input.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "model/load_checks.h"
 
 namespace model {
 
@@ -18,6 +21,7 @@ std::string_view InputFaultMessage(InputFaultKind kind) {
     // member and be lost from the reactions.
     case InputFaultKind::NegativeCantileverLength: return "Kragarmlänge ist negativ!";
     case InputFaultKind::CantileverLengthOutOfRange: return "Kragarmlänge ausserhalb 0.001 bis 1000 m!";
+    case InputFaultKind::LoadOffField: return "Eine Last liegt nicht auf ihrem Feld!";
     case InputFaultKind::LoadCaseCountUndefined: return "Anzahl Lastfälle nicht definiert!";
   }
   return {};
@@ -25,8 +29,8 @@ std::string_view InputFaultMessage(InputFaultKind kind) {
 
 std::vector<InputFault> CheckAnalysisInput(const DesignModel& m) {
   std::vector<InputFault> faults;
-  const auto fail = [&faults](InputFaultKind kind, int span = 0, int side = 0) {
-    faults.push_back({kind, span, side, InputFaultMessage(kind)});
+  const auto fail = [&faults](InputFaultKind kind, int span = 0, int side = 0, int load = 0) {
+    faults.push_back({kind, span, side, load, InputFaultMessage(kind)});
   };
   const auto inRange = [](double length) { return length >= kShortestLength && length <= kLongestLength; };
   if (!(m.UniformLoad[1] > 0) && !(m.UniformLoad[2] > 0)) fail(InputFaultKind::NoUniformLoad);
@@ -52,7 +56,45 @@ std::vector<InputFault> CheckAnalysisInput(const DesignModel& m) {
     }
   }
   if (m.LoadCaseCount > kLoadCases || m.LoadCaseCount <= 0) fail(InputFaultKind::LoadCaseCountUndefined);
+  const int lc = ActiveCaseIndex(m);
+  const int loads = std::clamp(m.LoadCount[lc], 0, kMaxLoads);
+  for (int row = 1; row <= loads; ++row) {
+    if (!LoadFitsField(m, m.LoadTable[row][lc])) fail(InputFaultKind::LoadOffField, 0, 0, row);
+  }
   return faults;
+}
+
+std::string InputFaultText(const InputFault& fault) {
+  std::string text(fault.Message);
+  if (fault.Kind == InputFaultKind::LoadOffField) text += "\nLast-Nr. " + std::to_string(fault.Load);
+  return text;
+}
+
+bool AnalysisResultsFinite(const DesignModel& m) {
+  const int lc = ActiveCaseIndex(m);
+  const auto finite = [lc](const auto& table, int first, int last) {
+    for (int i = first; i <= last; ++i) {
+      if (!std::isfinite(table[i][lc])) return false;
+    }
+    return true;
+  };
+  const int n = std::clamp(m.SpanCount, 0, kMaxSpans);
+  for (const auto* table : {&m.SupportMoment, &m.SupportRotation, &m.ShearLeft, &m.ShearRight, &m.SupportReaction,
+                            &m.SpanMaxMoment, &m.SpanMaxMomentAt, &m.SpanMinMoment, &m.SpanMinMomentAt, &m.SpanMaxShear,
+                            &m.SpanMaxShearAt, &m.SpanMinShear, &m.SpanMinShearAt, &m.SpanDeflectionEJ}) {
+    if (!finite(*table, 1, n + 1)) return false;
+  }
+  for (const auto* table :
+       {&m.CantileverMoment, &m.CantileverMaxMoment, &m.CantileverMaxMomentAt, &m.CantileverMinMoment,
+        &m.CantileverMinMomentAt, &m.CantileverMaxShear, &m.CantileverMaxShearAt, &m.CantileverMinShear,
+        &m.CantileverMinShearAt, &m.CantileverDeflectionEJ}) {
+    if (!finite(*table, 1, 2)) return false;
+  }
+  for (const auto* value : {&m.EnvelopeMaxMoment, &m.EnvelopeMinMoment, &m.EnvelopeMaxShear, &m.EnvelopeMinShear,
+                            &m.EnvelopeSpanDEJ, &m.EnvelopeCantileverDEJ}) {
+    if (!std::isfinite((*value)[lc])) return false;
+  }
+  return true;
 }
 
 }  // namespace model

@@ -3,6 +3,7 @@
 // and the batch calculator (which stops at the first).
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,12 +22,14 @@ enum class InputFaultKind {
   NegativeCantileverLength,    // a cantilever of negative length
   CantileverLengthOutOfRange,  // a cantilever shorter than 1 mm or longer than 1000 m
   LoadCaseCountUndefined,      // LoadCaseCount not 1 or 2
+  LoadOffField,                // a general load that does not lie on its span or cantilever
 };
 
 struct InputFault {
   InputFaultKind Kind;
   int Span = 0;              // the span of a span-length fault, else 0
   int Side = 0;              // the cantilever side (1 left, 2 right) of a cantilever fault, else 0
+  int Load = 0;              // the row of the load table of a load fault, else 0
   std::string_view Message;  // as the program shows it
 };
 
@@ -43,7 +46,20 @@ inline constexpr double kLongestLength = 1000;
 // code, the number of spans, the length of each span 1..SpanCount (one
 // fault per span: 0, negative, or outside kShortestLength..kLongestLength),
 // each cantilever that is not 0 (negative, or outside the same range), the
-// number of load cases.  Empty when the input may be analysed.
+// number of load cases, then each general load of the active load case that
+// does not lie on its field (see CheckLoadFit): a span shortened or a
+// cantilever removed after its loads were entered would otherwise carry a
+// load the analysis loses or extrapolates.  Empty when the input may be
+// analysed.
 std::vector<InputFault> CheckAnalysisInput(const DesignModel& m);
+
+// The message of a fault as the main window shows it: InputFaultMessage,
+// and for a load fault a second line naming the load ("Last-Nr. 3").
+std::string InputFaultText(const InputFault& fault);
+
+// Whether the results of the last analysis of the active load case are all
+// finite numbers.  Loads or lengths far beyond any timber member (1e308 kN)
+// overflow the analysis; such results are refused, never sized.
+bool AnalysisResultsFinite(const DesignModel& m);
 
 }  // namespace model

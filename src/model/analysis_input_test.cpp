@@ -1,5 +1,7 @@
 #include "model/analysis_input.h"
 
+#include "model/analysis.h"
+
 #include <string>
 #include <vector>
 
@@ -102,10 +104,43 @@ INSTANTIATE_TEST_SUITE_P(
                   {InputFaultKind::CantileverLengthOutOfRange, InputFaultKind::CantileverLengthOutOfRange},
                   {-1, -2}},
         FaultCase{"CantileverAtTheEndOfTheRange", [](model::DesignModel& m) { m.CantileverLength[1] = 0.001; }, {}, {}},
+        // A point load entered on a 4 m span that was then shortened, and a
+        // load on a right cantilever the member no longer has.
+        FaultCase{"LoadsOffTheirFields",
+                  [](model::DesignModel& m) {
+                    m.LoadCount[1] = 3;
+                    m.LoadTable[1][1] = model::Load{1, model::kPointLoad, 10, 0, 4.5, 0};
+                    m.LoadTable[2][1] = model::Load{2, model::kPointLoad, 10, 0, 4.0, 0};
+                    m.LoadTable[3][1] = model::Load{4, model::kUniformLoad, 5, 0, 0, 0};
+                  },
+                  {InputFaultKind::LoadOffField, InputFaultKind::LoadOffField},
+                  {0, 0}},
         FaultCase{"LoadCases",
                   [](model::DesignModel& m) { m.LoadCaseCount = 3; },
                   {InputFaultKind::LoadCaseCountUndefined},
                   {0}}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+TEST(AnalysisInput, LoadFaultNamesTheLoad) {
+  model::DesignModel m = Valid();
+  m.LoadCount[1] = 2;
+  m.LoadTable[1][1] = model::Load{1, model::kPointLoad, 10, 0, 2, 0};
+  m.LoadTable[2][1] = model::Load{3, model::kPartialLoad, 5, 0, 3, 2};  // 3 m + 2 m on a 4 m span
+  const std::vector<model::InputFault> faults = model::CheckAnalysisInput(m);
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_EQ(faults[0].Load, 2);
+  EXPECT_EQ(model::InputFaultText(faults[0]), "Eine Last liegt nicht auf ihrem Feld!\nLast-Nr. 2");
+}
+
+TEST(AnalysisInput, ResultsBeyondTheRangeOfNumbersAreNotFinite) {
+  model::DesignModel m = Valid();
+  m.StiffnessRatio[1] = m.StiffnessRatio[2] = m.StiffnessRatio[3] = 1;  // as the main window sets J/Jc
+  model::RunAnalysis(m);
+  EXPECT_TRUE(model::AnalysisResultsFinite(m));
+  // 1e308 kN/m over 4 m: the support moments q L^2 / 10 overflow.
+  m.UniformLoad[1] = 1e308;
+  model::RunAnalysis(m);
+  EXPECT_FALSE(model::AnalysisResultsFinite(m));
+}
 
 }  // namespace
