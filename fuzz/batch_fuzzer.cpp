@@ -18,6 +18,7 @@
 #include "cli/batch.h"
 #include "model/design_model.h"
 #include "model/load_checks.h"
+#include "project/project_file.h"
 
 namespace {
 
@@ -79,7 +80,19 @@ LoadSum TotalLoad(const model::DesignModel& m) {
 void CheckBalance(const std::string& input, const json& out) {
   model::DesignModel m;
   cli::InputError error;
-  Require(cli::ReadMember(json::parse(input), m, error), "an accepted member reads again", error.message);
+  // The member as the batch calculator read it: a project file or a plain
+  // member, without the objects that ask for more than the analysis.
+  json member = json::parse(input);
+  for (const char* key : {"Post", "TSection", "Optimise"}) member.erase(key);
+  bool read = false;
+  if (project::IsProjectFile(member)) {
+    project::Project project;
+    read = project::ReadProject(member, project, error, project::MemberCheck::ForAnalysis);
+    m = project.Model;
+  } else {
+    read = cli::ReadMember(member, m, error);
+  }
+  Require(read, "an accepted member reads again", error.message);
   const LoadSum load = TotalLoad(m);
   double reactions = 0;
   double scale = load.magnitude;
