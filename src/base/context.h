@@ -83,7 +83,6 @@ struct Context {
   forms::MessageBoxes& messages;
   forms::DesktopServices& desktop;
   Printing printing;
-  forms::WindowRegistry windows;
 
   // The program's directory (grundw.cfg, dimtra.hlp) and the configuration
   // file actually used (dimtra.cfg beside the program, or in the user's
@@ -100,6 +99,9 @@ struct Context {
   QString settingsPath;
 
   OpenHooks open;
+
+  // Last, so the windows go first: they are built on everything above.
+  forms::WindowRegistry windows;
 };
 
 // Runs a hook when it is set; true when it was.

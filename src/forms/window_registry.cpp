@@ -8,12 +8,16 @@ namespace forms {
 WindowRegistry::WindowRegistry() = default;
 
 WindowRegistry::~WindowRegistry() {
-  auto windows = std::move(windows_);
+  // Also the windows unloaded but not yet destroyed: their deferred deletion
+  // may never come (the event loop has ended), and they must not outlive
+  // what they were built on.
   windows_.clear();
-  for (auto& entry : windows) {
-    if (Window* window = entry.second.data()) {
-      disconnect(window, nullptr, this, nullptr);
-      delete window;
+  auto owned = std::move(owned_);
+  owned_.clear();
+  for (auto& window : owned) {
+    if (window) {
+      disconnect(window.data(), nullptr, this, nullptr);
+      delete window.data();
     }
   }
 }
@@ -28,6 +32,9 @@ Window* WindowRegistry::lookup(std::type_index type) const {
 void WindowRegistry::adopt(std::type_index type, Window* window) {
   Q_ASSERT(window);
   windows_[type] = window;
+  // Forget the windows already destroyed, so the list stays short.
+  std::erase_if(owned_, [](const QPointer<Window>& w) { return w.isNull(); });
+  owned_.emplace_back(window);
   connect(window, &Window::unloaded, this, [this, type, window] {
     const auto it = windows_.find(type);
     if (it != windows_.end() && it->second == window) windows_.erase(it);

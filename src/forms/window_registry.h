@@ -7,7 +7,8 @@
 // The registry owns the windows it loaded. Unloading (registry.unload<T>() or the window's
 // own unload()/close()) runs the window's onUnload(), hides it at once and destroys it later
 // with deleteLater(), so code still running in one of its handlers is safe. Destroying the
-// registry destroys the windows still loaded, without unloading them.
+// registry destroys the windows still loaded, without unloading them, and those unloaded
+// whose deferred deletion has not come yet.
 #pragma once
 
 #include "forms/window.h"
@@ -21,6 +22,7 @@
 #include <typeindex>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace forms {
 
@@ -82,6 +84,8 @@ class WindowRegistry : public QObject {
   void adopt(std::type_index type, Window* window);
 
   std::unordered_map<std::type_index, QPointer<Window>> windows_;
+  // Every window loaded and not yet destroyed, loaded or unloaded.
+  std::vector<QPointer<Window>> owned_;
 };
 
 }  // namespace forms

@@ -105,6 +105,7 @@ class WindowTest : public QObject {
   void registryUnloadFromOwnHandler();
   void registryForgetsWindowClosedByItself();
   void registryDestroysLoadedWindows();
+  void registryDestroysUnloadedWindowsNotYetDeleted();
 };
 
 void WindowTest::titleBarFlags() {
@@ -387,6 +388,21 @@ void WindowTest::registryDestroysLoadedWindows() {
     WindowRegistry registry;
     creep = &registry.get<CreepWindow>();
     creep->showModeless();
+  }
+  QVERIFY(!creep);
+}
+
+// A window unloaded when no event loop runs any more (the program's last
+// "Beenden") must not outlive the registry and what it was built on.
+void WindowTest::registryDestroysUnloadedWindowsNotYetDeleted() {
+  QPointer<CreepWindow> creep;
+  {
+    WindowRegistry registry;
+    creep = &registry.get<CreepWindow>();
+    creep->showModeless();
+    creep->unload();
+    QVERIFY(creep);
+    QVERIFY(!registry.isLoaded<CreepWindow>());
   }
   QVERIFY(!creep);
 }
