@@ -41,6 +41,7 @@
 #include "print/post_print_dialog.h"
 #include "print/print_dialog.h"
 #include "testing/window_tests.h"
+#include "views/diagrams_window.h"
 #include "views/internal_forces_window.h"
 #include "views/support_reactions_window.h"
 
@@ -224,6 +225,12 @@ forms::Window* toCostOptimisation(Run& run) {
   return form;
 }
 
+// "Grafik" of the design results window.
+forms::Window* toDiagrams(Run& run) {
+  press(toDesignResults(run), "Command5");
+  return loaded<windows::Form6>(run.ctx);
+}
+
 // "Drucke" of the design results window.
 forms::Window* toPrintDialog(Run& run) {
   press(toDesignResults(run), "Command11");
@@ -352,6 +359,8 @@ bool leave(Run& run) {
       press(w, "Command1");
     } else if (auto* w = loaded<windows::Form9>(ctx)) {
       press(w, "Command1");
+    } else if (auto* w = loaded<windows::Form6>(ctx)) {
+      press(w, "Command1");
     } else if (auto* w = loaded<windows::Form17>(ctx)) {
       press(w, "Command2");
     } else if (auto* w = loaded<windows::Form7>(ctx)) {
@@ -437,7 +446,8 @@ const std::vector<WindowDriver>& kDrivers() {
        pressing({"Command10", "Command9", "Command2", "Command3", "Command4", "Command6", "Command7", "Command13"})},
       {"BLC T-Profil", toTSection, pressing({"Command3", "Command2", "Command4"})},
       {"monetäre Optimierung", toCostOptimisation, pressing({"Command1"})},
-      {"Drucken", toPrintDialog, pressing({"Command2"})},
+      {"Grafische Auswertung", toDiagrams, pressing({"Command5", "Command3", "Command4", "Command2"})},
+      {"Drucken", toPrintDialog, pressing({"Command2", "Command3", "Command4"})},
       {"Pfosten", toPost, pressing({"Command3", "Command4", "Command5", "Command2", "Command7", "Command6"})},
       {"Pfosten drucken", toPostPrintDialog, pressing({"Command2"})},
       {"LAY", toPanel, pressing({"Command3"})},

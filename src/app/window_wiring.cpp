@@ -6,6 +6,7 @@
 #include "design/t_section_window.h"
 #include "print/post_print_dialog.h"
 #include "print/print_dialog.h"
+#include "views/diagrams_window.h"
 #include "views/internal_forces_window.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@ void connectWindows(windows::Context& ctx) {
   windows::OpenHooks& open = ctx.open;
   open.internalForces = [&ctx] { windows::load<windows::Form13>(ctx).showModeless(); };
   open.designResults = [&ctx] { windows::load<windows::Form2>(ctx).showModeless(); };
+  open.diagrams = [&ctx] { windows::load<windows::Form6>(ctx).showModeless(); };
   open.printDialog = [&ctx] { windows::load<windows::Form9>(ctx).showModeless(); };
   open.tSection = [&ctx] {
     windows::Form7& form = windows::load<windows::Form7>(ctx);

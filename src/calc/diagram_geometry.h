@@ -77,6 +77,7 @@ struct Shape {
   double X2 = 0;
   double Y2 = 0;
   Rgb Colour;
+  friend bool operator==(const Shape&, const Shape&) = default;
 };
 
 // A member longer than this (m) is not drawn: at 0.01 m per sample its

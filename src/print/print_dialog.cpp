@@ -3,6 +3,8 @@
 #include <QFont>
 
 #include "forms/print_target.h"
+#include "print/diagrams_report.h"
+#include "print/internal_forces_report.h"
 #include "print/main_results_report.h"
 
 namespace windows {
@@ -53,15 +55,12 @@ Form9::Form9(Context& ctx) : ctx_(ctx) {
   command1_ =
       forms::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Zurück"), 3600, 4860, 2040, kButtonHeight);
 
-  // The internal forces and diagram pages are not part of the program yet: their
-  // controls keep their places but cannot be used.
-  for (QWidget* control : std::initializer_list<QWidget*>{command3_, command4_, check1_, check2_})
-    control->setEnabled(false);
-
   connect(text1_, &forms::TextBox::changed, this, [this] { storeHeader(text1_, &model::DesignModel::ProjectTitle); });
   connect(text2_, &forms::TextBox::changed, this, [this] { storeHeader(text2_, &model::DesignModel::Remark1); });
   connect(text3_, &forms::TextBox::changed, this, [this] { storeHeader(text3_, &model::DesignModel::Remark2); });
   connect(command2_, &forms::CommandButton::clicked, this, &Form9::printMainResults);
+  connect(command4_, &forms::CommandButton::clicked, this, &Form9::printInternalForces);
+  connect(command3_, &forms::CommandButton::clicked, this, &Form9::printDiagrams);
   connect(command1_, &forms::CommandButton::clicked, this, [this] { unload(); });
 
   centreOnScreen();
@@ -95,6 +94,25 @@ void Form9::printMainResults() {
   // The page shows load case 1, which stays the active one once it is printed; a print
   // run that was cancelled or failed leaves everything as it was.
   if (ctx_.printing.target.print(page, reports::kMainResultsName, ctx_.messages) == forms::print::PrintOutcome::Printed)
+    ctx_.model.ActiveLoadCase = 1;
+}
+
+void Form9::printInternalForces() {
+  // The page shows only results of the analysis, which the values of the design results
+  // window do not change: it needs no confirmed table.
+  const forms::print::Document page = reports::InternalForcesReport(
+      ctx_.model, ctx_.printing.metrics, check1_->isChecked(), check2_->isChecked(), ctx_.printing.clock.now());
+  if (ctx_.printing.target.print(page, reports::kInternalForcesName, ctx_.messages) !=
+      forms::print::PrintOutcome::Printed)
+    return;
+  ctx_.model.ActiveLoadCase = 1;
+  unload();
+}
+
+void Form9::printDiagrams() {
+  const forms::print::Document page =
+      reports::DiagramsReport(ctx_.model, ctx_.printing.metrics, ctx_.printing.clock.now());
+  if (ctx_.printing.target.print(page, reports::kDiagramsName, ctx_.messages) == forms::print::PrintOutcome::Printed)
     ctx_.model.ActiveLoadCase = 1;
 }
 

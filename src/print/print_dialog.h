@@ -1,8 +1,10 @@
 // The print dialog of the beam "Drucken": the three header lines of every beam report
 // (the model's ProjectTitle, Remark1 and Remark2, stored as they are typed) and the
 // buttons that print the main results ("Hauptresultate"), the internal forces
-// ("Schnittkräfte") and the diagrams ("Grafik"). It stays open after printing; "Zurück"
-// unloads it.
+// ("Schnittkräfte", with the check boxes "Anzeige Querkraft" and "Anzeige Momente",
+// both checked whenever the dialog is loaded) and the diagrams ("Grafik"). Every page
+// shows load case 1, which is the active one once a page is printed. The dialog stays
+// open after printing, except after the internal forces; "Zurück" unloads it.
 #pragma once
 
 #include "base/context.h"
@@ -25,6 +27,11 @@ class Form9 : public forms::Window {
  private:
   void storeHeader(forms::TextBox* box, std::string model::DesignModel::*field);
   void printMainResults();
+  // "Schnittkräfte": the internal forces page with the curves the check boxes choose;
+  // the dialog is unloaded once it is printed.
+  void printInternalForces();
+  // "Grafik": the diagrams page; the dialog stays open.
+  void printDiagrams();
 
   Context& ctx_;
   bool filling_ = false;  // the boxes are being filled from the model

@@ -84,6 +84,10 @@ class PrintDialogTest : public QObject {
   void failedPrintKeepsEverything();
   void valuesEditedSinceTheTableAreNotPrinted();
   void backUnloadsTheDialog();
+  void internalForcesWithTheChosenCurvesCloseTheDialog();
+  void checkBoxesStartCheckedEachTimeTheDialogOpens();
+  void internalForcesCancelledKeepTheDialog();
+  void diagramsKeepTheDialogOpen();
 };
 
 void PrintDialogTest::controlsAndHeaderLines() {
@@ -104,9 +108,8 @@ void PrintDialogTest::controlsAndHeaderLines() {
   QCOMPARE(child<QAbstractButton>(dialog, "Command3")->text(), QStringLiteral("Grafik"));
   QCOMPARE(child<QAbstractButton>(dialog, "Command4")->text(), QStringLiteral("Schnittkräfte"));
   QCOMPARE(child<QAbstractButton>(dialog, "Command1")->text(), QStringLiteral("Zurück"));
-  // The internal forces and diagram pages are still to come: visible, not usable.
-  for (const char* name : {"Command3", "Command4", "Check1", "Check2"})
-    QVERIFY2(!child<QWidget>(dialog, QString::fromLatin1(name))->isEnabled(), name);
+  for (const char* name : {"Command2", "Command3", "Command4", "Check1", "Check2"})
+    QVERIFY2(child<QWidget>(dialog, QString::fromLatin1(name))->isEnabled(), name);
   QVERIFY(child<QAbstractButton>(dialog, "Check1")->isChecked());
   QVERIFY(child<QAbstractButton>(dialog, "Check2")->isChecked());
 
@@ -217,6 +220,103 @@ void PrintDialogTest::backUnloadsTheDialog() {
   // The next "Drucke" loads it again.
   Env::click(loaded<Form2>(env.ctx), "Command11");
   QVERIFY(loaded<Form9>(env.ctx) != nullptr);
+}
+
+void PrintDialogTest::internalForcesWithTheChosenCurvesCloseTheDialog() {
+  Env env;
+  Form9* dialog = env.printDialog();
+  QVERIFY(dialog != nullptr);
+  env.m.ActiveLoadCase = 2;      // as "Lastfall 2" leaves it
+  Env::click(dialog, "Check1");  // no shear curve
+  QVERIFY(!child<QAbstractButton>(dialog, "Check1")->isChecked());
+  Env::click(dialog, "Command4");
+
+  QCOMPARE(env.messages.count(), 0);
+  QCOMPARE(env.printer.reportNames(), QStringList{QStringLiteral("Schnittkräfte")});
+  const forms::print::Page& page = env.printer.last().page(0);
+  QCOMPARE(page.textLines().first(), QStringLiteral("Schnittkräfte und Auflagerreaktionen"));
+  QVERIFY(page.textLines().contains(QStringLiteral("Objekt:  Neubau Halle Nord")));
+  // 5 m under 10 kN/m: M = 10 x 25 / 8 = 31.25 kNm, R = 25 kN.
+  QVERIFY(page.textLines().contains(QStringLiteral("Max. Moment (kNm) 31.25")));
+  QVERIFY(page.textLines().contains(QStringLiteral("Reaktion (kN) 25.00 25.00")));
+  int blue = 0, green = 0;
+  for (const forms::print::PrintedLine& line : page.lines()) {
+    blue += line.colour == QColor(0, 0, 255) ? 1 : 0;
+    green += line.colour == QColor(0, 255, 0) ? 1 : 0;
+  }
+  QCOMPARE(blue, 0);
+  QCOMPARE(green, 500);  // 5 m in steps of 0.01 m
+  // Load case 1 is the active one; the dialog has closed itself.
+  QCOMPARE(env.m.ActiveLoadCase, 1);
+  QVERIFY(dialog->isUnloaded());
+  QCOMPARE(loaded<Form9>(env.ctx), nullptr);
+}
+
+void PrintDialogTest::checkBoxesStartCheckedEachTimeTheDialogOpens() {
+  Env env;
+  Form9* dialog = env.printDialog();
+  QVERIFY(dialog != nullptr);
+  Env::click(dialog, "Check1");
+  Env::click(dialog, "Check2");
+  // Open again while loaded: the choices stay.
+  Env::click(loaded<Form2>(env.ctx), "Command11");
+  QCOMPARE(loaded<Form9>(env.ctx), dialog);
+  QVERIFY(!child<QAbstractButton>(dialog, "Check1")->isChecked());
+  QVERIFY(!child<QAbstractButton>(dialog, "Check2")->isChecked());
+  // Left with "Zurück" and opened anew: both checked.
+  Env::click(dialog, "Command1");
+  wintest::destroyUnloaded();
+  Env::click(loaded<Form2>(env.ctx), "Command11");
+  dialog = loaded<Form9>(env.ctx);
+  QVERIFY(dialog != nullptr);
+  QVERIFY(child<QAbstractButton>(dialog, "Check1")->isChecked());
+  QVERIFY(child<QAbstractButton>(dialog, "Check2")->isChecked());
+  // With both cleared the page shows the member and its supports only.
+  Env::click(dialog, "Check1");
+  Env::click(dialog, "Check2");
+  Env::click(dialog, "Command4");
+  QCOMPARE(env.printer.count(), 1);
+  const forms::print::Page& page = env.printer.last().page(0);
+  QCOMPARE(page.boxes().size(), std::size_t{3});  // the member, two supports
+  QCOMPARE(page.lines().size(), std::size_t{1});  // the footer's rule
+}
+
+void PrintDialogTest::internalForcesCancelledKeepTheDialog() {
+  Env env;
+  Form9* dialog = env.printDialog();
+  QVERIFY(dialog != nullptr);
+  env.m.ActiveLoadCase = 2;
+  env.printer.setAnswer(forms::print::PrintOutcome::Cancelled);
+  Env::click(dialog, "Command4");
+  QCOMPARE(env.printer.runs(), 1);
+  QCOMPARE(env.printer.count(), 0);
+  QCOMPARE(env.m.ActiveLoadCase, 2);
+  QVERIFY(!dialog->isUnloaded());
+  QVERIFY(dialog->isVisible());
+}
+
+void PrintDialogTest::diagramsKeepTheDialogOpen() {
+  Env env;
+  Form9* dialog = env.printDialog();
+  QVERIFY(dialog != nullptr);
+  env.m.ActiveLoadCase = 2;
+  Env::click(dialog, "Command3");
+  QCOMPARE(env.messages.count(), 0);
+  QCOMPARE(env.printer.reportNames(), QStringList{QStringLiteral("Grafik")});
+  const forms::print::Page& page = env.printer.last().page(0);
+  QCOMPARE(page.textLines().first(), QStringLiteral("Grafische Anzeige"));
+  // 5 m under 10 kN/m: k = 9080 / 5 = 1816, R = 25 kN under the supports at 680 and 9760.
+  const forms::print::PrintedText* q = page.findText(QStringLiteral("q = 10.00 kN/m1"));
+  QVERIFY(q != nullptr);
+  QCOMPARE(q->x, 9850.0);
+  QCOMPARE(q->y, 4250.0);
+  const forms::print::PrintedText* reaction = page.findText(QStringLiteral("25.00"));
+  QVERIFY(reaction != nullptr);
+  QCOMPARE(reaction->x, 530.0);
+  QCOMPARE(reaction->y, 4550.0);
+  QCOMPARE(env.m.ActiveLoadCase, 1);
+  QVERIFY(dialog->isVisible());
+  QCOMPARE(loaded<Form9>(env.ctx), dialog);
 }
 
 QTEST_MAIN(PrintDialogTest)

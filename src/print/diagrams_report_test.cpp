@@ -1,0 +1,348 @@
+// The diagrams page as the page model holds it, and as pdftotext (Debian poppler-utils)
+// reads it from the PDF. Beam values from the standard tables: simple span under q,
+// R = qL/2, M = qL²/8 at mid-span, DEJ = 5qL⁴/384; a cantilever a under q, root moment
+// -qa²/2.
+#include "print/diagrams_report.h"
+
+#include <QColor>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "forms/print_renderer.h"
+#include "forms/report_frame.h"
+#include "print/report_test_members.h"
+
+using forms::print::Document;
+using forms::print::FixedFontMetrics;
+using forms::print::Page;
+using forms::print::PrintedBox;
+using forms::print::PrintedLine;
+using forms::print::PrintedText;
+using reports::testing::Member;
+
+namespace {
+
+const QDateTime kPrintTime(QDate(2026, 12, 13), QTime(10, 30));
+
+constexpr double kLine8 = 2355.0 / 2048.0 * 160.0;   // line height at 8 points, fixed metrics
+constexpr double kColumn8 = 904.0 / 2048.0 * 160.0;  // tab column at 8 points
+constexpr double kTwips = 1e-6;                      // positions computed the same way
+
+const QColor kBlue(0, 0, 255);
+const QColor kGreen(0, 255, 0);
+const QColor kMagenta(255, 0, 150);
+
+Document page(const model::DesignModel& m) {
+  static const FixedFontMetrics metrics;
+  return reports::DiagramsReport(m, metrics, kPrintTime);
+}
+
+std::vector<PrintedLine> linesIn(const Page& p, const QColor& colour) {
+  std::vector<PrintedLine> out;
+  for (const PrintedLine& l : p.lines())
+    if (l.colour == colour) out.push_back(l);
+  return out;
+}
+
+std::pair<double, double> yRange(const std::vector<PrintedLine>& lines) {
+  double top = std::numeric_limits<double>::infinity();
+  double bottom = -top;
+  for (const PrintedLine& l : lines) {
+    top = std::min({top, l.y1, l.y2});
+    bottom = std::max({bottom, l.y1, l.y2});
+  }
+  return {top, bottom};
+}
+
+// The text printed at (x, y), or "<none>".
+QString textAt(const Page& p, double x, double y) {
+  for (const PrintedText& t : p.texts())
+    if (std::abs(t.x - x) < kTwips && std::abs(t.y - y) < kTwips) return t.text;
+  return QStringLiteral("<none>");
+}
+
+// A single span of 9.08 m under 3 kN/m: k = 9080 / 9.08 = 1000 twips per m.
+Member span908() {
+  Member b({9.08}, 3.0);
+  b.Run();
+  return b;
+}
+
+}  // namespace
+
+class DiagramsReportTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void headerAndTextSize();
+  void loadsDrawingOfASingleSpan();
+  void dimensionLine();
+  void shearDrawing();
+  void momentDrawing();
+  void individualLoads();
+  void rightCantileverMomentsWithTwoDecimals();
+  void kilogramMode();
+  void twoLoadCasesPrintLoadCase1();
+  void footer();
+  void laterReportStartsOnANewPage();
+  void pdfOfTheWholePage();
+};
+
+void DiagramsReportTest::headerAndTextSize() {
+  const Document doc = page(span908().m);
+  QCOMPARE(doc.pageCount(), 1);
+  const Page& p = doc.page(0);
+  const QStringList lines = p.textLines();
+  QCOMPARE(lines.mid(0, 4),
+           (QStringList{QStringLiteral("Grafische Anzeige"), QStringLiteral("Objekt:  Neubau Halle Nord"),
+                        QStringLiteral("Pos. 12 Deckenbalken"), QStringLiteral("Variante 2")}));
+  const std::vector<PrintedText> texts = p.texts();
+  QCOMPARE(texts[0].font.size, 18.0);
+  QVERIFY(texts[0].font.bold);
+  QCOMPARE(texts[0].column, 3);
+  QCOMPARE(texts[1].font.size, 10.0);
+  QCOMPARE(texts[1].column, 5);
+  // Everything after the header at size 8.
+  for (std::size_t i = 5; i < texts.size(); ++i) QCOMPARE(texts[i].font.size, 8.0);
+}
+
+void DiagramsReportTest::loadsDrawingOfASingleSpan() {
+  const Document doc = page(span908().m);
+  const Page& p = doc.page(0);
+  // The member, the supports at x 680 and 9760 (20 wide, centred), the uniform load
+  // over all spans.
+  const std::vector<PrintedBox> boxes = p.boxes();
+  QVERIFY(boxes.size() >= 4);
+  QCOMPARE(boxes[0].rect(), QRectF(QPointF(680, 4380), QPointF(9760, 4400)));
+  QCOMPARE(boxes[1].rect(), QRectF(QPointF(670, 4400), QPointF(690, 4500)));
+  QCOMPARE(boxes[2].rect(), QRectF(QPointF(9750, 4400), QPointF(9770, 4500)));
+  QCOMPARE(boxes[3].rect(), QRectF(QPointF(680, 4250), QPointF(9760, 4330)));
+  QCOMPARE(boxes[3].colour, kMagenta);
+  QCOMPARE(textAt(p, 9850, 4250), QStringLiteral("q = 3.00 kN/m1"));
+  // R = 3 × 9.08 / 2 = 13.62 kN under each support, 150 twips left of it; moments 0.
+  QCOMPARE(textAt(p, 530, 4550), QStringLiteral("13.62"));
+  QCOMPARE(textAt(p, 9610, 4550), QStringLiteral("13.62"));
+  QCOMPARE(textAt(p, 530, 4750), QStringLiteral("0.00"));
+  QCOMPARE(textAt(p, 9610, 4750), QStringLiteral("0.00"));
+  QCOMPARE(textAt(p, 10000, 4550), QStringLiteral("Reaktion"));
+  QCOMPARE(textAt(p, 10000, 4750), QStringLiteral("Stützmom"));
+}
+
+void DiagramsReportTest::dimensionLine() {
+  const Document doc = page(span908().m);
+  const Page& p = doc.page(0);
+  std::vector<PrintedLine> black;
+  for (const PrintedLine& l : p.lines())
+    if (l.colour == QColor(Qt::black) && l.y1 < 3500) black.push_back(l);
+  // The line, and a tick and a slash at x 680, at both supports and at x 9760.
+  QCOMPARE(black.size(), std::size_t{1 + 4 * 2});
+  QCOMPARE(black[0], (PrintedLine{680, 2900, 9760, 2900, Qt::black, 10}));
+  QCOMPARE(black[1], (PrintedLine{680, 2700, 680, 3100, Qt::black, 10}));
+  QCOMPARE(black[2], (PrintedLine{730, 2800, 630, 3000, Qt::black, 10}));
+  QCOMPARE(black[8], (PrintedLine{9810, 2800, 9710, 3000, Qt::black, 10}));
+  // The span's length at its centre (680 + 9760) / 2 = 5220 less 280.
+  QCOMPARE(textAt(p, 4940, 3000), QStringLiteral("9.08"));
+}
+
+void DiagramsReportTest::shearDrawing() {
+  const Document doc = page(span908().m);
+  const Page& p = doc.page(0);
+  const std::vector<PrintedBox> boxes = p.boxes();
+  QVERIFY(std::any_of(boxes.begin(), boxes.end(),
+                      [](const PrintedBox& b) { return b.rect() == QRectF(QPointF(680, 7380), QPointF(9760, 7400)); }));
+  QVERIFY(std::any_of(boxes.begin(), boxes.end(), [](const PrintedBox& b) {
+    return b.rect() == QRectF(QPointF(9750, 7400), QPointF(9770, 7500));
+  }));
+  // V = ±13.62 kN at the supports, 1200 twips from the axis at y 7390; the curve closed
+  // by vertical lines at x 680 and 9760; 908 samples of 0.01 m.
+  const std::vector<PrintedLine> shear = linesIn(p, kBlue);
+  QCOMPARE(shear.size(), std::size_t{908 + 2});
+  QCOMPARE(shear.front().x1, 680.0);
+  QVERIFY(std::abs(shear.front().y1 - (7390 + 1200)) < kTwips);
+  QVERIFY(std::abs(yRange(shear).first - (7390 - 1200)) < kTwips);
+  const PrintedLine& left = shear[shear.size() - 2];
+  QCOMPARE(left.x1, 680.0);
+  QCOMPARE(left.x2, 680.0);
+  QCOMPARE(left.y1, 7390.0);
+  QVERIFY(std::abs(left.y2 - 8590) < kTwips);
+  QCOMPARE(shear.back().x1, 9760.0);
+  QCOMPARE(shear.back().y2, 7390.0);
+  // Shear left of a support 380 twips left of it at y 7550, right of it 100 left at 7750.
+  QCOMPARE(textAt(p, 300, 7550), QStringLiteral("0.00"));
+  QCOMPARE(textAt(p, 580, 7750), QStringLiteral("13.62"));
+  QCOMPARE(textAt(p, 9380, 7550), QStringLiteral("-13.62"));
+  QCOMPARE(textAt(p, 9660, 7750), QStringLiteral("0.00"));
+  QCOMPARE(textAt(p, 10000, 7550), QStringLiteral(" Querkraft Li"));
+  QCOMPARE(textAt(p, 10000, 7750), QStringLiteral(" Querkraft Re"));
+}
+
+void DiagramsReportTest::momentDrawing() {
+  const Document doc = page(span908().m);
+  const Page& p = doc.page(0);
+  // M = 3 × 9.08² / 8 = 30.92 kNm at 4.54 m, 1200 twips below the axis at y 10390.
+  const std::vector<PrintedLine> moment = linesIn(p, kGreen);
+  QCOMPARE(moment.size(), std::size_t{908});
+  QVERIFY(std::abs(yRange(moment).second - (10390 + 1200)) < kTwips);
+  QVERIFY(std::abs(yRange(moment).first - 10390) < kTwips);
+  // At the span's centre less 320: 5220 - 320 = 4900. DEJ = 5 × 3 × 9.08⁴ / 384 = 265.524.
+  QCOMPARE(textAt(p, 4900, 10550), QStringLiteral("30.9  4.54"));
+  QVERIFY(textAt(p, 4900, 10130).startsWith(QStringLiteral("0.0  ")));
+  QCOMPARE(textAt(p, 4900, 11500), QStringLiteral("265.524"));
+  QCOMPARE(textAt(p, 10000, 10130), QStringLiteral("Mmin/Lage"));
+  QCOMPARE(textAt(p, 10000, 10550), QStringLiteral("Mmax/Lage"));
+  QCOMPARE(textAt(p, 10000, 11500), QStringLiteral("DEJ"));
+}
+
+void DiagramsReportTest::individualLoads() {
+  // 9.08 m (k = 1000): a point load at 2 m, a partial load from 3 m over 1.5 m and a
+  // trapezoid of 2 and 4 kN/m, mean 3: heights 300 × 2 / 3 = 200 and 400 twips.
+  Member b({9.08});
+  b.Add(1, model::kPointLoad, 5, 0, 2.0)
+      .Add(1, model::kPartialLoad, 2, 0, 3.0, 1.5)
+      .Add(1, model::kTrapezoidalLoad, 2, 4)
+      .Run();
+  const Document doc = page(b.m);
+  const Page& p = doc.page(0);
+  const QColor red(255, 0, 0);
+  const std::vector<PrintedLine> lines = linesIn(p, red);
+  QCOMPARE(lines.size(), std::size_t{1 + 4});
+  QCOMPARE(lines[0], (PrintedLine{2680, 4200, 2680, 3600, red, 10}));
+  QCOMPARE(lines[1], (PrintedLine{680, 4200, 680, 4000, red, 10}));
+  QCOMPARE(lines[2], (PrintedLine{9760, 4200, 9760, 3800, red, 10}));
+  QCOMPARE(lines[3], (PrintedLine{680, 4000, 9760, 3800, red, 10}));
+  QCOMPARE(lines[4], (PrintedLine{680, 4200, 9760, 4200, red, 10}));
+  std::vector<PrintedBox> redBoxes;
+  for (const PrintedBox& box : p.boxes())
+    if (box.colour == red) redBoxes.push_back(box);
+  QCOMPARE(redBoxes.size(), std::size_t{1});
+  QCOMPARE(redBoxes[0].rect(), QRectF(QPointF(3680, 4120), QPointF(5180, 4200)));
+  // No uniform load over all spans: no magenta box, no "q =".
+  const std::vector<PrintedText> texts = p.texts();
+  QVERIFY(std::none_of(texts.begin(), texts.end(),
+                       [](const PrintedText& t) { return t.text.startsWith(QStringLiteral("q =")); }));
+}
+
+void DiagramsReportTest::rightCantileverMomentsWithTwoDecimals() {
+  // Cantilevers of 1 m at both ends of a 4 m span under 2 kN/m: root moments
+  // -2 × 1² / 2 = -1 kNm, mid-span 2 × 4² / 8 - 1 = 3 kNm. k = 9080 / 6 = 1513.33:
+  // the fields' centres less 320 lie at 1116.67, 4900 and 8683.33.
+  Member b({4.0}, 2.0);
+  b.Cantilevers(1.0, 1.0).Run();
+  const Document doc = page(b.m);
+  const Page& p = doc.page(0);
+  const double k = 9080.0 / 6.0;
+  const double leftCentre = 680 + 0.5 * k;
+  const double rightCentre = 680 + 5.5 * k;
+  // The smallest moment of the left cantilever at its root, 1 m from its free end; of the
+  // right one at its root, 0 m from its support.
+  QCOMPARE(textAt(p, leftCentre - 320, 10130), QStringLiteral("-1.0  1.00"));
+  QCOMPARE(textAt(p, rightCentre - 320, 10130), QStringLiteral("-1.00  0.00"));
+  QCOMPARE(textAt(p, 4900, 10550), QStringLiteral("3.0  2.00"));
+  QVERIFY(textAt(p, 4900, 10130).startsWith(QStringLiteral("-1.0  ")));
+  QVERIFY(textAt(p, rightCentre - 320, 10550).startsWith(QStringLiteral("0.00  ")));
+  QVERIFY(textAt(p, leftCentre - 320, 10550).startsWith(QStringLiteral("0.0  ")));
+  // The lengths above the dimension line, the right cantilever's 250 left of its centre.
+  QCOMPARE(textAt(p, leftCentre - 280, 3000), QStringLiteral("1.00"));
+  QCOMPARE(textAt(p, rightCentre - 250, 3000), QStringLiteral("1.00"));
+  // The support moment under the first support, at 680 + k, is the root moment.
+  QCOMPARE(textAt(p, 680 + k - 150, 4750), QStringLiteral("-1.00"));
+}
+
+void DiagramsReportTest::kilogramMode() {
+  // The uniform load in kg (1 kg = 0.01 kN: 3 kN/m = 300 kg/m); reactions in kN all the same.
+  Member b = span908();
+  b.m.UnitFactor = model::kUnitFactorKilogram;
+  const Document doc = page(b.m);
+  const Page& p = doc.page(0);
+  QCOMPARE(textAt(p, 9850, 4250), QStringLiteral("q = 300.00 kg/m1"));
+  QCOMPARE(textAt(p, 530, 4550), QStringLiteral("13.62"));
+  QCOMPARE(textAt(p, 580, 7750), QStringLiteral("13.62"));
+  QCOMPARE(textAt(p, 4900, 10550), QStringLiteral("30.9  4.54"));
+}
+
+void DiagramsReportTest::twoLoadCasesPrintLoadCase1() {
+  // Load case 1: 3 kN/m; load case 2: 6 kN/m with a point load, analysed last and active.
+  Member b = span908();
+  b.m.LoadCaseCount = 2;
+  b.m.ActiveLoadCase = 2;
+  b.m.UniformLoad[2] = 6.0;
+  b.Add(1, model::kPointLoad, 10.0, 0, 2.0).Run();
+  const model::DesignModel before = b.m;
+  const Document doc = page(b.m);
+  const Page& p = doc.page(0);
+  QCOMPARE(textAt(p, 9850, 4250), QStringLiteral("q = 3.00 kN/m1"));
+  QCOMPARE(textAt(p, 530, 4550), QStringLiteral("13.62"));
+  QCOMPARE(textAt(p, 4900, 10550), QStringLiteral("30.9  4.54"));
+  QVERIFY(linesIn(p, QColor(255, 0, 0)).empty());  // the point load is load case 2's
+  // The curves of load case 1: symmetric, ±1200 twips at the supports.
+  const std::vector<PrintedLine> shear = linesIn(p, kBlue);
+  QVERIFY(std::abs(shear.front().y1 - 8590) < kTwips);
+  QCOMPARE(b.m.ActiveLoadCase, 2);
+  QCOMPARE(b.m.SupportReaction, before.SupportReaction);
+}
+
+void DiagramsReportTest::footer() {
+  const Document doc = page(span908().m);
+  const Page& p = doc.page(0);
+  const PrintedText* disclaimer = p.findText(forms::print::kDisclaimer);
+  const PrintedText* date = p.findText(QStringLiteral("13.12.26 10:30"));
+  QVERIFY(disclaimer && date);
+  QCOMPARE(disclaimer->column, 7);
+  QVERIFY(std::abs(disclaimer->y - (14000 + 2 * kLine8)) < kTwips);
+  QCOMPARE(date->column, 110);
+  QVERIFY(std::abs(date->x - 110 * kColumn8) < kTwips);
+  QVERIFY(std::abs(date->y - (disclaimer->y + kLine8)) < kTwips);
+  QVERIFY(date->y + kLine8 < forms::print::kPageHeight);
+}
+
+void DiagramsReportTest::laterReportStartsOnANewPage() {
+  const FixedFontMetrics metrics;
+  Document doc(metrics);
+  const Member b = span908();
+  reports::WriteDiagramsReport(doc, b.m, kPrintTime);
+  reports::WriteDiagramsReport(doc, b.m, kPrintTime);
+  QCOMPARE(doc.pageCount(), 2);
+  QCOMPARE(doc.page(1).textLines(), doc.page(0).textLines());
+  QCOMPARE(doc.page(1).lines(), doc.page(0).lines());
+}
+
+void DiagramsReportTest::pdfOfTheWholePage() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("grafik.pdf"));
+  if (!forms::print::LiberationSansMetrics::isInstalled()) QFAIL("Liberation Sans (fonts-liberation2) is missing");
+  const forms::print::LiberationSansMetrics metrics;
+  // 9.08 m under 3 kN/m with a right cantilever of 1 m.
+  Member b({9.08}, 3.0);
+  b.Cantilevers(0, 1.0).Run();
+  const Document doc = reports::DiagramsReport(b.m, metrics, kPrintTime);
+  QVERIFY(forms::print::writePdf(doc, path, QStringLiteral("Dimtra Grafik")));
+  if (const QString grab = qEnvironmentVariable("DIMTRA_GRAB_DIR"); !grab.isEmpty())
+    QFile::copy(path, grab + QStringLiteral("/grafik.pdf"));
+
+  QProcess process;
+  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")});
+  QVERIFY2(process.waitForFinished(30000) && process.exitCode() == 0,
+           "pdftotext failed (Debian package poppler-utils)");
+  // Blanks as pdftotext reads them: one between words.
+  const QString text = QString::fromUtf8(process.readAllStandardOutput()).simplified();
+  // Every text of the page is in the PDF: the header, the values under the supports and
+  // in the fields, the captions and the footer.
+  for (const PrintedText& t : doc.page(0).texts())
+    QVERIFY2(text.contains(t.text.simplified()), qPrintable(t.text + QStringLiteral("\n---\n") + text));
+  QVERIFY(text.contains(QStringLiteral("Grafische Anzeige")));
+  QVERIFY(text.contains(QStringLiteral("q = 3.00 kN/m1")));
+  // Cantilever of 1 m under 3 kN/m: root moment -1.50 kNm, with two decimals.
+  QVERIFY(text.contains(QStringLiteral("-1.50 0.00")));
+  QVERIFY(text.contains(forms::print::kDisclaimer));
+  QVERIFY(text.contains(QStringLiteral("13.12.26 10:30")));
+}
+
+QTEST_MAIN(DiagramsReportTest)
+#include "diagrams_report_test.moc"

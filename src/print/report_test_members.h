@@ -1,0 +1,55 @@
+// Members for the tests of the printed pages: load case 1 built up in a few lines and
+// analysed as the main window's "Weiter" analyses it.
+#pragma once
+
+#include <initializer_list>
+
+#include "model/analysis.h"
+#include "model/design_model.h"
+
+namespace reports::testing {
+
+struct Member {
+  model::DesignModel m = model::StartModel();
+
+  explicit Member(std::initializer_list<double> spans, double uniformLoad = 0) {
+    m.MemberKind = "T";
+    m.LoadCaseCount = 1;
+    m.ActiveLoadCase = 1;
+    m.SpanCount = static_cast<int>(spans.size());
+    int i = 1;
+    for (double L : spans) {
+      m.SpanLength[i] = L;
+      m.StiffnessRatio[i] = 1;
+      ++i;
+    }
+    m.UniformLoad[1] = uniformLoad;
+    m.ProjectTitle = "Neubau Halle Nord";
+    m.Remark1 = "Pos. 12 Deckenbalken";
+    m.Remark2 = "Variante 2";
+  }
+  Member& Cantilevers(double left, double right) {
+    m.CantileverLength[1] = left;
+    m.CantileverLength[2] = right;
+    if (left > 0) m.LeftEnd = model::kCantilever;
+    if (right > 0) m.RightEnd = model::kCantilever;
+    return *this;
+  }
+  Member& Ends(int left, int right) {
+    m.LeftEnd = left;
+    m.RightEnd = right;
+    return *this;
+  }
+  Member& Add(int span, int type, double v1, double v2 = 0, double a = 0, double c = 0) {
+    const int row = ++m.LoadCount[m.ActiveLoadCase];
+    m.LoadTable[row][m.ActiveLoadCase] = model::Load{span, type, v1, v2, a, c};
+    return *this;
+  }
+  Member& Run() {
+    model::ClearCantileverResults(m);
+    model::RunAnalysis(m);
+    return *this;
+  }
+};
+
+}  // namespace reports::testing

@@ -1,0 +1,178 @@
+#include "views/diagrams_window.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QLineF>
+
+#include <utility>
+
+namespace windows {
+
+namespace {
+
+// The member bar, orange.
+const QColor kBarColour(255, 128, 0);
+constexpr int kBarLeft = 480;
+constexpr int kBarTop = 3900;
+constexpr int kBarWidth = 6500;
+constexpr int kBarHeight = 80;
+
+// The list at the top left. Its rows are columns of blanks and numbers, so it is set in
+// a fixed-pitch font and wide enough for a row of the shear list (35 characters).
+constexpr int kListLeft = 360;
+constexpr int kListTop = 360;
+constexpr int kListWidth = 3900;
+constexpr int kListHeight = 1230;
+
+// The legend at the top right.
+constexpr int kLegendLeft = 5520;
+constexpr int kLegendWidth = 1560;
+constexpr int kLegendHeight = 330;
+
+// The buttons along the bottom, left to right.
+constexpr int kButtonTop = 5460;
+constexpr int kButtonLeft = 240;
+constexpr int kButtonStep = 1380;
+constexpr int kButtonWidth = 1260;
+constexpr int kButtonHeight = 375;
+
+QColor colour(calc::Rgb c) { return QColor(c.Red, c.Green, c.Blue); }
+
+forms::Label* legendLabel(QWidget* parent, const QString& name, const QString& caption, const QColor& textColour,
+                          int top) {
+  forms::Label* label = forms::makeLabel(parent, name, caption, kLegendLeft, top, kLegendWidth, kLegendHeight);
+  QFont arial(QStringLiteral("Arial"));
+  arial.setStyleHint(QFont::SansSerif);
+  arial.setPointSize(12);
+  arial.setBold(true);
+  label->setFont(arial);
+  label->setForegroundColor(textColour);
+  label->setVisible(false);
+  return label;
+}
+
+}  // namespace
+
+Form6::Form6(Context& ctx) : ctx_(ctx) {
+  setCaption(QStringLiteral("Grafische Auswertung"));
+  setFixedSizeTwips(kWidth, kHeight);
+
+  // Bottom to top: the bar, the drawings over it, the controls over those.
+  auto* bar = new forms::Shape(this, QStringLiteral("Shape1"));
+  bar->setBorderColor(kBarColour);
+  bar->setFillColor(kBarColour);
+  forms::place(bar, kBarLeft, kBarTop, kBarWidth, kBarHeight);
+  canvas_ = new forms::DrawingCanvas(this, QStringLiteral("Canvas"));
+  forms::place(canvas_, 0, 0, kWidth, kHeight);
+
+  list1_ = new forms::ListBox(this, QStringLiteral("List1"));
+  forms::place(list1_, kListLeft, kListTop, kListWidth, kListHeight);
+  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  fixed.setPointSize(8);
+  list1_->setFont(fixed);
+  list1_->setVisible(false);
+
+  label3_ = forms::makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Lage von M=0 vom linken Auflager"),
+                             kListLeft, 105, kListWidth, 240);
+  QFont small(QStringLiteral("Arial"));
+  small.setStyleHint(QFont::SansSerif);
+  small.setPointSizeF(8.25);
+  label3_->setFont(small);
+  label3_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  label3_->setVisible(false);
+
+  label4_ = legendLabel(this, QStringLiteral("Label4"), QStringLiteral("Lasten"), QColor(255, 0, 255), 360);
+  label1_ = legendLabel(this, QStringLiteral("Label1"), QStringLiteral("Querkraft"), QColor(0, 0, 255), 720);
+  label2_ = legendLabel(this, QStringLiteral("Label2"), QStringLiteral("Momente"), QColor(0, 255, 0), 1080);
+
+  const auto button = [this](const char* name, const char* caption, int index) {
+    return forms::makeButton(this, QString::fromLatin1(name), QString::fromUtf8(caption),
+                             kButtonLeft + index * kButtonStep, kButtonTop, kButtonWidth, kButtonHeight);
+  };
+  auto* command5 = button("Command5", "Lasten", 0);
+  auto* command3 = button("Command3", "Querkraft", 1);
+  auto* command4 = button("Command4", "Momente", 2);
+  auto* command2 = button("Command2", "Lösche", 3);
+  auto* command1 = button("Command1", "Zurück", 4);
+  connect(command5, &forms::CommandButton::clicked, this, &Form6::drawLoads);
+  connect(command3, &forms::CommandButton::clicked, this, &Form6::drawShear);
+  connect(command4, &forms::CommandButton::clicked, this, &Form6::drawMoments);
+  connect(command2, &forms::CommandButton::clicked, this, &Form6::clearDrawings);
+  connect(command1, &forms::CommandButton::clicked, this, [this] { unload(); });
+
+  centreOnScreen();
+}
+
+void Form6::onActivate() { drawSupportMarks(); }
+
+void Form6::draw(const std::vector<calc::Shape>& shapes) {
+  // Lines of one colour go to the canvas together: a curve is thousands of segments.
+  std::vector<QLineF> run;
+  calc::Rgb runColour;
+  const auto flush = [&] {
+    if (!run.empty()) canvas_->drawLines(run, colour(runColour));
+    run.clear();
+  };
+  for (const calc::Shape& s : shapes) {
+    if (s.Kind == calc::ShapeKind::Line) {
+      if (!run.empty() && !(s.Colour == runColour)) flush();
+      runColour = s.Colour;
+      run.emplace_back(s.X1, s.Y1, s.X2, s.Y2);
+    } else {
+      flush();
+      canvas_->drawBox({s.X1, s.Y1}, {s.X2, s.Y2}, colour(s.Colour), forms::DrawingCanvas::BoxStyle::Filled);
+    }
+  }
+  flush();
+}
+
+void Form6::draw(const calc::CurveDiagram& curve) {
+  for (const calc::FieldCurve& field : curve.Fields) draw(field.Segments);
+  draw(curve.ClosingLines);
+}
+
+void Form6::showList(const std::vector<std::string>& rows) {
+  list1_->clear();
+  for (const std::string& row : rows) list1_->addItem(QString::fromStdString(row));
+  list1_->setVisible(true);
+}
+
+void Form6::drawSupportMarks() {
+  // The canvas keeps what was drawn until "Lösche", support marks included: they are
+  // drawn again only when the member has changed since. Drawn again over themselves,
+  // their antialiased edges would darken with every activation and cover the curves.
+  std::vector<calc::Shape> marks = calc::SupportShapes(ctx_.model, calc::ScreenLayout());
+  if (marks == marks_) return;
+  draw(marks);
+  marks_ = std::move(marks);
+}
+
+void Form6::drawLoads() {
+  drawSupportMarks();
+  draw(calc::LoadShapes(ctx_.model, calc::ScreenLayout()));
+  label4_->setVisible(true);
+  label3_->setVisible(false);
+}
+
+void Form6::drawShear() {
+  showList(calc::ShearListRows(ctx_.model));
+  label1_->setVisible(true);
+  label3_->setVisible(false);
+  draw(calc::ComputeShearDiagram(ctx_.model, calc::ScreenLayout()));
+}
+
+void Form6::drawMoments() {
+  label3_->setVisible(true);
+  showList(calc::ScanZeroMoments(ctx_.model, calc::ScreenLayout()).Rows);
+  label2_->setVisible(true);
+  draw(calc::ComputeMomentDiagram(ctx_.model, calc::ScreenLayout()));
+}
+
+void Form6::clearDrawings() {
+  for (forms::Label* label : {label1_, label2_, label3_, label4_}) label->setVisible(false);
+  canvas_->clear();
+  marks_.clear();
+  drawSupportMarks();
+}
+
+}  // namespace windows
