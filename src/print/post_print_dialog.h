@@ -8,6 +8,7 @@
 #include "base/context.h"
 #include "forms/controls.h"
 #include "forms/window.h"
+#include "print/report_header_boxes.h"
 
 namespace windows {
 
@@ -16,21 +17,14 @@ class Form20 : public forms::Window {
  public:
   explicit Form20(Context& ctx);
 
-  // Each header line holds at most this many characters.
-  static constexpr int kHeaderLength = 60;
-
  protected:
   void onActivate() override;
 
  private:
-  void storeHeader(forms::TextBox* box, std::string model::DesignModel::*field);
   void printPost();
 
   Context& ctx_;
-  bool filling_ = false;  // the boxes are being filled from the model
-  forms::TextBox* text1_ = nullptr;
-  forms::TextBox* text2_ = nullptr;
-  forms::TextBox* text3_ = nullptr;
+  ReportHeaderBoxes header_;
   forms::CommandButton* command1_ = nullptr;  // "Zurück"
   forms::CommandButton* command2_ = nullptr;  // "Drucken"
 };

@@ -1,7 +1,5 @@
 #include "print/print_dialog.h"
 
-#include <QFont>
-
 #include "forms/print_target.h"
 #include "print/diagrams_report.h"
 #include "print/internal_forces_report.h"
@@ -13,31 +11,13 @@ namespace {
 
 constexpr int kLeft = 240;
 constexpr int kBoxWidth = 5400;
-constexpr int kBoxHeight = 315;
 constexpr int kButtonHeight = 405;
 
 }  // namespace
 
-Form9::Form9(Context& ctx) : ctx_(ctx) {
+Form9::Form9(Context& ctx) : ctx_(ctx), header_(this, ctx.model) {
   setCaption(QStringLiteral("Drucken"));
   setFixedSizeTwips(5880, 5460);
-
-  auto* heading =
-      forms::makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Ausgabe an den Drucker"), kLeft, 120, 5400, 480);
-  QFont arial(QStringLiteral("Arial"));
-  arial.setStyleHint(QFont::SansSerif);
-  arial.setPointSizeF(15.75);
-  arial.setBold(true);
-  heading->setFont(arial);
-
-  forms::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Bezeichnung des Projekts:"), kLeft, 780, kBoxWidth,
-                   255);
-  text1_ = forms::makeTextBox(this, QStringLiteral("Text1"), kLeft, 1035, kBoxWidth, kBoxHeight);
-  forms::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Bemerkung:"), kLeft, 1455, kBoxWidth, 255);
-  text2_ = forms::makeTextBox(this, QStringLiteral("Text2"), kLeft, 1710, kBoxWidth, kBoxHeight);
-  forms::makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Bemerkung:"), kLeft, 2130, kBoxWidth, 255);
-  text3_ = forms::makeTextBox(this, QStringLiteral("Text3"), kLeft, 2385, kBoxWidth, kBoxHeight);
-  for (forms::TextBox* box : {text1_, text2_, text3_}) box->setMaxLength(kHeaderLength);
 
   command2_ = forms::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Hauptresultate"), kLeft, 2940, 2040,
                                 kButtonHeight);
@@ -55,9 +35,6 @@ Form9::Form9(Context& ctx) : ctx_(ctx) {
   command1_ =
       forms::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Zurück"), 3600, 4860, 2040, kButtonHeight);
 
-  connect(text1_, &forms::TextBox::changed, this, [this] { storeHeader(text1_, &model::DesignModel::ProjectTitle); });
-  connect(text2_, &forms::TextBox::changed, this, [this] { storeHeader(text2_, &model::DesignModel::Remark1); });
-  connect(text3_, &forms::TextBox::changed, this, [this] { storeHeader(text3_, &model::DesignModel::Remark2); });
   connect(command2_, &forms::CommandButton::clicked, this, &Form9::printMainResults);
   connect(command4_, &forms::CommandButton::clicked, this, &Form9::printInternalForces);
   connect(command3_, &forms::CommandButton::clicked, this, &Form9::printDiagrams);
@@ -66,21 +43,7 @@ Form9::Form9(Context& ctx) : ctx_(ctx) {
   centreOnScreen();
 }
 
-void Form9::onActivate() {
-  // Showing the lines changes nothing in the model, not even for a line longer than a
-  // box holds (which the box shows cut).
-  filling_ = true;
-  const model::DesignModel& m = ctx_.model;
-  text1_->setText(QString::fromStdString(m.ProjectTitle));
-  text2_->setText(QString::fromStdString(m.Remark1));
-  text3_->setText(QString::fromStdString(m.Remark2));
-  filling_ = false;
-}
-
-void Form9::storeHeader(forms::TextBox* box, std::string model::DesignModel::*field) {
-  if (filling_) return;
-  ctx_.model.*field = box->text().toStdString();
-}
+void Form9::onActivate() { header_.fill(); }
 
 void Form9::printMainResults() {
   // The dialog does not block the design results window: values edited there since the

@@ -10,6 +10,7 @@
 #include "base/context.h"
 #include "forms/controls.h"
 #include "forms/window.h"
+#include "print/report_header_boxes.h"
 
 namespace windows {
 
@@ -18,14 +19,10 @@ class Form9 : public forms::Window {
  public:
   explicit Form9(Context& ctx);
 
-  // Each header line holds at most this many characters.
-  static constexpr int kHeaderLength = 60;
-
  protected:
   void onActivate() override;
 
  private:
-  void storeHeader(forms::TextBox* box, std::string model::DesignModel::*field);
   void printMainResults();
   // "Schnittkräfte": the internal forces page with the curves the check boxes choose;
   // the dialog is unloaded once it is printed.
@@ -34,10 +31,7 @@ class Form9 : public forms::Window {
   void printDiagrams();
 
   Context& ctx_;
-  bool filling_ = false;  // the boxes are being filled from the model
-  forms::TextBox* text1_ = nullptr;
-  forms::TextBox* text2_ = nullptr;
-  forms::TextBox* text3_ = nullptr;
+  ReportHeaderBoxes header_;
   forms::CommandButton* command1_ = nullptr;  // "Zurück"
   forms::CommandButton* command2_ = nullptr;  // "Hauptresultate"
   forms::CommandButton* command3_ = nullptr;  // "Grafik"

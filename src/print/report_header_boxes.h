@@ -1,0 +1,38 @@
+// The top of both print dialogs: the heading "Ausgabe an den Drucker" and the
+// three header lines of every report (the model's ProjectTitle, Remark1 and
+// Remark2), stored into the model as they are typed.
+//
+//   ReportHeaderBoxes header(this, ctx.model);  // in the dialog's constructor
+//   header.fill();                              // in onActivate()
+#pragma once
+
+#include "forms/controls.h"
+#include "forms/window.h"
+#include "model/design_model.h"
+
+#include <string>
+
+namespace windows {
+
+class ReportHeaderBoxes {
+ public:
+  // Each header line holds at most this many characters.
+  static constexpr int kHeaderLength = 60;
+
+  ReportHeaderBoxes(forms::Window* dialog, model::DesignModel& m);
+
+  // Shows the model's lines; showing them changes nothing in the model, not
+  // even for a line longer than a box holds (which the box shows cut).
+  void fill();
+
+ private:
+  void store(forms::TextBox* box, std::string model::DesignModel::*field);
+
+  model::DesignModel& m_;
+  bool filling_ = false;  // the boxes are being filled from the model
+  forms::TextBox* text1_ = nullptr;
+  forms::TextBox* text2_ = nullptr;
+  forms::TextBox* text3_ = nullptr;
+};
+
+}  // namespace windows
