@@ -1,12 +1,13 @@
-// The largest member the diagrams draw: 8 spans, both cantilevers and 50 loads
-// of all four types, analysed.
+// The largest member the program accepts: 8 spans, both cantilevers and 50
+// loads of all four types; DiagramMember() is the same member analysed, as the
+// diagrams draw it.
 #pragma once
 
 #include "model/analysis.h"
 
 namespace bench {
 
-inline model::DesignModel DiagramMember() {
+inline model::DesignModel LargestMember() {
   model::DesignModel m = model::StartModel();
   m.LoadCaseCount = 1;
   m.ActiveLoadCase = 1;
@@ -26,6 +27,11 @@ inline model::DesignModel DiagramMember() {
         model::Load{field, type, 2.0 + 0.1 * row, 1.0 + 0.05 * row, length * (0.1 + 0.015 * row), length * 0.2};
   }
   m.LoadCount[1] = model::kMaxLoads;
+  return m;
+}
+
+inline model::DesignModel DiagramMember() {
+  model::DesignModel m = LargestMember();
   model::RunAnalysis(m);
   return m;
 }
