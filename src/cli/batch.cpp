@@ -58,12 +58,13 @@ void Sides(Writer& w, std::string_view key, const model::CaseTable<3>& table) {
   w.EndArray();
 }
 
-// The analysis results of load case 1, as members of the open object; in
-// the order of the output (the keys sorted), so that the line writer need
-// not move them.
+// The analysis results of load case 1, as members of the open object, in
+// two parts: those whose keys sort before "NotchGoverns" and the others.
+// The results are written in the order of the output (the keys sorted), so
+// that the line writer need not move them; a width table's keys go between
+// the parts.
 template <class Writer>
-void WriteAnalysis(const DesignModel& m, Writer& w) {
-  const int n = m.SpanCount;
+void WriteAnalysisCantileversAndEnvelope(const DesignModel& m, Writer& w) {
   Sides(w, "CantileverDeflectionEJ", m.CantileverDeflectionEJ);
   Sides(w, "CantileverMaxMoment", m.CantileverMaxMoment);
   Sides(w, "CantileverMaxMomentAt", m.CantileverMaxMomentAt);
@@ -79,6 +80,11 @@ void WriteAnalysis(const DesignModel& m, Writer& w) {
   Field(w, "EnvelopeMinMoment", m.EnvelopeMinMoment[1]);
   Field(w, "EnvelopeMinShear", m.EnvelopeMinShear[1]);
   Field(w, "EnvelopeSpanDEJ", m.EnvelopeSpanDEJ[1]);
+}
+
+template <class Writer>
+void WriteAnalysisSpansAndSupports(const DesignModel& m, Writer& w) {
+  const int n = m.SpanCount;
   Supports(w, "ShearLeft", m.ShearLeft, n + 1);
   Supports(w, "ShearRight", m.ShearRight, n + 1);
   Supports(w, "SpanDeflectionEJ", m.SpanDeflectionEJ, n);
@@ -94,20 +100,32 @@ void WriteAnalysis(const DesignModel& m, Writer& w) {
   Supports(w, "SupportReaction", m.SupportReaction, n + 1);
 }
 
+template <class Writer>
+void WriteAnalysis(const DesignModel& m, Writer& w) {
+  WriteAnalysisCantileversAndEnvelope(m, w);
+  WriteAnalysisSpansAndSupports(m, w);
+}
+
 // The width table of a beam product as the design results window shows it.
 struct BeamTable {
   calc::WidthTableResult table;
   std::string_view warning;  // the height limit of the product, or ""
 };
 
-// "WidthTable" (a row per visible width), "RequiredInertia", "NotchGoverns"
-// and "Warning", as members of the open object.
+// "NotchGoverns" and "RequiredInertia" of the width table, as members of
+// the open object.
 template <class Writer>
-void WriteBeamTable(const BeamTable& b, Writer& w) {
-  const calc::WidthTableResult& t = b.table;
+void WriteBeamTableHead(const BeamTable& b, Writer& w) {
   w.Key("NotchGoverns");
-  w.Boolean(t.NotchGoverns);
-  Field(w, "RequiredInertia", t.RequiredInertia);
+  w.Boolean(b.table.NotchGoverns);
+  Field(w, "RequiredInertia", b.table.RequiredInertia);
+}
+
+// "Warning" and "WidthTable" (a row per visible width), as members of the
+// open object.
+template <class Writer>
+void WriteBeamTableRows(const BeamTable& b, Writer& w) {
+  const calc::WidthTableResult& t = b.table;
   w.Key("Warning");
   w.String(b.warning);
   w.Key("WidthTable");
@@ -155,12 +173,10 @@ struct DesignRequest {
 };
 
 bool ReadDesign(Reader& r, const json& input, const DesignModel& m, DesignRequest& d) {
-  if (!r.KnownKeys(input,
-                   {"Product", "DurationFactor", "MoistureFactor", "CreepFactor", "DeflectionLimit", "TiltMode",
-                    "RestraintSpacing", "Notch", "RoofPitch", "BaseValues"},
-                   "Design")) {
-    return false;
-  }
+  static const std::set<std::string, std::less<>> kKeys{
+      "Product",  "DurationFactor",   "MoistureFactor", "CreepFactor", "DeflectionLimit",
+      "TiltMode", "RestraintSpacing", "Notch",          "RoofPitch",   "BaseValues"};
+  if (!r.KnownKeys(input, kKeys, "Design")) return false;
   if (!input.contains("Product")) return r.Fail("Design: Product fehlt");
   if (!input["Product"].is_string()) return r.Fail("Design.Product: Text erwartet");
   d.product = input["Product"].get<std::string>();
@@ -187,7 +203,8 @@ bool ReadDesign(Reader& r, const json& input, const DesignModel& m, DesignReques
                  {"Notch", &d.notch},
                  {"RoofPitch", &d.roof_pitch}};
   for (const auto& n : numbers) {
-    if (input.contains(n.key) && !r.Number(input[n.key], std::string("Design.") + n.key, *n.value)) return false;
+    const auto item = input.find(n.key);
+    if (item != input.end() && !r.Number(*item, std::string("Design.") + n.key, *n.value)) return false;
   }
   if (d.tilt_mode != calc::kTiltModeContinuous && d.tilt_mode != calc::kTiltModeRestraints) {
     return r.Fail("Design.TiltMode muss 1 (durchgehend gehalten) oder 0.1 (Kipphalterung) sein");
@@ -267,6 +284,31 @@ bool DesignResults(Reader& r, const DesignRequest& d, const BatchOptions& option
 
 }  // namespace
 
+namespace {
+
+// The keys of a member: those of the main window and "Design".
+const std::set<std::string, std::less<>>& InputKeys() {
+  static const std::set<std::string, std::less<>> keys = [] {
+    std::set<std::string, std::less<>> k = project::MemberKeys();
+    k.insert("Design");
+    return k;
+  }();
+  return keys;
+}
+
+// What ReadMember does for a member (not a project file), into a model that
+// holds the start values.
+bool ReadMemberIntoStartModel(const json& input, DesignModel& m, InputError& error) {
+  Reader r{error};
+  m.LoadCaseCount = 1;
+  m.ActiveLoadCase = 1;
+  m.Pi = model::kPi;
+  if (!r.KnownKeys(input, InputKeys(), "Eingabe")) return false;
+  return project::ReadMemberKeys(input, m, r, project::MemberCheck::ForAnalysis);
+}
+
+}  // namespace
+
 bool ReadMember(const json& input, DesignModel& m, InputError& error) {
   if (project::IsProjectFile(input)) {
     project::Project read;
@@ -274,15 +316,8 @@ bool ReadMember(const json& input, DesignModel& m, InputError& error) {
     m = read.Model;
     return true;
   }
-  Reader r{error};
   m = model::StartModel();
-  m.LoadCaseCount = 1;
-  m.ActiveLoadCase = 1;
-  m.Pi = model::kPi;
-  std::set<std::string, std::less<>> keys = project::MemberKeys();
-  keys.insert("Design");
-  if (!r.KnownKeys(input, keys, "Eingabe")) return false;
-  return project::ReadMemberKeys(input, m, r, project::MemberCheck::ForAnalysis);
+  return ReadMemberIntoStartModel(input, m, error);
 }
 
 json AnalysisResults(const DesignModel& m) {
@@ -378,28 +413,32 @@ bool Compute(std::string_view input_text, const BatchOptions& options, Computed&
   }
   // The post is sized from the member's reactions once it is analysed; a
   // project file, which keeps no post, may ask for one as a member may.
-  json post_input = json::object();
+  json post_input;  // null: no post
   if (input.is_object() && input.contains("Post")) {
     post_input["Post"] = input["Post"];
     input.erase("Post");
   }
   DesignExtras extras;
   if (!TakeDesignExtras(input, extras, error)) return fail(error.message);
-  std::optional<json> design_input;
+  // The "Design" of the input, or the one a project file names.
+  std::optional<json> project_design;
+  const json* design_input = nullptr;
   Reader r{error};
   if (project::IsProjectFile(input)) {
     project::Project read;
     if (!project::ReadProject(input, read, error, project::MemberCheck::ForAnalysis)) return fail(error.message);
-    if (!DesignOfProject(r, read, options, design_input)) return fail(error.message);
+    if (!DesignOfProject(r, read, options, project_design)) return fail(error.message);
+    if (project_design) design_input = &*project_design;
     m = std::move(read.Model);
   } else {
-    if (!ReadMember(input, m, error)) return fail(error.message);
-    if (input.contains("Design")) design_input = input["Design"];
+    // c.m is fresh: it holds the start values.
+    if (!ReadMemberIntoStartModel(input, m, error)) return fail(error.message);
+    if (const auto design = input.find("Design"); design != input.end()) design_input = &*design;
   }
 
   // A slab is sized as one strip (BLX, "Manuell", LAY): cli/batch_slab.
   const bool is_slab = model::MemberKindOf(m) == model::MemberKind::Slab;
-  const bool slab = design_input && is_slab;
+  const bool slab = design_input != nullptr && is_slab;
   // The T-section and the cost choice are made of beam products: a slab has neither.
   if (is_slab && (extras.TSection || extras.Optimise)) {
     return fail(std::string(extras.TSection ? "TSection" : "Optimise") +
@@ -431,8 +470,11 @@ bool Compute(std::string_view input_text, const BatchOptions& options, Computed&
 template <class Writer>
 void WriteResults(const Computed& c, Writer& w) {
   w.BeginObject();
-  if (!c.post_only) WriteAnalysis(c.m, w);
-  if (c.beam_table) WriteBeamTable(*c.beam_table, w);
+  // The analysis and the width table interleaved in the order of their keys.
+  if (!c.post_only) WriteAnalysisCantileversAndEnvelope(c.m, w);
+  if (c.beam_table) WriteBeamTableHead(*c.beam_table, w);
+  if (!c.post_only) WriteAnalysisSpansAndSupports(c.m, w);
+  if (c.beam_table) WriteBeamTableRows(*c.beam_table, w);
   for (const auto& [key, value] : c.extras.items()) {
     w.Key(key);
     w.Value(value);

@@ -40,32 +40,31 @@ json& JsonTreeWriter::Place(json value) {
 
 namespace {
 
-// Integers below this are exact in a double and are written digit by digit
-// (1e15 is where dump() turns to the exponent form).
+// Integers below this are exact in a double and dump() writes them plainly
+// (1e15 is where it turns to the exponent form).
 constexpr double kPlainIntegerLimit = 1e15;
 
+// `value` (finite) exactly as dump() writes it.  A whole number (heights,
+// widths, the zeros of a missing cantilever) is written digit by digit with
+// ".0", as dump() writes it; every other number by the very function dump()
+// calls, so that the digits agree to the last one (its Grisu2 does not
+// always give the shortest digits std::to_chars gives).
 void AppendDouble(std::string& out, double value) {
-  std::array<char, 40> buffer{};
+  std::array<char, 64> buffer{};
   char* const first = buffer.data();
-  char* last = first;
   if (value == 0) {
     // -0 reads back as -0 only with its sign.
     out += std::signbit(value) ? "-0.0" : "0.0";
     return;
   }
   if (std::fabs(value) < kPlainIntegerLimit && static_cast<double>(static_cast<std::int64_t>(value)) == value) {
-    last = std::to_chars(first, first + buffer.size(), static_cast<std::int64_t>(value)).ptr;
+    char* last = std::to_chars(first, first + buffer.size(), static_cast<std::int64_t>(value)).ptr;
+    *last++ = '.';
+    *last++ = '0';
     out.append(first, last);
-    out += ".0";
     return;
   }
-  // The shortest text that reads back as the same double.
-  last = std::to_chars(first, first + buffer.size(), value).ptr;
-  out.append(first, last);
-  for (const char* p = first; p != last; ++p) {
-    if (*p == '.' || *p == 'e') return;
-  }
-  out += ".0";  // read back as a floating-point number, as dump() writes it
+  out.append(first, nlohmann::detail::to_chars(first, first + buffer.size(), value));
 }
 
 // As dump() escapes a string (ensure_ascii off): the quote, the backslash and
@@ -94,6 +93,12 @@ void AppendEscaped(std::string& out, std::string_view text) {
     }
   }
   out.append(text.substr(plain));
+}
+
+[[maybe_unused]] bool NothingToEscape(std::string_view text) {
+  std::string escaped;
+  AppendEscaped(escaped, text);
+  return escaped == text;
 }
 
 }  // namespace
@@ -150,8 +155,9 @@ void JsonLineWriter::Key(std::string_view key) {
   if (!f.empty) text_ += ',';
   f.empty = false;
   members_.push_back({key, text_.size()});
+  assert(NothingToEscape(key));
   text_ += '"';
-  AppendEscaped(text_, key);
+  text_ += key;
   text_ += "\":";
   after_key_ = true;
 }

@@ -75,6 +75,7 @@ class JsonLineWriter {
   void BeginArray();
   void EndArray();
   // `key` must stay valid until its object ends: the keys are sorted then.
+  // It is a name of the program's output, with nothing in it to escape.
   void Key(std::string_view key);
   void Number(double value);
   void Integer(std::int64_t value);
