@@ -13,7 +13,7 @@
 // and give the same JSON: the same keys in the same order (sorted, as
 // nlohmann::json keeps an object's keys), the same values, numbers of the
 // same type (Number always reads back as a floating-point number) and the
-// same doubles.
+// same doubles, written with the same digits: the line is the tree dumped.
 #pragma once
 
 #include <cstddef>
@@ -58,8 +58,8 @@ class JsonTreeWriter {
 // Writes one line of compact JSON as nlohmann's dump() writes it: no blanks,
 // the keys of each object in ascending order whatever order they were
 // written in (written in that order, nothing is moved), strings escaped as
-// dump() escapes them.  A double is written as the shortest text that reads
-// back as the same double, with ".0" when it would read as an integer.
+// dump() escapes them.  A double is written with the digits dump() writes,
+// with ".0" when it would read as an integer.
 // Clear() starts the next line and keeps the buffers, so a stream of lines
 // allocates nothing once the longest has been written.
 class JsonLineWriter {
