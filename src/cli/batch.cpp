@@ -13,6 +13,7 @@
 #include "cli/batch_design_extras.h"
 #include "cli/batch_post.h"
 #include "cli/batch_slab.h"
+#include "cli/result_writers.h"
 #include "model/analysis.h"
 #include "model/analysis_input.h"
 #include "model/base_values_file.h"
@@ -32,22 +33,126 @@ using project::Reader;
 // The roof pitch of a rafter, in degrees: 0 up to, not including, 90.
 bool CheckRoofPitch(Reader& r, double pitch) { return project::CheckRoofPitch(r, pitch, "Design.RoofPitch"); }
 
-json Supports(const model::CaseTable<12>& table, int count) {
-  json out = json::array();
-  for (int i = 1; i <= count; ++i) out.push_back(table[i][1]);
-  return out;
+// ---- the results, written by either writer (cli/result_writers.h) ---------------
+
+template <class Writer>
+void Field(Writer& w, std::string_view key, double value) {
+  w.Key(key);
+  w.Number(value);
 }
 
-json Sides(const model::CaseTable<3>& table) { return json::array({table[1][1], table[2][1]}); }
+template <class Writer>
+void Supports(Writer& w, std::string_view key, const model::CaseTable<12>& table, int count) {
+  w.Key(key);
+  w.BeginArray();
+  for (int i = 1; i <= count; ++i) w.Number(table[i][1]);
+  w.EndArray();
+}
 
-bool AllFinite(const json& value) {
-  if (value.is_number()) return std::isfinite(value.get<double>());
-  if (value.is_array() || value.is_object()) {
-    for (const auto& item : value) {
-      if (!AllFinite(item)) return false;
+template <class Writer>
+void Sides(Writer& w, std::string_view key, const model::CaseTable<3>& table) {
+  w.Key(key);
+  w.BeginArray();
+  w.Number(table[1][1]);
+  w.Number(table[2][1]);
+  w.EndArray();
+}
+
+// The analysis results of load case 1, as members of the open object, in
+// two parts: those whose keys sort before "NotchGoverns" and the others.
+// The results are written in the order of the output (the keys sorted), so
+// that the line writer need not move them; a width table's keys go between
+// the parts.
+template <class Writer>
+void WriteAnalysisCantileversAndEnvelope(const DesignModel& m, Writer& w) {
+  Sides(w, "CantileverDeflectionEJ", m.CantileverDeflectionEJ);
+  Sides(w, "CantileverMaxMoment", m.CantileverMaxMoment);
+  Sides(w, "CantileverMaxMomentAt", m.CantileverMaxMomentAt);
+  Sides(w, "CantileverMaxShear", m.CantileverMaxShear);
+  Sides(w, "CantileverMaxShearAt", m.CantileverMaxShearAt);
+  Sides(w, "CantileverMinMoment", m.CantileverMinMoment);
+  Sides(w, "CantileverMinMomentAt", m.CantileverMinMomentAt);
+  Sides(w, "CantileverMinShear", m.CantileverMinShear);
+  Sides(w, "CantileverMinShearAt", m.CantileverMinShearAt);
+  Field(w, "EnvelopeCantileverDEJ", m.EnvelopeCantileverDEJ[1]);
+  Field(w, "EnvelopeMaxMoment", m.EnvelopeMaxMoment[1]);
+  Field(w, "EnvelopeMaxShear", m.EnvelopeMaxShear[1]);
+  Field(w, "EnvelopeMinMoment", m.EnvelopeMinMoment[1]);
+  Field(w, "EnvelopeMinShear", m.EnvelopeMinShear[1]);
+  Field(w, "EnvelopeSpanDEJ", m.EnvelopeSpanDEJ[1]);
+}
+
+template <class Writer>
+void WriteAnalysisSpansAndSupports(const DesignModel& m, Writer& w) {
+  const int n = m.SpanCount;
+  Supports(w, "ShearLeft", m.ShearLeft, n + 1);
+  Supports(w, "ShearRight", m.ShearRight, n + 1);
+  Supports(w, "SpanDeflectionEJ", m.SpanDeflectionEJ, n);
+  Supports(w, "SpanMaxMoment", m.SpanMaxMoment, n);
+  Supports(w, "SpanMaxMomentAt", m.SpanMaxMomentAt, n);
+  Supports(w, "SpanMaxShear", m.SpanMaxShear, n);
+  Supports(w, "SpanMaxShearAt", m.SpanMaxShearAt, n);
+  Supports(w, "SpanMinMoment", m.SpanMinMoment, n);
+  Supports(w, "SpanMinMomentAt", m.SpanMinMomentAt, n);
+  Supports(w, "SpanMinShear", m.SpanMinShear, n);
+  Supports(w, "SpanMinShearAt", m.SpanMinShearAt, n);
+  Supports(w, "SupportMoment", m.SupportMoment, n + 1);
+  Supports(w, "SupportReaction", m.SupportReaction, n + 1);
+}
+
+template <class Writer>
+void WriteAnalysis(const DesignModel& m, Writer& w) {
+  WriteAnalysisCantileversAndEnvelope(m, w);
+  WriteAnalysisSpansAndSupports(m, w);
+}
+
+// The width table of a beam product as the design results window shows it.
+struct BeamTable {
+  calc::WidthTableResult table;
+  std::string_view warning;  // the height limit of the product, or ""
+};
+
+// "NotchGoverns" and "RequiredInertia" of the width table, as members of
+// the open object.
+template <class Writer>
+void WriteBeamTableHead(const BeamTable& b, Writer& w) {
+  w.Key("NotchGoverns");
+  w.Boolean(b.table.NotchGoverns);
+  Field(w, "RequiredInertia", b.table.RequiredInertia);
+}
+
+// "Warning" and "WidthTable" (a row per visible width), as members of the
+// open object.
+template <class Writer>
+void WriteBeamTableRows(const BeamTable& b, Writer& w) {
+  const calc::WidthTableResult& t = b.table;
+  w.Key("Warning");
+  w.String(b.warning);
+  w.Key("WidthTable");
+  w.BeginArray();
+  for (int i = 1; i <= t.VisibleRows; ++i) {
+    // The columns of the window, in the order of the output (sorted keys).
+    w.BeginObject();
+    Field(w, "AllowableBendingStress", t.AllowableBendingStress[i]);
+    Field(w, "AllowableShearStress", t.AllowableShearStress[i]);
+    Field(w, "BendingStress", t.BendingStress[i]);
+    w.Key("DeflectionRatio");  // none without a deflection
+    if (t.DeflectionRatio[i]) {
+      w.Number(*t.DeflectionRatio[i]);
+    } else {
+      w.Null();
     }
+    Field(w, "DesignHeight", t.ShownHeight[i]);
+    Field(w, "HeightForBending", t.HeightForBending[i]);
+    Field(w, "HeightForDeflection", t.HeightForDeflection[i]);
+    Field(w, "HeightForShear", t.HeightForShear[i]);
+    Field(w, "ShearStress", t.ShearStress[i]);
+    Field(w, "SizeFactor", t.SizeFactor[i]);
+    Field(w, "TiltFactor", t.TiltFactor[i]);
+    Field(w, "Width", calc::RowWidth(i));
+    w.EndObject();
   }
-  return true;
+  w.EndArray();
 }
 
 // ---- the design of a beam product -------------------------------------------
@@ -68,12 +173,10 @@ struct DesignRequest {
 };
 
 bool ReadDesign(Reader& r, const json& input, const DesignModel& m, DesignRequest& d) {
-  if (!r.KnownKeys(input,
-                   {"Product", "DurationFactor", "MoistureFactor", "CreepFactor", "DeflectionLimit", "TiltMode",
-                    "RestraintSpacing", "Notch", "RoofPitch", "BaseValues"},
-                   "Design")) {
-    return false;
-  }
+  static const std::set<std::string, std::less<>> kKeys{
+      "Product",  "DurationFactor",   "MoistureFactor", "CreepFactor", "DeflectionLimit",
+      "TiltMode", "RestraintSpacing", "Notch",          "RoofPitch",   "BaseValues"};
+  if (!r.KnownKeys(input, kKeys, "Design")) return false;
   if (!input.contains("Product")) return r.Fail("Design: Product fehlt");
   if (!input["Product"].is_string()) return r.Fail("Design.Product: Text erwartet");
   d.product = input["Product"].get<std::string>();
@@ -100,7 +203,8 @@ bool ReadDesign(Reader& r, const json& input, const DesignModel& m, DesignReques
                  {"Notch", &d.notch},
                  {"RoofPitch", &d.roof_pitch}};
   for (const auto& n : numbers) {
-    if (input.contains(n.key) && !r.Number(input[n.key], std::string("Design.") + n.key, *n.value)) return false;
+    const auto item = input.find(n.key);
+    if (item != input.end() && !r.Number(*item, std::string("Design.") + n.key, *n.value)) return false;
   }
   if (d.tilt_mode != calc::kTiltModeContinuous && d.tilt_mode != calc::kTiltModeRestraints) {
     return r.Fail("Design.TiltMode muss 1 (durchgehend gehalten) oder 0.1 (Kipphalterung) sein");
@@ -134,12 +238,8 @@ bool ReadDesign(Reader& r, const json& input, const DesignModel& m, DesignReques
   return true;
 }
 
-json RowValue(double value) { return value; }
-
-json OptionalValue(const std::optional<double>& value) { return value ? json(*value) : json(nullptr); }
-
 // The width table exactly as the design results window computes it.
-bool DesignResults(Reader& r, const DesignRequest& d, const BatchOptions& options, DesignModel& m, json& out,
+bool DesignResults(Reader& r, const DesignRequest& d, const BatchOptions& options, DesignModel& m, BeamTable& out,
                    calc::TableSettings& used) {
   model::ProductBaseValues base;
   if (d.beam) {
@@ -175,29 +275,36 @@ bool DesignResults(Reader& r, const DesignRequest& d, const BatchOptions& option
   s.PitchCosine = basis.PitchCosine;
   used = s;
 
-  const calc::WidthTableResult t = calc::ComputeWidthTable(calc::WidthTableInputFromModel(m, s));
+  out.table = calc::ComputeWidthTable(calc::WidthTableInputFromModel(m, s));
+  const calc::WidthTableResult& t = out.table;
   if (t.Error != calc::InputError::None) return r.Fail(std::string(calc::InputErrorMessage(t.Error)));
-
-  json rows = json::array();
-  for (int i = 1; i <= t.VisibleRows; ++i) {
-    rows.push_back({{"Width", calc::RowWidth(i)},
-                    {"DesignHeight", RowValue(t.ShownHeight[i])},
-                    {"HeightForBending", RowValue(t.HeightForBending[i])},
-                    {"HeightForDeflection", RowValue(t.HeightForDeflection[i])},
-                    {"HeightForShear", RowValue(t.HeightForShear[i])},
-                    {"DeflectionRatio", OptionalValue(t.DeflectionRatio[i])},
-                    {"BendingStress", RowValue(t.BendingStress[i])},
-                    {"AllowableBendingStress", RowValue(t.AllowableBendingStress[i])},
-                    {"ShearStress", RowValue(t.ShearStress[i])},
-                    {"AllowableShearStress", RowValue(t.AllowableShearStress[i])},
-                    {"TiltFactor", RowValue(t.TiltFactor[i])},
-                    {"SizeFactor", RowValue(t.SizeFactor[i])}});
-  }
-  out["WidthTable"] = rows;
-  out["RequiredInertia"] = t.RequiredInertia;
-  out["NotchGoverns"] = t.NotchGoverns;
-  out["Warning"] = d.beam ? std::string(calc::HeightLimitWarning(*d.beam, s.NotchDepth, t.DesignHeight[1])) : "";
+  out.warning = d.beam ? calc::HeightLimitWarning(*d.beam, s.NotchDepth, t.DesignHeight[1]) : std::string_view();
   return true;
+}
+
+}  // namespace
+
+namespace {
+
+// The keys of a member: those of the main window and "Design".
+const std::set<std::string, std::less<>>& InputKeys() {
+  static const std::set<std::string, std::less<>> keys = [] {
+    std::set<std::string, std::less<>> k = project::MemberKeys();
+    k.insert("Design");
+    return k;
+  }();
+  return keys;
+}
+
+// What ReadMember does for a member (not a project file), into a model that
+// holds the start values.
+bool ReadMemberIntoStartModel(const json& input, DesignModel& m, InputError& error) {
+  Reader r{error};
+  m.LoadCaseCount = 1;
+  m.ActiveLoadCase = 1;
+  m.Pi = model::kPi;
+  if (!r.KnownKeys(input, InputKeys(), "Eingabe")) return false;
+  return project::ReadMemberKeys(input, m, r, project::MemberCheck::ForAnalysis);
 }
 
 }  // namespace
@@ -209,49 +316,16 @@ bool ReadMember(const json& input, DesignModel& m, InputError& error) {
     m = read.Model;
     return true;
   }
-  Reader r{error};
   m = model::StartModel();
-  m.LoadCaseCount = 1;
-  m.ActiveLoadCase = 1;
-  m.Pi = model::kPi;
-  std::set<std::string, std::less<>> keys = project::MemberKeys();
-  keys.insert("Design");
-  if (!r.KnownKeys(input, keys, "Eingabe")) return false;
-  return project::ReadMemberKeys(input, m, r, project::MemberCheck::ForAnalysis);
+  return ReadMemberIntoStartModel(input, m, error);
 }
 
 json AnalysisResults(const DesignModel& m) {
-  const int n = m.SpanCount;
-  json out;
-  out["SupportMoment"] = Supports(m.SupportMoment, n + 1);
-  out["SupportReaction"] = Supports(m.SupportReaction, n + 1);
-  out["ShearLeft"] = Supports(m.ShearLeft, n + 1);
-  out["ShearRight"] = Supports(m.ShearRight, n + 1);
-  out["SpanMaxMoment"] = Supports(m.SpanMaxMoment, n);
-  out["SpanMaxMomentAt"] = Supports(m.SpanMaxMomentAt, n);
-  out["SpanMinMoment"] = Supports(m.SpanMinMoment, n);
-  out["SpanMinMomentAt"] = Supports(m.SpanMinMomentAt, n);
-  out["SpanMaxShear"] = Supports(m.SpanMaxShear, n);
-  out["SpanMaxShearAt"] = Supports(m.SpanMaxShearAt, n);
-  out["SpanMinShear"] = Supports(m.SpanMinShear, n);
-  out["SpanMinShearAt"] = Supports(m.SpanMinShearAt, n);
-  out["SpanDeflectionEJ"] = Supports(m.SpanDeflectionEJ, n);
-  out["CantileverMaxMoment"] = Sides(m.CantileverMaxMoment);
-  out["CantileverMaxMomentAt"] = Sides(m.CantileverMaxMomentAt);
-  out["CantileverMinMoment"] = Sides(m.CantileverMinMoment);
-  out["CantileverMinMomentAt"] = Sides(m.CantileverMinMomentAt);
-  out["CantileverMaxShear"] = Sides(m.CantileverMaxShear);
-  out["CantileverMaxShearAt"] = Sides(m.CantileverMaxShearAt);
-  out["CantileverMinShear"] = Sides(m.CantileverMinShear);
-  out["CantileverMinShearAt"] = Sides(m.CantileverMinShearAt);
-  out["CantileverDeflectionEJ"] = Sides(m.CantileverDeflectionEJ);
-  out["EnvelopeMaxMoment"] = m.EnvelopeMaxMoment[1];
-  out["EnvelopeMinMoment"] = m.EnvelopeMinMoment[1];
-  out["EnvelopeMaxShear"] = m.EnvelopeMaxShear[1];
-  out["EnvelopeMinShear"] = m.EnvelopeMinShear[1];
-  out["EnvelopeSpanDEJ"] = m.EnvelopeSpanDEJ[1];
-  out["EnvelopeCantileverDEJ"] = m.EnvelopeCantileverDEJ[1];
-  return out;
+  JsonTreeWriter w;
+  w.BeginObject();
+  WriteAnalysis(m, w);
+  w.EndObject();
+  return std::move(w.Result());
 }
 
 namespace {
@@ -309,7 +383,19 @@ bool DesignOfProject(Reader& r, const project::Project& p, const BatchOptions& o
 
 }  // namespace
 
-bool Calculate(std::string_view input_text, const BatchOptions& options, json& out, std::string& message) {
+namespace {
+
+// What one input computes to, before it is written.
+struct Computed {
+  bool post_only = false;  // a post under a typed force: no member
+  DesignModel m;           // analysed
+  std::optional<BeamTable> beam_table;
+  // What the slab, the T-section, the optimisation and the post add, keyed
+  // as in the output.
+  json extras = json::object();
+};
+
+bool Compute(std::string_view input_text, const BatchOptions& options, Computed& c, std::string& message) {
   InputError error;
   const auto fail = [&](std::string text) {
     message = std::move(text);
@@ -318,37 +404,41 @@ bool Calculate(std::string_view input_text, const BatchOptions& options, json& o
   json input;
   if (!project::ParseJson(input_text, input, error)) return fail(error.message);
 
-  DesignModel m;
+  DesignModel& m = c.m;
   // A post under a typed force needs no member.
   if (PostOnlyInput(input)) {
-    out = json::object();
-    if (!AddPostDesign(input, nullptr, options, out, error)) return fail(error.message);
+    c.post_only = true;
+    if (!AddPostDesign(input, nullptr, options, c.extras, error)) return fail(error.message);
     return true;
   }
   // The post is sized from the member's reactions once it is analysed; a
   // project file, which keeps no post, may ask for one as a member may.
-  json post_input = json::object();
+  json post_input;  // null: no post
   if (input.is_object() && input.contains("Post")) {
     post_input["Post"] = input["Post"];
     input.erase("Post");
   }
   DesignExtras extras;
   if (!TakeDesignExtras(input, extras, error)) return fail(error.message);
-  std::optional<json> design_input;
+  // The "Design" of the input, or the one a project file names.
+  std::optional<json> project_design;
+  const json* design_input = nullptr;
   Reader r{error};
   if (project::IsProjectFile(input)) {
     project::Project read;
     if (!project::ReadProject(input, read, error, project::MemberCheck::ForAnalysis)) return fail(error.message);
-    if (!DesignOfProject(r, read, options, design_input)) return fail(error.message);
+    if (!DesignOfProject(r, read, options, project_design)) return fail(error.message);
+    if (project_design) design_input = &*project_design;
     m = std::move(read.Model);
   } else {
-    if (!ReadMember(input, m, error)) return fail(error.message);
-    if (input.contains("Design")) design_input = input["Design"];
+    // c.m is fresh: it holds the start values.
+    if (!ReadMemberIntoStartModel(input, m, error)) return fail(error.message);
+    if (const auto design = input.find("Design"); design != input.end()) design_input = &*design;
   }
 
   // A slab is sized as one strip (BLX, "Manuell", LAY): cli/batch_slab.
   const bool is_slab = model::MemberKindOf(m) == model::MemberKind::Slab;
-  const bool slab = design_input && is_slab;
+  const bool slab = design_input != nullptr && is_slab;
   // The T-section and the cost choice are made of beam products: a slab has neither.
   if (is_slab && (extras.TSection || extras.Optimise)) {
     return fail(std::string(extras.TSection ? "TSection" : "Optimise") +
@@ -364,16 +454,61 @@ bool Calculate(std::string_view input_text, const BatchOptions& options, json& o
 
   model::ClearCantileverResults(m);
   model::RunAnalysis(m);
-  out = AnalysisResults(m);
   if (slab) {
-    if (!SlabDesignResults(slab_design, options, m, out, error)) return fail(error.message);
+    if (!SlabDesignResults(slab_design, options, m, c.extras, error)) return fail(error.message);
   } else if (design_input) {
     calc::TableSettings settings;
-    if (!DesignResults(r, design, options, m, out, settings)) return fail(error.message);
-    if (!DesignExtraResults(extras, settings, options, m, out, error)) return fail(error.message);
+    if (!DesignResults(r, design, options, m, c.beam_table.emplace(), settings)) return fail(error.message);
+    if (!DesignExtraResults(extras, settings, options, m, c.extras, error)) return fail(error.message);
   }
-  if (!AddPostDesign(post_input, &m, options, out, error)) return fail(error.message);
-  if (!AllFinite(out)) return fail("das Ergebnis ist nicht endlich (Abmessungen oder Lasten prüfen)");
+  if (!AddPostDesign(post_input, &m, options, c.extras, error)) return fail(error.message);
+  return true;
+}
+
+// The results of one input, with either writer: one object.  A member's
+// results must be finite (a post alone is written as it comes).
+template <class Writer>
+void WriteResults(const Computed& c, Writer& w) {
+  w.BeginObject();
+  // The analysis and the width table interleaved in the order of their keys.
+  if (!c.post_only) WriteAnalysisCantileversAndEnvelope(c.m, w);
+  if (c.beam_table) WriteBeamTableHead(*c.beam_table, w);
+  if (!c.post_only) WriteAnalysisSpansAndSupports(c.m, w);
+  if (c.beam_table) WriteBeamTableRows(*c.beam_table, w);
+  for (const auto& [key, value] : c.extras.items()) {
+    w.Key(key);
+    w.Value(value);
+  }
+  w.EndObject();
+}
+
+constexpr const char* kResultNotFinite = "das Ergebnis ist nicht endlich (Abmessungen oder Lasten prüfen)";
+
+}  // namespace
+
+bool Calculate(std::string_view input_text, const BatchOptions& options, json& out, std::string& message) {
+  Computed c;
+  if (!Compute(input_text, options, c, message)) return false;
+  JsonTreeWriter w;
+  WriteResults(c, w);
+  out = std::move(w.Result());
+  if (!c.post_only && !AllNumbersFinite(out)) {
+    message = kResultNotFinite;
+    return false;
+  }
+  return true;
+}
+
+bool CalculateLine(std::string_view input_text, const BatchOptions& options, JsonLineWriter& line,
+                   std::string& message) {
+  Computed c;
+  if (!Compute(input_text, options, c, message)) return false;
+  line.Clear();
+  WriteResults(c, line);
+  if (!c.post_only && !line.Finite()) {
+    message = kResultNotFinite;
+    return false;
+  }
   return true;
 }
 

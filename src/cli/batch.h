@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/result_writers.h"
 #include "model/design_model.h"
 #include "project/json_input.h"
 
@@ -51,6 +52,12 @@ BatchOutcome RunBatch(std::string_view input_text, const BatchOptions& options =
 // What RunBatch does, with the results as JSON: false with the message
 // (text from the input in it not yet escaped).
 bool Calculate(std::string_view input_text, const BatchOptions& options, nlohmann::json& out, std::string& message);
+
+// What Calculate does, with the results written into `line` as one line of
+// compact JSON: the same keys, order and values as Calculate's json dumped,
+// without building it (the streaming mode).
+bool CalculateLine(std::string_view input_text, const BatchOptions& options, JsonLineWriter& line,
+                   std::string& message);
 
 // The text of `dimtra-calc --help`.
 std::string HelpText();

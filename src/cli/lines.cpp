@@ -9,27 +9,45 @@ namespace cli {
 
 using nlohmann::json;
 
-bool RunLine(std::string_view input_text, const BatchOptions& options, std::string& line) {
-  json out;
-  std::string message;
-  if (Calculate(input_text, options, out, message)) {
-    line = out.dump();
-    return true;
-  }
+namespace {
+
+// The line of one input into `writer`, or its error into `line`.
+bool WriteLine(std::string_view input_text, const BatchOptions& options, JsonLineWriter& writer, std::string& message,
+               std::string& error_line) {
+  if (CalculateLine(input_text, options, writer, message)) return true;
   // Escaped as for standard error: valid UTF-8 whatever the input held.
-  line = json{{"Error", EscapeForMessage(message)}}.dump();
+  error_line = json{{"Error", EscapeForMessage(message)}}.dump();
   return false;
+}
+
+}  // namespace
+
+bool RunLine(std::string_view input_text, const BatchOptions& options, std::string& line) {
+  JsonLineWriter writer;
+  std::string message;
+  if (!WriteLine(input_text, options, writer, message, line)) return false;
+  line = writer.Text();
+  return true;
 }
 
 int RunLines(std::istream& in, std::ostream& out, const BatchOptions& options) {
   BatchOptions once = options;
   if (!once.base_values) once.base_values = model::ReadBaseValuesFile(once.base_values_path);
   int status = 0;
+  // Kept from line to line: after the first lines nothing is allocated for
+  // reading and writing.
   std::string text;
-  std::string line;
+  JsonLineWriter writer;
+  std::string message;
+  std::string error_line;
   while (std::getline(in, text)) {
-    if (!RunLine(text, once, line)) status = 2;
-    out << line << '\n';
+    if (WriteLine(text, once, writer, message, error_line)) {
+      out.write(writer.Text().data(), static_cast<std::streamsize>(writer.Text().size()));
+    } else {
+      status = 2;
+      out.write(error_line.data(), static_cast<std::streamsize>(error_line.size()));
+    }
+    out.put('\n');
   }
   return status;
 }

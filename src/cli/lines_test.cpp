@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -80,6 +81,109 @@ TEST(Lines, TheProgramReadsAFileOrStandardInput) {
     ASSERT_EQ(lines.size(), 3u) << output;
     EXPECT_TRUE(json::parse(lines[1]).contains("Error"));
     EXPECT_EQ(json::parse(lines[0])["SupportReaction"][1].get<double>(), 10);
+  }
+}
+
+// The streaming mode writes its lines straight as text; the single member
+// builds a JSON tree.  Both must give the same results: for each member the
+// line must be the tree dumped (the same keys in the same order, the same
+// doubles written with the same digits), and an error line the same message.
+TEST(Lines, EachLineIsTheSingleMemberResultDumped) {
+  const std::vector<std::string> members = {
+      kSpanOf5,
+      // Two spans, a right cantilever, every load type, a GLT width table.
+      R"({"MemberKind": "T", "RightEnd": 2, "CantileverLength": [0, 1.2], "SpanLength": [3.5, 4.25],
+          "UniformLoad": 2.3, "Loads": [{"LoadSpan": 1, "LoadType": 1, "LoadValue1": 8, "LoadPosition": 1.5},
+          {"LoadSpan": 2, "LoadType": 2, "LoadValue1": 1.1},
+          {"LoadSpan": 1, "LoadType": 3, "LoadValue1": 2.5, "LoadPosition": 0.5, "LoadWidth": 1.5},
+          {"LoadSpan": 2, "LoadType": 4, "LoadValue1": 0.3, "LoadValue2": 1.7},
+          {"LoadSpan": 3, "LoadType": 1, "LoadValue1": 3, "LoadPosition": 1.2}],
+          "Design": {"Product": "GLT", "DurationFactor": 1.25, "CreepFactor": 1.33}})",
+      // Both cantilevers, fixed ends inside, a manual table with lateral restraints.
+      R"({"LeftEnd": 2, "RightEnd": 2, "CantileverLength": [0.8, 1.1], "SpanLength": [5, 3, 4.5],
+          "StiffnessRatio": [1, 0.5, 2], "UniformLoad": 4.7,
+          "Loads": [{"LoadSpan": 0, "LoadType": 1, "LoadValue1": 2.2, "LoadPosition": 0}],
+          "Design": {"Product": "Manuell", "BaseValues": [11, 10000, 0.9, 20], "TiltMode": 0.1,
+          "RestraintSpacing": 2.5, "DeflectionLimit": 200}})",
+      // A single span fixed at both ends, and a notched rafter.
+      R"({"LeftEnd": 1, "RightEnd": 1, "SpanLength": [6.3], "UniformLoad": 9.81, "Design": {"Product": "BLC"}})",
+      R"({"MemberKind": "S", "SpanLength": [4.1, 3.9], "UniformLoad": 1.9,
+          "Design": {"Product": "RAV", "Notch": 40, "RoofPitch": 35, "MoistureFactor": 0.8}})",
+      // Slabs: BLX and the multi-layer panel.
+      R"({"MemberKind": "P", "SpanLength": [4], "UniformLoad": 5, "Design": {"Product": "BLX", "CreepFactor": 1.5}})",
+      R"({"MemberKind": "P", "SpanLength": [3.3], "UniformLoad": 6.5, "Design": {"Product": "LAY"}})",
+      // A post alone, a post under a member's support, a T-section, the cheapest product.
+      R"({"Post": {"Product": "GLT", "Load": 50, "BucklingLength": 3}})",
+      R"({"SpanLength": [4.5, 4.5], "UniformLoad": 7, "Post": {"Product": "GRD II", "Support": 2, "BucklingLength": 2.6}})",
+      R"({"SpanLength": [4.0], "UniformLoad": 3.0, "Design": {"Product": "BLC"}, "TSection": {"LamellaThickness": 40}})",
+      R"({"SpanLength": [4.0], "UniformLoad": 3.0, "Design": {"Product": "BLC"},
+          "Optimise": {"Prices": {"RAV": 1000, "BLC": 900}}})",
+      // Refused: bad JSON, an unknown key, a load off its span, a slab with a beam product.
+      R"({"SpanLength": [5], )",
+      R"({"SpanLength": [5], "UniformLoad": 4, "Lasten": []})",
+      R"({"SpanLength": [5], "UniformLoad": 4, "Loads": [{"LoadSpan": 1, "LoadType": 1, "LoadValue1": 8, "LoadPosition": 5.5}]})",
+      R"({"MemberKind": "P", "SpanLength": [4], "UniformLoad": 5, "Design": {"Product": "GLT"}})",
+  };
+  BatchOptions options;
+  options.base_values_path = std::string(DIMTRA_DATA_DIR) + "/grundw.cfg";
+  std::string input;
+  for (std::string member : members) {
+    std::replace(member.begin(), member.end(), '\n', ' ');
+    input += member + "\n";
+  }
+  std::istringstream in(input);
+  std::ostringstream out;
+  EXPECT_EQ(RunLines(in, out, options), 2);
+  const std::vector<std::string> lines = Lines(out.str());
+  ASSERT_EQ(lines.size(), members.size());
+  int errors = 0;
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    SCOPED_TRACE(members[i]);
+    json tree;
+    std::string message;
+    if (Calculate(members[i], options, tree, message)) {
+      EXPECT_EQ(lines[i], tree.dump());
+      // Field by field as well, so that a difference is named.
+      const json line = json::parse(lines[i]);
+      for (const auto& [key, value] : tree.items()) EXPECT_EQ(line.value(key, json()), value) << key;
+      EXPECT_EQ(line.size(), tree.size());
+    } else {
+      ++errors;
+      EXPECT_EQ(json::parse(lines[i]), (json{{"Error", EscapeForMessage(message)}}));
+    }
+  }
+  EXPECT_EQ(errors, 4);  // the four refused members, and only they
+}
+
+// The digits of a double are those dump() writes, also where its Grisu2
+// gives more digits than the shortest, and plain or with an exponent where
+// dump() switches.
+TEST(Lines, NumbersAreWrittenAsDumpWritesThem) {
+  const std::vector<double> values = {0.0,
+                                      -0.0,
+                                      1.0,
+                                      -240.0,
+                                      100.0,
+                                      1e15,
+                                      999999999999999.0,
+                                      1e-4,
+                                      1e-5,
+                                      5e-4,
+                                      0.1,
+                                      2.76,
+                                      -56.05098973867862,
+                                      1.5e300,
+                                      4.9e-324,
+                                      1e21,
+                                      123456.5,
+                                      1e16,
+                                      76885710.36931817};
+  for (const double value : values) {
+    JsonLineWriter line;
+    line.BeginArray();
+    line.Number(value);
+    line.EndArray();
+    EXPECT_EQ(line.Text(), json::array({value}).dump()) << value;
   }
 }
 

@@ -81,9 +81,9 @@ bool LoadLiesOnItsField(Reader& r, const DesignModel& m, const model::Load& load
 
 bool ReadLoad(Reader& r, const json& item, int index, DesignModel& m) {
   const std::string where = "Loads[" + std::to_string(index) + "]";
-  if (!r.KnownKeys(item, {"LoadSpan", "LoadType", "LoadValue1", "LoadValue2", "LoadPosition", "LoadWidth"}, where)) {
-    return false;
-  }
+  static const std::set<std::string, std::less<>> kKeys{"LoadSpan",   "LoadType",     "LoadValue1",
+                                                        "LoadValue2", "LoadPosition", "LoadWidth"};
+  if (!r.KnownKeys(item, kKeys, where)) return false;
   model::Load load;
   if (!item.contains("LoadSpan")) return r.Fail(where + ": LoadSpan fehlt");
   if (!item.contains("LoadType")) return r.Fail(where + ": LoadType fehlt");
@@ -97,7 +97,8 @@ bool ReadLoad(Reader& r, const json& item, int index, DesignModel& m) {
                  {"LoadPosition", &load.LoadPosition},
                  {"LoadWidth", &load.LoadWidth}};
   for (const auto& n : numbers) {
-    if (item.contains(n.key) && !r.Number(item[n.key], where + "." + n.key, *n.value)) return false;
+    const auto value = item.find(n.key);
+    if (value != item.end() && !r.Number(*value, where + "." + n.key, *n.value)) return false;
   }
   const int n = m.SpanCount;
   if (load.LoadSpan < 0 || load.LoadSpan > n + 1) {

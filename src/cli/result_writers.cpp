@@ -1,0 +1,234 @@
+#include "cli/result_writers.h"
+
+#include <array>
+#include <cassert>
+#include <charconv>
+#include <cmath>
+
+namespace cli {
+
+using nlohmann::json;
+
+bool AllNumbersFinite(const json& value) {
+  if (value.is_number()) return std::isfinite(value.get<double>());
+  if (value.is_array() || value.is_object()) {
+    for (const auto& item : value) {
+      if (!AllNumbersFinite(item)) return false;
+    }
+  }
+  return true;
+}
+
+// ---- JsonTreeWriter ---------------------------------------------------------------
+
+json& JsonTreeWriter::Place(json value) {
+  if (open_.empty()) {
+    root_ = std::move(value);
+    return root_;
+  }
+  json& container = *open_.back();
+  if (container.is_array()) {
+    container.push_back(std::move(value));
+    return container.back();
+  }
+  json& slot = container[key_];
+  slot = std::move(value);
+  return slot;
+}
+
+// ---- JsonLineWriter ---------------------------------------------------------------
+
+namespace {
+
+// Integers below this are exact in a double and dump() writes them plainly
+// (1e15 is where it turns to the exponent form).
+constexpr double kPlainIntegerLimit = 1e15;
+
+// `value` (finite) exactly as dump() writes it.  A whole number (heights,
+// widths, the zeros of a missing cantilever) is written digit by digit with
+// ".0", as dump() writes it; every other number by the very function dump()
+// calls, so that the digits agree to the last one (its Grisu2 does not
+// always give the shortest digits std::to_chars gives).
+void AppendDouble(std::string& out, double value) {
+  std::array<char, 64> buffer{};
+  char* const first = buffer.data();
+  if (value == 0) {
+    // -0 reads back as -0 only with its sign.
+    out += std::signbit(value) ? "-0.0" : "0.0";
+    return;
+  }
+  if (std::fabs(value) < kPlainIntegerLimit && static_cast<double>(static_cast<std::int64_t>(value)) == value) {
+    char* last = std::to_chars(first, first + buffer.size(), static_cast<std::int64_t>(value)).ptr;
+    *last++ = '.';
+    *last++ = '0';
+    out.append(first, last);
+    return;
+  }
+  out.append(first, nlohmann::detail::to_chars(first, first + buffer.size(), value));
+}
+
+// As dump() escapes a string (ensure_ascii off): the quote, the backslash and
+// the control characters below 0x20; everything else is kept.
+void AppendEscaped(std::string& out, std::string_view text) {
+  std::size_t plain = 0;  // start of the bytes not yet copied
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    out.append(text.substr(plain, i - plain));
+    plain = i + 1;
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default: {
+        constexpr char kHex[] = "0123456789abcdef";
+        out += "\\u00";
+        out += kHex[c >> 4];
+        out += kHex[c & 0xF];
+      }
+    }
+  }
+  out.append(text.substr(plain));
+}
+
+[[maybe_unused]] bool NothingToEscape(std::string_view text) {
+  std::string escaped;
+  AppendEscaped(escaped, text);
+  return escaped == text;
+}
+
+}  // namespace
+
+void JsonLineWriter::Clear() {
+  text_.clear();
+  frames_.clear();
+  members_.clear();
+  after_key_ = false;
+  finite_ = true;
+}
+
+void JsonLineWriter::BeforeValue() {
+  if (after_key_) {
+    after_key_ = false;
+    return;
+  }
+  if (frames_.empty()) return;
+  Frame& f = frames_.back();
+  assert(!f.object);  // a value in an object follows its key
+  if (!f.empty) text_ += ',';
+  f.empty = false;
+}
+
+void JsonLineWriter::BeginObject() {
+  BeforeValue();
+  text_ += '{';
+  frames_.push_back({true, true, members_.size()});
+}
+
+void JsonLineWriter::EndObject() {
+  assert(!frames_.empty() && frames_.back().object && !after_key_);
+  SortMembers(frames_.back().first_member, text_.size());
+  members_.resize(frames_.back().first_member);
+  frames_.pop_back();
+  text_ += '}';
+}
+
+void JsonLineWriter::BeginArray() {
+  BeforeValue();
+  text_ += '[';
+  frames_.push_back({false, true, members_.size()});
+}
+
+void JsonLineWriter::EndArray() {
+  assert(!frames_.empty() && !frames_.back().object && !after_key_);
+  frames_.pop_back();
+  text_ += ']';
+}
+
+void JsonLineWriter::Key(std::string_view key) {
+  assert(!frames_.empty() && frames_.back().object && !after_key_);
+  Frame& f = frames_.back();
+  if (!f.empty) text_ += ',';
+  f.empty = false;
+  members_.push_back({key, text_.size()});
+  assert(NothingToEscape(key));
+  text_ += '"';
+  text_ += key;
+  text_ += "\":";
+  after_key_ = true;
+}
+
+void JsonLineWriter::Number(double value) {
+  BeforeValue();
+  if (!std::isfinite(value)) {
+    finite_ = false;
+    text_ += "null";
+    return;
+  }
+  AppendDouble(text_, value);
+}
+
+void JsonLineWriter::Integer(std::int64_t value) {
+  BeforeValue();
+  std::array<char, 24> buffer{};
+  char* last = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+  text_.append(buffer.data(), last);
+}
+
+void JsonLineWriter::Boolean(bool value) {
+  BeforeValue();
+  text_ += value ? "true" : "false";
+}
+
+void JsonLineWriter::Null() {
+  BeforeValue();
+  text_ += "null";
+}
+
+void JsonLineWriter::String(std::string_view value) {
+  BeforeValue();
+  text_ += '"';
+  AppendEscaped(text_, value);
+  text_ += '"';
+}
+
+void JsonLineWriter::Value(const json& value) {
+  BeforeValue();
+  if (!AllNumbersFinite(value)) finite_ = false;
+  text_ += value.dump();
+}
+
+// The members of the object whose first is members_[first], ending at
+// end_of_text, put in ascending order of their keys.  Written in that order
+// (the usual case) nothing is moved.
+void JsonLineWriter::SortMembers(std::size_t first, std::size_t end_of_text) {
+  const std::size_t count = members_.size() - first;
+  bool sorted = true;
+  for (std::size_t i = first + 1; i < members_.size() && sorted; ++i) sorted = members_[i - 1].key < members_[i].key;
+  if (sorted) return;
+  // Insertion sort: the members come nearly in order.
+  order_.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    std::size_t j = i;
+    while (j > 0 && members_[first + i].key < members_[first + order_[j - 1]].key) {
+      order_[j] = order_[j - 1];
+      --j;
+    }
+    order_[j] = i;
+  }
+  // A member runs from its key to the comma before the next one.
+  const auto end_of = [&](std::size_t i) { return i + 1 < count ? members_[first + i + 1].begin - 1 : end_of_text; };
+  scratch_.clear();
+  for (std::size_t k = 0; k < count; ++k) {
+    if (k) scratch_ += ',';
+    const std::size_t i = order_[k];
+    scratch_.append(text_, members_[first + i].begin, end_of(i) - members_[first + i].begin);
+  }
+  text_.replace(members_[first].begin, end_of_text - members_[first].begin, scratch_);
+}
+
+}  // namespace cli
