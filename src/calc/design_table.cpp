@@ -1,5 +1,6 @@
 #include "calc/design_table.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "forms/number_text.h"
@@ -49,7 +50,8 @@ ShownBaseValues ProductBaseValuesShown(const model::DesignModel& m, BeamProduct 
 
 ShownBaseValues SlabBaseValuesShown(const model::DesignModel& m, int baseValueGroup) {
   const model::ProductBaseValues& base = m.BaseValues[baseValueGroup];
-  return {ShownGeneral(base.AllowableBending), ShownGeneral(base.EModulus), ShownFormatted(base.AllowableShear, "0.00")};
+  return {ShownGeneral(base.AllowableBending), ShownGeneral(base.EModulus),
+          ShownFormatted(base.AllowableShear, "0.00")};
 }
 
 TableSettings TableSettingsOf(const model::DesignModel& m, const WindowValues& w) {
@@ -86,7 +88,8 @@ void ConfirmTable(model::DesignModel& m, int marker, const WindowValues& w) {
 BeamButtonOutcome PressBeamButton(model::DesignModel& m, std::optional<BeamProduct> product, const WindowValues& w) {
   BeamButtonOutcome out;
   const ShownBaseValues& base = w.BaseValues;
-  if (!product && ManualBaseValuesMissing(base.AllowableBending.Value, base.EModulus.Value, base.AllowableShear.Value)) {
+  if (!product &&
+      ManualBaseValuesMissing(base.AllowableBending.Value, base.EModulus.Value, base.AllowableShear.Value)) {
     out.Refusal = kMessageManualBaseValuesZero;
     return out;
   }
@@ -247,6 +250,27 @@ ProposalOutcome CheckProposalRow(model::DesignModel& m, const WindowValues& w) {
   row.BendingStress = formatNumber(r.BendingStress, "#0.0");
   row.ShearStress = formatNumber(r.ShearStress, "#0.00");
   return out;
+}
+
+std::string CreepFactorHandedOn(const model::DesignModel& m) {
+  const model::CreepChoices choices = m.Creep.value_or(model::CreepChoices{});
+  if (m.Creep && choices.FactorTyped) return m.CreepFactorText;
+  const int c = model::ActiveCaseIndex(m);
+  CreepInput in;
+  in.Option = static_cast<CreepNumberOption>(std::clamp(choices.CreepNumber, 1, 4));
+  in.Mode = choices.EstimatedShare ? CreepShareMode::Estimated : CreepShareMode::Automatic;
+  // "Nutzlast in Wohnraum" can be ticked only with a live load; ticked
+  // unless the choices say otherwise.
+  in.LiveLoadInLivingSpace = LivingSpaceBoxEnabled(m.LiveLoad[c]) && choices.LivingSpace;
+  in.LiveLoad = m.LiveLoad[c];
+  in.SelfWeight = m.SelfWeight[c];
+  in.SuperimposedLoad = m.SuperimposedLoad[c];
+  in.SnowLoad = m.SnowLoad[c];
+  in.UniformLoad = m.UniformLoad[c];
+  // The estimate as its box shows it (empty reads 0).
+  if (choices.EstimatedSharePercent) in.EstimatedSharePercent = ShownGeneral(*choices.EstimatedSharePercent).Value;
+  const CreepResult r = ComputeCreepFactor(in);
+  return r.Factor ? formatNumber(*r.Factor, "#0.00") : std::string("1.2");
 }
 
 RestoredDesign RestoreDesign(model::DesignModel& m, const model::DesignSettings& s, const DesignPathValues& path) {

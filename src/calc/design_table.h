@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "calc/beam_products.h"
+#include "calc/creep.h"
 #include "calc/design_inputs.h"
 #include "calc/panel.h"
 #include "calc/proposal.h"
@@ -147,6 +148,14 @@ struct ProposalOutcome {
 // ratio "#0" (empty without deflection), sigma eff "#0.0" and tau eff
 // "#0.00"; when they were not, those five are emptied.
 ProposalOutcome CheckProposalRow(model::DesignModel& m, const WindowValues& w);
+
+// "Kriechen" as the creep window hands it on when it is opened on `m` and
+// left with "Weiter" untouched: the factor its choices (m.Creep, or the
+// window's start choices without them) give for the uniform load of the
+// active load case, formatted "#0.00" ("1.2", the window's start text,
+// when they give none); or, when the user had overwritten that factor
+// (FactorTyped), m.CreepFactorText as it was typed.
+std::string CreepFactorHandedOn(const model::DesignModel& m);
 
 // What the design path hands to the design results window of a member
 // opened from a project file.

@@ -190,6 +190,97 @@ TEST(DesignTable, RestoredManualTableKeepsTheTypedBaseValues) {
   EXPECT_EQ(m.Design.DeflectionLimit.Text, "1");
   EXPECT_EQ(m.Design.CreepFactor, 1);  // "Kriechen" 0 reads 1 as well
   EXPECT_EQ(m.Design.HeightStep, 20);  // the height step of GRD II
+  // W zul 1 allows f = l = 4000 mm: bending governs.  Row b = 100 mm:
+  // h_b = sqrt(6 x 10e6 / (12.5 x 100)) = sqrt(48000) = 219.1 mm, rounded up
+  // to 20 mm: 220 (h_s = 1.5 x 10000 / (1.05 x 100) = 142.9 mm).  Row b =
+  // 220 mm: h_b = sqrt(6e7 / 2750) = 147.7 -> 160 (h_s = 64.9 mm).
+  EXPECT_NEAR(m.HeightForBending[1], 219.09, 0.005);
+  EXPECT_EQ(m.DesignHeightText[1], "220");
+  EXPECT_EQ(m.DesignHeightText[7], "160");
+  // sigma = 10e6 / (100 x 220^2 / 6) = 12.397 against 12.5.
+  EXPECT_NEAR(m.BendingStress[1], 12.397, 0.0005);
+}
+
+TEST(DesignTable, RestoredRafterLeavesOutANotchThatCannotGovern) {
+  // A single span's largest moment lies mid-span, away from the supports:
+  // the notch field is locked and reads 0, whatever the main window held.
+  // Pitch 0: the rafter is sized as the beam of the GLT test.
+  DesignModel m = SingleSpan("S");
+  model::DesignSettings s;
+  s.Product = "GLT";
+  s.ProposalWidth = 100;
+  s.ProposalHeight = 240;
+  const calc::RestoredDesign r = calc::RestoreDesign(m, s, {40, "1"});
+  ASSERT_TRUE(r.Refusal.empty()) << r.Refusal;
+  ASSERT_TRUE(r.Confirmed);
+  EXPECT_TRUE(m.Design.Basis.NotchLocked);
+  EXPECT_EQ(m.Design.NotchDepth, 0);
+  EXPECT_EQ(m.Design.NotchAllowance, 0);
+  // 238.9 mm for deflection, rounded up to 240 (see the GLT test).
+  EXPECT_EQ(m.DesignHeightText[1], "240");
+  // The proposal 100 x 240 is checked in full: l / f = 304.1.
+  EXPECT_EQ(m.Design.Proposal.DeflectionRatio, "304");
+}
+
+// A floor load of 5 kN/m: self weight 1, superimposed 1.5, live load 2.5.
+DesignModel FloorLoads() {
+  DesignModel m = SingleSpan();
+  m.SelfWeight[1] = 1;
+  m.SuperimposedLoad[1] = 1.5;
+  m.LiveLoad[1] = 2.5;
+  return m;
+}
+
+TEST(DesignTable, CreepFactorFromTheWindowsStartChoices) {
+  // Protected and dry, phi = 0.5; a third of the live load in living space:
+  // F_phi = 1 + 1.5 + 2.5 / 3 = 3.3333 kN/m, psi = 3.3333 / 5 = 0.66667,
+  // 1 + 0.5 x 0.66667 = 1.3333.
+  DesignModel m = FloorLoads();
+  m.CreepFactorText = "1.5";  // a factor kept without "typed" is computed again
+  EXPECT_EQ(calc::CreepFactorHandedOn(m), "1.33");
+}
+
+TEST(DesignTable, CreepFactorFromTheChoicesKept) {
+  struct Case {
+    const char* name;
+    model::CreepChoices choices;
+    const char* expected;
+  };
+  model::CreepChoices other;
+  other.CreepNumber = 3;  // other members, dry: phi = 2.0
+  other.LivingSpace = false;
+  model::CreepChoices estimated;
+  estimated.CreepNumber = 2;  // protected, wet: phi = 1.0
+  estimated.EstimatedShare = true;
+  estimated.EstimatedSharePercent = 40;
+  model::CreepChoices typed;
+  typed.FactorTyped = true;
+  const Case cases[] = {
+      // F_phi = 1 + 1.5 + 2.5 = 5 (the whole live load), psi = 1: 1 + 2 x 1 = 3.
+      {"other members, no living space", other, "3.00"},
+      // psi = 40 %: 1 + 1.0 x 0.4 = 1.4.
+      {"estimated share", estimated, "1.40"},
+      // The factor as the user typed it, whatever the choices give.
+      {"factor typed", typed, "1.8"},
+  };
+  for (const Case& c : cases) {
+    DesignModel m = FloorLoads();
+    m.Creep = c.choices;
+    m.CreepFactorText = "1.8";
+    EXPECT_EQ(calc::CreepFactorHandedOn(m), c.expected) << c.name;
+  }
+}
+
+TEST(DesignTable, CreepFactorWithoutLiveLoadCannotTickLivingSpace) {
+  // No live load: the box is disabled and unticked.  Snow 2.9 kN/m creeps
+  // with half of what exceeds 0.9: F_phi = 1 + 1.5 + 0.5 x 2.0 = 3.5 kN/m of
+  // q = 5.4 kN/m; psi = 0.64815, 1 + 0.5 x 0.64815 = 1.324.
+  DesignModel m = SingleSpan();
+  m.SelfWeight[1] = 1;
+  m.SuperimposedLoad[1] = 1.5;
+  m.SnowLoad[1] = 2.9;
+  m.UniformLoad[1] = 5.4;
+  EXPECT_EQ(calc::CreepFactorHandedOn(m), "1.32");
 }
 
 TEST(DesignTable, PanelWindowPassedUntouchedHandsOverTheFirstBuildUp) {

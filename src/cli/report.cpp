@@ -9,16 +9,16 @@
 #include <system_error>
 #include <utility>
 
-#include "calc/creep.h"
 #include "calc/design_table.h"
 #include "calc/post.h"
 #include "cli/batch_post.h"
-#include "forms/number_text.h"
 #include "forms/print_font_metrics.h"
 #include "forms/print_renderer.h"
 #include "model/analysis.h"
 #include "model/analysis_input.h"
 #include "model/base_values_file.h"
+#include "print/diagrams_report.h"
+#include "print/internal_forces_report.h"
 #include "print/main_results_report.h"
 #include "print/post_report.h"
 #include "project/data_location.h"
@@ -34,31 +34,10 @@ constexpr std::string_view kProgram = "dimtra-report: ";
 constexpr std::string_view kResultsNotFinite =
     "Die Lasten oder Längen sind für eine Berechnung zu gross! Bitte die Eingabe prüfen.";
 
-// "Kriechen" as the creep window hands it on: the project's factor, or
-// else the factor the window computes from the project's choices ("1.2",
-// the window's start text, when they give none).
-std::string CreepFactorText(const model::DesignModel& m) {
-  if (!m.CreepFactorText.empty()) return m.CreepFactorText;
-  const model::CreepChoices choices = m.Creep.value_or(model::CreepChoices{});
-  const int c = model::ActiveCaseIndex(m);
-  calc::CreepInput in;
-  in.Option = static_cast<calc::CreepNumberOption>(std::clamp(choices.CreepNumber, 1, 4));
-  in.Mode = choices.EstimatedShare ? calc::CreepShareMode::Estimated : calc::CreepShareMode::Automatic;
-  // "Nutzlast in Wohnraum" can be ticked only with a live load; it is ticked
-  // unless the choices say otherwise.
-  in.LiveLoadInLivingSpace = calc::LivingSpaceBoxEnabled(m.LiveLoad[c]) && (!m.Creep || choices.LivingSpace);
-  in.LiveLoad = m.LiveLoad[c];
-  in.SelfWeight = m.SelfWeight[c];
-  in.SuperimposedLoad = m.SuperimposedLoad[c];
-  in.SnowLoad = m.SnowLoad[c];
-  in.UniformLoad = m.UniformLoad[c];
-  in.EstimatedSharePercent = choices.EstimatedSharePercent.value_or(0.0);
-  const calc::CreepResult r = calc::ComputeCreepFactor(in);
-  return r.Factor ? forms::plain::formatNumber(*r.Factor, "#0.00") : std::string("1.2");
-}
-
 // ---- the pages ---------------------------------------------------------------------------
 
+// The main results need the table a product button confirmed: the print
+// dialog is reached from the design results window only then.
 std::string MainNotApplicable(const ReportProject& p) {
   if (p.Model.Design.ResultsConfirmed) return {};
   return "Seite main: das Projekt nennt kein Produkt (Product), es gibt keine Bemessung zu drucken";
@@ -66,6 +45,20 @@ std::string MainNotApplicable(const ReportProject& p) {
 
 void WriteMain(forms::print::Document& doc, const ReportProject& p, const QDateTime& printedAt) {
   reports::WriteMainResultsReport(doc, p.Model, printedAt);
+}
+
+// The internal forces and the diagrams show the analysis alone: every
+// project that passes "Weiter" has them.
+std::string Always(const ReportProject&) { return {}; }
+
+// "Schnittkräfte" with both "Anzeige Querkraft" and "Anzeige Momente", as
+// the print dialog starts them.
+void WriteForces(forms::print::Document& doc, const ReportProject& p, const QDateTime& printedAt) {
+  reports::WriteInternalForcesReport(doc, p.Model, true, true, printedAt);
+}
+
+void WriteGraphics(forms::print::Document& doc, const ReportProject& p, const QDateTime& printedAt) {
+  reports::WriteDiagramsReport(doc, p.Model, printedAt);
 }
 
 std::string PostNotApplicable(const ReportProject& p) {
@@ -77,26 +70,13 @@ void WritePost(forms::print::Document& doc, const ReportProject& p, const QDateT
   reports::WritePostReport(doc, p.Model, *p.Post, printedAt);
 }
 
-// The internal forces and the diagrams are printed, like the main page, only
-// from a confirmed table (the print dialog opens only then).
-std::string NeedsConfirmedTable(const ReportProject& p) {
-  if (p.Model.Design.ResultsConfirmed) return {};
-  return "das Projekt nennt kein Produkt (Product), es gibt keine Bemessung zu drucken";
-}
-
 }  // namespace
 
 const std::vector<ReportPage>& ReportPages() {
   static const std::vector<ReportPage> pages{
       {"main", MainNotApplicable, WriteMain},
-      // TO BE ADDED once the internal forces and diagrams pages are merged:
-      //   forces:   reports::WriteInternalForcesReport(doc, p.Model, true, true, printedAt)
-      //             (print/internal_forces_report.h)
-      //   graphics: reports::WriteDiagramsReport(doc, p.Model, printedAt) (print/diagrams_report.h)
-      // Until then Write is null: asking for them is refused, and they do not
-      // print by default.
-      {"forces", NeedsConfirmedTable, nullptr},
-      {"graphics", NeedsConfirmedTable, nullptr},
+      {"forces", Always, WriteForces},
+      {"graphics", Always, WriteGraphics},
       {"post", PostNotApplicable, WritePost},
   };
   return pages;
@@ -116,10 +96,6 @@ bool ParsePageList(std::string_view list, std::vector<const ReportPage*>& pages,
     const auto it = std::find_if(all.begin(), all.end(), [name](const ReportPage& p) { return p.Name == name; });
     if (it == all.end()) {
       message = "--pages: Seite " + Quoted(name) + " ist unbekannt (main, forces, graphics oder post)";
-      return false;
-    }
-    if (it->Write == nullptr) {
-      message = "Seite " + std::string(name) + " ist noch nicht verfügbar";
       return false;
     }
     asked[static_cast<std::size_t>(it - all.begin())] = true;
@@ -148,11 +124,7 @@ bool SelectPages(const std::optional<std::vector<const ReportPage*>>& asked, con
     return true;
   }
   for (const ReportPage& page : ReportPages()) {
-    if (page.Write != nullptr && page.NotApplicable(project).empty()) pages.push_back(&page);
-  }
-  if (pages.empty()) {
-    message = "das Projekt hat nichts zu drucken: es nennt weder ein Produkt (Product) noch einen Pfosten (Post)";
-    return false;
+    if (page.NotApplicable(project).empty()) pages.push_back(&page);
   }
   return true;
 }
@@ -198,15 +170,14 @@ bool ComputeReportProject(std::string_view text, const BatchOptions& options, Re
 
   const model::DesignSettings settings = project::DesignSettingsOf(m);
   m.DesignToRestore.reset();
-  if (!settings.Product.empty() || !post.is_null()) {
-    const auto file = options.base_values ? options.base_values : model::ReadBaseValuesFile(options.base_values_path);
-    if (!file) return fail("Grundwerte-Datei kann nicht gelesen werden: " + options.base_values_path);
-    m.BaseValues = *file;
-  }
+  // The program does not start without its base values, whatever is printed.
+  const auto file = options.base_values ? options.base_values : model::ReadBaseValuesFile(options.base_values_path);
+  if (!file) return fail("Grundwerte-Datei kann nicht gelesen werden: " + options.base_values_path);
+  m.BaseValues = *file;
 
   calc::DesignPathValues path;
   path.Notch = read.Notch;
-  path.CreepFactorText = CreepFactorText(m);
+  path.CreepFactorText = calc::CreepFactorHandedOn(m);
   const calc::RestoredDesign design = calc::RestoreDesign(m, settings, path);
   if (!design.Refusal.empty()) return fail(design.Refusal);
   if (!design.Warning.empty()) out.Notes.push_back(design.Warning);
@@ -241,8 +212,8 @@ bool SameFile(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-int RunReport(const std::vector<std::string>& args, const std::string& programDir, std::ostream& out,
-              std::ostream& err, const QDateTime& printedAt) {
+int RunReport(const std::vector<std::string>& args, const std::string& programDir, std::ostream& out, std::ostream& err,
+              const QDateTime& printedAt) {
   const auto bad = [&err](const std::string& why) {
     err << kProgram << EscapeForMessage(why) << "\n";
     return 2;
@@ -270,11 +241,12 @@ int RunReport(const std::vector<std::string>& args, const std::string& programDi
       }
       continue;
     }
-    if (arg.size() > 1 && arg[0] == '-') return bad("unbekannte Option " + Quoted(arg) + " (siehe dimtra-report --help)");
+    if (arg.size() > 1 && arg[0] == '-')
+      return bad("unbekannte Option " + Quoted(arg) + " (siehe dimtra-report --help)");
     files.push_back(arg);
   }
   if (files.size() != 2) {
-    return bad("Projektdatei und PDF-Datei erwartet: dimtra-report [--pages LISTE] PROJEKT AUSGABE.pdf");
+    return bad("Projektdatei und PDF-Datei erwartet (siehe dimtra-report --help)");
   }
   const std::string& projectPath = files[0];
   const std::string& pdfPath = files[1];
@@ -288,6 +260,11 @@ int RunReport(const std::vector<std::string>& args, const std::string& programDi
   if (!ComputeReportProject(text, options, project, message)) return bad(projectPath + ": " + message);
   std::vector<const ReportPage*> pages;
   if (!SelectPages(asked, project, pages, message)) return bad(projectPath + ": " + message);
+  // Without a list, a project without a product gets no main results page:
+  // say so, since that page is what an engineer looks for first.
+  if (!asked && !ReportPages()[0].NotApplicable(project).empty()) {
+    project.Notes.emplace_back("das Projekt nennt kein Produkt (Product), die Hauptresultate fehlen");
+  }
 
   const forms::print::LiberationSansMetrics metrics;
   const forms::print::Document doc = ReportDocument(pages, project, metrics, printedAt);
@@ -317,10 +294,11 @@ den Pfosten-Bericht. Es wird kein Bildschirm gebraucht.
 
 --pages SEITEN    durch Kommas getrennt, gedruckt in dieser Reihenfolge:
                     main      Hauptresultate (braucht Product)
-                    forces    Schnittkräfte (noch nicht verfügbar)
-                    graphics  Grafik (noch nicht verfügbar)
+                    forces    Schnittkräfte, mit Querkraft und Momenten
+                    graphics  Grafik (Lasten, Querkraft, Momente)
                     post      Pfosten (braucht "Post")
-                  Vorgabe: alle Seiten, die das Projekt hat.
+                  Vorgabe: main (wenn das Projekt ein Produkt nennt),
+                  forces, graphics und post (wenn es "Post" hat).
 --base-values     die Grundwerte "grundw.cfg" (Vorgabe: neben dem Programm
                   bzw. unter share/dimtra).
 

@@ -10,8 +10,9 @@
 // buttons call).  A project may also hold a "Post" object as the batch
 // calculator reads it (cli/batch_post.h); the post is sized as the post
 // window sizes it.  The reports are then written as the print dialogs write
-// them, one page after the other, and the PDF replaces OUT.pdf only once it
-// is complete.
+// them, one page after the other (main results, internal forces with shear
+// and moments, diagrams, post), and the PDF replaces OUT.pdf only once it is
+// complete.
 //
 // No display is needed: main() runs a QGuiApplication on the offscreen
 // platform when no platform is chosen.  Bad input ends with exit status 2
@@ -45,17 +46,15 @@ struct ReportProject {
 };
 
 // Reads the text of a project file and computes it; the base values come
-// from `options` (read only when a product or a post needs them).  False
-// with a one-line message (text from the input not yet escaped).
-bool ComputeReportProject(std::string_view text, const BatchOptions& options, ReportProject& out,
-                          std::string& message);
+// from `options` and must be readable, as the program needs them to start.
+// False with a one-line message (text from the input not yet escaped).
+bool ComputeReportProject(std::string_view text, const BatchOptions& options, ReportProject& out, std::string& message);
 
 // One page of the reports: its name in --pages, why it does not apply to a
 // project (empty when it does), and what writes it on a page of its own.
 struct ReportPage {
   std::string_view Name;
   std::string (*NotApplicable)(const ReportProject& project);
-  // Null for a page this program cannot write yet.
   void (*Write)(forms::print::Document& doc, const ReportProject& project, const QDateTime& printedAt);
 };
 
@@ -63,12 +62,13 @@ struct ReportPage {
 const std::vector<ReportPage>& ReportPages();
 
 // The pages named in `list` ("main,post"), in the order of ReportPages(),
-// each once; false with a message for an empty list or name, an unknown
-// name or a page not available yet.
+// each once; false with a message for an empty list or name or an unknown
+// name.
 bool ParsePageList(std::string_view list, std::vector<const ReportPage*>& pages, std::string& message);
 
-// The pages to print: those asked for, each of which must apply, or without
-// a list every page that applies (at least one must).  False with a message.
+// The pages to print: those asked for, each of which must apply (false with
+// a message), or without a list every page that applies: main when a table
+// is confirmed, forces and graphics always, post when there is a post.
 bool SelectPages(const std::optional<std::vector<const ReportPage*>>& asked, const ReportProject& project,
                  std::vector<const ReportPage*>& pages, std::string& message);
 
@@ -82,8 +82,8 @@ forms::print::Document ReportDocument(const std::vector<const ReportPage*>& page
 // `programDir` is where the program lies (its base values are found from
 // there).  Needs a QGuiApplication.  Returns the exit status: 0, or 2 for
 // bad input.
-int RunReport(const std::vector<std::string>& args, const std::string& programDir, std::ostream& out,
-              std::ostream& err, const QDateTime& printedAt);
+int RunReport(const std::vector<std::string>& args, const std::string& programDir, std::ostream& out, std::ostream& err,
+              const QDateTime& printedAt);
 
 // The text of `dimtra-report --help`.
 std::string ReportHelpText();
