@@ -4,7 +4,7 @@ set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)
 
 dimtra_sources(UI_SOURCES forms base app loads design views print)
-list(FILTER UI_SOURCES EXCLUDE REGEX "/app/main\\.cpp$")
+list(FILTER UI_SOURCES EXCLUDE REGEX "/app/main\\.cpp$|/forms/number_text\\.cpp$")
 file(GLOB UI_RESOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/*.qrc)
 add_library(dimtra_ui STATIC ${UI_SOURCES} ${UI_RESOURCES})
 target_include_directories(dimtra_ui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
@@ -26,6 +26,13 @@ if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/app/main.cpp)
   endif()
 endif()
 
+# ---- dimtra-report: the reports of a project file as one PDF, without a display
+add_library(dimtra_report STATIC cli/report.cpp)
+target_link_libraries(dimtra_report PUBLIC dimtra_ui dimtra_cli PRIVATE dimtra_warnings)
+add_executable(dimtra-report cli/report_main.cpp)
+target_link_libraries(dimtra-report PRIVATE dimtra_report dimtra_warnings)
+install(TARGETS dimtra-report RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
 if(DIMTRA_BUILD_TESTS)
   find_package(Qt6 REQUIRED COMPONENTS Test)
   # What the window tests share: a program run with recording fakes, finding controls.
@@ -46,4 +53,17 @@ if(DIMTRA_BUILD_TESTS)
     set_tests_properties(${test_name} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;ASAN_OPTIONS=detect_leaks=0")
   endforeach()
+
+  # dimtra-report in the program and as the real executable (PDF text with
+  # pdftotext); run without a platform set, as on a machine without a display.
+  add_executable(report_test cli/report_test.cpp)
+  target_link_libraries(report_test PRIVATE dimtra_report dimtra_window_test_support dimtra_warnings)
+  target_compile_definitions(report_test PRIVATE
+    DIMTRA_REPORT_PATH="$<TARGET_FILE:dimtra-report>"
+    DIMTRA_DATA_DIR="${PROJECT_SOURCE_DIR}/data"
+    DIMTRA_EXAMPLES_DIR="${PROJECT_SOURCE_DIR}/examples")
+  set_target_properties(report_test PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_dependencies(report_test dimtra-report)
+  add_test(NAME report_test COMMAND report_test)
+  set_tests_properties(report_test PROPERTIES ENVIRONMENT "LANG=C.UTF-8;ASAN_OPTIONS=detect_leaks=0")
 endif()

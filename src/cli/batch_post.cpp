@@ -186,12 +186,11 @@ bool AllFinite(const json& value) {
 
 bool PostOnlyInput(const json& input) { return input.is_object() && input.size() == 1 && input.contains("Post"); }
 
-bool AddPostDesign(const json& input, const model::DesignModel* member, const BatchOptions& options, json& out,
-                   InputError& error) {
-  if (!input.is_object() || !input.contains("Post")) return true;
+bool ComputePost(const json& post, const model::DesignModel* member, const BatchOptions& options, PostDesign& out,
+                 InputError& error) {
   PostReader r{error};
   PostRequest p;
-  if (!ReadPost(r, input["Post"], p)) return false;
+  if (!ReadPost(r, post, p)) return false;
 
   std::string where = "Post: ";
   if (p.support) {
@@ -210,8 +209,34 @@ bool AddPostDesign(const json& input, const model::DesignModel* member, const Ba
   const calc::PostProductInfo& info = calc::PostProductData(p.product);
   const double heightStep = (*file)[info.BaseValueGroup].HeightStep;
 
-  const calc::PostTableResult t = calc::SizePost(calc::PostTableInputFor(p.product, p.post, heightStep));
-  if (t.Error != calc::PostError::None) return r.Fail(where + std::string(calc::PostErrorMessage(t.Error)));
+  out = PostDesign{};
+  out.Product = p.product;
+  out.Support = p.support;
+  out.Input = p.post;
+  out.Table = calc::SizePost(calc::PostTableInputFor(p.product, p.post, heightStep));
+  if (out.Table.Error != calc::PostError::None) {
+    return r.Fail(where + std::string(calc::PostErrorMessage(out.Table.Error)));
+  }
+  if (p.check) {
+    calc::PostCheckInput in = *p.check;
+    in.Post = p.post;
+    in.Post.CompressionStrength = info.CompressionStrength;
+    out.CheckInput = in;
+    out.Check = calc::CheckPost(in);
+    if (out.Check->Error != calc::PostError::None) {
+      return r.Fail("Post.Check: " + std::string(calc::PostErrorMessage(out.Check->Error)));
+    }
+  }
+  return true;
+}
+
+bool AddPostDesign(const json& input, const model::DesignModel* member, const BatchOptions& options, json& out,
+                   InputError& error) {
+  if (!input.is_object() || !input.contains("Post")) return true;
+  PostReader r{error};
+  PostDesign sized;
+  if (!ComputePost(input["Post"], member, options, sized, error)) return false;
+  const calc::PostTableResult& t = sized.Table;
 
   json design;
   design["Rows"] = Rows(t);
@@ -227,14 +252,8 @@ bool AddPostDesign(const json& input, const model::DesignModel* member, const Ba
   }
   design["Message"] = std::string(message);
 
-  if (p.check) {
-    calc::PostCheckInput in = *p.check;
-    in.Post = p.post;
-    in.Post.CompressionStrength = info.CompressionStrength;
-    const calc::PostCheckResult c = calc::CheckPost(in);
-    if (c.Error != calc::PostError::None) {
-      return r.Fail("Post.Check: " + std::string(calc::PostErrorMessage(c.Error)));
-    }
+  if (sized.Check) {
+    const calc::PostCheckResult& c = *sized.Check;
     // Without a solution the window leaves its results hidden.
     const auto value = [&c](double v) { return c.NoSolution ? json(nullptr) : Value(v); };
     design["Check"] = {{"EffectiveStress", value(c.EffectiveStress)},

@@ -10,10 +10,12 @@
 // back).  With "Load" no member is needed: an input may hold only "Post".
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "calc/post.h"
 #include "cli/batch.h"
 #include "model/design_model.h"
 
@@ -30,6 +32,21 @@ bool PostOnlyInput(const nlohmann::json& input);
 // on bad input or input the post window refuses.
 bool AddPostDesign(const nlohmann::json& input, const model::DesignModel* member, const BatchOptions& options,
                    nlohmann::json& out, InputError& error);
+
+// A post sized as the post window sizes it.
+struct PostDesign {
+  calc::PostProduct Product = calc::PostProduct::GLT;
+  std::optional<int> Support;  // the force is this support's reaction
+  calc::PostInput Input;       // the force as the window reads it
+  calc::PostTableResult Table;
+  std::optional<calc::PostCheckInput> CheckInput;  // the user's section, when "Check" is given
+  std::optional<calc::PostCheckResult> Check;
+};
+
+// Reads the object "Post" and sizes the post (and checks its "Check"),
+// refusing what the window refuses; what AddPostDesign writes as JSON.
+bool ComputePost(const nlohmann::json& post, const model::DesignModel* member, const BatchOptions& options,
+                 PostDesign& out, InputError& error);
 
 // The part of `dimtra-calc --help` that explains "Post".
 std::string PostHelpText();

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QPolygon>
 
+#include <algorithm>
+
 #include "calc/panel.h"
 #include "calc/proposal.h"
 #include "calc/rounding.h"
@@ -415,17 +417,9 @@ void Form2::invalidateResults() {
   state_.ResultsConfirmed = false;
 }
 
-void Form2::confirmResults(int marker) {
+void Form2::showConfirmed(int marker) {
   for (int k = 0; k < kMarkers; ++k) markers_[k]->setVisible(k == marker);
-  state_.ProductMarker = marker;
-  state_.SlabMode = model::MemberKindOf(ctx_.model) == model::MemberKind::Slab;
-  state_.AllowableBending = shownNumber(text3_);
-  state_.EModulus = shownNumber(text4_);
-  state_.AllowableShear = shownNumber(text5_);
-  state_.DeflectionLimit = shownNumber(text9_);
-  state_.NotchDepth = text20_->value();
   command11_->setEnabled(true);
-  state_.ResultsConfirmed = true;
 }
 
 void Form2::storeProposalRow() {
@@ -453,54 +447,38 @@ void Form2::updateProposalButton() {
 
 // ---- the width table ------------------------------------------------------------------------
 
-calc::TableSettings Form2::settings() const {
-  calc::TableSettings s;
-  s.AllowableBending = text3_->value();
-  s.EModulus = text4_->value();
-  s.AllowableShear = text5_->value();
-  s.HeightStep = state_.HeightStep;
-  s.WidthRowCount = state_.WidthRowCount;
-  s.DeflectionLimit = text9_->value();
-  s.DurationFactor = text7_->value();
-  s.MoistureFactor = text8_->value();
-  s.CreepFactor = state_.CreepFactor;
-  s.NotchDepth = text20_->value();
-  s.NotchLocked = text20_->isLocked();
-  s.Lengths = state_.Basis.Lengths;
-  s.PitchCosine = state_.Basis.PitchCosine;
-  return s;
+calc::WindowValues Form2::windowValues() const {
+  calc::WindowValues w;
+  w.BaseValues = {shownNumber(text3_), shownNumber(text4_), shownNumber(text5_)};
+  w.DeflectionLimit = shownNumber(text9_);
+  w.DurationFactor = text7_->value();
+  w.MoistureFactor = text8_->value();
+  w.CreepFactor = text15_->value();
+  w.NotchDepth = text20_->value();
+  w.NotchLocked = text20_->isLocked();
+  return w;
 }
 
-bool Form2::computeWidthTable() {
-  const calc::WidthTableResult r = calc::ComputeWidthTable(calc::WidthTableInputFromModel(ctx_.model, settings()));
-  if (r.Error != calc::InputError::None) {
-    ctx_.messages.error(text(calc::InputErrorMessage(r.Error)));
-    return false;
-  }
-  calc::StoreWidthTable(r, ctx_.model);
-  state_.NotchAllowance = r.NotchAllowance;
-  showTable(r);
-  return true;
+calc::TableSettings Form2::settings() const { return calc::TableSettingsOf(ctx_.model, windowValues()); }
+
+void Form2::writeBaseValues(const calc::ShownBaseValues& base) {
+  text3_->setText(text(base.AllowableBending.Text));
+  text4_->setText(text(base.EModulus.Text));
+  text5_->setText(text(base.AllowableShear.Text));
 }
 
 void Form2::showTable(const calc::WidthTableResult& r) {
   label1_->setVisible(false);
   label2_->setVisible(false);
-  model::DesignModel& m = ctx_.model;
+  const model::DesignModel& m = ctx_.model;
   const auto columns = {&label21_, &label22_, &label23_, &label24_, &label25_,
                         &label26_, &label28_, &label29_, &label30_};
   for (const auto* column : columns) {
     for (forms::Label* label : *column) label->setVisible(false);
   }
-  for (int i = 1; i <= kRows; ++i) {
+  for (int i = 1; i <= std::min(r.VisibleRows, kRows); ++i) {
     const int k = i - 1;
-    if (i > r.VisibleRows) {
-      m.DesignHeightText[i].clear();
-      continue;
-    }
-    const QString height = forms::formatNumber(r.ShownHeight[i], "####");
-    m.DesignHeightText[i] = height.toStdString();
-    label22_[k]->setText(height);
+    label22_[k]->setText(text(m.DesignHeightText[i]));
     label23_[k]->setText(r.DeflectionRatio[i] ? forms::formatNumber(*r.DeflectionRatio[i], "#0") : QString());
     label24_[k]->setNumber(r.BendingStress[i], "#0.0");
     label28_[k]->setNumber(r.AllowableBendingStress[i], "#0.0");
@@ -515,99 +493,61 @@ void Form2::showTable(const calc::WidthTableResult& r) {
 }
 
 void Form2::productClicked(calc::BeamProduct product) {
-  const calc::BeamProductInfo& info = calc::BeamProductData(product);
-  const model::ProductBaseValues& base = calc::ProductBaseValuesOf(ctx_.model, product);
-  text3_->setNumber(base.AllowableBending);
-  text4_->setNumber(base.EModulus);
-  if (info.ShearFixedDecimals) {
-    text5_->setNumber(base.AllowableShear, "0.00");
-  } else {
-    text5_->setNumber(base.AllowableShear);
+  writeBaseValues(calc::ProductBaseValuesShown(ctx_.model, product));
+  const calc::BeamButtonOutcome r = calc::PressBeamButton(ctx_.model, product, windowValues());
+  if (!r.Refusal.empty()) {
+    ctx_.messages.error(text(r.Refusal));
+    return;
   }
-  state_.HeightStep = base.HeightStep;
-  state_.WidthRowCount = info.WidthRowCount;
-  state_.CreepFactor = text15_->value();
-  if (!computeWidthTable()) return;
-
-  model::DesignModel& m = ctx_.model;
-  calc::KeepProductHeights(product, state_.WidthRowCount, m);
-  command13_->setEnabled(calc::OptimiseEnabledFor(m));
-  const std::string_view warning = calc::HeightLimitWarning(product, text20_->value(), m.DesignHeight[1]);
-  if (!warning.empty()) {
-    label1_->setText(text(warning));
+  showTable(r.Table);
+  command13_->setEnabled(calc::OptimiseEnabledFor(ctx_.model));
+  if (!r.Warning.empty()) {
+    label1_->setText(text(r.Warning));
     label1_->setVisible(true);
   }
-  command6_->setEnabled(info.EnablesBlcT);
-  confirmResults(info.Marker);
+  command6_->setEnabled(calc::BeamProductData(product).EnablesBlcT);
+  showConfirmed(r.Marker);
 }
 
 void Form2::manualClicked() {
-  if (calc::ManualBaseValuesMissing(text3_->value(), text4_->value(), text5_->value())) {
-    ctx_.messages.error(text(calc::kMessageManualBaseValuesZero));
+  const calc::BeamButtonOutcome r = calc::PressBeamButton(ctx_.model, std::nullopt, windowValues());
+  if (!r.Refusal.empty()) {
+    ctx_.messages.error(text(r.Refusal));
     return;
   }
-  state_.HeightStep = ctx_.model.BaseValues[calc::kManualHeightStepGroup].HeightStep;
-  state_.WidthRowCount = calc::kManualWidthRowCount;
-  state_.CreepFactor = text15_->value();
-  if (!computeWidthTable()) return;
+  showTable(r.Table);
   command6_->setEnabled(false);
-  confirmResults(calc::kManualMarker);
+  showConfirmed(r.Marker);
 }
 
 // ---- the proposal check ---------------------------------------------------------------------
 
 void Form2::checkProposal() {
   if (model::MemberKindOf(ctx_.model) == model::MemberKind::Slab) text21_->setText(QStringLiteral("1000"));
-  state_.CreepFactor = text15_->value();
-  const calc::ProposalResult r = calc::CheckProposal(
-      calc::ProposalInputFromModel(ctx_.model, settings(), text21_->value(), text22_->value(), state_.NotchAllowance));
+  const calc::ProposalOutcome r = calc::CheckProposalRow(ctx_.model, windowValues());
   command9_->setEnabled(false);
-  if (r.Error != calc::InputError::None) {
-    ctx_.messages.error(text(calc::InputErrorMessage(r.Error)));
+  if (!r.Refusal.empty()) {
+    ctx_.messages.error(text(r.Refusal));
     return;
   }
-  text10_->setNumber(r.SizeFactor, "#0.00");
-  text26_->setNumber(r.TiltFactor, "#0.00");
-  if (r.FactorsZero) ctx_.messages.error(text(calc::kMessageFactorsZero));
-  if (r.BaseValuesZero) ctx_.messages.error(text(calc::kMessageBaseValuesZero));
-  if (!r.StressesComputed) {
-    for (forms::TextBox* box : {text23_, text24_, text1_, text25_, text6_}) box->clear();
-    return;
-  }
-  text1_->setNumber(r.AllowableBendingStress, "#0.0");
-  text6_->setNumber(r.AllowableShearStress, "#0.00");
-  text23_->setText(r.DeflectionRatio ? forms::formatNumber(*r.DeflectionRatio, "#0") : QString());
-  text24_->setNumber(r.BendingStress, "#0.0");
-  text25_->setNumber(r.ShearStress, "#0.00");
+  // The boxes show the row as it is stored; each box stores the whole row
+  // again when it changes, so the stored row is copied first.
+  const model::ProposalRow row = state_.Proposal;
+  text10_->setText(text(row.SizeFactor));
+  text26_->setText(text(row.TiltFactor));
+  for (std::string_view message : r.Messages) ctx_.messages.error(text(message));
+  text1_->setText(text(row.AllowableBendingStress));
+  text6_->setText(text(row.AllowableShearStress));
+  text23_->setText(text(row.DeflectionRatio));
+  text24_->setText(text(row.BendingStress));
+  text25_->setText(text(row.ShearStress));
 }
 
 // ---- the slab strip and the multi-layer panel --------------------------------------------------
 
-// What the slab buttons set before the computation: the height step of the
-// base-value group, one row, the creep factor of "Kriechen".
-void Form2::prepareSlab(int baseValueGroup) {
-  state_.HeightStep = ctx_.model.BaseValues[baseValueGroup].HeightStep;
-  state_.WidthRowCount = calc::kSlabRowCount;
-  state_.CreepFactor = text15_->value();
-}
-
-bool Form2::computeSlab(bool heightOnly) {
-  const calc::SlabInput in = calc::SlabInputFromModel(ctx_.model, settings(), heightOnly);
-  const calc::SlabResult r = calc::ComputeSlab(in);
-  if (r.Error != calc::InputError::None) {
-    ctx_.messages.error(text(calc::InputErrorMessage(r.Error)));
-    return false;
-  }
-  calc::StoreSlabTable(in, r, ctx_.model);
-  state_.NotchAllowance = 0;
-  showSlabTable(r, heightOnly);
-  return true;
-}
-
 void Form2::showSlabTable(const calc::SlabResult& r, bool heightOnly) {
   label1_->setVisible(false);
   label2_->setVisible(false);
-  model::DesignModel& m = ctx_.model;
   for (const auto* column :
        {&label21_, &label22_, &label23_, &label24_, &label25_, &label26_, &label28_, &label29_, &label30_}) {
     for (forms::Label* label : *column) label->setVisible(false);
@@ -622,11 +562,8 @@ void Form2::showSlabTable(const calc::SlabResult& r, bool heightOnly) {
   label29_[0]->setVisible(true);
   // A height of 0 ("####" shows nothing) has no ratio and no stresses:
   // their cells stay empty.
-  const QString height = forms::formatNumber(r.DesignHeight, "####");
-  label22_[0]->setText(height);
+  label22_[0]->setText(text(ctx_.model.DesignHeightText[1]));
   label22_[0]->setVisible(true);
-  for (int i = 1; i <= kRows; ++i) m.DesignHeightText[i].clear();
-  m.DesignHeightText[1] = height.toStdString();
   text2_->setNumber(r.RequiredInertia);
   if (heightOnly) return;
   label23_[0]->setText(r.DeflectionRatio ? forms::formatNumber(*r.DeflectionRatio, "#0") : QString());
@@ -635,40 +572,40 @@ void Form2::showSlabTable(const calc::SlabResult& r, bool heightOnly) {
   for (forms::Label* label : {label23_[0], label24_[0], label25_[0]}) label->setVisible(true);
 }
 
-void Form2::slabClicked() {
-  const model::ProductBaseValues& base = ctx_.model.BaseValues[calc::kSlabBaseValueGroup];
-  text3_->setNumber(base.AllowableBending);
-  text4_->setNumber(base.EModulus);
-  text5_->setNumber(base.AllowableShear, "0.00");
-  prepareSlab(calc::kSlabBaseValueGroup);
-  if (!computeSlab(false)) return;
+bool Form2::pressSlabButton(calc::SlabButton button) {
+  const calc::SlabButtonOutcome r = calc::PressSlabButton(ctx_.model, button, windowValues());
+  if (!r.Refusal.empty()) {
+    ctx_.messages.error(text(r.Refusal));
+    return false;
+  }
+  showSlabTable(r.Slab, false);
+  if (r.FollowUp.Error == calc::PanelError::None && r.FollowUp.Kind == calc::FollowUpKind::Rescaled) {
+    ctx_.messages.information(QString::fromStdString(r.FollowUp.Message), QStringLiteral("Dimtra"));
+  }
   command6_->setEnabled(false);
-  confirmResults(calc::kMarkerBLX);
+  showConfirmed(r.Marker);
+  return true;
 }
 
-void Form2::slabManualClicked() {
-  if (calc::SlabBaseValuesMissing(text3_->value(), text4_->value(), text5_->value())) {
-    ctx_.messages.error(text(calc::kMessageManualBaseValuesZero));
-    return;
-  }
-  // The slab's height step is BLX's, whatever base values are typed.
-  prepareSlab(calc::kSlabBaseValueGroup);
-  if (!computeSlab(false)) return;
-  command6_->setEnabled(false);
-  confirmResults(calc::kMarkerSlabManual);
+void Form2::slabClicked() {
+  writeBaseValues(calc::SlabBaseValuesShown(ctx_.model, calc::kSlabBaseValueGroup));
+  pressSlabButton(calc::SlabButton::BLX);
 }
+
+void Form2::slabManualClicked() { pressSlabButton(calc::SlabButton::Manual); }
 
 void Form2::panelClicked() {
   model::DesignModel& m = ctx_.model;
   // Without a slab table yet, the panel starts from the thickness of a
   // solid panel with the base values of LAY.
   if (forms::leadingNumber(label22_[0]->text()) < 1) {
-    const model::ProductBaseValues& base = m.BaseValues[calc::kPanelBaseValueGroup];
-    text3_->setNumber(base.AllowableBending);
-    text4_->setNumber(base.EModulus);
-    text5_->setNumber(base.AllowableShear, "0.00");
-    prepareSlab(calc::kPanelBaseValueGroup);
-    if (!computeSlab(true)) return;
+    writeBaseValues(calc::SlabBaseValuesShown(m, calc::kPanelBaseValueGroup));
+    const calc::SlabButtonOutcome r = calc::ComputeSlabTable(m, calc::kPanelBaseValueGroup, windowValues(), true);
+    if (!r.Refusal.empty()) {
+      ctx_.messages.error(text(r.Refusal));
+      return;
+    }
+    showSlabTable(r.Slab, true);
   }
   m.PanelLayers[calc::kPanelThicknessCell] = forms::leadingNumber(label22_[0]->text());
   state_.Panel = model::PanelHandOver{};
@@ -681,39 +618,14 @@ void Form2::panelClicked() {
 
 void Form2::continuePanel() {
   if (!state_.Panel.Continued) return;
-  model::DesignModel& m = ctx_.model;
   // What the build-up window handed over replaces the base values.
   const auto shown = [](const std::optional<double>& value) {
     return value ? forms::generalFormat(*value) : QString();
   };
   text4_->setText(shown(state_.Panel.EffectiveEModulus));
   text3_->setText(shown(state_.Panel.EffectiveBending));
-  text5_->setNumber(m.BaseValues[calc::kPanelBaseValueGroup].AllowableShear);
-  // A build-up without a layer along has no effective values.
-  if (calc::SlabBaseValuesMissing(text3_->value(), text4_->value(), text5_->value())) {
-    ctx_.messages.error(text(calc::kMessageManualBaseValuesZero));
-    return;
-  }
-  prepareSlab(calc::kPanelBaseValueGroup);
-  if (!computeSlab(false)) return;
-  followUpThickness();
-  command6_->setEnabled(false);
-  confirmResults(calc::kMarkerLAY);
-}
-
-// The layers follow the thickness the slab computation now requires.
-void Form2::followUpThickness() {
-  model::DesignModel& m = ctx_.model;
-  calc::FollowUpInput in;
-  in.Layers = calc::PanelBuildUpFromModel(m);
-  in.PanelThickness = m.PanelLayers[calc::kPanelThicknessCell].value_or(0.0);
-  in.NewHeight = m.DesignHeight[1];
-  const calc::FollowUpResult r = calc::FollowUpThickness(in);
-  if (r.Error != calc::PanelError::None || r.Kind == calc::FollowUpKind::Unchanged) return;
-  calc::StorePanelBuildUp(r.Layers, m);
-  if (r.Kind == calc::FollowUpKind::Rescaled) {
-    ctx_.messages.information(QString::fromStdString(r.Message), QStringLiteral("Dimtra"));
-  }
+  text5_->setNumber(ctx_.model.BaseValues[calc::kPanelBaseValueGroup].AllowableShear);
+  pressSlabButton(calc::SlabButton::Panel);
 }
 
 // Whether a product or manual button of this window would compute a table

@@ -18,6 +18,7 @@
 #include "base/context.h"
 #include "calc/beam_products.h"
 #include "calc/design_inputs.h"
+#include "calc/design_table.h"
 #include "calc/slab.h"
 #include "forms/controls.h"
 #include "forms/window.h"
@@ -53,25 +54,26 @@ class Form2 : public forms::Window {
   void buildFrames();
   void connectHandlers();
 
+  // What the boxes hold, for the computations of calc/design_table.h.
+  calc::WindowValues windowValues() const;
   calc::TableSettings settings() const;
-  bool computeWidthTable();
+  void writeBaseValues(const calc::ShownBaseValues& base);
   void showTable(const calc::WidthTableResult& r);
   void productClicked(calc::BeamProduct product);
   void manualClicked();
-  bool computeSlab(bool heightOnly);
   void showSlabTable(const calc::SlabResult& r, bool heightOnly);
+  bool pressSlabButton(calc::SlabButton button);
   void slabClicked();
   void slabManualClicked();
   void panelClicked();
   void continuePanel();
-  void followUpThickness();
-  void prepareSlab(int baseValueGroup);
   bool someTableComputable() const;
   void checkProposal();
   void updateProposalButton();
   void clearProposalResults();
   void invalidateResults();
-  void confirmResults(int marker);
+  // The marker of the button whose table was confirmed, and "Drucke".
+  void showConfirmed(int marker);
   void storeProposalRow();
   bool refuseUnconfirmed();
   void onCoefficientChanged(forms::TextBox* box, double model::DesignModel::*field);

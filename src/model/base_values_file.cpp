@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -70,9 +71,17 @@ std::optional<std::array<ProductBaseValues, kProductGroups + 1>> ParseBaseValues
 }
 
 std::optional<std::array<ProductBaseValues, kProductGroups + 1>> ReadBaseValuesFile(const std::string& path) {
+  // A folder opens as a stream on Linux, and reading it throws.
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return std::nullopt;
   std::ifstream file(path, std::ios::binary);
   if (!file) return std::nullopt;
-  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::string text;
+  try {
+    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    return std::nullopt;
+  }
   if (file.bad()) return std::nullopt;
   return ParseBaseValues(text);
 }

@@ -43,6 +43,8 @@ TEST(BaseValuesFile, ShortOrUnreadableTextIsRefused) {
   EXPECT_FALSE(ParseBaseValues("1,2,3,x4\n" + Numbers("\n")));
   EXPECT_FALSE(ParseBaseValues("1,5\n" + Numbers(",").substr(0, 10)));  // "1,5" is two items, not 1.5
   EXPECT_FALSE(ReadBaseValuesFile(::testing::TempDir() + "no-such-grundw.cfg"));
+  // A folder in place of the file (reading it throws on Linux).
+  EXPECT_FALSE(ReadBaseValuesFile(::testing::TempDir()));
 }
 
 TEST(BaseValuesFile, ShippedFileHoldsSixGroups) {

@@ -1,0 +1,345 @@
+#include "calc/design_table.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "forms/number_text.h"
+
+namespace calc {
+
+namespace {
+
+using forms::plain::formatNumber;
+using forms::plain::generalFormat;
+
+// "W zul", "Dauer", "Feuchte" and "Kriechen" replace a value reading 0 by "1".
+model::ShownNumber ZeroAsOne(model::ShownNumber n) { return n.Value == 0 ? ShownText("1") : n; }
+
+void StoreHeightTexts(model::DesignModel& m, const WidthTableResult& r) {
+  for (int i = 1; i <= kMaxWidthRows; ++i) {
+    m.DesignHeightText[i] = i <= r.VisibleRows ? formatNumber(r.ShownHeight[i], "####") : std::string();
+  }
+}
+
+std::optional<BeamProduct> BeamProductOfCaption(std::string_view caption) {
+  for (const BeamProductInfo& info : kBeamProducts) {
+    if (info.Caption == caption) return info.Product;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+model::ShownNumber ShownText(std::string text) {
+  const double value = forms::plain::leadingNumber(text);
+  return {value, std::move(text)};
+}
+
+model::ShownNumber ShownGeneral(double value) { return ShownText(generalFormat(value)); }
+
+model::ShownNumber ShownFormatted(double value, std::string_view pattern) {
+  return ShownText(formatNumber(value, pattern));
+}
+
+ShownBaseValues ProductBaseValuesShown(const model::DesignModel& m, BeamProduct product) {
+  const model::ProductBaseValues& base = ProductBaseValuesOf(m, product);
+  const bool fixed = BeamProductData(product).ShearFixedDecimals;
+  return {ShownGeneral(base.AllowableBending), ShownGeneral(base.EModulus),
+          fixed ? ShownFormatted(base.AllowableShear, "0.00") : ShownGeneral(base.AllowableShear)};
+}
+
+ShownBaseValues SlabBaseValuesShown(const model::DesignModel& m, int baseValueGroup) {
+  const model::ProductBaseValues& base = m.BaseValues[baseValueGroup];
+  return {ShownGeneral(base.AllowableBending), ShownGeneral(base.EModulus),
+          ShownFormatted(base.AllowableShear, "0.00")};
+}
+
+TableSettings TableSettingsOf(const model::DesignModel& m, const WindowValues& w) {
+  const model::DesignState& state = m.Design;
+  TableSettings s;
+  s.AllowableBending = w.BaseValues.AllowableBending.Value;
+  s.EModulus = w.BaseValues.EModulus.Value;
+  s.AllowableShear = w.BaseValues.AllowableShear.Value;
+  s.HeightStep = state.HeightStep;
+  s.WidthRowCount = state.WidthRowCount;
+  s.DeflectionLimit = w.DeflectionLimit.Value;
+  s.DurationFactor = w.DurationFactor;
+  s.MoistureFactor = w.MoistureFactor;
+  s.CreepFactor = state.CreepFactor;
+  s.NotchDepth = w.NotchDepth;
+  s.NotchLocked = w.NotchLocked;
+  s.Lengths = state.Basis.Lengths;
+  s.PitchCosine = state.Basis.PitchCosine;
+  return s;
+}
+
+void ConfirmTable(model::DesignModel& m, int marker, const WindowValues& w) {
+  model::DesignState& state = m.Design;
+  state.ProductMarker = marker;
+  state.SlabMode = model::MemberKindOf(m) == model::MemberKind::Slab;
+  state.AllowableBending = w.BaseValues.AllowableBending;
+  state.EModulus = w.BaseValues.EModulus;
+  state.AllowableShear = w.BaseValues.AllowableShear;
+  state.DeflectionLimit = w.DeflectionLimit;
+  state.NotchDepth = w.NotchDepth;
+  state.ResultsConfirmed = true;
+}
+
+BeamButtonOutcome PressBeamButton(model::DesignModel& m, std::optional<BeamProduct> product, const WindowValues& w) {
+  BeamButtonOutcome out;
+  const ShownBaseValues& base = w.BaseValues;
+  if (!product &&
+      ManualBaseValuesMissing(base.AllowableBending.Value, base.EModulus.Value, base.AllowableShear.Value)) {
+    out.Refusal = kMessageManualBaseValuesZero;
+    return out;
+  }
+  model::DesignState& state = m.Design;
+  if (product) {
+    state.HeightStep = ProductBaseValuesOf(m, *product).HeightStep;
+    state.WidthRowCount = BeamProductData(*product).WidthRowCount;
+  } else {
+    state.HeightStep = m.BaseValues[kManualHeightStepGroup].HeightStep;
+    state.WidthRowCount = kManualWidthRowCount;
+  }
+  state.CreepFactor = w.CreepFactor;
+
+  out.Table = ComputeWidthTable(WidthTableInputFromModel(m, TableSettingsOf(m, w)));
+  if (out.Table.Error != InputError::None) {
+    out.Refusal = InputErrorMessage(out.Table.Error);
+    return out;
+  }
+  StoreWidthTable(out.Table, m);
+  StoreHeightTexts(m, out.Table);
+  state.NotchAllowance = out.Table.NotchAllowance;
+  if (product) {
+    KeepProductHeights(*product, state.WidthRowCount, m);
+    out.Warning = HeightLimitWarning(*product, w.NotchDepth, m.DesignHeight[1]);
+    out.Marker = BeamProductData(*product).Marker;
+  } else {
+    out.Marker = kManualMarker;
+  }
+  ConfirmTable(m, out.Marker, w);
+  return out;
+}
+
+SlabButtonOutcome ComputeSlabTable(model::DesignModel& m, int baseValueGroup, const WindowValues& w, bool heightOnly) {
+  SlabButtonOutcome out;
+  model::DesignState& state = m.Design;
+  state.HeightStep = m.BaseValues[baseValueGroup].HeightStep;
+  state.WidthRowCount = kSlabRowCount;
+  state.CreepFactor = w.CreepFactor;
+  const SlabInput in = SlabInputFromModel(m, TableSettingsOf(m, w), heightOnly);
+  out.Slab = ComputeSlab(in);
+  if (out.Slab.Error != InputError::None) {
+    out.Refusal = InputErrorMessage(out.Slab.Error);
+    return out;
+  }
+  StoreSlabTable(in, out.Slab, m);
+  for (std::string& text : m.DesignHeightText) text.clear();
+  m.DesignHeightText[1] = formatNumber(out.Slab.DesignHeight, "####");
+  state.NotchAllowance = 0;
+  return out;
+}
+
+SlabButtonOutcome PressSlabButton(model::DesignModel& m, SlabButton button, const WindowValues& w) {
+  const ShownBaseValues& base = w.BaseValues;
+  if (button != SlabButton::BLX &&
+      SlabBaseValuesMissing(base.AllowableBending.Value, base.EModulus.Value, base.AllowableShear.Value)) {
+    SlabButtonOutcome refused;
+    refused.Refusal = kMessageManualBaseValuesZero;
+    return refused;
+  }
+  // The slab's height step is BLX's, also for base values typed by hand;
+  // the panel's is LAY's.
+  const int group = button == SlabButton::Panel ? kPanelBaseValueGroup : kSlabBaseValueGroup;
+  SlabButtonOutcome out = ComputeSlabTable(m, group, w, false);
+  if (!out.Refusal.empty()) return out;
+  switch (button) {
+    case SlabButton::BLX: out.Marker = kMarkerBLX; break;
+    case SlabButton::Manual: out.Marker = kMarkerSlabManual; break;
+    case SlabButton::Panel: {
+      // The layers follow the thickness the strip now requires.
+      FollowUpInput follow;
+      follow.Layers = PanelBuildUpFromModel(m);
+      follow.PanelThickness = m.PanelLayers[kPanelThicknessCell].value_or(0.0);
+      follow.NewHeight = m.DesignHeight[1];
+      out.FollowUp = FollowUpThickness(follow);
+      if (out.FollowUp.Error == PanelError::None && out.FollowUp.Kind != FollowUpKind::Unchanged) {
+        StorePanelBuildUp(out.FollowUp.Layers, m);
+      }
+      out.Marker = kMarkerLAY;
+      break;
+    }
+  }
+  ConfirmTable(m, out.Marker, w);
+  return out;
+}
+
+void PassPanelWindow(model::DesignModel& m) {
+  // Loading: the base values of LAY along, the first three directions.
+  const model::ProductBaseValues& lay = m.BaseValues[kPanelBaseValueGroup];
+  PanelInput in;
+  in.EModulusAlong = ShownGeneral(lay.EModulus).Value;
+  in.BendingAlong = ShownGeneral(lay.AllowableBending).Value;
+  if (m.LayerDirection[0].empty() && m.LayerDirection[2].empty()) {
+    m.LayerDirection[0] = "L";
+    m.LayerDirection[1] = "Q";
+    m.LayerDirection[2] = "L";
+  }
+  // Activation: a first build-up when there is none, then the count (its
+  // rules set the directions) and the thicknesses of the layers counted.
+  if (!m.PanelLayers[kLayerCountCell]) {
+    const PanelBuildUp first = FirstBuildUp(m.PanelLayers[kPanelThicknessCell].value_or(0.0));
+    m.PanelLayers[kLayerCountCell] = first.LayerCount;
+    for (int i = 0; i < first.LayerCount; ++i) m.PanelLayers[i] = first.Thickness[i];
+  }
+  const int count = LayerCountFromValue(m.PanelLayers[kLayerCountCell].value_or(0.0));
+  PanelBuildUp counted = PanelBuildUpFromModel(m);
+  counted = WithLayerCount(counted, count);
+  for (int i = 0; i < kMaxLayers; ++i) m.LayerDirection[i] = std::string(LayerDirectionCode(counted.Direction[i]));
+  std::array<std::optional<double>, kMaxLayers> shown{};
+  double total = 0;
+  for (int i = 0; i < count; ++i) {
+    if (m.PanelLayers[i]) shown[i] = ShownGeneral(*m.PanelLayers[i]).Value;
+    counted.Thickness[i] = shown[i].value_or(0.0);
+    total += counted.Thickness[i];
+  }
+  in.Layers = counted;
+  const PanelResult r = ComputePanel(in);
+
+  // "Weiter".
+  m.PanelLayers[kLayerCountCell] = count;
+  for (int i = 0; i < kMaxLayers; ++i) m.PanelLayers[i] = shown[i];
+  m.PanelLayers[kPanelThicknessCell] = ShownGeneral(total).Value;
+  model::PanelHandOver& handOver = m.Design.Panel;
+  handOver = model::PanelHandOver{};
+  handOver.Continued = true;
+  if (r.HasEffectiveValues) {
+    handOver.EffectiveEModulus = r.ShownEffectiveEModulus;
+    handOver.EffectiveBending = r.ShownEffectiveBending;
+  }
+}
+
+ProposalOutcome CheckProposalRow(model::DesignModel& m, const WindowValues& w) {
+  ProposalOutcome out;
+  model::DesignState& state = m.Design;
+  model::ProposalRow& row = state.Proposal;
+  if (model::MemberKindOf(m) == model::MemberKind::Slab) row.Width = ShownText("1000");
+  state.CreepFactor = w.CreepFactor;
+  out.Result = CheckProposal(
+      ProposalInputFromModel(m, TableSettingsOf(m, w), row.Width.Value, row.Height.Value, state.NotchAllowance));
+  const ProposalResult& r = out.Result;
+  if (r.Error != InputError::None) {
+    out.Refusal = InputErrorMessage(r.Error);
+    return out;
+  }
+  row.SizeFactor = formatNumber(r.SizeFactor, "#0.00");
+  row.TiltFactor = formatNumber(r.TiltFactor, "#0.00");
+  if (r.FactorsZero) out.Messages.push_back(kMessageFactorsZero);
+  if (r.BaseValuesZero) out.Messages.push_back(kMessageBaseValuesZero);
+  if (!r.StressesComputed) {
+    for (std::string* text : {&row.DeflectionRatio, &row.BendingStress, &row.AllowableBendingStress, &row.ShearStress,
+                              &row.AllowableShearStress}) {
+      text->clear();
+    }
+    return out;
+  }
+  row.AllowableBendingStress = formatNumber(r.AllowableBendingStress, "#0.0");
+  row.AllowableShearStress = formatNumber(r.AllowableShearStress, "#0.00");
+  row.DeflectionRatio = r.DeflectionRatio ? formatNumber(*r.DeflectionRatio, "#0") : std::string();
+  row.BendingStress = formatNumber(r.BendingStress, "#0.0");
+  row.ShearStress = formatNumber(r.ShearStress, "#0.00");
+  return out;
+}
+
+std::string CreepFactorHandedOn(const model::DesignModel& m) {
+  const model::CreepChoices choices = m.Creep.value_or(model::CreepChoices{});
+  if (m.Creep && choices.FactorTyped) return m.CreepFactorText;
+  const int c = model::ActiveCaseIndex(m);
+  CreepInput in;
+  in.Option = static_cast<CreepNumberOption>(std::clamp(choices.CreepNumber, 1, 4));
+  in.Mode = choices.EstimatedShare ? CreepShareMode::Estimated : CreepShareMode::Automatic;
+  // "Nutzlast in Wohnraum" can be ticked only with a live load; ticked
+  // unless the choices say otherwise.
+  in.LiveLoadInLivingSpace = LivingSpaceBoxEnabled(m.LiveLoad[c]) && choices.LivingSpace;
+  in.LiveLoad = m.LiveLoad[c];
+  in.SelfWeight = m.SelfWeight[c];
+  in.SuperimposedLoad = m.SuperimposedLoad[c];
+  in.SnowLoad = m.SnowLoad[c];
+  in.UniformLoad = m.UniformLoad[c];
+  // The estimate as its box shows it (empty reads 0).
+  if (choices.EstimatedSharePercent) in.EstimatedSharePercent = ShownGeneral(*choices.EstimatedSharePercent).Value;
+  const CreepResult r = ComputeCreepFactor(in);
+  return r.Factor ? formatNumber(*r.Factor, "#0.00") : std::string("1.2");
+}
+
+RestoredDesign RestoreDesign(model::DesignModel& m, const model::DesignSettings& s, const DesignPathValues& path) {
+  RestoredDesign out;
+  const model::MemberKind kind = model::MemberKindOf(m);
+  const bool slab = kind == model::MemberKind::Slab;
+
+  // Loading the window: nothing of an earlier one, the basis of the active
+  // load case; what the design path writes into its boxes.
+  m.Design = model::DesignState{};
+  m.Design.Basis = FindDesignBasis(m);
+  WindowValues w;
+  w.DeflectionLimit = ShownText(slab ? "500" : "300");
+  w.NotchLocked = m.Design.Basis.NotchLocked;
+  // A locked notch field shows "0".
+  if (kind == model::MemberKind::Rafter && !w.NotchLocked) w.NotchDepth = ShownGeneral(path.Notch).Value;
+  w.DurationFactor = ZeroAsOne(ShownGeneral(m.DurationFactor)).Value;
+  w.MoistureFactor = ZeroAsOne(ShownGeneral(m.MoistureFactor)).Value;
+  m.DurationFactor = w.DurationFactor;
+  m.MoistureFactor = w.MoistureFactor;
+  w.CreepFactor = ZeroAsOne(ShownText(path.CreepFactorText)).Value;
+
+  // The project's settings.
+  if (s.DeflectionLimit) w.DeflectionLimit = ZeroAsOne(ShownGeneral(*s.DeflectionLimit));
+  if (s.ManualBaseValues) {
+    const auto& v = *s.ManualBaseValues;
+    w.BaseValues = {ShownGeneral(v[0]), ShownGeneral(v[1]), ShownGeneral(v[2])};
+  }
+  const auto refuse = [&out](std::string_view message) {
+    if (out.Refusal.empty()) out.Refusal = std::string(message);
+  };
+  const std::optional<BeamProduct> product = BeamProductOfCaption(s.Product);
+  if (!slab && (product || s.Product == "Manuell")) {
+    if (product) w.BaseValues = ProductBaseValuesShown(m, *product);
+    const BeamButtonOutcome b = PressBeamButton(m, product, w);
+    refuse(b.Refusal);
+    out.Warning = std::string(b.Warning);
+  } else if (slab && (s.Product == "BLX" || s.Product == "Manuell")) {
+    if (s.Product == "BLX") w.BaseValues = SlabBaseValuesShown(m, kSlabBaseValueGroup);
+    refuse(PressSlabButton(m, s.Product == "BLX" ? SlabButton::BLX : SlabButton::Manual, w).Refusal);
+  } else if (slab && s.Product == "LAY") {
+    // No slab table is shown yet: the solid panel's thickness first.
+    w.BaseValues = SlabBaseValuesShown(m, kPanelBaseValueGroup);
+    const SlabButtonOutcome solid = ComputeSlabTable(m, kPanelBaseValueGroup, w, true);
+    refuse(solid.Refusal);
+    if (solid.Refusal.empty()) {
+      m.PanelLayers[kPanelThicknessCell] = ShownText(m.DesignHeightText[1]).Value;
+      PassPanelWindow(m);
+      const model::PanelHandOver& handOver = m.Design.Panel;
+      const auto shown = [](const std::optional<double>& value) {
+        return value ? ShownGeneral(*value) : ShownText("");
+      };
+      w.BaseValues = {shown(handOver.EffectiveBending), shown(handOver.EffectiveEModulus),
+                      ShownGeneral(m.BaseValues[kPanelBaseValueGroup].AllowableShear)};
+      refuse(PressSlabButton(m, SlabButton::Panel, w).Refusal);
+    }
+  }
+  out.Confirmed = m.Design.ResultsConfirmed;
+
+  // The proposed section, typed and checked.
+  model::ProposalRow& row = m.Design.Proposal;
+  if (s.ProposalWidth) row.Width = slab ? ShownText("1000") : ShownGeneral(*s.ProposalWidth);
+  if (s.ProposalHeight) row.Height = ShownGeneral(*s.ProposalHeight);
+  if (out.Confirmed && row.Width.Value > 0 && row.Height.Value - w.NotchDepth > 0) {
+    const ProposalOutcome p = CheckProposalRow(m, w);
+    refuse(p.Refusal);
+    for (std::string_view message : p.Messages) refuse(message);
+  }
+  return out;
+}
+
+}  // namespace calc

@@ -1,0 +1,185 @@
+// What the buttons of the design results window compute and confirm, as
+// they leave it in the design model: the width table of a beam product or
+// of "Manuell", the slab strip of BLX, the slab "Manuell" and the panel
+// LAY, and the check of the proposal row.  The window maps its boxes to
+// WindowValues, calls these and shows what they stored; a program without
+// the window (dimtra-report) calls the same functions, so that both hold
+// the same table, the same confirmed values and the same texts for the
+// report (model::DesignState, the result arrays, DesignHeightText).
+//
+// Texts are stored as the window's boxes show them: a number written with
+// the plain number-to-text conversion or a pattern ("####", "#0.00"), and
+// read back with the leading-number rule (model::ShownNumber).
+//
+// Every function refuses as the window does: the message it would show in
+// an error box ("Fehler") comes back in Refusal, and a refused computation
+// stores no table.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/beam_products.h"
+#include "calc/creep.h"
+#include "calc/design_inputs.h"
+#include "calc/panel.h"
+#include "calc/proposal.h"
+#include "calc/slab.h"
+#include "calc/width_table.h"
+#include "model/design_model.h"
+
+namespace calc {
+
+// A box's value and text once `text` was written into it.
+model::ShownNumber ShownText(std::string text);
+// A number written with the plain number-to-text conversion, or with one
+// of the program's patterns, and read back.
+model::ShownNumber ShownGeneral(double value);
+model::ShownNumber ShownFormatted(double value, std::string_view pattern);
+
+// The frame "Grundwerte": sigma, E and tau as shown.
+struct ShownBaseValues {
+  model::ShownNumber AllowableBending;  // N/mm2
+  model::ShownNumber EModulus;          // N/mm2
+  model::ShownNumber AllowableShear;    // N/mm2
+};
+
+// What a beam product button writes into "Grundwerte": sigma and E plainly,
+// tau formatted "0.00" (RAV's plainly).
+ShownBaseValues ProductBaseValuesShown(const model::DesignModel& m, BeamProduct product);
+
+// What BLX (group 5) and the first LAY step (group 6) write: sigma and E
+// plainly, tau formatted "0.00".
+ShownBaseValues SlabBaseValuesShown(const model::DesignModel& m, int baseValueGroup);
+
+// What the boxes of the design results window hold when a button computes.
+struct WindowValues {
+  ShownBaseValues BaseValues;          // "Grundwerte" (a product button has written its own)
+  model::ShownNumber DeflectionLimit;  // "W zul"
+  double DurationFactor = 1;           // "Dauer", Cd
+  double MoistureFactor = 1;           // "Feuchte", Cw
+  double CreepFactor = 1;              // "Kriechen"
+  double NotchDepth = 0;               // "Kerve", mm
+  bool NotchLocked = false;            // the notch field is locked (no notch check)
+};
+
+// The settings of a computation: the window values with the window state
+// kept in m.Design (HeightStep, WidthRowCount, CreepFactor, Basis).
+TableSettings TableSettingsOf(const model::DesignModel& m, const WindowValues& w);
+
+// Confirms the table a button computed: the marker of the button, the
+// slab mode (the member is a slab), the base values, W zul and the notch
+// depth as shown, ResultsConfirmed.
+void ConfirmTable(model::DesignModel& m, int marker, const WindowValues& w);
+
+struct BeamButtonOutcome {
+  std::string_view Refusal;  // the error message instead of a table; empty when confirmed
+  WidthTableResult Table;
+  std::string_view Warning;  // the red warning line of a product not made so high; empty when none
+  int Marker = model::kNoMarker;
+};
+
+// A beam product button (`product`) or the beam "Manuell" button (empty),
+// pressed with `w` in the boxes (a product button has written
+// ProductBaseValuesShown first):
+//   1. "Manuell" refuses base values reading 0 (kMessageManualBaseValuesZero)
+//      and changes nothing.
+//   2. The window state takes the height step (the product's, GRD II's for
+//      "Manuell"), the rows of the product and the creep factor.
+//   3. The width table; a refused one (InputErrorMessage) stores nothing more.
+//   4. The result arrays (StoreWidthTable), DesignHeightText ("####" of the
+//      shown heights, empty beyond the rows), NotchAllowance; for a product
+//      its heights for the optimisation (KeepProductHeights).
+//   5. ConfirmTable with the button's marker.
+BeamButtonOutcome PressBeamButton(model::DesignModel& m, std::optional<BeamProduct> product, const WindowValues& w);
+
+// The buttons of a slab.  Panel is the LAY computation once the build-up
+// window handed over its effective values (in `w`, with tau of LAY).
+enum class SlabButton { BLX, Manual, Panel };
+
+struct SlabButtonOutcome {
+  std::string_view Refusal;  // the error message instead of a table; empty when computed
+  SlabResult Slab;
+  FollowUpResult FollowUp;  // Panel only: how the layers followed the thickness
+  int Marker = model::kNoMarker;
+};
+
+// The slab computation the slab buttons share: the window state takes the
+// height step of `baseValueGroup`, one row and the creep factor; the strip
+// (ComputeSlab, `heightOnly` for the first LAY step) is stored into the
+// result arrays (StoreSlabTable), DesignHeightText (row 1 "####", the other
+// rows empty) and NotchAllowance 0.  Nothing is confirmed.
+SlabButtonOutcome ComputeSlabTable(model::DesignModel& m, int baseValueGroup, const WindowValues& w, bool heightOnly);
+
+// BLX (the window has written SlabBaseValuesShown of group 5), the slab
+// "Manuell" button or the LAY computation, pressed with `w` in the boxes:
+// "Manuell" and LAY refuse base values reading 0
+// (kMessageManualBaseValuesZero); the strip with the height step of BLX
+// (of LAY for the panel); for LAY the layers follow the new thickness
+// (FollowUpThickness, stored with StorePanelBuildUp unless unchanged); the
+// table confirmed with marker 5, 2 or 1.
+SlabButtonOutcome PressSlabButton(model::DesignModel& m, SlabButton button, const WindowValues& w);
+
+// The build-up window "LAY" opened on the model and left with "Weiter"
+// untouched: layers 1 and 3 without a direction get L, Q, L; without a
+// build-up, three layers of a third of PanelThickness (FirstBuildUp);
+// layers without a direction up to the count become L, those beyond it
+// lose theirs; the effective values with the base values of LAY along.
+// "Weiter" stores the count, the thicknesses shown (none beyond the count)
+// and their total as PanelThickness, and hands over the effective values
+// as shown (m.Design.Panel).
+void PassPanelWindow(model::DesignModel& m);
+
+struct ProposalOutcome {
+  std::string_view Refusal;  // the check refused (nothing is shown); empty otherwise
+  ProposalResult Result;
+  // The error messages shown after the factors: kMessageFactorsZero and/or
+  // kMessageBaseValuesZero (the stresses are then emptied).
+  std::vector<std::string_view> Messages;
+};
+
+// "Prüfe Vorschlag" on the proposal row m.Design.Proposal (the width and
+// height as typed) with `w` in the boxes: for a slab the width becomes
+// "1000"; the window state takes the creep factor; a refused check stores
+// nothing more; otherwise the size and tilt factors are stored "#0.00" and,
+// when the stresses were computed, sigma zul "#0.0", tau zul "#0.00", the
+// ratio "#0" (empty without deflection), sigma eff "#0.0" and tau eff
+// "#0.00"; when they were not, those five are emptied.
+ProposalOutcome CheckProposalRow(model::DesignModel& m, const WindowValues& w);
+
+// "Kriechen" as the creep window hands it on when it is opened on `m` and
+// left with "Weiter" untouched: the factor its choices (m.Creep, or the
+// window's start choices without them) give for the uniform load of the
+// active load case, formatted "#0.00" ("1.2", the window's start text,
+// when they give none); or, when the user had overwritten that factor
+// (FactorTyped), m.CreepFactorText as it was typed.
+std::string CreepFactorHandedOn(const model::DesignModel& m);
+
+// What the design path hands to the design results window of a member
+// opened from a project file.
+struct DesignPathValues {
+  double Notch = 0;             // the main window's notch field, mm (rafters)
+  std::string CreepFactorText;  // "Kriechen" as the creep window hands it on
+};
+
+struct RestoredDesign {
+  std::string Refusal;  // the first error message the window would show; empty when none
+  std::string Warning;  // the red warning line of the table; empty when none
+  bool Confirmed = false;
+};
+
+// The design results window opened on the analysed member `m` (load case
+// 1) and given the settings of a project, as the program does when the
+// design path reaches the window: the window state found at loading (its
+// basis), "W zul" 300 (500 for a slab) or the project's, the notch of a
+// rafter (0 when it cannot govern), Cd and Cw of the model, the creep
+// factor; then the base values typed for "Manuell", the button of the last
+// table pressed again (LAY passing its build-up window, PassPanelWindow),
+// the proposed section typed and checked when the table is confirmed and
+// "Prüfe Vorschlag" is enabled (width above 0, height above the notch).
+// The base values of the model must be those of the program.
+RestoredDesign RestoreDesign(model::DesignModel& m, const model::DesignSettings& s, const DesignPathValues& path);
+
+}  // namespace calc

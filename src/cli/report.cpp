@@ -1,0 +1,316 @@
+#include "cli/report.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <utility>
+
+#include "calc/design_table.h"
+#include "calc/post.h"
+#include "cli/batch_post.h"
+#include "forms/print_font_metrics.h"
+#include "forms/print_renderer.h"
+#include "model/analysis.h"
+#include "model/analysis_input.h"
+#include "model/base_values_file.h"
+#include "print/diagrams_report.h"
+#include "print/internal_forces_report.h"
+#include "print/main_results_report.h"
+#include "print/post_report.h"
+#include "project/data_location.h"
+#include "project/project_file.h"
+
+namespace cli {
+
+namespace {
+
+constexpr std::string_view kProgram = "dimtra-report: ";
+
+// What the main window says when the analysis overflows, on one line.
+constexpr std::string_view kResultsNotFinite =
+    "Die Lasten oder Längen sind für eine Berechnung zu gross! Bitte die Eingabe prüfen.";
+
+// ---- the pages ---------------------------------------------------------------------------
+
+// The main results need the table a product button confirmed: the print
+// dialog is reached from the design results window only then.
+std::string MainNotApplicable(const ReportProject& p) {
+  if (p.Model.Design.ResultsConfirmed) return {};
+  return "Seite main: das Projekt nennt kein Produkt (Product), es gibt keine Bemessung zu drucken";
+}
+
+void WriteMain(forms::print::Document& doc, const ReportProject& p, const QDateTime& printedAt) {
+  reports::WriteMainResultsReport(doc, p.Model, printedAt);
+}
+
+// The internal forces and the diagrams show the analysis alone: every
+// project that passes "Weiter" has them.
+std::string Always(const ReportProject&) { return {}; }
+
+// "Schnittkräfte" with both "Anzeige Querkraft" and "Anzeige Momente", as
+// the print dialog starts them.
+void WriteForces(forms::print::Document& doc, const ReportProject& p, const QDateTime& printedAt) {
+  reports::WriteInternalForcesReport(doc, p.Model, true, true, printedAt);
+}
+
+void WriteGraphics(forms::print::Document& doc, const ReportProject& p, const QDateTime& printedAt) {
+  reports::WriteDiagramsReport(doc, p.Model, printedAt);
+}
+
+std::string PostNotApplicable(const ReportProject& p) {
+  if (p.Post) return {};
+  return "Seite post: das Projekt hat keinen Pfosten (Objekt \"Post\")";
+}
+
+void WritePost(forms::print::Document& doc, const ReportProject& p, const QDateTime& printedAt) {
+  reports::WritePostReport(doc, p.Model, *p.Post, printedAt);
+}
+
+}  // namespace
+
+const std::vector<ReportPage>& ReportPages() {
+  static const std::vector<ReportPage> pages{
+      {"main", MainNotApplicable, WriteMain},
+      {"forces", Always, WriteForces},
+      {"graphics", Always, WriteGraphics},
+      {"post", PostNotApplicable, WritePost},
+  };
+  return pages;
+}
+
+bool ParsePageList(std::string_view list, std::vector<const ReportPage*>& pages, std::string& message) {
+  std::vector<bool> asked(ReportPages().size(), false);
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = list.find(',', start);
+    const std::string_view name = list.substr(start, comma == std::string_view::npos ? list.npos : comma - start);
+    if (name.empty()) {
+      message = "--pages: leere Seitenangabe (main, forces, graphics oder post, durch Kommas getrennt)";
+      return false;
+    }
+    const auto& all = ReportPages();
+    const auto it = std::find_if(all.begin(), all.end(), [name](const ReportPage& p) { return p.Name == name; });
+    if (it == all.end()) {
+      message = "--pages: Seite " + Quoted(name) + " ist unbekannt (main, forces, graphics oder post)";
+      return false;
+    }
+    asked[static_cast<std::size_t>(it - all.begin())] = true;
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  pages.clear();
+  for (std::size_t i = 0; i < asked.size(); ++i) {
+    if (asked[i]) pages.push_back(&ReportPages()[i]);
+  }
+  return true;
+}
+
+bool SelectPages(const std::optional<std::vector<const ReportPage*>>& asked, const ReportProject& project,
+                 std::vector<const ReportPage*>& pages, std::string& message) {
+  pages.clear();
+  if (asked) {
+    for (const ReportPage* page : *asked) {
+      const std::string why = page->NotApplicable(project);
+      if (!why.empty()) {
+        message = why;
+        return false;
+      }
+      pages.push_back(page);
+    }
+    return true;
+  }
+  for (const ReportPage& page : ReportPages()) {
+    if (page.NotApplicable(project).empty()) pages.push_back(&page);
+  }
+  return true;
+}
+
+forms::print::Document ReportDocument(const std::vector<const ReportPage*>& pages, const ReportProject& project,
+                                      const forms::print::FontMetrics& metrics, const QDateTime& printedAt) {
+  forms::print::Document doc(metrics);
+  // Each report begins on a page of its own.
+  for (const ReportPage* page : pages) page->Write(doc, project, printedAt);
+  doc.endDocument();
+  return doc;
+}
+
+bool ComputeReportProject(std::string_view text, const BatchOptions& options, ReportProject& out,
+                          std::string& message) {
+  project::ReadError error;
+  const auto fail = [&message](std::string why) {
+    message = std::move(why);
+    return false;
+  };
+  nlohmann::json input;
+  if (!project::ParseJson(text, input, error)) return fail(error.message);
+  // A project file keeps no post; the batch programs read one beside it.
+  nlohmann::json post;
+  if (input.is_object() && input.contains("Post")) {
+    post = input["Post"];
+    input.erase("Post");
+  }
+  project::Project read;
+  if (!project::ReadProject(input, read, error, project::MemberCheck::ForAnalysis)) return fail(error.message);
+
+  out = ReportProject{};
+  model::DesignModel& m = out.Model;
+  m = std::move(read.Model);
+  // "Weiter" of the main window: loads or lengths that overflow the
+  // analysis are refused before anything is sized.
+  model::ClearCantileverResults(m);
+  model::DesignModel trial = m;
+  model::RunAnalysis(trial);
+  if (!model::AnalysisResultsFinite(trial)) return fail(std::string(kResultsNotFinite));
+  model::ClearProductHeights(m);
+  model::RunAnalysis(m);
+
+  const model::DesignSettings settings = project::DesignSettingsOf(m);
+  m.DesignToRestore.reset();
+  // The program does not start without its base values, whatever is printed.
+  const auto file = options.base_values ? options.base_values : model::ReadBaseValuesFile(options.base_values_path);
+  if (!file) return fail("Grundwerte-Datei kann nicht gelesen werden: " + options.base_values_path);
+  m.BaseValues = *file;
+
+  calc::DesignPathValues path;
+  path.Notch = read.Notch;
+  path.CreepFactorText = calc::CreepFactorHandedOn(m);
+  const calc::RestoredDesign design = calc::RestoreDesign(m, settings, path);
+  if (!design.Refusal.empty()) return fail(design.Refusal);
+  if (!design.Warning.empty()) out.Notes.push_back(design.Warning);
+
+  if (!post.is_null()) {
+    PostDesign sized;
+    if (!ComputePost(post, &m, options, sized, error)) return fail(error.message);
+    const std::string support = sized.Support ? std::to_string(*sized.Support) : std::string(calc::kPostSupportNone);
+    model::PostState state = reports::ShownPostState(sized.Product, support, sized.Input, sized.Table);
+    if (sized.CheckInput && sized.Check) reports::AddShownPostCheck(state, *sized.CheckInput, *sized.Check);
+    out.Post = std::move(state);
+  }
+  return true;
+}
+
+namespace {
+
+bool ReadFile(const std::string& path, std::string& text) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return false;
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  try {
+    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    return false;
+  }
+  return !file.bad();
+}
+
+// Whether the two paths name the same existing file.
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return std::filesystem::equivalent(a, b, ec) && !ec;
+}
+
+}  // namespace
+
+int RunReport(const std::vector<std::string>& args, const std::string& programDir, std::ostream& out, std::ostream& err,
+              const QDateTime& printedAt) {
+  const auto bad = [&err](const std::string& why) {
+    err << kProgram << EscapeForMessage(why) << "\n";
+    return 2;
+  };
+  BatchOptions options;
+  options.base_values_path = project::DataDirectory(programDir) + "/" + project::kBaseValuesFileName;
+  std::optional<std::vector<const ReportPage*>> asked;
+  std::vector<std::string> files;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      out << ReportHelpText();
+      return 0;
+    }
+    if (arg == "--base-values" || arg == "--pages") {
+      if (i + 1 >= args.size()) return bad(arg + " ohne Wert (siehe dimtra-report --help)");
+      const std::string& value = args[++i];
+      if (arg == "--base-values") {
+        options.base_values_path = value;
+      } else {
+        std::vector<const ReportPage*> pages;
+        std::string message;
+        if (!ParsePageList(value, pages, message)) return bad(message);
+        asked = std::move(pages);
+      }
+      continue;
+    }
+    if (arg.size() > 1 && arg[0] == '-')
+      return bad("unbekannte Option " + Quoted(arg) + " (siehe dimtra-report --help)");
+    files.push_back(arg);
+  }
+  if (files.size() != 2) {
+    return bad("Projektdatei und PDF-Datei erwartet (siehe dimtra-report --help)");
+  }
+  const std::string& projectPath = files[0];
+  const std::string& pdfPath = files[1];
+  // Replacing the project by its report would lose the project.
+  if (SameFile(projectPath, pdfPath)) return bad("die PDF-Datei ist die Projektdatei selbst: " + pdfPath);
+
+  std::string text;
+  if (!ReadFile(projectPath, text)) return bad("Datei kann nicht gelesen werden: " + projectPath);
+  ReportProject project;
+  std::string message;
+  if (!ComputeReportProject(text, options, project, message)) return bad(projectPath + ": " + message);
+  std::vector<const ReportPage*> pages;
+  if (!SelectPages(asked, project, pages, message)) return bad(projectPath + ": " + message);
+  // Without a list, a project without a product gets no main results page:
+  // say so, since that page is what an engineer looks for first.
+  if (!asked && !ReportPages()[0].NotApplicable(project).empty()) {
+    project.Notes.emplace_back("das Projekt nennt kein Produkt (Product), die Hauptresultate fehlen");
+  }
+
+  const forms::print::LiberationSansMetrics metrics;
+  const forms::print::Document doc = ReportDocument(pages, project, metrics, printedAt);
+  const QString title = project.Model.ProjectTitle.empty() ? QStringLiteral("Dimtra")
+                                                           : QString::fromStdString(project.Model.ProjectTitle);
+  if (!forms::print::writePdf(doc, QString::fromStdString(pdfPath), title)) {
+    return bad("PDF-Datei kann nicht geschrieben werden: " + pdfPath);
+  }
+  for (const std::string& note : project.Notes) err << kProgram << "Hinweis: " << EscapeForMessage(note) << "\n";
+  if (!forms::print::LiberationSansMetrics::isInstalled()) {
+    err << kProgram
+        << "Hinweis: die Schrift Liberation Sans fehlt (Paket fonts-liberation2), die Spalten stehen verschoben\n";
+  }
+  return 0;
+}
+
+std::string ReportHelpText() {
+  return R"(Aufruf: dimtra-report [--base-values GRUNDWERTE] [--pages SEITEN] PROJEKT AUSGABE.pdf
+       dimtra-report --help
+
+Berechnet eine Projektdatei (.dimtra) wie das Programm Dimtra, wenn sie
+geöffnet und mit "Weiter" bis zum Fenster "Resultate Bemessung" geführt wird
+(Tabelle des zuletzt gewählten Produkts, Kriechen, W zul und Kerve des
+Projekts, der Vorschlag erneut geprüft), und schreibt ihre Berichte als eine
+PDF-Datei. Ein Objekt "Post" in der Projektdatei (wie bei dimtra-calc) ergibt
+den Pfosten-Bericht. Es wird kein Bildschirm gebraucht.
+
+--pages SEITEN    durch Kommas getrennt, gedruckt in dieser Reihenfolge:
+                    main      Hauptresultate (braucht Product)
+                    forces    Schnittkräfte, mit Querkraft und Momenten
+                    graphics  Grafik (Lasten, Querkraft, Momente)
+                    post      Pfosten (braucht "Post")
+                  Vorgabe: main (wenn das Projekt ein Produkt nennt),
+                  forces, graphics und post (wenn es "Post" hat).
+--base-values     die Grundwerte "grundw.cfg" (Vorgabe: neben dem Programm
+                  bzw. unter share/dimtra).
+
+Die PDF-Datei wird erst ersetzt, wenn sie ganz geschrieben ist. Fehlerhafte
+Eingabe: Rückgabewert 2, eine Zeile auf der Fehlerausgabe, keine Datei.
+Hinweise (z. B. die rote Warnzeile des Fensters) stehen auf der
+Fehlerausgabe, der Rückgabewert ist dann 0.
+)";
+}
+
+}  // namespace cli

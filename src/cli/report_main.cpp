@@ -1,0 +1,54 @@
+// dimtra-report [--base-values FILE] [--pages LIST] PROJECT OUT.pdf: the
+// reports of a project file as one PDF, without a display.
+#include <unistd.h>
+
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QString>
+#include <QtGlobal>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/report.h"
+#include "forms/application_setup.h"
+
+namespace {
+
+// Qt's own notes (a runtime directory it makes up, a font it substitutes)
+// are not for the user of a batch program, whose standard error carries
+// one line for bad input; only Qt's errors are passed on.
+void QtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << "dimtra-report: Qt: " << message.toStdString() << "\n";
+}
+
+// The directory of the running program: from /proc/self/exe, else from
+// argv[0].
+std::string ProgramDirectory(const char* argv0) {
+  std::string path;
+  std::vector<char> buffer(4096);
+  const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+  if (n > 0) path.assign(buffer.data(), static_cast<std::size_t>(n));
+  if (path.empty() && argv0 != nullptr) path = argv0;
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const std::string programDir = ProgramDirectory(argc > 0 ? argv[0] : nullptr);
+  // The pages are laid out with the fonts of a QGuiApplication; no window
+  // is shown, so no display is needed.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(QtMessages);
+  // Qt's own options (-platform, -display) are not this program's.
+  int qtArgc = 1;
+  char* qtArgv[] = {argc > 0 ? argv[0] : const_cast<char*>("dimtra-report"), nullptr};
+  QGuiApplication application(qtArgc, qtArgv);
+  forms::useDotDecimal();
+  return cli::RunReport(args, programDir, std::cout, std::cerr, QDateTime::currentDateTime());
+}

@@ -1,0 +1,514 @@
+// dimtra-report: a project computed as the design results window computes
+// it (the same table, confirmed values, proposal row and page as the program
+// walked to that window), the pages it prints, and the program run as it is,
+// without a display: the text of its PDF against the page and a row worked
+// by hand, and bad input refused with one line and no file.
+#include "cli/report.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/main_window.h"
+#include "design/coefficients_window.h"
+#include "design/creep_window.h"
+#include "design/design_results_window.h"
+#include "design/panel_window.h"
+#include "forms/application_setup.h"
+#include "forms/print_clock.h"
+#include "forms/print_font_metrics.h"
+#include "forms/report_frame.h"
+#include "print/diagrams_report.h"
+#include "print/internal_forces_report.h"
+#include "print/main_results_report.h"
+#include "testing/window_tests.h"
+#include "views/internal_forces_window.h"
+
+namespace {
+
+using nlohmann::json;
+
+const QString kBaseValues = QStringLiteral(DIMTRA_DATA_DIR "/grundw.cfg");
+
+// A post of GLT under the middle support of the floor beam, 3 m long.
+constexpr const char* kPostUnderSupport2 = R"({"Post": {"Product": "GLT", "Support": 2, "BucklingLength": 3}})";
+
+QString examplePath(const QString& name) { return QStringLiteral(DIMTRA_EXAMPLES_DIR "/") + name; }
+
+QByteArray readAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& text) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(text);
+}
+
+// An example project with some keys changed (null removes a key).
+QByteArray variant(const QString& example, const json& changes) {
+  json project = json::parse(readAll(examplePath(example)).toStdString());
+  for (const auto& [key, value] : changes.items()) {
+    if (value.is_null()) {
+      project.erase(key);
+    } else {
+      project[key] = value;
+    }
+  }
+  return QByteArray::fromStdString(project.dump(2));
+}
+
+cli::ReportProject computed(const QByteArray& text) {
+  cli::BatchOptions options;
+  options.base_values_path = kBaseValues.toStdString();
+  cli::ReportProject project;
+  std::string message;
+  if (!cli::ComputeReportProject(text.toStdString(), options, project, message))
+    qWarning("refused: %s", message.c_str());
+  return project;
+}
+
+// The lines of a page as text, blanks between texts made single.
+QStringList simplified(const QStringList& lines) {
+  QStringList out;
+  for (const QString& line : lines) {
+    const QString s = line.simplified();
+    if (!s.isEmpty()) out << s;
+  }
+  return out;
+}
+
+struct Run {
+  int status = -1;
+  QString out;
+  QString err;
+};
+
+// The program as it is, on a machine without a display: no platform and no
+// display in its environment.
+Run runReport(const QStringList& args) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(QString::fromLatin1(name));
+  QProcess process;
+  process.setProcessEnvironment(env);
+  process.start(QStringLiteral(DIMTRA_REPORT_PATH), args);
+  Run run;
+  if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) return run;
+  run.status = process.exitCode();
+  run.out = QString::fromUtf8(process.readAllStandardOutput());
+  run.err = QString::fromUtf8(process.readAllStandardError());
+  return run;
+}
+
+// The text of each page of a PDF file in its layout, one entry per line
+// that holds text (pdftotext ends every page with a form feed).
+QList<QStringList> pdfPages(const QString& path) {
+  QProcess process;
+  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+  if (!process.waitForFinished(60000)) return {};
+  QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
+  if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+  QList<QStringList> out;
+  for (const QString& page : pages) out << simplified(page.split(QLatin1Char('\n')));
+  return out;
+}
+
+bool havePdfToText() {
+  QProcess process;
+  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-v")});
+  return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit;
+}
+
+// The desktop program with the shipped base values, a project opened and
+// walked from "Weiter" to the design results window, every window left with
+// its own "Weiter" (the panel window of LAY too).
+struct Program : wintest::Session {
+  QTemporaryDir dir;
+
+  Program() {
+    QFile::copy(kBaseValues, dir.filePath(QStringLiteral("grundw.cfg")));
+    ctx.programDir = dir.path();
+    windows::load<windows::Form1>(ctx).showModeless();
+  }
+
+  windows::Form2* openAndWalk(const QString& path) {
+    auto* main = windows::loaded<windows::Form1>(ctx);
+    if (!main->openProjectFile(path)) return nullptr;
+    wintest::child<forms::CommandButton>(main, QStringLiteral("Command2"))->click();
+    const auto leave = [](forms::Window* w, const char* button) {
+      if (w) wintest::child<forms::CommandButton>(w, QString::fromLatin1(button))->click();
+      return w != nullptr;
+    };
+    if (!leave(windows::loaded<windows::Form4>(ctx), "Command1") ||
+        !leave(windows::loaded<windows::Form8>(ctx), "Command1") ||
+        !leave(windows::loaded<windows::Form13>(ctx), "Command1")) {
+      return nullptr;
+    }
+    leave(windows::loaded<windows::Form22>(ctx), "Command3");
+    return windows::loaded<windows::Form2>(ctx);
+  }
+};
+
+// What the main results page and the later windows read of a design, as texts.
+QStringList designOf(const model::DesignModel& m) {
+  const model::DesignState& d = m.Design;
+  const auto number = [](double v) { return QString::number(v, 'g', 17); };
+  QStringList out;
+  out << QStringLiteral("confirmed %1 marker %2 slab %3").arg(d.ResultsConfirmed).arg(d.ProductMarker).arg(d.SlabMode);
+  for (const model::ShownNumber* n : {&d.AllowableBending, &d.EModulus, &d.AllowableShear, &d.DeflectionLimit})
+    out << QString::fromStdString(n->Text) + QLatin1Char('|') + number(n->Value);
+  out << number(d.NotchDepth) << number(d.NotchAllowance) << number(d.CreepFactor) << number(d.HeightStep)
+      << QString::number(d.WidthRowCount) << number(m.DurationFactor) << number(m.MoistureFactor)
+      << number(m.RequiredInertia);
+  const model::ProposalRow& p = d.Proposal;
+  for (const std::string* t :
+       {&p.Width.Text, &p.Height.Text, &p.DeflectionRatio, &p.BendingStress, &p.AllowableBendingStress, &p.ShearStress,
+        &p.AllowableShearStress, &p.TiltFactor, &p.SizeFactor})
+    out << QStringLiteral("proposal ") + QString::fromStdString(*t);
+  for (int i = 1; i <= 7; ++i) {
+    QStringList row{QStringLiteral("row %1:").arg(i), QString::fromStdString(m.DesignHeightText[i])};
+    for (const std::array<double, 8>* column :
+         {&m.DesignHeight, &m.DeflectionRatio, &m.BendingStress, &m.AllowableBendingStress, &m.ShearStress,
+          &m.AllowableShearStress, &m.TiltFactor, &m.SizeFactor}) {
+      row << number((*column)[i]);
+    }
+    out << row.join(QLatin1Char(' '));
+  }
+  for (int i = 0; i < 9; ++i)
+    out << QStringLiteral("panel ") + (m.PanelLayers[i] ? number(*m.PanelLayers[i]) : QStringLiteral("-"));
+  for (const std::string& direction : m.LayerDirection) out << QString::fromStdString(direction);
+  return out;
+}
+
+}  // namespace
+
+class ReportTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void pdfOfAllPagesOfTheFloorBeamWithItsPost();
+  void sameDesignAndPageAsTheWindow_data();
+  void sameDesignAndPageAsTheWindow();
+  void pagesAskedForAndTheirOrder();
+  void withoutProductTheAnalysisPagesAndANote();
+  void badInputEndsWithOneLineAndNoFile_data();
+  void badInputEndsWithOneLineAndNoFile();
+  void aFailedRunKeepsAnOldPdf();
+
+ private:
+  QTemporaryDir dir_;
+  QString file(const QString& name) const { return dir_.filePath(name); }
+};
+
+void ReportTest::pdfOfAllPagesOfTheFloorBeamWithItsPost() {
+  if (!havePdfToText()) QSKIP("pdftotext (poppler-utils) is not installed");
+  // The floor beam of the examples with a post under its middle support;
+  // no --pages: every page that applies.
+  const QByteArray text = variant(QStringLiteral("floor_beam.dimtra"), json::parse(kPostUnderSupport2));
+  const QString input = file(QStringLiteral("all_pages.dimtra"));
+  writeFile(input, text);
+  const QString pdf = file(QStringLiteral("all_pages.pdf"));
+  const Run run = runReport({QStringLiteral("--base-values"), kBaseValues, input, pdf});
+  QCOMPARE(run.status, 0);
+  QCOMPARE(run.err, QString());
+  QCOMPARE(run.out, QString());
+  const QList<QStringList> pages = pdfPages(pdf);
+  QCOMPARE(pages.size(), 4);
+  const QRegularExpression date(QStringLiteral("(^| )\\d\\d\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d$"));
+  for (const QStringList& page : pages) {
+    QVERIFY(page.contains(QString(forms::print::kDisclaimer)));
+    QVERIFY2(date.match(page.last()).hasMatch(), qPrintable(page.last()));
+  }
+  // Two spans of 4.5 m, q = 3.2 kN/m, 6 kN 1.5 m from each end.  Middle
+  // support (beam tables, two equal spans): -q L^2 / 8 = -8.1 kNm, each
+  // point load -P a b (L + a) / (4 L^2) = -6 x 1.5 x 3 x 6 / 81 = -2.0 kNm:
+  // M_B = -12.1 kNm.  End reaction q L / 2 + P b / L + M_B / L = 7.2 + 4 -
+  // 2.689 = 8.511 kN; middle reaction 3.2 x 9 + 12 - 2 x 8.511 = 23.78 kN;
+  // end shear of span 1 at B 7.2 + 2 + 2.689 = 11.889 kN.  Largest moment of
+  // span 1 under its point load: 8.511 x 1.5 - 3.2 x 1.5^2 / 2 = 9.17 kNm.
+
+  // 1. Main results: the whole page as the page model lays it out, date aside.
+  const QStringList& main = pages[0];
+  const cli::ReportProject project = computed(text);
+  const forms::print::LiberationSansMetrics metrics;
+  const forms::print::Document doc =
+      cli::ReportDocument({&cli::ReportPages()[0]}, project, metrics, wintest::kPrintTime);
+  const QStringList expected = simplified(doc.pages()[0].textLines());
+  QCOMPARE(main.size(), expected.size());
+  QCOMPARE(main.mid(0, main.size() - 1), expected.mid(0, expected.size() - 1));
+  QCOMPARE(main.first(), QStringLiteral("Bemessung von GLT"));
+  QVERIFY(main.contains(QStringLiteral("Objekt: Einfamilienhaus Muster, Decke über EG")));
+  QVERIFY(main.contains(QStringLiteral("Mmin: -12.10 kNm DEJKrag: 0.00 kNm3 E-Modul: 11'000 N/mm2")));
+  QVERIFY(main.contains(QStringLiteral("Vmax: 11.89 kN Cw: 1 Tau: 1.20 N/mm2")));
+  // Row b = 100 mm: DEJ = 11.475 x creep 1.33 = 15.262 kNm3, h_d = 223.07 mm
+  // rounded up to 240; J = 100 x 240^3 / 12 = 1.152e8, f = 15.262e12 / (11000
+  // x 1.152e8) = 12.044 mm, l / f = 4500 / 12.044 = 374; sigma = 12.1e6 /
+  // (100 x 240^2 / 6) = 12.6 against 1.25 x 14 = 17.5; tau = 1.5 x 11889 /
+  // (100 x 240) = 0.74 against 1.25 x 1.2 = 1.50; c_h = 1 below 300 mm.
+  QVERIFY(main.contains(QStringLiteral("100 240 374 12.6 17.5 0.74 1.50 1.00 1.00")));
+  // The 120 mm row (h_d = 209.9 mm, also 240) and the proposal of 120 x 240
+  // below the table: J = 1.3824e8, l / f = 448; sigma = 12.1e6 / 1152000 =
+  // 10.5; tau = 1.5 x 11889 / 28800 = 0.62.
+  QCOMPARE(main.count(QStringLiteral("120 240 448 10.5 17.5 0.62 1.50 1.00 1.00")), 2);
+  QVERIFY(main.contains(
+      QStringLiteral("Der zuletzt aufgeführte Querschnitt wurde manuell eingegeben! -> Bitte prüfen Sie die Werte!")));
+  QVERIFY(main.contains(QStringLiteral("Kriechen: 1.33")));
+
+  // 2. Internal forces, with shear and moments.
+  const QStringList& forces = pages[1];
+  QCOMPARE(forces.first(), QStringLiteral("Schnittkräfte und Auflagerreaktionen"));
+  QVERIFY(forces.contains(QStringLiteral("Objekt: Einfamilienhaus Muster, Decke über EG")));
+  QVERIFY(forces.contains(QStringLiteral("Feldlänge (m) 4.50 4.50")));
+  QVERIFY2(forces.contains(QStringLiteral("Reaktion (kN) 8.51 23.78 8.51")),
+           qPrintable(forces.join(QLatin1Char('\n'))));
+  QVERIFY(forces.contains(QStringLiteral("Stützmoment (kNm) 0.00 -12.10 0.00")));
+  QVERIFY(forces.contains(QStringLiteral("Max. Moment (kNm) 9.17 9.17")));
+
+  // 3. Diagrams: the uniform load, the captions, span 1's largest moment at
+  // 1.50 m with one decimal, the reactions under the supports.
+  const QString graphics = pages[2].join(QLatin1Char(' '));
+  QCOMPARE(pages[2].first(), QStringLiteral("Grafische Anzeige"));
+  for (const char* expectedText :
+       {"q = 3.20 kN/m1", "Reaktion", "Stützmom", "Querkraft Li", "Mmax/Lage", "9.2 1.50", "23.78", "-12.10", "4.50"}) {
+    QVERIFY2(graphics.contains(QString::fromUtf8(expectedText)), expectedText);
+  }
+
+  // 4. The post: the middle support carries both end shears, 23.78 kN.
+  const QStringList& post = pages[3];
+  QCOMPARE(post.first(), QStringLiteral("Bemessung von Pfosten in GLT"));
+  QVERIFY(post.contains(QStringLiteral("Auflager: 2. von Links")));
+  QVERIFY(post.contains(QStringLiteral("Kraft: 23.78 kN")));
+  QVERIFY(post.contains(QStringLiteral("Die Pfosten wurden als Pendelstützen gerechnet.")));
+}
+
+void ReportTest::sameDesignAndPageAsTheWindow_data() {
+  QTest::addColumn<QString>("example");
+  QTest::addColumn<QByteArray>("changes");  // JSON of keys to change
+  QTest::newRow("floor beam GLT with proposal") << "floor_beam.dimtra" << QByteArray("{}");
+  // The creep window computes the factor from the choices kept, unless the
+  // user had typed one: a factor kept without "typed" is not used.
+  QTest::newRow("floor beam, creep factor computed again")
+      << "floor_beam.dimtra" << QByteArray(R"({"CreepFactor": 1.6})");
+  QTest::newRow("floor beam, creep factor typed")
+      << "floor_beam.dimtra" << QByteArray(R"({"CreepFactor": 1.6, "Creep": {"CreepNumber": 1, "EstimatedShare": false,
+                       "LivingSpace": true, "FactorTyped": true}})");
+  QTest::newRow("floor beam, creep estimated, no product")
+      << "floor_beam.dimtra" << QByteArray(R"({"Product": null, "Creep": {"CreepNumber": 3, "EstimatedShare": true,
+                       "EstimatedSharePercent": 55, "LivingSpace": false}})");
+  QTest::newRow("floor beam RAV, warning line") << "floor_beam.dimtra" << QByteArray(R"({"Product": "RAV"})");
+  QTest::newRow("floor beam Manuell") << "floor_beam.dimtra"
+                                      << QByteArray(R"({"Product": "Manuell", "ManualBaseValues": [12.5, 10500, 1.05],
+                                                      "DeflectionLimit": 400})");
+  QTest::newRow("rafter GRD II with notch") << "rafter.dimtra" << QByteArray(R"({"ProposalWidth": 120,
+                                                                               "ProposalHeight": 260})");
+  QTest::newRow("slab BLX") << "slab.dimtra" << QByteArray(R"({"ProposalWidth": 1000, "ProposalHeight": 200})");
+  QTest::newRow("slab LAY, first build-up") << "slab.dimtra" << QByteArray(R"({"Product": "LAY"})");
+  QTest::newRow("slab LAY, own build-up")
+      << "slab.dimtra" << QByteArray(R"({"Product": "LAY", "PanelLayers": {"LayerCount": 5,
+                       "LayerThickness": [40, 30, 40, 30, 40], "LayerDirection": ["L", "Q", "L", "Q", "L"]}})");
+  QTest::newRow("slab Manuell") << "slab.dimtra"
+                                << QByteArray(R"({"Product": "Manuell", "ManualBaseValues": [11, 9000, 1]})");
+}
+
+void ReportTest::sameDesignAndPageAsTheWindow() {
+  QFETCH(QString, example);
+  QFETCH(QByteArray, changes);
+  const QString path = file(QStringLiteral("project.dimtra"));
+  writeFile(path, variant(example, json::parse(changes.toStdString())));
+
+  Program program;
+  windows::Form2* results = program.openAndWalk(path);
+  QVERIFY2(results, qPrintable(program.messages.texts().join(QStringLiteral(" | "))));
+  const cli::ReportProject report = computed(readAll(path));
+  const bool product = json::parse(readAll(path).toStdString()).contains("Product");
+  QCOMPARE(results->resultsConfirmed(), product);
+  QCOMPARE(report.Model.Design.ResultsConfirmed, product);
+
+  QCOMPARE(designOf(report.Model), designOf(program.m));
+  // The pages the print dialog writes from the program's model.
+  const forms::print::LiberationSansMetrics metrics;
+  forms::print::Document window(metrics);
+  if (product) reports::WriteMainResultsReport(window, program.m, wintest::kPrintTime);
+  reports::WriteInternalForcesReport(window, program.m, true, true, wintest::kPrintTime);
+  reports::WriteDiagramsReport(window, program.m, wintest::kPrintTime);
+  window.endDocument();
+  std::vector<const cli::ReportPage*> pages;
+  std::string message;
+  QVERIFY(cli::SelectPages(std::nullopt, report, pages, message));
+  const forms::print::Document batch = cli::ReportDocument(pages, report, metrics, wintest::kPrintTime);
+  QCOMPARE(batch.pages().size(), window.pages().size());
+  for (std::size_t i = 0; i < batch.pages().size(); ++i) {
+    QCOMPARE(batch.pages()[i].textLines(), window.pages()[i].textLines());
+    QCOMPARE(batch.pages()[i].texts().size(), window.pages()[i].texts().size());
+    QCOMPARE(batch.pages()[i].lines().size(), window.pages()[i].lines().size());
+  }
+}
+
+void ReportTest::pagesAskedForAndTheirOrder() {
+  const cli::ReportProject project =
+      computed(variant(QStringLiteral("floor_beam.dimtra"), json::parse(kPostUnderSupport2)));
+  QVERIFY(project.Post);
+  const forms::print::LiberationSansMetrics metrics;
+  const auto titles = [&](const std::vector<const cli::ReportPage*>& pages) {
+    QStringList out;
+    const forms::print::Document doc = cli::ReportDocument(pages, project, metrics, wintest::kPrintTime);
+    for (const forms::print::Page& page : doc.pages()) out << simplified(page.textLines()).value(0);
+    return out;
+  };
+  // Asked for in any order, each once: printed in the order of the program.
+  std::vector<const cli::ReportPage*> asked;
+  std::string message;
+  QVERIFY(cli::ParsePageList("post,forces,post", asked, message));
+  std::vector<const cli::ReportPage*> pages;
+  QVERIFY(cli::SelectPages(asked, project, pages, message));
+  QCOMPARE(titles(pages), QStringList({QStringLiteral("Schnittkräfte und Auflagerreaktionen"),
+                                       QStringLiteral("Bemessung von Pfosten in GLT")}));
+  // Without a list: all four.
+  QVERIFY(cli::SelectPages(std::nullopt, project, pages, message));
+  QCOMPARE(titles(pages),
+           QStringList({QStringLiteral("Bemessung von GLT"), QStringLiteral("Schnittkräfte und Auflagerreaktionen"),
+                        QStringLiteral("Grafische Anzeige"), QStringLiteral("Bemessung von Pfosten in GLT")}));
+  // The post page shows the post as the post window sizes it: the middle
+  // support carries both end shears of 11.889 kN, 23.78 kN.
+  const forms::print::Document doc =
+      cli::ReportDocument({&cli::ReportPages()[3]}, project, metrics, wintest::kPrintTime);
+  const QStringList post = simplified(doc.pages()[0].textLines());
+  QVERIFY2(post.contains(QStringLiteral("Auflager: 2. von Links")), qPrintable(post.join(QLatin1Char('\n'))));
+  QVERIFY(post.contains(QStringLiteral("Kraft: 23.78 kN")));
+}
+
+void ReportTest::withoutProductTheAnalysisPagesAndANote() {
+  // The program prints the main results only from a confirmed table; the
+  // internal forces and the diagrams need the analysis alone.
+  const QString input = file(QStringLiteral("no_product.dimtra"));
+  writeFile(input, variant(QStringLiteral("floor_beam.dimtra"), {{"Product", nullptr}}));
+  const cli::ReportProject project = computed(readAll(input));
+  QVERIFY(!project.Model.Design.ResultsConfirmed);
+  std::vector<const cli::ReportPage*> pages;
+  std::string message;
+  QVERIFY(cli::SelectPages(std::nullopt, project, pages, message));
+  QCOMPARE(pages.size(), size_t{2});
+  QCOMPARE(pages[0]->Name, std::string_view("forces"));
+  QCOMPARE(pages[1]->Name, std::string_view("graphics"));
+
+  // The run says that the main results are missing, and succeeds.
+  const QString pdf = file(QStringLiteral("no_product.pdf"));
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status =
+      cli::RunReport({"--base-values", kBaseValues.toStdString(), input.toStdString(), pdf.toStdString()},
+                     DIMTRA_DATA_DIR, out, err, wintest::kPrintTime);
+  QCOMPARE(status, 0);
+  QCOMPARE(QString::fromStdString(err.str()),
+           QStringLiteral("dimtra-report: Hinweis: das Projekt nennt kein Produkt (Product), die Hauptresultate "
+                          "fehlen\n"));
+  QVERIFY(readAll(pdf).startsWith("%PDF"));
+}
+
+void ReportTest::badInputEndsWithOneLineAndNoFile_data() {
+  QTest::addColumn<QStringList>("args");  // "@name" stands for a file of the test's folder
+  QTest::addColumn<QString>("message");
+  const QString beam = examplePath(QStringLiteral("floor_beam.dimtra"));
+  const QStringList base{QStringLiteral("--base-values"), kBaseValues};
+  QTest::newRow("missing project") << base + QStringList{"@missing.dimtra", "@out.pdf"}
+                                   << "Datei kann nicht gelesen werden";
+  QTest::newRow("not JSON") << base + QStringList{"@text.dimtra", "@out.pdf"} << "text.dimtra: ";
+  QTest::newRow("no project") << base + QStringList{"@member.dimtra", "@out.pdf"} << "member.dimtra: ";
+  QTest::newRow("unknown page") << base + QStringList{"--pages", "main,titel", beam, "@out.pdf"}
+                                << "Seite \"titel\" ist unbekannt";
+  QTest::newRow("empty page") << base + QStringList{"--pages", "main,", beam, "@out.pdf"} << "leere Seitenangabe";
+  QTest::newRow("pages without a list") << base + QStringList{beam, "@out.pdf", "--pages"} << "--pages ohne Wert";
+  QTest::newRow("post without Post") << base + QStringList{"--pages", "post", beam, "@out.pdf"} << "keinen Pfosten";
+  QTest::newRow("main without product") << base + QStringList{"--pages", "main", "@plain.dimtra", "@out.pdf"}
+                                        << "kein Produkt";
+  QTest::newRow("refused proposal") << base + QStringList{"@proposal.dimtra", "@out.pdf"}
+                                    << QString::fromUtf8(
+                                           calc::InputErrorMessage(calc::InputError::SectionOutOfRange).data());
+  QTest::newRow("bad post") << base + QStringList{"@badpost.dimtra", "@out.pdf"} << "Post.Product";
+  QTest::newRow("no base values") << QStringList{"--base-values", "@missing.cfg", beam, "@out.pdf"}
+                                  << "Grundwerte-Datei kann nicht gelesen werden";
+  QTest::newRow("base values not numbers")
+      << QStringList{"--base-values", "@text.dimtra", beam, "@out.pdf"} << "Grundwerte-Datei kann nicht gelesen werden";
+  // The program needs its base values also for pages without a design.
+  QTest::newRow("base values a folder") << QStringList{"--base-values", "@folder", "--pages",
+                                                       "forces",        beam,      "@out.pdf"}
+                                        << "Grundwerte-Datei kann nicht gelesen werden";
+  QTest::newRow("folder missing") << base + QStringList{beam, "@missing/out.pdf"}
+                                  << "PDF-Datei kann nicht geschrieben werden";
+  QTest::newRow("output is a folder") << base + QStringList{beam, "@folder"}
+                                      << "PDF-Datei kann nicht geschrieben werden";
+  QTest::newRow("output is the project") << base + QStringList{"@copy.dimtra", "@copy.dimtra"}
+                                         << "die PDF-Datei ist die Projektdatei selbst";
+  QTest::newRow("one file") << base + QStringList{beam} << "Projektdatei und PDF-Datei erwartet";
+  QTest::newRow("unknown option") << base + QStringList{"--seiten", "main", beam, "@out.pdf"}
+                                  << "unbekannte Option \"--seiten\"";
+}
+
+void ReportTest::badInputEndsWithOneLineAndNoFile() {
+  QFETCH(QStringList, args);
+  QFETCH(QString, message);
+  QTemporaryDir folder;
+  const auto at = [&folder](const QString& name) { return folder.filePath(name); };
+  writeFile(at(QStringLiteral("text.dimtra")), "{\"Format\": \"dimtra-project\", kein JSON");
+  writeFile(at(QStringLiteral("member.dimtra")), R"({"SpanLength": [4], "UniformLoad": 2})");
+  writeFile(at(QStringLiteral("plain.dimtra")), variant(QStringLiteral("floor_beam.dimtra"), {{"Product", nullptr}}));
+  writeFile(at(QStringLiteral("proposal.dimtra")),
+            variant(QStringLiteral("floor_beam.dimtra"), {{"ProposalHeight", 20000}}));
+  writeFile(at(QStringLiteral("badpost.dimtra")),
+            variant(QStringLiteral("floor_beam.dimtra"), {{"Post", {{"Product", "XYZ"}, {"BucklingLength", 3}}}}));
+  const QByteArray project = readAll(examplePath(QStringLiteral("floor_beam.dimtra")));
+  writeFile(at(QStringLiteral("copy.dimtra")), project);
+  QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder")));
+  const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+  for (QString& arg : args) {
+    if (arg.startsWith(QLatin1Char('@'))) arg = at(arg.mid(1));
+  }
+
+  const Run run = runReport(args);
+  QCOMPARE(run.status, 2);
+  QCOMPARE(run.out, QString());
+  QVERIFY2(run.err.endsWith(QLatin1Char('\n')) && run.err.count(QLatin1Char('\n')) == 1, qPrintable(run.err));
+  QVERIFY2(run.err.startsWith(QStringLiteral("dimtra-report: ")), qPrintable(run.err));
+  QVERIFY2(run.err.contains(message), qPrintable(run.err));
+  // Nothing written, not even a temporary file; the project as it was.
+  QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+  QCOMPARE(readAll(at(QStringLiteral("copy.dimtra"))), project);
+}
+
+void ReportTest::aFailedRunKeepsAnOldPdf() {
+  const QString pdf = file(QStringLiteral("old.pdf"));
+  writeFile(pdf, "the report of yesterday");
+  const Run run = runReport({QStringLiteral("--base-values"), kBaseValues, QStringLiteral("--pages"),
+                             QStringLiteral("post"), examplePath(QStringLiteral("floor_beam.dimtra")), pdf});
+  QCOMPARE(run.status, 2);
+  QCOMPARE(readAll(pdf), QByteArray("the report of yesterday"));
+  // A good run replaces it.
+  QCOMPARE(
+      runReport({QStringLiteral("--base-values"), kBaseValues, examplePath(QStringLiteral("floor_beam.dimtra")), pdf})
+          .status,
+      0);
+  QVERIFY(readAll(pdf).startsWith("%PDF"));
+}
+
+int main(int argc, char** argv) {
+  // Windows and pages need a platform; none is needed on screen.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  forms::useDotDecimal();
+  ReportTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "report_test.moc"
