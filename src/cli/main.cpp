@@ -2,6 +2,7 @@
 // given as JSON, or one member per line.
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -65,8 +66,10 @@ int main(int argc, char** argv) {
 
   std::ifstream file;
   if (have_file) {
-    file.open(file_name, std::ios::binary);
-    if (!file) {
+    // A folder opens on Linux, then fails at the first read.
+    std::error_code ec;
+    if (!std::filesystem::is_directory(file_name, ec)) file.open(file_name, std::ios::binary);
+    if (!file.is_open()) {
       std::cerr << "dimtra-calc: Datei kann nicht gelesen werden: " << cli::EscapeForMessage(file_name) << "\n";
       return 2;
     }
