@@ -273,6 +273,10 @@ std::string CreepFactorHandedOn(const model::DesignModel& m) {
   return r.Factor ? formatNumber(*r.Factor, "#0.00") : std::string("1.2");
 }
 
+double CreepFactorValueHandedOn(const model::DesignModel& m) {
+  return ZeroAsOne(ShownText(CreepFactorHandedOn(m))).Value;
+}
+
 RestoredDesign RestoreDesign(model::DesignModel& m, const model::DesignSettings& s, const DesignPathValues& path) {
   RestoredDesign out;
   const model::MemberKind kind = model::MemberKindOf(m);

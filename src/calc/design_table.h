@@ -156,6 +156,8 @@ ProposalOutcome CheckProposalRow(model::DesignModel& m, const WindowValues& w);
 // when they give none); or, when the user had overwritten that factor
 // (FactorTyped), m.CreepFactorText as it was typed.
 std::string CreepFactorHandedOn(const model::DesignModel& m);
+// That text as the results window reads it ("Kriechen" reading 0 counts as 1).
+double CreepFactorValueHandedOn(const model::DesignModel& m);
 
 // What the design path hands to the design results window of a member
 // opened from a project file.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calc/design_inputs.h"
+#include "calc/design_table.h"
 #include "calc/panel.h"
 #include "calc/proposal.h"
 #include "calc/width_table.h"
@@ -332,8 +333,9 @@ namespace {
 
 // The "Design" of a project file: the table of its last beam product or
 // "Manuell", with the project's coefficients, as the design results window
-// computes it when the project is opened.  Empty when the project names no
-// such table (slabs are not sized here).
+// computes it when the project is opened (with "Kriechen" as the creep
+// window hands it on from the project's choices).  Empty when the project names no
+// such table.
 bool DesignOfProject(Reader& r, const project::Project& p, const BatchOptions& options, std::optional<json>& out) {
   const DesignModel& m = p.Model;
   const model::DesignSettings s = project::DesignSettingsOf(m);
@@ -343,7 +345,7 @@ bool DesignOfProject(Reader& r, const project::Project& p, const BatchOptions& o
     // The slab strip as the window sizes it: BLX, "Manuell" with the three
     // values typed, or LAY with the build-up kept in the project.
     json d{{"Product", s.Product}, {"DurationFactor", m.DurationFactor}, {"MoistureFactor", m.MoistureFactor}};
-    if (p.CreepFactor) d["CreepFactor"] = *p.CreepFactor;
+    d["CreepFactor"] = calc::CreepFactorValueHandedOn(m);
     if (s.DeflectionLimit) d["DeflectionLimit"] = *s.DeflectionLimit;
     if (s.ManualBaseValues)
       d["BaseValues"] = {(*s.ManualBaseValues)[0], (*s.ManualBaseValues)[1], (*s.ManualBaseValues)[2]};
@@ -363,7 +365,7 @@ bool DesignOfProject(Reader& r, const project::Project& p, const BatchOptions& o
          {"DurationFactor", m.DurationFactor},
          {"MoistureFactor", m.MoistureFactor},
          {"TiltMode", m.TiltMode}};
-  if (p.CreepFactor) d["CreepFactor"] = *p.CreepFactor;
+  d["CreepFactor"] = calc::CreepFactorValueHandedOn(m);
   if (s.DeflectionLimit) d["DeflectionLimit"] = *s.DeflectionLimit;
   if (m.RestraintSpacing) d["RestraintSpacing"] = *m.RestraintSpacing;
   if (kind == model::MemberKind::Rafter) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 
@@ -482,6 +483,12 @@ TEST(Program, BadInputWritesNothingToStandardOutput) {
   EXPECT_EQ(run.status, 2);
   EXPECT_TRUE(run.out.empty());
   EXPECT_EQ(RunProgram(::testing::TempDir() + "does-not-exist.json").status, 2);
+  // A folder is no input either: refused, not aborted, also line by line
+  // (where it read as no lines at all and ended as a success).
+  EXPECT_EQ(RunProgram(::testing::TempDir()).status, 2);
+  const ProgramRun lines = RunProgram("--lines " + ::testing::TempDir());
+  EXPECT_EQ(lines.status, 2);
+  EXPECT_TRUE(lines.out.empty());
 }
 
 TEST(Program, DesignReadsTheBaseValuesBesideTheProgramOrTheGivenFile) {
@@ -572,6 +579,34 @@ TEST(ProjectFiles, EachExampleIsCalculatedAsItIs) {
   ASSERT_EQ(s["WidthTable"].size(), 1u);
   EXPECT_NEAR(s["WidthTable"][0]["HeightForDeflection"].get<double>(), 178.78, 0.005);
   EXPECT_EQ(s["WidthTable"][0]["DesignHeight"].get<double>(), 180);
+}
+
+TEST(ProjectFiles, CreepFactorIsTheOneTheCreepWindowHandsOn) {
+  // The floor beam example with other creep choices than its stored factor
+  // 1.33 was computed with: the program's creep window computes the factor
+  // again when the project is opened, and so does the batch calculator.
+  std::ifstream in(ExamplePath("floor_beam.dimtra"));
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string kept =
+      R"("Creep": {"CreepNumber": 1, "EstimatedShare": false, "LivingSpace": true, "FactorTyped": false})";
+  ASSERT_NE(text.find(kept), std::string::npos);
+  // Other members, dry: phi = 2.0; no living space: the whole load creeps,
+  // psi = 1, creep 1 + 2.0 x 1 = 3.00.  DEJ 11.475 kNm3 (see above) x 3.00:
+  // J = 1e12 x 34.425 / (11000 x 15) = 2.0864e8 mm4, h = (12 J / 100)^(1/3) = 292.54 mm.
+  std::string other = text;
+  other.replace(other.find(kept), kept.size(),
+                R"("Creep": {"CreepNumber": 3, "EstimatedShare": false, "LivingSpace": false, "FactorTyped": false})");
+  const BatchOutcome computed = RunBatch(other, ShippedBaseValues());
+  ASSERT_EQ(computed.exit_status, 0) << computed.error;
+  const json beam = json::parse(computed.output);
+  EXPECT_NEAR(beam["WidthTable"][0]["HeightForDeflection"].get<double>(), 292.54, 0.005);
+  EXPECT_EQ(beam["WidthTable"][0]["DesignHeight"].get<double>(), 320);
+  // A factor the user typed over the computed one is kept: 1.33 as stored.
+  std::string typed = other;
+  typed.replace(typed.find(R"("FactorTyped": false)"), 20, R"("FactorTyped": true)");
+  const BatchOutcome kept133 = RunBatch(typed, ShippedBaseValues());
+  ASSERT_EQ(kept133.exit_status, 0) << kept133.error;
+  EXPECT_NEAR(json::parse(kept133.output)["WidthTable"][0]["HeightForDeflection"].get<double>(), 223.07, 0.005);
 }
 
 TEST(ProjectFiles, KeysOfOneKindOfInputAreUnknownInTheOther) {
