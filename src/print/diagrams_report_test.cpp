@@ -24,7 +24,9 @@ using forms::print::Page;
 using forms::print::PrintedBox;
 using forms::print::PrintedLine;
 using forms::print::PrintedText;
+using reports::testing::linesIn;
 using reports::testing::Member;
+using reports::testing::yRange;
 
 namespace {
 
@@ -41,23 +43,6 @@ const QColor kMagenta(255, 0, 150);
 Document page(const model::DesignModel& m) {
   static const FixedFontMetrics metrics;
   return reports::DiagramsReport(m, metrics, kPrintTime);
-}
-
-std::vector<PrintedLine> linesIn(const Page& p, const QColor& colour) {
-  std::vector<PrintedLine> out;
-  for (const PrintedLine& l : p.lines())
-    if (l.colour == colour) out.push_back(l);
-  return out;
-}
-
-std::pair<double, double> yRange(const std::vector<PrintedLine>& lines) {
-  double top = std::numeric_limits<double>::infinity();
-  double bottom = -top;
-  for (const PrintedLine& l : lines) {
-    top = std::min({top, l.y1, l.y2});
-    bottom = std::max({bottom, l.y1, l.y2});
-  }
-  return {top, bottom};
 }
 
 // The text printed at (x, y), or "<none>".

@@ -23,7 +23,9 @@ using forms::print::Page;
 using forms::print::PrintedBox;
 using forms::print::PrintedLine;
 using forms::print::PrintedText;
+using reports::testing::linesIn;
 using reports::testing::Member;
+using reports::testing::yRange;
 
 namespace {
 
@@ -45,24 +47,6 @@ constexpr double kAxis = 8390;
 Document page(const model::DesignModel& m, bool shear = true, bool moments = true) {
   static const FixedFontMetrics metrics;
   return reports::InternalForcesReport(m, metrics, shear, moments, kPrintTime);
-}
-
-std::vector<PrintedLine> linesIn(const Page& p, const QColor& colour) {
-  std::vector<PrintedLine> out;
-  for (const PrintedLine& l : p.lines())
-    if (l.colour == colour) out.push_back(l);
-  return out;
-}
-
-// Lowest and highest y of a set of lines.
-std::pair<double, double> yRange(const std::vector<PrintedLine>& lines) {
-  double top = std::numeric_limits<double>::infinity();
-  double bottom = -top;
-  for (const PrintedLine& l : lines) {
-    top = std::min({top, l.y1, l.y2});
-    bottom = std::max({bottom, l.y1, l.y2});
-  }
-  return {top, bottom};
 }
 
 // The texts of one line of the page whose first text reads `label`, with their columns.

@@ -2,7 +2,15 @@
 // analysed as the main window's "Weiter" analyses it.
 #pragma once
 
+#include <QColor>
+
+#include <algorithm>
 #include <initializer_list>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "forms/print_page.h"
 
 #include "model/analysis.h"
 #include "model/design_model.h"
@@ -51,5 +59,23 @@ struct Member {
     return *this;
   }
 };
+
+// The lines of one colour on a page, and the highest and lowest y they reach.
+inline std::vector<forms::print::PrintedLine> linesIn(const forms::print::Page& p, const QColor& colour) {
+  std::vector<forms::print::PrintedLine> out;
+  for (const forms::print::PrintedLine& l : p.lines())
+    if (l.colour == colour) out.push_back(l);
+  return out;
+}
+
+inline std::pair<double, double> yRange(const std::vector<forms::print::PrintedLine>& lines) {
+  double top = std::numeric_limits<double>::infinity();
+  double bottom = -top;
+  for (const forms::print::PrintedLine& l : lines) {
+    top = std::min({top, l.y1, l.y2});
+    bottom = std::max({bottom, l.y1, l.y2});
+  }
+  return {top, bottom};
+}
 
 }  // namespace reports::testing
