@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string_view>
 
+#include "forms/number_text.h"
 #include "model/analysis.h"
 #include "model/field_loads.h"
 
@@ -126,49 +124,8 @@ double SampleField(const model::DesignModel& m, const DiagramField& field, Quant
   return value;
 }
 
-// Writes value with the pattern "#0.00": two decimals, rounded half away
-// from zero on its decimal value (15 significant digits), no "-0.00".  A
-// value that is not finite gives an empty text.
-std::string FormatTwoDecimals(double value) {
-  if (!Finite(value)) return {};
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
-  std::string digits(1, buffer[0]);
-  digits.append(buffer + 2, 14);  // the 15 significant digits
-  const int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
-  const int keep = exponent + 1 + 2;  // digits up to the second decimal
-
-  std::string hundredths;  // |value| × 100, rounded, as decimal digits
-  bool round_up = false;
-  if (keep <= 0) {
-    round_up = keep == 0 && digits[0] >= '5';
-  } else if (keep >= static_cast<int>(digits.size())) {
-    hundredths = digits + std::string(static_cast<std::size_t>(keep) - digits.size(), '0');
-  } else {
-    hundredths = digits.substr(0, static_cast<std::size_t>(keep));
-    round_up = digits[static_cast<std::size_t>(keep)] >= '5';
-  }
-  if (round_up) {
-    int i = static_cast<int>(hundredths.size()) - 1;
-    for (; i >= 0 && hundredths[static_cast<std::size_t>(i)] == '9'; --i) {
-      hundredths[static_cast<std::size_t>(i)] = '0';
-    }
-    if (i < 0) {
-      hundredths.insert(0, 1, '1');
-    } else {
-      ++hundredths[static_cast<std::size_t>(i)];
-    }
-  }
-  const std::size_t first = hundredths.find_first_not_of('0');
-  hundredths = first == std::string::npos ? std::string() : hundredths.substr(first);
-  const bool zero = hundredths.empty();
-  if (hundredths.size() < 3) hundredths.insert(0, 3 - hundredths.size(), '0');
-  std::string text = value < 0 && !zero ? "-" : "";
-  text += hundredths.substr(0, hundredths.size() - 2);
-  text += '.';
-  text += hundredths.substr(hundredths.size() - 2);
-  return text;
-}
+// The list's numbers: "#0.00", as the boxes write them.
+std::string FormatTwoDecimals(double value) { return forms::plain::formatNumber(value, "#0.00"); }
 
 std::string PadRight(std::string text, std::size_t width) {
   if (text.size() < width) text.append(width - text.size(), ' ');

@@ -37,4 +37,15 @@ TEST(RoundToDecimals, TwoDecimalsAsShown) {
   EXPECT_NEAR(calc::RoundToDecimals(66.6666, 2), 66.67, kExact);
 }
 
+TEST(RoundToDecimals, HalvesOfTheDecimalValueAsTheBoxesWriteThem) {
+  // Stored a hair below the half, shown rounded up ("1.01", "2.35", "0.3",
+  // "3"): the value computed with is the one shown.
+  EXPECT_NEAR(calc::RoundToDecimals(1.005, 2), 1.01, kExact);
+  EXPECT_NEAR(calc::RoundToDecimals(2.345, 2), 2.35, kExact);
+  EXPECT_NEAR(calc::RoundToDecimals(0.25, 1), 0.3, kExact);
+  EXPECT_NEAR(calc::RoundToDecimals(-1.005, 2), -1.01, kExact);
+  EXPECT_NEAR(calc::RoundToDecimals(2.5, 0), 3, kExact);
+  EXPECT_NEAR(calc::RoundToDecimals(1.0005, 3), 1.001, kExact);
+}
+
 }  // namespace
