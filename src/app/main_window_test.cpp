@@ -547,8 +547,11 @@ void MainWindowTest::continueRefusesBadLengths_data() {
                                        << QStringList{"Kragarmlänge ist negativ!"};
   QTest::newRow("span too long") << QStringList{"1e308"} << QString() << QString()
                                  << QStringList{"Feldlänge ausserhalb 0.001 bis 1000 m!"};
-  QTest::newRow("span too short") << QStringList{"4", "1e-320"} << QString() << QString()
+  QTest::newRow("span too short") << QStringList{"4", "0.0009"} << QString() << QString()
                                   << QStringList{"Feldlänge ausserhalb 0.001 bis 1000 m!"};
+  // Below the smallest normal number a typed length reads 0.
+  QTest::newRow("span reading 0") << QStringList{"4", "1e-320"} << QString() << QString()
+                                  << QStringList{"Feldlänge ist 0!"};
   QTest::newRow("cantilevers out of range")
       << QStringList{"4"} << QStringLiteral("0.0001") << QStringLiteral("1001")
       << QStringList{"Kragarmlänge ausserhalb 0.001 bis 1000 m!", "Kragarmlänge ausserhalb 0.001 bis 1000 m!"};

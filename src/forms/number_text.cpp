@@ -167,7 +167,8 @@ double leadingNumber(std::string_view text) {
   double magnitude = 0.0;
   const auto res =
       std::from_chars(text.data() + mantissaStart, text.data() + end, magnitude, std::chars_format::general);
-  if (res.ec != std::errc() || !std::isfinite(magnitude)) return 0.0;
+  // Beyond double reads 0, and so does an underflow, also to a subnormal value.
+  if (res.ec != std::errc() || !std::isfinite(magnitude) || (magnitude != 0 && !std::isnormal(magnitude))) return 0.0;
   return negative ? -magnitude : magnitude;
 }
 

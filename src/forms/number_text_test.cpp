@@ -81,7 +81,10 @@ void NumberTextTest::numberRules_data() {
   read("0x10", 0);
   read("007", 7);
   read("12'345", 12);
-  read("1e400", 0);  // beyond double: read as no number
+  read("1e400", 0);   // beyond double: read as no number
+  read("1e-400", 0);  // below the smallest double
+  read("1e-320", 0);  // below the smallest normal double: no trace of a value left to compute with
+  read("-2.5e-310", 0);
   read("0.1", 0.1);
 
   // "#0"
