@@ -128,6 +128,8 @@ class ProjectFilesTest : public QObject {
   void badFilesKeepTheOpenProject_data();
   void badFilesKeepTheOpenProject();
   void aFailedSaveKeepsTheOldFile();
+  void whatTheMainWindowHoldsIsSavedAndOpensAgain_data();
+  void whatTheMainWindowHoldsIsSavedAndOpensAgain();
   void lastFourFilesInTheMenu();
   void examplesOpenAndWalkToTheirDesign_data();
   void examplesOpenAndWalkToTheirDesign();
@@ -330,9 +332,9 @@ void ProjectFilesTest::badFilesKeepTheOpenProject_data() {
   QTest::newRow("refused value")
       << QByteArray(R"({"Format": "dimtra-project", "Version": 1, "SpanLength": [4], "RoofPitch": 95})")
       << QStringLiteral("RoofPitch: Die Dachneigung muss kleiner als 90 Grad sein!");
-  QTest::newRow("load off its span") << QByteArray(R"({"Format": "dimtra-project", "Version": 1, "SpanLength": [4],
-      "Loads": [{"LoadSpan": 1, "LoadType": 3, "LoadValue1": 2, "LoadPosition": 3, "LoadWidth": 2}]})")
-                                     << QStringLiteral("Last reicht über das Ende ihres Feldes hinaus");
+  QTest::newRow("unknown load type") << QByteArray(R"({"Format": "dimtra-project", "Version": 1, "SpanLength": [4],
+      "Loads": [{"LoadSpan": 1, "LoadType": 7, "LoadValue1": 2, "LoadPosition": 3}]})")
+                                     << QStringLiteral("LoadType muss 1 bis 4 sein");
   QTest::newRow("missing file") << QByteArray() << QString();
 }
 
@@ -408,6 +410,49 @@ void ProjectFilesTest::aFailedSaveKeepsTheOldFile() {
     QCOMPARE(p.messages.count(), 1);
     QCOMPARE(readAll(path), old);
   }
+}
+
+// Values the main window holds until "Weiter" refuses them: saved, they
+// open again as they were, and "Weiter" still refuses them.
+void ProjectFilesTest::whatTheMainWindowHoldsIsSavedAndOpensAgain_data() {
+  QTest::addColumn<QString>("secondSpan");
+  QTest::addColumn<QStringList>("expected");
+  // The load at 4.5 m on span 2 was entered when it was 5 m long.
+  const QString offField = QStringLiteral("Eine Last liegt nicht auf ihrem Feld!\nLast-Nr. 1");
+  QTest::newRow("negative span") << QStringLiteral("-5") << QStringList{"Feldlänge ist negativ!", offField};
+  QTest::newRow("span too long") << QStringLiteral("1500") << QStringList{"Feldlänge ausserhalb 0.001 bis 1000 m!"};
+  QTest::newRow("load past a shortened span") << QStringLiteral("3") << QStringList{offField};
+}
+
+void ProjectFilesTest::whatTheMainWindowHoldsIsSavedAndOpensAgain() {
+  QFETCH(QString, secondSpan);
+  QFETCH(QStringList, expected);
+  Program p;
+  p.box(QStringLiteral("Text1"))->setText(QStringLiteral("2"));
+  p.box(QStringLiteral("Text4(0)"))->setText(QStringLiteral("4"));
+  p.box(QStringLiteral("Text4(1)"))->setText(secondSpan);
+  p.m.UniformLoad[1] = 2;
+  p.m.LoadCount[1] = 1;
+  p.m.LoadTable[1][1] = model::Load{2, model::kPointLoad, 10, 0, 4.5, 0};
+  const std::string typed = p.project();
+  const QString path = p.file(QStringLiteral("halbfertig.dimtra"));
+  p.saveAs(path);
+  QCOMPARE(p.messages.count(), 0);
+
+  p.menu(QStringLiteral("mnuNeu"))->trigger();
+  p.messages.clear();
+  p.open(path);
+  QCOMPARE(p.messages.texts(), QStringList());
+  QCOMPARE(p.form->projectPath(), path);
+  QCOMPARE(p.project(), typed);
+  QCOMPARE(p.box(QStringLiteral("Text4(1)"))->text(), secondSpan);
+
+  p.messages.clear();
+  auto* next = p.button(QStringLiteral("Command2"));
+  QVERIFY(next->isEnabled());
+  next->click();
+  QCOMPARE(p.messages.texts(), expected);
+  QVERIFY(!windows::loaded<windows::Form4>(p.ctx));
 }
 
 void ProjectFilesTest::lastFourFilesInTheMenu() {

@@ -65,8 +65,14 @@ bool UnusedLoadValuesAreZero(Reader& r, const model::Load& load, const std::stri
 
 // A point or partial load lies on its span or cantilever: outside, part of
 // it would be lost from the reactions.
-bool LoadLiesOnItsField(Reader& r, const DesignModel& m, const model::Load& load, const std::string& where) {
-  switch (model::CheckLoadFit(m, load)) {
+bool LoadLiesOnItsField(Reader& r, const DesignModel& m, const model::Load& load, const std::string& where,
+                        MemberCheck check) {
+  const model::LoadFit fit = model::CheckLoadFit(m, load);
+  // A span shortened or a cantilever removed after the load was entered:
+  // the program holds such a load, and "Weiter" refuses it.
+  if (check == MemberCheck::AsEntered && (fit == model::LoadFit::PastFieldEnd || fit == model::LoadFit::NoField))
+    return true;
+  switch (fit) {
     case model::LoadFit::Fits: return true;
     case model::LoadFit::NegativePosition: return r.Fail(where + ".LoadPosition ist negativ!");
     case model::LoadFit::NegativeWidth: return r.Fail(where + ".LoadWidth ist negativ!");
@@ -79,7 +85,7 @@ bool LoadLiesOnItsField(Reader& r, const DesignModel& m, const model::Load& load
   return r.Fail(where + ": LoadSpan " + std::to_string(load.LoadSpan) + " bezeichnet kein Feld");
 }
 
-bool ReadLoad(Reader& r, const json& item, int index, DesignModel& m) {
+bool ReadLoad(Reader& r, const json& item, int index, DesignModel& m, MemberCheck check) {
   const std::string where = "Loads[" + std::to_string(index) + "]";
   static const std::set<std::string, std::less<>> kKeys{"LoadSpan",   "LoadType",     "LoadValue1",
                                                         "LoadValue2", "LoadPosition", "LoadWidth"};
@@ -100,31 +106,41 @@ bool ReadLoad(Reader& r, const json& item, int index, DesignModel& m) {
     const auto value = item.find(n.key);
     if (value != item.end() && !r.Number(*value, where + "." + n.key, *n.value)) return false;
   }
-  const int n = m.SpanCount;
+  // As entered, a load may name a field that is gone (the spans were
+  // reduced): any field code the load table can hold.
+  const int n = check == MemberCheck::AsEntered ? model::kMaxSpans : m.SpanCount;
   if (load.LoadSpan < 0 || load.LoadSpan > n + 1) {
     return r.Fail(where + ": LoadSpan " + std::to_string(load.LoadSpan) + " liegt nicht zwischen 0 und " +
                   std::to_string(n + 1));
   }
-  if (load.LoadSpan == 0 && !model::HasCantilever(m, 1)) {
+  if (check == MemberCheck::ForAnalysis && load.LoadSpan == 0 && !model::HasCantilever(m, 1)) {
     return r.Fail(where + ": kein linker Kragarm vorhanden (LoadSpan 0)");
   }
-  if (load.LoadSpan == n + 1 && !model::HasCantilever(m, 2)) {
+  if (check == MemberCheck::ForAnalysis && load.LoadSpan == n + 1 && !model::HasCantilever(m, 2)) {
     return r.Fail(where + ": kein rechter Kragarm vorhanden (LoadSpan " + std::to_string(n + 1) + ")");
   }
   if (load.LoadType < model::kPointLoad || load.LoadType > model::kTrapezoidalLoad) {
     return r.Fail(where + ": LoadType muss 1 bis 4 sein");
   }
   if (!UnusedLoadValuesAreZero(r, load, where)) return false;
-  if (!LoadLiesOnItsField(r, m, load, where)) return false;
+  if (!LoadLiesOnItsField(r, m, load, where, check)) return false;
   m.LoadTable[index + 1][1] = load;
   return true;
 }
 
-// Faults of "Weiter" that only say that something has not been entered yet.
-bool NotEnteredYet(const model::InputFault& f, const DesignModel& m) {
+// Faults of "Weiter" that a member as the user left it may have: something
+// not entered yet, or a length the main window holds until "Weiter".
+bool HeldAsEntered(const model::InputFault& f, const DesignModel& m) {
   switch (f.Kind) {
     case model::InputFaultKind::NoUniformLoad:
-    case model::InputFaultKind::ZeroSpanLength: return true;
+    case model::InputFaultKind::ZeroSpanLength:
+    // Lengths the main window holds as they were typed and refuses at
+    // "Weiter": a file saved with them must open again.
+    case model::InputFaultKind::NegativeSpanLength:
+    case model::InputFaultKind::SpanLengthOutOfRange:
+    case model::InputFaultKind::NegativeCantileverLength:
+    case model::InputFaultKind::CantileverLengthOutOfRange:
+    case model::InputFaultKind::LoadOffField: return true;
     case model::InputFaultKind::SpanCountUndefined: return m.SpanCount == 0;
     default: return false;
   }
@@ -185,7 +201,8 @@ bool ReadMemberKeys(const json& input, DesignModel& m, Reader& r, MemberCheck ch
     for (int side = 1; side <= 2; ++side) {
       const std::string where = "CantileverLength[" + std::to_string(side - 1) + "]";
       if (!r.Number(lengths[side - 1], where, m.CantileverLength[side])) return false;
-      if (m.CantileverLength[side] < 0) return r.Fail(where + ": Kragarmlänge ist negativ!");
+      if (check == MemberCheck::ForAnalysis && m.CantileverLength[side] < 0)
+        return r.Fail(where + ": Kragarmlänge ist negativ!");
     }
   }
 
@@ -202,7 +219,7 @@ bool ReadMemberKeys(const json& input, DesignModel& m, Reader& r, MemberCheck ch
 
   // The checks of the main window's "Weiter"; the first fault is reported.
   for (const model::InputFault& f : model::CheckAnalysisInput(m)) {
-    if (check == MemberCheck::AsEntered && NotEnteredYet(f, m)) continue;
+    if (check == MemberCheck::AsEntered && HeldAsEntered(f, m)) continue;
     const std::string message(f.Message);
     const std::string where = f.Side > 0 ? "CantileverLength[" + std::to_string(f.Side - 1) + "]"
                                          : "SpanLength[" + std::to_string(f.Span - 1) + "]";
@@ -218,7 +235,7 @@ bool ReadMemberKeys(const json& input, DesignModel& m, Reader& r, MemberCheck ch
       return r.Fail("Loads: höchstens " + std::to_string(model::kMaxLoads) + " Lasten je Lastfall");
     }
     for (std::size_t i = 0; i < loads.size(); ++i) {
-      if (!ReadLoad(r, loads[i], static_cast<int>(i), m)) return false;
+      if (!ReadLoad(r, loads[i], static_cast<int>(i), m, check)) return false;
     }
     m.LoadCount[1] = static_cast<int>(loads.size());
   }

@@ -30,9 +30,13 @@ enum class MemberCheck {
   // of sane length, a uniform load above 0, ...) and no cantilever end
   // without a length.
   ForAnalysis,
-  // As the user may have left it: spans not yet entered (none, or of length
-  // 0) and no uniform load yet are accepted; everything the program refuses
-  // once it is typed is refused.
+  // As the user may have left it, so that what the program saved opens
+  // again: spans not yet entered (none, or of length 0), no uniform load
+  // yet, span and cantilever lengths out of range or negative, and loads
+  // that no longer lie on their field (a span shortened, spans or a
+  // cantilever removed) are accepted, for "Weiter" to refuse; what the
+  // program cannot hold (an end code 3, a negative uniform load, ...) is
+  // refused.
   AsEntered,
 };
 

@@ -98,6 +98,7 @@ bool OptionalNumber(Reader& r, const json& input, const char* key, Check check, 
 
 std::string Positive(double v) { return v > 0 ? "" : "muss grösser als 0 sein"; }
 std::string NotNegative(double v) { return v >= 0 ? "" : "darf nicht negativ sein"; }
+std::string AnyNumber(double) { return ""; }
 
 bool ReadFormat(Reader& r, const json& input) {
   const std::string not_a_project = "keine Dimtra-Projektdatei";
@@ -383,7 +384,9 @@ bool ReadProject(const json& input, Project& out, ReadError& error, MemberCheck 
   if (!r.KnownKeys(input, ProjectKeys(), "Projekt")) return false;
   if (!ReadMemberKeys(input, m, r, check)) return false;
   std::optional<double> notch;
-  if (!OptionalNumber(r, input, "Notch", NotNegative, notch)) return false;
+  // The main window holds a negative notch as typed; the design refuses it.
+  if (!OptionalNumber(r, input, "Notch", check == MemberCheck::ForAnalysis ? NotNegative : AnyNumber, notch))
+    return false;
   out.Notch = notch.value_or(0);
   for (const ComponentKey& c : kComponentKeys) {
     if (input.contains(c.key) && !r.Number(input[c.key], c.key, (m.*c.table)[1])) return false;

@@ -230,6 +230,52 @@ TEST(ProjectFile, InputsStillToBeEnteredAreAccepted) {
   ReadBack(base + R"("LeftEnd": 2, "SpanLength": [4]})");
 }
 
+TEST(ProjectFile, WhatTheMainWindowHoldsOpensAgainForWeiterToRefuse) {
+  // Values the main window holds as typed and refuses only at "Weiter": a
+  // project saved with them opens again as it was saved; the batch
+  // calculator, which analyses at once, refuses them.
+  struct Case {
+    const char* name;
+    const char* keys;
+    const char* batchMessage;
+  };
+  const Case cases[] = {
+      {"negative span", R"("SpanLength": [4, -5])", "Feldlänge ist negativ!"},
+      {"span too long", R"("SpanLength": [4, 1500])", "Feldlänge ausserhalb 0.001 bis 1000 m!"},
+      {"negative cantilever", R"("SpanLength": [4], "CantileverLength": [-1, 0])", "Kragarmlänge ist negativ!"},
+      {"negative notch", R"("SpanLength": [4], "Notch": -40)", "Notch: darf nicht negativ sein"},
+      // Spans shortened or removed, a cantilever removed after its load was entered.
+      {"load past a shortened span", R"("SpanLength": [4], "Loads": [{"LoadSpan": 1, "LoadType": 1,
+                                        "LoadValue1": 1, "LoadPosition": 4.5}])",
+       "reicht über das Ende ihres Feldes"},
+      {"load on a removed span", R"("SpanLength": [4], "Loads": [{"LoadSpan": 3, "LoadType": 1,
+                                     "LoadValue1": 1, "LoadPosition": 1}])",
+       "liegt nicht zwischen 0 und 2"},
+      {"load on a removed cantilever", R"("SpanLength": [4], "Loads": [{"LoadSpan": 0, "LoadType": 1,
+                                          "LoadValue1": 1, "LoadPosition": 0.5}])",
+       "kein linker Kragarm"},
+  };
+  for (const Case& c : cases) {
+    const std::string text =
+        std::string(R"({"Format": "dimtra-project", "Version": 1, "UniformLoad": 2, )") + c.keys + "}";
+    const Project opened = ReadBack(text);
+    // Saved again, it is the same project.
+    EXPECT_EQ(ProjectText(ReadBack(ProjectText(opened))), ProjectText(opened)) << c.name;
+    Project analysed;
+    ReadError error;
+    EXPECT_FALSE(ReadProject(nlohmann::json::parse(text), analysed, error, MemberCheck::ForAnalysis)) << c.name;
+    EXPECT_NE(error.message.find(c.batchMessage), std::string::npos) << c.name << ": " << error.message;
+  }
+  // What was typed is what opens.
+  EXPECT_EQ(ReadBack(R"({"Format": "dimtra-project", "Version": 1, "SpanLength": [4, -5]})").Model.SpanLength[2], -5);
+  EXPECT_EQ(ReadBack(R"({"Format": "dimtra-project", "Version": 1, "Notch": -40})").Notch, -40);
+  const Project load = ReadBack(R"({"Format": "dimtra-project", "Version": 1, "SpanLength": [4],
+                                    "Loads": [{"LoadSpan": 3, "LoadType": 1, "LoadValue1": 1.5, "LoadPosition": 1}]})");
+  EXPECT_EQ(load.Model.LoadCount[1], 1);
+  EXPECT_EQ(load.Model.LoadTable[1][1].LoadSpan, 3);
+  EXPECT_EQ(load.Model.LoadTable[1][1].LoadValue1, 1.5);
+}
+
 TEST(ProjectFile, TheDesignSettingsComeFromTheLastConfirmedTable) {
   DesignModel m = model::StartModel();
   m.Design.ProductMarker = 3;  // GRD II
@@ -298,19 +344,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"DuplicateKey", Project1(R"(, "Notch": 1, "Notch": 2)"), "\"Notch\" kommt doppelt vor"},
         BadFile{"NineSpans", R"({"Format": "dimtra-project", "Version": 1, "SpanLength": [1, 1, 1, 1, 1, 1, 1, 1, 1]})",
                 "1 bis 8 Felder"},
-        BadFile{"NegativeSpan", R"({"Format": "dimtra-project", "Version": 1, "SpanLength": [4, -5]})",
-                "Feldlänge ist negativ!"},
-        BadFile{"NegativeCantilever", Project1(R"(, "CantileverLength": [-1, 0])"), "Kragarmlänge ist negativ!"},
+
         BadFile{"EndCode", Project1(R"(, "RightEnd": 3)"), "Rechte Randbedingungen nicht definiert!"},
         BadFile{"MemberKind", Project1(R"(, "MemberKind": "X")"), "MemberKind"},
         BadFile{"NegativeUniformLoad", Project1(R"(, "UniformLoad": -1)"), "Gleichlast ist negativ!"},
         BadFile{"LoadType", Project1(R"(, "Loads": [{"LoadSpan": 1, "LoadType": 7, "LoadValue1": 1}])"),
                 "LoadType muss 1 bis 4 sein"},
-        BadFile{"LoadPastItsSpan",
-                Project1(R"(, "Loads": [{"LoadSpan": 1, "LoadType": 1, "LoadValue1": 1, "LoadPosition": 4.5}])"),
-                "reicht über das Ende ihres Feldes"},
+
         BadFile{"NotANumber", Project1(R"(, "Notch": "40")"), "Notch: Zahl erwartet"},
-        BadFile{"NegativeNotch", Project1(R"(, "Notch": -40)"), "Notch: darf nicht negativ sein"},
+
         BadFile{"PitchOf90", Project1(R"(, "RoofPitch": 90)"), "kleiner als 90 Grad"},
         BadFile{"RoofForm", Project1(R"(, "RoofForm": 4)"), "RoofForm muss 1"},
         BadFile{"DurationFactorZero", Project1(R"(, "DurationFactor": 0)"), "DurationFactor: muss grösser als 0"},
