@@ -13,7 +13,7 @@ const QString kFamily = QStringLiteral("Liberation Sans");
 
 // Frequency weights (per 1000 letters and spaces of English text) of the lowercase letters
 // and the space, as used for the average character width "xAvgCharWidth" in versions 0 to 2
-// of the OS/2 font table (Microsoft OpenType specification, table OS/2). They add up to 1000.
+// of the OS/2 font table of OpenType and TrueType fonts. They add up to 1000.
 struct Weight {
   char character;
   int weight;
