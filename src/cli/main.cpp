@@ -1,7 +1,5 @@
 // dimtra-calc [--lines] [--base-values FILE] [FILE]: analyses one member
 // given as JSON, or one member per line.
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -13,28 +11,11 @@
 #include "cli/lines.h"
 #include "project/data_location.h"
 
-namespace {
-
-// The directory of the running program: from /proc/self/exe, else from
-// argv[0].
-std::string ProgramDirectory(const char* argv0) {
-  std::string path;
-  std::vector<char> buffer(4096);
-  const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
-  if (n > 0) path.assign(buffer.data(), static_cast<std::size_t>(n));
-  if (path.empty() && argv0 != nullptr) path = argv0;
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   cli::BatchOptions options;
   // Beside the program in a build tree, under share/dimtra once installed.
-  options.base_values_path =
-      project::DataDirectory(ProgramDirectory(argc > 0 ? argv[0] : nullptr)) + "/" + project::kBaseValuesFileName;
+  options.base_values_path = project::DataDirectory(project::ProgramDirectory(argc > 0 ? argv[0] : nullptr)) + "/" +
+                             project::kBaseValuesFileName;
   std::string file_name;
   bool have_file = false;
   bool lines = false;

@@ -1,7 +1,5 @@
 // dimtra-report [--base-values FILE] [--pages LIST] PROJECT OUT.pdf: the
 // reports of a project file as one PDF, without a display.
-#include <unistd.h>
-
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QString>
@@ -13,6 +11,7 @@
 
 #include "cli/report.h"
 #include "forms/application_setup.h"
+#include "project/data_location.h"
 
 namespace {
 
@@ -23,24 +22,11 @@ void QtMessages(QtMsgType type, const QMessageLogContext&, const QString& messag
   if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << "dimtra-report: Qt: " << message.toStdString() << "\n";
 }
 
-// The directory of the running program: from /proc/self/exe, else from
-// argv[0].
-std::string ProgramDirectory(const char* argv0) {
-  std::string path;
-  std::vector<char> buffer(4096);
-  const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
-  if (n > 0) path.assign(buffer.data(), static_cast<std::size_t>(n));
-  if (path.empty() && argv0 != nullptr) path = argv0;
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  const std::string programDir = ProgramDirectory(argc > 0 ? argv[0] : nullptr);
+  const std::string programDir = project::ProgramDirectory(argc > 0 ? argv[0] : nullptr);
   // The pages are laid out with the fonts of a QGuiApplication; no window
   // is shown, so no display is needed.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

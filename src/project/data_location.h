@@ -18,6 +18,10 @@ inline constexpr const char* kBaseValuesFileName = "grundw.cfg";
 // directory (whose missing file is then reported).
 std::string DataDirectory(const std::string& programDir);
 
+// The directory of the running program: from /proc/self/exe, else from
+// argv[0] (may be null), else ".".
+std::string ProgramDirectory(const char* argv0);
+
 // The installed data directory relative to the installed program
 // ("../share/dimtra").
 std::string InstalledDataDirectory();
