@@ -18,7 +18,9 @@
 #include "views/support_reactions_window.h"
 
 using namespace windows;
+using wintest::boxText;
 using wintest::child;
+using wintest::click;
 using wintest::shown;
 
 namespace {
@@ -78,13 +80,6 @@ struct Env : wintest::Session {
     QVERIFY2(box != nullptr, name);
     box->setText(QString::fromUtf8(text));
   }
-
-  static void click(QWidget* window, const char* name) {
-    auto* button = child<QAbstractButton>(window, QString::fromLatin1(name));
-    QVERIFY2(button != nullptr, name);
-    QVERIFY2(button->isEnabled(), name);
-    QTest::mouseClick(button, Qt::LeftButton);
-  }
 };
 
 QString labelText(QWidget* window, const QString& name) {
@@ -103,11 +98,6 @@ bool cellShown(QWidget* window, const char* column, int row) {
 bool enabled(QWidget* window, const char* name) {
   auto* control = child<QWidget>(window, QString::fromLatin1(name));
   return control && control->isEnabled();
-}
-
-QString boxText(QWidget* window, const char* name) {
-  auto* box = child<forms::TextBox>(window, QString::fromLatin1(name));
-  return box ? box->text() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
 }
 
 // No label or box of the window shows a number that is not one.
@@ -192,7 +182,7 @@ void PostWindowTest::openedFromTheMainMenuEntry() {
   // Sized with the height step read at start (GLT 40 mm).
   Env::type(form, "Text5", "50");
   Env::type(form, "Text1", "3");
-  Env::click(form, "Command3");
+  click(form, "Command3");
   QCOMPARE(cell(form, "Label9", 0), QStringLiteral("440"));
 }
 
@@ -203,7 +193,7 @@ void PostWindowTest::openedFromTheReactionsWindowWithSupportsBySpanCount() {
   env.analyse(3, 4, 10);
   auto& reactions = load<Form14>(env.ctx);
   reactions.showModeless();
-  env.click(&reactions, "Command2");
+  click(&reactions, "Command2");
   Form19* form = loaded<Form19>(env.ctx);
   QVERIFY(form != nullptr && form->isVisible());
   QVERIFY(shown(form, QStringLiteral("Frame1")));
@@ -212,10 +202,10 @@ void PostWindowTest::openedFromTheReactionsWindowWithSupportsBySpanCount() {
     QVERIFY(wintest::captionFits(child<QWidget>(form, QStringLiteral("Option%1").arg(k))));
   }
 
-  env.click(form, "Option2");
+  click(form, "Option2");
   QCOMPARE(boxText(form, "Text5"), QStringLiteral("44.00"));
   QCOMPARE(boxText(form, "Text7"), QStringLiteral("2"));
-  env.click(form, "Option1");
+  click(form, "Option1");
   QCOMPARE(boxText(form, "Text5"), QStringLiteral("16.00"));
   QCOMPARE(boxText(form, "Text7"), QStringLiteral("1"));
   QCOMPARE(env.m.Post.SupportNumber, std::string("1"));
@@ -270,14 +260,14 @@ void PostWindowTest::workedExampleShowsTheGoverningBearingHeightInBoldRed() {
   if (const QString grab = qEnvironmentVariable("DIMTRA_GRAB_DIR"); !grab.isEmpty()) {
     env.type(form, "Text8", "100");
     env.type(form, "Text9", "400");
-    env.click(form, "Command7");
+    click(form, "Command7");
     form->grab().save(grab + QStringLiteral("/pfosten.png"));
   }
 
   // Bearing 2.85 N/mm2: floor(50000 / 2.85 / 100) = 175, equal to the
   // buckling height, does not govern: regular and grey.
   env.type(form, "Text6", "2.85");
-  env.click(form, "Command3");
+  click(form, "Command3");
   QCOMPARE(cell(form, "Label16", 0), QStringLiteral("175"));
   QVERIFY(!bearing->font().bold());
   QVERIFY(bearing->palette().color(QPalette::WindowText) != kRed);
@@ -288,7 +278,7 @@ void PostWindowTest::ravAfterGltHidesTheWidestRows() {
   Env env;
   Form19* form = env.sized("50", "3");
   for (int i = 0; i < Form19::kRows; ++i) QVERIFY(cellShown(form, "Label6", i));
-  env.click(form, "Command4");
+  click(form, "Command4");
   QCOMPARE(labelText(form, QStringLiteral("Label14")), QStringLiteral("RAV"));
   QCOMPARE(boxText(form, "Text4"), QStringLiteral("8.5"));
   for (int i = 0; i < Form19::kRows; ++i) {
@@ -338,14 +328,14 @@ void PostWindowTest::changedInputsHideTheResults() {
   Form19* form = env.sized("50", "3");
   env.type(form, "Text8", "100");
   env.type(form, "Text9", "400");
-  env.click(form, "Command7");
+  click(form, "Command7");
   QVERIFY(shown(form, QStringLiteral("Label31")));
 
   for (const char* box : {"Text1", "Text2", "Text3", "Text5", "Text6"}) {
-    env.click(form, "Command3");
+    click(form, "Command3");
     env.type(form, "Text8", "120");
     env.type(form, "Text9", "400");
-    env.click(form, "Command7");
+    click(form, "Command7");
     env.type(form, box, "2");
     for (int i = 0; i < Form19::kRows; ++i) QVERIFY2(!cellShown(form, "Label6", i), box);
     for (const char* name : {"Label22", "Label31", "Label32", "Label33"}) QVERIFY2(!shown(form, name), box);
@@ -362,10 +352,10 @@ void PostWindowTest::changedInputsHideTheResults() {
   env.type(form, "Text5", "50");
 
   // A changed section hides the results of the last check.
-  env.click(form, "Command3");
+  click(form, "Command3");
   env.type(form, "Text8", "100");
   env.type(form, "Text9", "400");
-  env.click(form, "Command7");
+  click(form, "Command7");
   QVERIFY(!enabled(form, "Command7"));
   env.type(form, "Text9", "440");
   QVERIFY(!shown(form, QStringLiteral("Label31")));
@@ -373,10 +363,10 @@ void PostWindowTest::changedInputsHideTheResults() {
   env.type(form, "Text9", "");
   QVERIFY(!enabled(form, "Command7"));
   env.type(form, "Text9", "400");
-  env.click(form, "Command7");
+  click(form, "Command7");
 
   // A product button hides a check made with another product's strength.
-  env.click(form, "Command4");
+  click(form, "Command4");
   QVERIFY(!shown(form, QStringLiteral("Label31")));
   QVERIFY(enabled(form, "Command7"));
 }
@@ -386,14 +376,14 @@ void PostWindowTest::typedForceIsNoLongerASupportsReaction() {
   env.analyse(2, 4, 10);
   env.ctx.open.post(true);
   Form19* form = loaded<Form19>(env.ctx);
-  env.click(form, "Option2");
+  click(form, "Option2");
   QCOMPARE(boxText(form, "Text7"), QStringLiteral("2"));
   env.type(form, "Text5", "75");
   QCOMPARE(boxText(form, "Text7"), QStringLiteral("kein Auflager"));
   QVERIFY(!child<forms::OptionButton>(form, QStringLiteral("Option2"))->isSelected());
   QCOMPARE(env.m.Post.SupportNumber, std::string("kein Auflager"));
   // The same support can be chosen again.
-  env.click(form, "Option2");
+  click(form, "Option2");
   QCOMPARE(boxText(form, "Text7"), QStringLiteral("2"));
   QCOMPARE(boxText(form, "Text5"), QStringLiteral("50.00"));  // 1.25 q l = 50 kN
 }
@@ -427,7 +417,7 @@ void PostWindowTest::userCheckShowsEveryRemarkAndTheWeakerAxis() {
     env.type(form, "Text8", "100");
     QVERIFY(!enabled(form, "Command7"));
     env.type(form, "Text9", "400");
-    env.click(form, "Command7");
+    click(form, "Command7");
     QCOMPARE(env.messages.count(), 0);
     QCOMPARE(labelText(form, QStringLiteral("Label31")), QString::fromUtf8(c.effective));
     QCOMPARE(labelText(form, QStringLiteral("Label32")), QString::fromUtf8(c.allowable));
@@ -444,7 +434,7 @@ void PostWindowTest::userCheckShowsEveryRemarkAndTheWeakerAxis() {
   env.messages.clear();
   env.type(form, "Text8", "100");
   env.type(form, "Text9", "400");
-  env.click(form, "Command7");
+  click(form, "Command7");
   QCOMPARE(env.messages.count(), 1);
   QCOMPARE(env.messages.last().text, kNoSolution);
   for (const char* name : {"Label31", "Label32", "Label33"}) QVERIFY(!shown(form, name));
@@ -470,7 +460,7 @@ void PostWindowTest::refusedInputGetsAMessageAndNoResults() {
     env.type(form, "Text5", "50");
     env.type(form, "Text1", "3");
     env.type(form, c.box, c.text);
-    env.click(form, "Command3");
+    click(form, "Command3");
     QCOMPARE(env.messages.count(), 1);
     QCOMPARE(env.messages.last().text, QString::fromUtf8(c.message));
     QCOMPARE(env.messages.last().title, QStringLiteral("Fehler"));
@@ -491,7 +481,7 @@ void PostWindowTest::refusedInputGetsAMessageAndNoResults() {
   env.messages.clear();
   env.type(form, "Text8", "0");
   env.type(form, "Text9", "400");
-  env.click(form, "Command7");
+  click(form, "Command7");
   QCOMPARE(env.messages.last().text, QStringLiteral("Breite und Höhe müssen grösser als 0 sein!"));
   QVERIFY(!shown(form, QStringLiteral("Label31")));
 
@@ -501,7 +491,7 @@ void PostWindowTest::refusedInputGetsAMessageAndNoResults() {
   fresh.type(unsized, "Text1", "3");
   fresh.type(unsized, "Text8", "100");
   fresh.type(unsized, "Text9", "400");
-  fresh.click(unsized, "Command7");
+  click(unsized, "Command7");
   QCOMPARE(fresh.messages.last().text,
            QStringLiteral("Die Druckfestigkeit parallel zur Faser fehlt: wählen Sie zuerst ein Produkt!"));
   QVERIFY(showsOnlyNumbers(unsized));
@@ -519,10 +509,10 @@ void PostWindowTest::sameTableAsTheBatchCalculator() {
   env.type(form, "Text1", "4");
   env.type(form, "Text2", "1.2");
   env.type(form, "Text3", "0.9");
-  env.click(form, "Command2");
+  click(form, "Command2");
   env.type(form, "Text8", "140");
   env.type(form, "Text9", "240");
-  env.click(form, "Command7");
+  click(form, "Command7");
 
   QVERIFY2(QFile::exists(QStringLiteral(DIMTRA_BUILD_DIR "/dimtra-calc")),
            "dimtra-calc is not built (cmake --build build --target dimtra-calc)");
@@ -564,7 +554,7 @@ void PostWindowTest::sameTableAsTheBatchCalculator() {
 void PostWindowTest::backUnloadsTheWindow() {
   Env env;
   Form19* form = env.fromMenu();
-  env.click(form, "Command1");
+  click(form, "Command1");
   QVERIFY(form->isUnloaded());
   QVERIFY(loaded<Form19>(env.ctx) == nullptr);
 }

@@ -15,7 +15,9 @@
 #include "testing/window_tests.h"
 
 using namespace windows;
+using wintest::boxText;
 using wintest::child;
+using wintest::click;
 using wintest::shown;
 
 namespace {
@@ -51,19 +53,7 @@ struct Env : wintest::Session {
     QVERIFY2(box != nullptr, name);
     box->setText(QString::fromUtf8(text));
   }
-
-  static void click(QWidget* window, const char* name) {
-    auto* button = child<QAbstractButton>(window, QString::fromLatin1(name));
-    QVERIFY2(button != nullptr, name);
-    QVERIFY2(button->isEnabled(), name);
-    QTest::mouseClick(button, Qt::LeftButton);
-  }
 };
-
-QString boxText(QWidget* window, const char* name) {
-  auto* box = child<forms::TextBox>(window, QString::fromLatin1(name));
-  return box ? box->text() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
-}
 
 }  // namespace
 
@@ -100,7 +90,7 @@ void PostPrintDialogTest::printButtonOpensTheDialogWithTheHeaderLines() {
   env.type(dialog, "Text2", "Pos. 8");
   QCOMPARE(env.m.Remark1, std::string("Pos. 8"));
 
-  env.click(dialog, "Command1");
+  click(dialog, "Command1");
   QVERIFY(dialog->isUnloaded());
   QCOMPARE(env.printer.runs(), 0);
   QVERIFY(post->isVisible());
@@ -112,7 +102,7 @@ void PostPrintDialogTest::windowKeepsWhatItShowsForTheReport() {
   Form19* post = env.ravPost();
   env.type(post, "Text8", "140");
   env.type(post, "Text9", "320");
-  env.click(post, "Command7");
+  click(post, "Command7");
 
   calc::PostInput in;
   in.Load = 50;
@@ -136,7 +126,7 @@ void PostPrintDialogTest::printingPrintsThePostPageAndCloses() {
   Form19* post = env.ravPost();
   Form20* dialog = env.printDialog(post);
   env.m.ActiveLoadCase = 2;
-  env.click(dialog, "Command2");
+  click(dialog, "Command2");
   QCOMPARE(env.printer.count(), 1);
   QCOMPARE(env.printer.reportNames(), QStringList{QStringLiteral("Pfosten")});
   const forms::print::Page& page = env.printer.last().page(0);
@@ -154,7 +144,7 @@ void PostPrintDialogTest::cancelledPrintChangesNothing() {
   Form20* dialog = env.printDialog(env.ravPost());
   env.m.ActiveLoadCase = 2;
   env.printer.setAnswer(forms::print::PrintOutcome::Cancelled);
-  env.click(dialog, "Command2");
+  click(dialog, "Command2");
   QCOMPARE(env.printer.runs(), 1);
   QCOMPARE(env.printer.count(), 0);
   QVERIFY(!dialog->isUnloaded());
@@ -166,7 +156,7 @@ void PostPrintDialogTest::printAfterHiddenResultsListsNoRows() {
   Form19* post = env.ravPost();
   env.type(post, "Text1", "5");  // the table is hidden, "Drucke" stays
   Form20* dialog = env.printDialog(post);
-  env.click(dialog, "Command2");
+  click(dialog, "Command2");
   const forms::print::Page& page = env.printer.last().page(0);
   QVERIFY(page.findText(QStringLiteral("Breite zu klein")) == nullptr);
   QVERIFY(page.findText(QStringLiteral("120")) == nullptr);
@@ -189,7 +179,7 @@ void PostPrintDialogTest::pdfOfTheRavPage() {
   Env env;
   env.printer.setPdfPath(path);
   Form20* dialog = env.printDialog(env.ravPost());
-  env.click(dialog, "Command2");
+  click(dialog, "Command2");
   QCOMPARE(env.printer.count(), 1);
   // With DIMTRA_GRAB_DIR set, the page is kept there to look at.
   if (const QString grab = qEnvironmentVariable("DIMTRA_GRAB_DIR"); !grab.isEmpty())

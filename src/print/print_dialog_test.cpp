@@ -12,7 +12,9 @@
 #include "testing/window_tests.h"
 
 using namespace windows;
+using wintest::boxText;
 using wintest::child;
+using wintest::click;
 using wintest::shown;
 
 namespace {
@@ -58,19 +60,7 @@ struct Env : wintest::Session {
     click(&form, "Command11");
     return loaded<Form9>(ctx);
   }
-
-  static void click(QWidget* window, const char* name) {
-    auto* button = child<QAbstractButton>(window, QString::fromLatin1(name));
-    QVERIFY2(button != nullptr, name);
-    QVERIFY2(button->isEnabled(), name);
-    QTest::mouseClick(button, Qt::LeftButton);
-  }
 };
-
-QString boxText(QWidget* window, const char* name) {
-  auto* box = child<forms::TextBox>(window, QString::fromLatin1(name));
-  return box ? box->text() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
-}
 
 }  // namespace
 
@@ -134,7 +124,7 @@ void PrintDialogTest::mainResultsFromTheDesignResultsWindow() {
   Env env;
   Form9* dialog = env.printDialog();
   QVERIFY(dialog != nullptr);
-  Env::click(dialog, "Command2");
+  click(dialog, "Command2");
 
   QCOMPARE(env.messages.count(), 0);
   QCOMPARE(env.printer.count(), 1);
@@ -163,7 +153,7 @@ void PrintDialogTest::cancelledPrintChangesNothing() {
   QVERIFY(dialog != nullptr);
   env.m.ActiveLoadCase = 2;  // as "Lastfall 2" leaves it
   env.printer.setAnswer(forms::print::PrintOutcome::Cancelled);
-  Env::click(dialog, "Command2");
+  click(dialog, "Command2");
 
   QCOMPARE(env.printer.runs(), 1);
   QCOMPARE(env.printer.count(), 0);
@@ -176,7 +166,7 @@ void PrintDialogTest::cancelledPrintChangesNothing() {
 
   // Printed, load case 1 is the active one afterwards.
   env.printer.setAnswer(forms::print::PrintOutcome::Printed);
-  Env::click(dialog, "Command2");
+  click(dialog, "Command2");
   QCOMPARE(env.printer.count(), 1);
   QCOMPARE(env.m.ActiveLoadCase, 1);
 }
@@ -188,7 +178,7 @@ void PrintDialogTest::failedPrintKeepsEverything() {
   env.m.ActiveLoadCase = 2;
   env.printer.setAnswer(forms::print::PrintOutcome::Failed,
                         forms::print::PrintTarget::printerFailedText(QStringLiteral("Büro")));
-  Env::click(dialog, "Command2");
+  click(dialog, "Command2");
   QCOMPARE(env.printer.count(), 0);
   QCOMPARE(env.messages.texts(),
            QStringList{QStringLiteral("Der Drucker \"Büro\" ist nicht bereit!\nDer Bericht wurde nicht gedruckt.")});
@@ -204,7 +194,7 @@ void PrintDialogTest::valuesEditedSinceTheTableAreNotPrinted() {
   Form9* dialog = env.printDialog();
   QVERIFY(dialog != nullptr);
   child<forms::TextBox>(loaded<Form2>(env.ctx), "Text3")->setText(QStringLiteral("12"));
-  Env::click(dialog, "Command2");
+  click(dialog, "Command2");
   QCOMPARE(env.printer.runs(), 0);
   QCOMPARE(env.messages.texts(), QStringList{kConfirm});
 }
@@ -213,12 +203,12 @@ void PrintDialogTest::backUnloadsTheDialog() {
   Env env;
   Form9* dialog = env.printDialog();
   QVERIFY(dialog != nullptr);
-  Env::click(dialog, "Command1");
+  click(dialog, "Command1");
   QVERIFY(dialog->isUnloaded());
   QCOMPARE(loaded<Form9>(env.ctx), nullptr);
   QCOMPARE(env.printer.runs(), 0);
   // The next "Drucke" loads it again.
-  Env::click(loaded<Form2>(env.ctx), "Command11");
+  click(loaded<Form2>(env.ctx), "Command11");
   QVERIFY(loaded<Form9>(env.ctx) != nullptr);
 }
 
@@ -226,10 +216,10 @@ void PrintDialogTest::internalForcesWithTheChosenCurvesCloseTheDialog() {
   Env env;
   Form9* dialog = env.printDialog();
   QVERIFY(dialog != nullptr);
-  env.m.ActiveLoadCase = 2;      // as "Lastfall 2" leaves it
-  Env::click(dialog, "Check1");  // no shear curve
+  env.m.ActiveLoadCase = 2;  // as "Lastfall 2" leaves it
+  click(dialog, "Check1");   // no shear curve
   QVERIFY(!child<QAbstractButton>(dialog, "Check1")->isChecked());
-  Env::click(dialog, "Command4");
+  click(dialog, "Command4");
 
   QCOMPARE(env.messages.count(), 0);
   QCOMPARE(env.printer.reportNames(), QStringList{QStringLiteral("Schnittkräfte")});
@@ -256,25 +246,25 @@ void PrintDialogTest::checkBoxesStartCheckedEachTimeTheDialogOpens() {
   Env env;
   Form9* dialog = env.printDialog();
   QVERIFY(dialog != nullptr);
-  Env::click(dialog, "Check1");
-  Env::click(dialog, "Check2");
+  click(dialog, "Check1");
+  click(dialog, "Check2");
   // Open again while loaded: the choices stay.
-  Env::click(loaded<Form2>(env.ctx), "Command11");
+  click(loaded<Form2>(env.ctx), "Command11");
   QCOMPARE(loaded<Form9>(env.ctx), dialog);
   QVERIFY(!child<QAbstractButton>(dialog, "Check1")->isChecked());
   QVERIFY(!child<QAbstractButton>(dialog, "Check2")->isChecked());
   // Left with "Zurück" and opened anew: both checked.
-  Env::click(dialog, "Command1");
+  click(dialog, "Command1");
   wintest::destroyUnloaded();
-  Env::click(loaded<Form2>(env.ctx), "Command11");
+  click(loaded<Form2>(env.ctx), "Command11");
   dialog = loaded<Form9>(env.ctx);
   QVERIFY(dialog != nullptr);
   QVERIFY(child<QAbstractButton>(dialog, "Check1")->isChecked());
   QVERIFY(child<QAbstractButton>(dialog, "Check2")->isChecked());
   // With both cleared the page shows the member and its supports only.
-  Env::click(dialog, "Check1");
-  Env::click(dialog, "Check2");
-  Env::click(dialog, "Command4");
+  click(dialog, "Check1");
+  click(dialog, "Check2");
+  click(dialog, "Command4");
   QCOMPARE(env.printer.count(), 1);
   const forms::print::Page& page = env.printer.last().page(0);
   QCOMPARE(page.boxes().size(), std::size_t{3});  // the member, two supports
@@ -287,7 +277,7 @@ void PrintDialogTest::internalForcesCancelledKeepTheDialog() {
   QVERIFY(dialog != nullptr);
   env.m.ActiveLoadCase = 2;
   env.printer.setAnswer(forms::print::PrintOutcome::Cancelled);
-  Env::click(dialog, "Command4");
+  click(dialog, "Command4");
   QCOMPARE(env.printer.runs(), 1);
   QCOMPARE(env.printer.count(), 0);
   QCOMPARE(env.m.ActiveLoadCase, 2);
@@ -300,7 +290,7 @@ void PrintDialogTest::diagramsKeepTheDialogOpen() {
   Form9* dialog = env.printDialog();
   QVERIFY(dialog != nullptr);
   env.m.ActiveLoadCase = 2;
-  Env::click(dialog, "Command3");
+  click(dialog, "Command3");
   QCOMPARE(env.messages.count(), 0);
   QCOMPARE(env.printer.reportNames(), QStringList{QStringLiteral("Grafik")});
   const forms::print::Page& page = env.printer.last().page(0);

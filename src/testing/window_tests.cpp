@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTest>
 
 #include "app/window_wiring.h"
 
@@ -20,6 +21,18 @@ Session::Session() {
 Session::~Session() { ctx.windows.unloadAll(); }
 
 void warnMissing(const QString& name) { qWarning("no control %s", qPrintable(name)); }
+
+void click(QWidget* window, const char* name) {
+  auto* button = child<QAbstractButton>(window, QString::fromLatin1(name));
+  QVERIFY2(button != nullptr, name);
+  QVERIFY2(button->isEnabled(), name);
+  QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QString boxText(QWidget* window, const char* name) {
+  auto* box = child<forms::TextBox>(window, QString::fromLatin1(name));
+  return box ? box->text() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
+}
 
 bool shown(const QWidget* control) { return control && control->isVisibleTo(control->window()); }
 

@@ -64,6 +64,13 @@ T* child(const QWidget& window, const QString& name) {
   return child<T>(&window, name);
 }
 
+// Clicks the button, option or check box `name` of a window with the mouse;
+// a missing or disabled one fails the test.
+void click(QWidget* window, const char* name);
+
+// The text of the box `name` of a window, or "<missing name>".
+QString boxText(QWidget* window, const char* name);
+
 // Visible as far as its window goes: shown within its window, whether or
 // not the window itself is on the screen.
 bool shown(const QWidget* control);

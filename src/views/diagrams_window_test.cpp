@@ -17,6 +17,7 @@
 
 using namespace windows;
 using wintest::child;
+using wintest::click;
 using wintest::shown;
 
 namespace {
@@ -57,13 +58,6 @@ struct Env : wintest::Session {
     click(&form, "Command2");
     click(&form, "Command5");
     return loaded<Form6>(ctx);
-  }
-
-  static void click(QWidget* window, const char* name) {
-    auto* button = child<QAbstractButton>(window, QString::fromLatin1(name));
-    QVERIFY2(button != nullptr, name);
-    QVERIFY2(button->isEnabled(), name);
-    QTest::mouseClick(button, Qt::LeftButton);
   }
 };
 
@@ -153,7 +147,7 @@ void DiagramsWindowTest::shearListOfASimpleSpan() {
   Env env({5.0}, 10.0);
   Form6* form = env.diagrams();
   QVERIFY(form != nullptr);
-  Env::click(form, "Command3");
+  click(form, "Command3");
   QCOMPARE(listRows(form), (QStringList{QStringLiteral("Auflager   Q-Links   Q-Rechts"), QStringLiteral("  "),
                                         QStringLiteral("1             0.00            25.00"),
                                         QStringLiteral("2           -25.00             0.00")}));
@@ -176,7 +170,7 @@ void DiagramsWindowTest::zeroMomentListOfTwoSpans() {
   Env env({4.1, 4.1}, 10.0);
   Form6* form = env.diagrams();
   QVERIFY(form != nullptr);
-  Env::click(form, "Command4");
+  click(form, "Command4");
   QCOMPARE(listRows(form), (QStringList{QStringLiteral("Feld       Lage in m"), QStringLiteral("  "),
                                         QStringLiteral("1             3.08"), QStringLiteral("2             1.03")}));
   QVERIFY(shown(form, QStringLiteral("Label3")));
@@ -188,23 +182,23 @@ void DiagramsWindowTest::legendAndListFollowTheButtons() {
   Env env({5.0}, 10.0);
   Form6* form = env.diagrams();
   QVERIFY(form != nullptr);
-  Env::click(form, "Command5");  // "Lasten": legend "Lasten", the list stays hidden
+  click(form, "Command5");  // "Lasten": legend "Lasten", the list stays hidden
   QVERIFY(shown(form, QStringLiteral("Label4")));
   QVERIFY(!shown(form, QStringLiteral("List1")));
   QVERIFY(wintest::captionFits(child<QLabel>(form, "Label4")));
-  Env::click(form, "Command4");  // "Momente"
+  click(form, "Command4");  // "Momente"
   QVERIFY(shown(form, QStringLiteral("Label3")));
-  Env::click(form, "Command5");  // "Lasten" hides the caption of the zero list
+  click(form, "Command5");  // "Lasten" hides the caption of the zero list
   QVERIFY(!shown(form, QStringLiteral("Label3")));
   QVERIFY(shown(form, QStringLiteral("List1")));
-  Env::click(form, "Command3");
+  click(form, "Command3");
   for (const char* name : {"Label1", "Label2", "Label4"}) {
     QVERIFY2(shown(form, QString::fromLatin1(name)), name);
     QVERIFY2(wintest::captionFits(child<QLabel>(form, QString::fromLatin1(name))), name);
   }
   const QStringList rows = listRows(form);
 
-  Env::click(form, "Command2");  // "Lösche": the labels go, the list stays
+  click(form, "Command2");  // "Lösche": the labels go, the list stays
   for (const char* name : {"Label1", "Label2", "Label3", "Label4"})
     QVERIFY2(!shown(form, QString::fromLatin1(name)), name);
   QVERIFY(shown(form, QStringLiteral("List1")));
@@ -224,9 +218,9 @@ void DiagramsWindowTest::drawingsSurviveRepaintsUntilCleared() {
   QCOMPARE(countDominant(blank, kCurves, Channel::Green), 0);
   QCOMPARE(countDominant(blank, kLoads, Channel::Red), 0);
 
-  Env::click(form, "Command5");
-  Env::click(form, "Command3");
-  Env::click(form, "Command4");
+  click(form, "Command5");
+  click(form, "Command3");
+  click(form, "Command4");
   const QImage drawn = image(form);
   // With DIMTRA_GRAB_DIR set, the window is kept there to look at.
   if (const QString grab = qEnvironmentVariable("DIMTRA_GRAB_DIR"); !grab.isEmpty())
@@ -245,7 +239,7 @@ void DiagramsWindowTest::drawingsSurviveRepaintsUntilCleared() {
   QCOMPARE(image(form), drawn);
 
   // "Lösche" takes them away and leaves the support marks, black, over the bar.
-  Env::click(form, "Command2");
+  click(form, "Command2");
   const QImage cleared = image(form);
   QCOMPARE(countDominant(cleared, kCurves, Channel::Blue), 0);
   QCOMPARE(countDominant(cleared, kCurves, Channel::Green), 0);
@@ -258,13 +252,13 @@ void DiagramsWindowTest::backClosesTheWindow() {
   Env env({5.0}, 10.0);
   Form6* form = env.diagrams();
   QVERIFY(form != nullptr);
-  Env::click(form, "Command1");
+  click(form, "Command1");
   QVERIFY(form->isUnloaded());
   QCOMPARE(loaded<Form6>(env.ctx), nullptr);
   QVERIFY(loaded<Form2>(env.ctx)->isVisible());
   // "Grafik" opens a new one, with only the support marks.
   wintest::destroyUnloaded();
-  Env::click(loaded<Form2>(env.ctx), "Command5");
+  click(loaded<Form2>(env.ctx), "Command5");
   QVERIFY(loaded<Form6>(env.ctx) != nullptr);
   QCOMPARE(loaded<Form6>(env.ctx)->canvas().itemCount(), 2);
 }
