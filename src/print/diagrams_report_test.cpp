@@ -24,17 +24,10 @@ using forms::print::Page;
 using forms::print::PrintedBox;
 using forms::print::PrintedLine;
 using forms::print::PrintedText;
-using reports::testing::linesIn;
-using reports::testing::Member;
-using reports::testing::yRange;
 
 namespace {
 
-const QDateTime kPrintTime(QDate(2026, 12, 13), QTime(10, 30));
-
-constexpr double kLine8 = 2355.0 / 2048.0 * 160.0;   // line height at 8 points, fixed metrics
-constexpr double kColumn8 = 904.0 / 2048.0 * 160.0;  // tab column at 8 points
-constexpr double kTwips = 1e-6;                      // positions computed the same way
+using namespace reports::testing;
 
 const QColor kBlue(0, 0, 255);
 const QColor kGreen(0, 255, 0);

@@ -23,20 +23,13 @@ using forms::print::Page;
 using forms::print::PrintedBox;
 using forms::print::PrintedLine;
 using forms::print::PrintedText;
-using reports::testing::linesIn;
-using reports::testing::Member;
-using reports::testing::yRange;
 
 namespace {
 
-const QDateTime kPrintTime(QDate(2026, 12, 13), QTime(10, 30));
+using namespace reports::testing;
 
-// Fixed metrics: every character 904/2048 em wide, lines 2355/2048 em apart. In twips:
-constexpr double kLine9 = 2355.0 / 2048.0 * 180.0;   // 206.98
-constexpr double kLine8 = 2355.0 / 2048.0 * 160.0;   // 183.98
-constexpr double kColumn8 = 904.0 / 2048.0 * 160.0;  // 70.63
-constexpr double kTwips = 1e-6;                      // positions computed the same way
-constexpr double kSample = 1.0;                      // a curve point: the sample next to the extreme
+constexpr double kLine9 = 2355.0 / 2048.0 * 180.0;  // 206.98
+constexpr double kSample = 1.0;                     // a curve point: the sample next to the extreme
 
 const QColor kBlue(0, 0, 255);
 const QColor kGreen(0, 255, 0);
@@ -64,8 +57,6 @@ std::vector<int> columns(const std::vector<PrintedText>& texts) {
   for (const PrintedText& t : texts) out.push_back(t.column);
   return out;
 }
-
-bool near(double a, double b, double tol) { return std::abs(a - b) <= tol; }
 
 }  // namespace
 

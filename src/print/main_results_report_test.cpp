@@ -16,6 +16,7 @@
 
 #include "forms/print_renderer.h"
 #include "forms/report_frame.h"
+#include "print/report_test_members.h"
 
 using forms::print::Document;
 using forms::print::FixedFontMetrics;
@@ -24,14 +25,7 @@ using forms::print::PrintedText;
 
 namespace {
 
-const QDateTime kPrintTime(QDate(2026, 12, 13), QTime(10, 30));
-
-// Fixed metrics: every character 904/2048 em wide, lines 2355/2048 em apart. In twips:
-constexpr double kColumn10 = 904.0 / 2048.0 * 200.0;  // 88.28 at 10 points
-constexpr double kColumn8 = 904.0 / 2048.0 * 160.0;   // 70.63 at 8 points
-constexpr double kLine10 = 2355.0 / 2048.0 * 200.0;   // 229.98
-constexpr double kLine8 = 2355.0 / 2048.0 * 160.0;    // 183.98
-constexpr double kTwips = 1e-6;                       // positions computed the same way
+using namespace reports::testing;
 
 // The sketch: 7080 twips for the whole member from x 680.
 constexpr double kSketchLeft = 680;
@@ -156,14 +150,7 @@ QString lineStartingWith(const QStringList& all, const QString& start) {
   return QStringLiteral("<no line starting with %1>").arg(start);
 }
 
-std::vector<PrintedLine> redLines(const Document& doc) {
-  std::vector<PrintedLine> red;
-  for (const PrintedLine& line : doc.page(0).lines())
-    if (line.colour == kRed) red.push_back(line);
-  return red;
-}
-
-bool near(double a, double b, double tolerance = 1e-6) { return std::abs(a - b) <= tolerance; }
+std::vector<PrintedLine> redLines(const Document& doc) { return linesIn(doc.page(0), kRed); }
 
 bool sameLine(const PrintedLine& line, double x1, double y1, double x2, double y2) {
   return near(line.x1, x1) && near(line.y1, y1) && near(line.x2, x2) && near(line.y2, y2);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "forms/report_frame.h"
+#include "print/report_test_members.h"
 
 using forms::print::Document;
 using forms::print::FixedFontMetrics;
@@ -14,13 +15,7 @@ using forms::print::PrintedText;
 
 namespace {
 
-const QDateTime kPrintTime(QDate(2026, 12, 13), QTime(10, 30));
-
-// Fixed metrics: every character 904/2048 em wide, lines 2355/2048 em apart. In twips:
-constexpr double kColumn10 = 904.0 / 2048.0 * 200.0;  // 88.28 at 10 points
-constexpr double kColumn8 = 904.0 / 2048.0 * 160.0;   // 70.63 at 8 points
-constexpr double kLine10 = 2355.0 / 2048.0 * 200.0;   // 229.98
-constexpr double kTwips = 1e-6;                       // positions computed the same way
+using namespace reports::testing;
 
 model::DesignModel project() {
   model::DesignModel m = model::StartModel();

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QColor>
+#include <QDateTime>
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <limits>
 #include <utility>
@@ -16,6 +18,18 @@
 #include "model/design_model.h"
 
 namespace reports::testing {
+
+// The time the test pages are printed at.
+inline const QDateTime kPrintTime(QDate(2026, 12, 13), QTime(10, 30));
+
+// Fixed metrics: every character 904/2048 em wide, lines 2355/2048 em apart. In twips:
+inline constexpr double kColumn10 = 904.0 / 2048.0 * 200.0;  // 88.28 at 10 points
+inline constexpr double kColumn8 = 904.0 / 2048.0 * 160.0;   // 70.63 at 8 points
+inline constexpr double kLine10 = 2355.0 / 2048.0 * 200.0;   // 229.98
+inline constexpr double kLine8 = 2355.0 / 2048.0 * 160.0;    // 183.98
+inline constexpr double kTwips = 1e-6;                       // positions computed the same way
+
+inline bool near(double a, double b, double tolerance = 1e-6) { return std::abs(a - b) <= tolerance; }
 
 struct Member {
   model::DesignModel m = model::StartModel();

@@ -20,12 +20,12 @@
 
 namespace wintest {
 
-// One run of the program: the design model with its start values, the
-// recording fakes and the window context, wired as the program wires it.
-// Its windows are unloaded when it ends.
 // The time a test's reports are printed at.
 inline const QDateTime kPrintTime{QDate(2026, 12, 13), QTime(10, 30)};
 
+// One run of the program: the design model with its start values, the
+// recording fakes and the window context, wired as the program wires it.
+// Its windows are unloaded when it ends.
 struct Session {
   Session();
   ~Session();
