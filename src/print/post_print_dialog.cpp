@@ -1,6 +1,5 @@
 #include "print/post_print_dialog.h"
 
-#include "forms/print_target.h"
 #include "print/post_report.h"
 
 namespace windows {
@@ -32,12 +31,8 @@ void Form20::onActivate() { header_.fill(); }
 void Form20::printPost() {
   const model::DesignModel& m = ctx_.model;
   const forms::print::Document page = reports::PostReport(m, m.Post, ctx_.printing.metrics, ctx_.printing.clock.now());
-  // Load case 1 is the active one once the page is printed; a print run that was
-  // cancelled or failed leaves everything as it was, the dialog open.
-  if (ctx_.printing.target.print(page, reports::kPostResultsName, ctx_.messages) != forms::print::PrintOutcome::Printed)
-    return;
-  ctx_.model.ActiveLoadCase = 1;
-  unload();
+  // A print run that was cancelled or failed leaves the dialog open.
+  if (PrintLoadCaseOnePage(ctx_, page, reports::kPostResultsName)) unload();
 }
 
 }  // namespace windows

@@ -1,6 +1,5 @@
 #include "print/print_dialog.h"
 
-#include "forms/print_target.h"
 #include "print/diagrams_report.h"
 #include "print/internal_forces_report.h"
 #include "print/main_results_report.h"
@@ -54,10 +53,7 @@ void Form9::printMainResults() {
   }
   const forms::print::Document page =
       reports::MainResultsReport(ctx_.model, ctx_.printing.metrics, ctx_.printing.clock.now());
-  // The page shows load case 1, which stays the active one once it is printed; a print
-  // run that was cancelled or failed leaves everything as it was.
-  if (ctx_.printing.target.print(page, reports::kMainResultsName, ctx_.messages) == forms::print::PrintOutcome::Printed)
-    ctx_.model.ActiveLoadCase = 1;
+  PrintLoadCaseOnePage(ctx_, page, reports::kMainResultsName);
 }
 
 void Form9::printInternalForces() {
@@ -65,18 +61,13 @@ void Form9::printInternalForces() {
   // window do not change: it needs no confirmed table.
   const forms::print::Document page = reports::InternalForcesReport(
       ctx_.model, ctx_.printing.metrics, check1_->isChecked(), check2_->isChecked(), ctx_.printing.clock.now());
-  if (ctx_.printing.target.print(page, reports::kInternalForcesName, ctx_.messages) !=
-      forms::print::PrintOutcome::Printed)
-    return;
-  ctx_.model.ActiveLoadCase = 1;
-  unload();
+  if (PrintLoadCaseOnePage(ctx_, page, reports::kInternalForcesName)) unload();
 }
 
 void Form9::printDiagrams() {
   const forms::print::Document page =
       reports::DiagramsReport(ctx_.model, ctx_.printing.metrics, ctx_.printing.clock.now());
-  if (ctx_.printing.target.print(page, reports::kDiagramsName, ctx_.messages) == forms::print::PrintOutcome::Printed)
-    ctx_.model.ActiveLoadCase = 1;
+  PrintLoadCaseOnePage(ctx_, page, reports::kDiagramsName);
 }
 
 }  // namespace windows

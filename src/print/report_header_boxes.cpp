@@ -2,6 +2,8 @@
 
 #include <QFont>
 
+#include "forms/print_target.h"
+
 namespace windows {
 
 namespace {
@@ -47,6 +49,12 @@ void ReportHeaderBoxes::fill() {
 void ReportHeaderBoxes::store(forms::TextBox* box, std::string model::DesignModel::*field) {
   if (filling_) return;
   m_.*field = box->text().toStdString();
+}
+
+bool PrintLoadCaseOnePage(Context& ctx, const forms::print::Document& page, const QString& reportName) {
+  if (ctx.printing.target.print(page, reportName, ctx.messages) != forms::print::PrintOutcome::Printed) return false;
+  ctx.model.ActiveLoadCase = 1;
+  return true;
 }
 
 }  // namespace windows

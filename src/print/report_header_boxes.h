@@ -1,14 +1,18 @@
-// The top of both print dialogs: the heading "Ausgabe an den Drucker" and the
+// What both print dialogs share: the heading "Ausgabe an den Drucker" and the
 // three header lines of every report (the model's ProjectTitle, Remark1 and
-// Remark2), stored into the model as they are typed.
+// Remark2), stored into the model as they are typed; and printing a page.
 //
 //   ReportHeaderBoxes header(this, ctx.model);  // in the dialog's constructor
 //   header.fill();                              // in onActivate()
 #pragma once
 
+#include "base/context.h"
 #include "forms/controls.h"
+#include "forms/print_page.h"
 #include "forms/window.h"
 #include "model/design_model.h"
+
+#include <QString>
 
 #include <string>
 
@@ -34,5 +38,10 @@ class ReportHeaderBoxes {
   forms::TextBox* text2_ = nullptr;
   forms::TextBox* text3_ = nullptr;
 };
+
+// Prints a page of load case 1 on the program's print target. Once it is
+// printed, load case 1 is the active one; a print run that was cancelled or
+// failed changes nothing. True when the page was printed.
+bool PrintLoadCaseOnePage(Context& ctx, const forms::print::Document& page, const QString& reportName);
 
 }  // namespace windows
