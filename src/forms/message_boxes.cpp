@@ -64,21 +64,23 @@ QMessageBox* QtMessageBoxes::build(const Message& message, QWidget* parent) {
   return box;
 }
 
-bool QtMessageBoxes::show(const Message& message) {
+int QtMessageBoxes::run(const Message& message) {
   QWidget* parent = parent_ ? parent_ : QApplication::activeWindow();
   // Guarded: the window it is centred on may be unloaded while it is open
   // (the splash window at start), which takes the box with it.
   QPointer<QMessageBox> box = build(message, parent);
   const int result = box->exec();
   delete box.data();
+  return result;
+}
+
+bool QtMessageBoxes::show(const Message& message) {
+  const int result = run(message);
   return message.kind != MessageKind::Question || result == QMessageBox::Yes;
 }
 
 Choice QtMessageBoxes::showChoice(const Message& message) {
-  QWidget* parent = parent_ ? parent_ : QApplication::activeWindow();
-  QPointer<QMessageBox> box = build(message, parent);
-  const int result = box->exec();
-  delete box.data();
+  const int result = run(message);
   if (result == QMessageBox::Yes) return Choice::Yes;
   if (result == QMessageBox::No) return Choice::No;
   return Choice::Cancel;

@@ -49,9 +49,8 @@ class MessageBoxes {
 
   // Shows one box and waits for the user; for a question true means Yes, otherwise true.
   virtual bool show(const Message& message) = 0;
-  // Shows a question with Yes, No and Cancel and waits for the user.  Without an
-  // override it is asked as a Yes/No question.
-  virtual Choice showChoice(const Message& message) { return show(message) ? Choice::Yes : Choice::No; }
+  // Shows a question with Yes, No and Cancel and waits for the user.
+  virtual Choice showChoice(const Message& message) = 0;
 };
 
 // Real boxes: application-modal QMessageBox with the standard buttons (their German
@@ -69,6 +68,9 @@ class QtMessageBoxes : public MessageBoxes {
   static QMessageBox* build(const Message& message, QWidget* parent = nullptr);
 
  private:
+  // Shows the box centred on the parent and waits; the button the user chose.
+  int run(const Message& message);
+
   QWidget* parent_;
 };
 
