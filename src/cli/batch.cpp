@@ -244,9 +244,7 @@ bool DesignResults(Reader& r, const DesignRequest& d, const BatchOptions& option
                    calc::TableSettings& used) {
   model::ProductBaseValues base;
   if (d.beam) {
-    const auto file = options.base_values ? options.base_values : model::ReadBaseValuesFile(options.base_values_path);
-    if (!file) return r.Fail("Grundwerte-Datei kann nicht gelesen werden: " + options.base_values_path);
-    m.BaseValues = *file;
+    if (!ObtainBaseValues(options, m.BaseValues, r.error)) return false;
     base = calc::ProductBaseValuesOf(m, *d.beam);
   } else {
     base = {d.base_values[0], d.base_values[1], d.base_values[2], d.base_values[3]};
@@ -309,6 +307,16 @@ bool ReadMemberIntoStartModel(const json& input, DesignModel& m, InputError& err
 }
 
 }  // namespace
+
+bool ObtainBaseValues(const BatchOptions& options, BaseValueTable& out, InputError& error) {
+  const auto file = options.base_values ? options.base_values : model::ReadBaseValuesFile(options.base_values_path);
+  if (!file) {
+    error.message = "Grundwerte-Datei kann nicht gelesen werden: " + options.base_values_path;
+    return false;
+  }
+  out = *file;
+  return true;
+}
 
 bool ReadMember(const json& input, DesignModel& m, InputError& error) {
   if (project::IsProjectFile(input)) {
@@ -374,10 +382,10 @@ bool DesignOfProject(Reader& r, const project::Project& p, const BatchOptions& o
   }
   if (s.ManualBaseValues) {
     // The window's "Manuell" makes heights in the steps of GRD II.
-    const auto file = options.base_values ? options.base_values : model::ReadBaseValuesFile(options.base_values_path);
-    if (!file) return r.Fail("Grundwerte-Datei kann nicht gelesen werden: " + options.base_values_path);
+    BaseValueTable file;
+    if (!ObtainBaseValues(options, file, r.error)) return false;
     const auto& v = *s.ManualBaseValues;
-    d["BaseValues"] = {v[0], v[1], v[2], (*file)[calc::kManualHeightStepGroup].HeightStep};
+    d["BaseValues"] = {v[0], v[1], v[2], file[calc::kManualHeightStepGroup].HeightStep};
   }
   out = std::move(d);
   return true;

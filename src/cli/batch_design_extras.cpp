@@ -4,7 +4,6 @@
 
 #include "calc/cost.h"
 #include "calc/width_table.h"
-#include "model/base_values_file.h"
 
 namespace cli {
 
@@ -69,9 +68,7 @@ bool ReadOptimise(const json& input, OptimiseRequest& o, InputError& error) {
 bool Optimise(const OptimiseRequest& o, const calc::TableSettings& settings, const BatchOptions& options,
               model::DesignModel& m, json& out, InputError& error) {
   Reader reader{error};
-  const auto file = model::ReadBaseValuesFile(options.base_values_path);
-  if (!file) return reader.Fail("Grundwerte-Datei kann nicht gelesen werden: " + options.base_values_path);
-  m.BaseValues = *file;
+  if (!ObtainBaseValues(options, m.BaseValues, error)) return false;
   for (const calc::BeamProductInfo& info : calc::kBeamProducts) {
     const model::ProductBaseValues& base = calc::ProductBaseValuesOf(m, info.Product);
     calc::TableSettings s = settings;

@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "calc/post.h"
-#include "model/base_values_file.h"
 
 namespace cli {
 
@@ -179,10 +178,10 @@ bool ComputePost(const json& post, const model::DesignModel* member, const Batch
     where = "Post.Support " + std::to_string(k) + ": ";
   }
 
-  const auto file = model::ReadBaseValuesFile(options.base_values_path);
-  if (!file) return r.Fail("Grundwerte-Datei kann nicht gelesen werden: " + options.base_values_path);
+  BaseValueTable file;
+  if (!ObtainBaseValues(options, file, error)) return false;
   const calc::PostProductInfo& info = calc::PostProductData(p.product);
-  const double heightStep = (*file)[info.BaseValueGroup].HeightStep;
+  const double heightStep = file[info.BaseValueGroup].HeightStep;
 
   out = PostDesign{};
   out.Product = p.product;

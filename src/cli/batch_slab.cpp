@@ -6,7 +6,6 @@
 #include "calc/proposal.h"
 #include "calc/rounding.h"
 #include "calc/slab.h"
-#include "model/base_values_file.h"
 
 namespace cli {
 
@@ -147,9 +146,7 @@ bool ReadSlabDesign(const json& design, SlabDesignRequest& d, InputError& error)
 bool SlabDesignResults(const SlabDesignRequest& d, const BatchOptions& options, model::DesignModel& m, json& out,
                        InputError& error) {
   Reader r{error};
-  const auto file = model::ReadBaseValuesFile(options.base_values_path);
-  if (!file) return r.Fail("Grundwerte-Datei kann nicht gelesen werden: " + options.base_values_path);
-  m.BaseValues = *file;
+  if (!ObtainBaseValues(options, m.BaseValues, error)) return false;
   m.DurationFactor = d.duration_factor;
   m.MoistureFactor = d.moisture_factor;
 

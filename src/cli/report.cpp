@@ -16,7 +16,6 @@
 #include "forms/print_renderer.h"
 #include "model/analysis.h"
 #include "model/analysis_input.h"
-#include "model/base_values_file.h"
 #include "print/diagrams_report.h"
 #include "print/internal_forces_report.h"
 #include "print/main_results_report.h"
@@ -171,9 +170,7 @@ bool ComputeReportProject(std::string_view text, const BatchOptions& options, Re
   const model::DesignSettings settings = project::DesignSettingsOf(m);
   m.DesignToRestore.reset();
   // The program does not start without its base values, whatever is printed.
-  const auto file = options.base_values ? options.base_values : model::ReadBaseValuesFile(options.base_values_path);
-  if (!file) return fail("Grundwerte-Datei kann nicht gelesen werden: " + options.base_values_path);
-  m.BaseValues = *file;
+  if (!ObtainBaseValues(options, m.BaseValues, error)) return fail(error.message);
 
   calc::DesignPathValues path;
   path.Notch = read.Notch;
