@@ -101,12 +101,6 @@ void WriteAnalysisSpansAndSupports(const DesignModel& m, Writer& w) {
   Supports(w, "SupportReaction", m.SupportReaction, n + 1);
 }
 
-template <class Writer>
-void WriteAnalysis(const DesignModel& m, Writer& w) {
-  WriteAnalysisCantileversAndEnvelope(m, w);
-  WriteAnalysisSpansAndSupports(m, w);
-}
-
 // The width table of a beam product as the design results window shows it.
 struct BeamTable {
   calc::WidthTableResult table;
@@ -327,14 +321,6 @@ bool ReadMember(const json& input, DesignModel& m, InputError& error) {
   }
   m = model::StartModel();
   return ReadMemberIntoStartModel(input, m, error);
-}
-
-json AnalysisResults(const DesignModel& m) {
-  JsonTreeWriter w;
-  w.BeginObject();
-  WriteAnalysis(m, w);
-  w.EndObject();
-  return std::move(w.Result());
 }
 
 namespace {

@@ -25,9 +25,6 @@ using InputError = project::ReadError;
 // `error` on bad input; the model is then unspecified.
 bool ReadMember(const nlohmann::json& input, model::DesignModel& m, InputError& error);
 
-// The analysis results of load case 1 as JSON.
-nlohmann::json AnalysisResults(const model::DesignModel& m);
-
 // The base values of the product groups 1..6, as DesignModel::BaseValues.
 using BaseValueTable = std::array<model::ProductBaseValues, model::kProductGroups + 1>;
 
