@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "calc/post.h"
+#include "cli/result_writers.h"
 
 namespace cli {
 
@@ -146,16 +147,6 @@ json Rows(const calc::PostTableResult& t) {
   return rows;
 }
 
-bool AllFinite(const json& value) {
-  if (value.is_number()) return std::isfinite(value.get<double>());
-  if (value.is_array() || value.is_object()) {
-    for (const auto& item : value) {
-      if (!AllFinite(item)) return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 bool PostOnlyInput(const json& input) { return input.is_object() && input.size() == 1 && input.contains("Post"); }
@@ -235,7 +226,7 @@ bool AddPostDesign(const json& input, const model::DesignModel* member, const Ba
                        {"Remark", c.NoSolution ? std::string() : c.Remark},
                        {"NoSolution", c.NoSolution}};
   }
-  if (!AllFinite(design)) return r.Fail("Post: das Ergebnis ist nicht endlich");
+  if (!AllNumbersFinite(design)) return r.Fail("Post: das Ergebnis ist nicht endlich");
   out["PostDesign"] = design;
   return true;
 }
