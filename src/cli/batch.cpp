@@ -167,6 +167,7 @@ struct DesignRequest {
   std::array<double, 4> base_values{};  // sigma, E, tau, height step ("Manuell")
 };
 
+// The "Design" of a beam or a rafter (a slab's is ReadSlabDesign's).
 bool ReadDesign(Reader& r, const json& input, const DesignModel& m, DesignRequest& d) {
   static const std::set<std::string, std::less<>> kKeys{
       "Product",  "DurationFactor",   "MoistureFactor", "CreepFactor", "DeflectionLimit",
@@ -206,7 +207,6 @@ bool ReadDesign(Reader& r, const json& input, const DesignModel& m, DesignReques
   }
   if (d.restraint_spacing < 0) return r.Fail("Design.RestraintSpacing: Abstand ist negativ!");
   const calc::MemberKind kind = calc::MemberKindFromCode(m.MemberKind);
-  if (kind == calc::MemberKind::Slab) return r.Fail("Design: Platten werden nicht mit Trägerprodukten bemessen");
   if (kind != calc::MemberKind::Rafter && (d.notch != 0 || d.roof_pitch != 0)) {
     return r.Fail("Design: Notch und RoofPitch gelten nur für Sparren (MemberKind \"S\")");
   }
