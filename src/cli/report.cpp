@@ -30,8 +30,11 @@ namespace {
 constexpr std::string_view kProgram = "dimtra-report: ";
 
 // What the main window says when the analysis overflows, on one line.
-constexpr std::string_view kResultsNotFinite =
-    "Die Lasten oder Längen sind für eine Berechnung zu gross! Bitte die Eingabe prüfen.";
+std::string ResultsNotFinite() {
+  std::string text(model::kMessageResultsNotFinite);
+  std::replace(text.begin(), text.end(), '\r', ' ');
+  return text;
+}
 
 // ---- the pages ---------------------------------------------------------------------------
 
@@ -161,11 +164,7 @@ bool ComputeReportProject(std::string_view text, const BatchOptions& options, Re
   // "Weiter" of the main window: loads or lengths that overflow the
   // analysis are refused before anything is sized.
   model::ClearCantileverResults(m);
-  model::DesignModel trial = m;
-  model::RunAnalysis(trial);
-  if (!model::AnalysisResultsFinite(trial)) return fail(std::string(kResultsNotFinite));
-  model::ClearProductHeights(m);
-  model::RunAnalysis(m);
+  if (!model::AnalyseKeepingLastResults(m)) return fail(ResultsNotFinite());
 
   const model::DesignSettings settings = project::DesignSettingsOf(m);
   m.DesignToRestore.reset();
