@@ -18,7 +18,6 @@
 #include "cli/batch.h"
 #include "model/design_model.h"
 #include "model/load_checks.h"
-#include "project/project_file.h"
 
 namespace {
 
@@ -84,15 +83,7 @@ void CheckBalance(const std::string& input, const json& out) {
   // member, without the objects that ask for more than the analysis.
   json member = json::parse(input);
   for (const char* key : {"Post", "TSection", "Optimise"}) member.erase(key);
-  bool read = false;
-  if (project::IsProjectFile(member)) {
-    project::Project project;
-    read = project::ReadProject(member, project, error, project::MemberCheck::ForAnalysis);
-    m = project.Model;
-  } else {
-    read = cli::ReadMember(member, m, error);
-  }
-  Require(read, "an accepted member reads again", error.message);
+  Require(cli::ReadMember(member, m, error), "an accepted member reads again", error.message);
   const LoadSum load = TotalLoad(m);
   double reactions = 0;
   double scale = load.magnitude;

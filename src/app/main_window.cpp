@@ -35,9 +35,6 @@ namespace windows {
 
 namespace {
 
-constexpr const char* kResultsNotFinite =
-    "Die Lasten oder Längen sind für eine Berechnung zu gross!\rBitte die Eingabe prüfen.";
-
 // Layout in twips.
 constexpr int kClientWidth = 9240;
 constexpr int kClientHeight = 5460;
@@ -448,15 +445,12 @@ void Form1::continueClicked() {
   if (!validateInput()) return;
   // Loads or lengths far beyond any member overflow the analysis: refused
   // before they replace the results of the last analysis.
-  model::DesignModel trial = m_;
-  model::RunAnalysis(trial);
-  if (!model::AnalysisResultsFinite(trial)) {
-    ctx_.messages.error(QString::fromUtf8(kResultsNotFinite));
+  if (!model::AnalyseKeepingLastResults(m_)) {
+    const std::string_view refusal = model::kMessageResultsNotFinite;
+    ctx_.messages.error(QString::fromUtf8(refusal.data(), static_cast<qsizetype>(refusal.size())));
     return;
   }
   closeUniformLoads(ctx_);
-  model::ClearProductHeights(m_);
-  model::RunAnalysis(m_);
   continueDesignPath();
 }
 

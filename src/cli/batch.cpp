@@ -101,12 +101,6 @@ void WriteAnalysisSpansAndSupports(const DesignModel& m, Writer& w) {
   Supports(w, "SupportReaction", m.SupportReaction, n + 1);
 }
 
-template <class Writer>
-void WriteAnalysis(const DesignModel& m, Writer& w) {
-  WriteAnalysisCantileversAndEnvelope(m, w);
-  WriteAnalysisSpansAndSupports(m, w);
-}
-
 // The width table of a beam product as the design results window shows it.
 struct BeamTable {
   calc::WidthTableResult table;
@@ -173,6 +167,7 @@ struct DesignRequest {
   std::array<double, 4> base_values{};  // sigma, E, tau, height step ("Manuell")
 };
 
+// The "Design" of a beam or a rafter (a slab's is ReadSlabDesign's).
 bool ReadDesign(Reader& r, const json& input, const DesignModel& m, DesignRequest& d) {
   static const std::set<std::string, std::less<>> kKeys{
       "Product",  "DurationFactor",   "MoistureFactor", "CreepFactor", "DeflectionLimit",
@@ -212,7 +207,6 @@ bool ReadDesign(Reader& r, const json& input, const DesignModel& m, DesignReques
   }
   if (d.restraint_spacing < 0) return r.Fail("Design.RestraintSpacing: Abstand ist negativ!");
   const calc::MemberKind kind = calc::MemberKindFromCode(m.MemberKind);
-  if (kind == calc::MemberKind::Slab) return r.Fail("Design: Platten werden nicht mit Trägerprodukten bemessen");
   if (kind != calc::MemberKind::Rafter && (d.notch != 0 || d.roof_pitch != 0)) {
     return r.Fail("Design: Notch und RoofPitch gelten nur für Sparren (MemberKind \"S\")");
   }
@@ -244,9 +238,7 @@ bool DesignResults(Reader& r, const DesignRequest& d, const BatchOptions& option
                    calc::TableSettings& used) {
   model::ProductBaseValues base;
   if (d.beam) {
-    const auto file = options.base_values ? options.base_values : model::ReadBaseValuesFile(options.base_values_path);
-    if (!file) return r.Fail("Grundwerte-Datei kann nicht gelesen werden: " + options.base_values_path);
-    m.BaseValues = *file;
+    if (!ObtainBaseValues(options, m.BaseValues, r.error)) return false;
     base = calc::ProductBaseValuesOf(m, *d.beam);
   } else {
     base = {d.base_values[0], d.base_values[1], d.base_values[2], d.base_values[3]};
@@ -310,6 +302,16 @@ bool ReadMemberIntoStartModel(const json& input, DesignModel& m, InputError& err
 
 }  // namespace
 
+bool ObtainBaseValues(const BatchOptions& options, BaseValueTable& out, InputError& error) {
+  const auto file = options.base_values ? options.base_values : model::ReadBaseValuesFile(options.base_values_path);
+  if (!file) {
+    error.message = "Grundwerte-Datei kann nicht gelesen werden: " + options.base_values_path;
+    return false;
+  }
+  out = *file;
+  return true;
+}
+
 bool ReadMember(const json& input, DesignModel& m, InputError& error) {
   if (project::IsProjectFile(input)) {
     project::Project read;
@@ -319,14 +321,6 @@ bool ReadMember(const json& input, DesignModel& m, InputError& error) {
   }
   m = model::StartModel();
   return ReadMemberIntoStartModel(input, m, error);
-}
-
-json AnalysisResults(const DesignModel& m) {
-  JsonTreeWriter w;
-  w.BeginObject();
-  WriteAnalysis(m, w);
-  w.EndObject();
-  return std::move(w.Result());
 }
 
 namespace {
@@ -374,10 +368,10 @@ bool DesignOfProject(Reader& r, const project::Project& p, const BatchOptions& o
   }
   if (s.ManualBaseValues) {
     // The window's "Manuell" makes heights in the steps of GRD II.
-    const auto file = options.base_values ? options.base_values : model::ReadBaseValuesFile(options.base_values_path);
-    if (!file) return r.Fail("Grundwerte-Datei kann nicht gelesen werden: " + options.base_values_path);
+    BaseValueTable file;
+    if (!ObtainBaseValues(options, file, r.error)) return false;
     const auto& v = *s.ManualBaseValues;
-    d["BaseValues"] = {v[0], v[1], v[2], (*file)[calc::kManualHeightStepGroup].HeightStep};
+    d["BaseValues"] = {v[0], v[1], v[2], file[calc::kManualHeightStepGroup].HeightStep};
   }
   out = std::move(d);
   return true;

@@ -25,8 +25,8 @@ using InputError = project::ReadError;
 // `error` on bad input; the model is then unspecified.
 bool ReadMember(const nlohmann::json& input, model::DesignModel& m, InputError& error);
 
-// The analysis results of load case 1 as JSON.
-nlohmann::json AnalysisResults(const model::DesignModel& m);
+// The base values of the product groups 1..6, as DesignModel::BaseValues.
+using BaseValueTable = std::array<model::ProductBaseValues, model::kProductGroups + 1>;
 
 // Where the batch calculator finds what the desktop program reads at start.
 struct BatchOptions {
@@ -35,8 +35,13 @@ struct BatchOptions {
   std::string base_values_path;
   // The base values once read (the streaming mode reads the file once for
   // all its members); when empty, the file is read when a design needs it.
-  std::optional<std::array<model::ProductBaseValues, model::kProductGroups + 1>> base_values;
+  std::optional<BaseValueTable> base_values;
 };
+
+// The base values a design needs into `out`: those read once with the
+// options, else the file at base_values_path.  False with the message when
+// that file cannot be read.
+bool ObtainBaseValues(const BatchOptions& options, BaseValueTable& out, InputError& error);
 
 struct BatchOutcome {
   int exit_status = 0;  // 0 success, 2 bad input

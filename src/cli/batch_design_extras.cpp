@@ -1,39 +1,16 @@
 #include "cli/batch_design_extras.h"
 
-#include <cmath>
-#include <set>
 #include <string_view>
 
 #include "calc/cost.h"
 #include "calc/width_table.h"
-#include "model/base_values_file.h"
 
 namespace cli {
 
 using nlohmann::json;
+using project::Reader;
 
 namespace {
-
-bool Fail(InputError& error, std::string message) {
-  error.message = std::move(message);
-  return false;
-}
-
-bool KnownKeys(const json& object, const std::set<std::string>& keys, const std::string& where, InputError& error) {
-  if (!object.is_object()) return Fail(error, where + ": Objekt erwartet");
-  for (const auto& item : object.items()) {
-    if (!keys.count(item.key())) return Fail(error, where + ": unbekannter Schlüssel " + Quoted(item.key()));
-  }
-  return true;
-}
-
-bool Number(const json& value, const std::string& where, double& out, InputError& error) {
-  if (!value.is_number()) return Fail(error, where + ": Zahl erwartet");
-  const double v = value.get<double>();
-  if (!std::isfinite(v)) return Fail(error, where + ": Zahl ist nicht endlich");
-  out = v;
-  return true;
-}
 
 std::string Text(std::string_view s) { return std::string(s); }
 
@@ -41,8 +18,8 @@ std::string Text(std::string_view s) { return std::string(s); }
 double Unsigned0(double v) { return v + 0.0; }
 
 bool ReadTSection(const json& input, TSectionRequest& t, InputError& error) {
-  if (!KnownKeys(input, {"FlangeWidth", "WebWidth", "FlangeHeight", "WebHeight", "LamellaThickness"}, "TSection",
-                 error)) {
+  Reader r{error};
+  if (!r.KnownKeys(input, {"FlangeWidth", "WebWidth", "FlangeHeight", "WebHeight", "LamellaThickness"}, "TSection")) {
     return false;
   }
   const struct {
@@ -54,7 +31,7 @@ bool ReadTSection(const json& input, TSectionRequest& t, InputError& error) {
                  {"WebHeight", &t.Section.WebHeight},
                  {"LamellaThickness", &t.LamellaThickness}};
   for (const auto& n : numbers) {
-    if (input.contains(n.key) && !Number(input[n.key], std::string("TSection.") + n.key, *n.value, error)) {
+    if (input.contains(n.key) && !r.Number(input[n.key], std::string("TSection.") + n.key, *n.value)) {
       return false;
     }
   }
@@ -63,24 +40,23 @@ bool ReadTSection(const json& input, TSectionRequest& t, InputError& error) {
 }
 
 bool ReadOptimise(const json& input, OptimiseRequest& o, InputError& error) {
-  if (!KnownKeys(input, {"Prices"}, "Optimise", error)) return false;
-  if (!input.contains("Prices")) return Fail(error, "Optimise: Prices fehlt");
+  Reader r{error};
+  if (!r.KnownKeys(input, {"Prices"}, "Optimise")) return false;
+  if (!input.contains("Prices")) return r.Fail("Optimise: Prices fehlt");
   const json& prices = input["Prices"];
-  if (!prices.is_object()) return Fail(error, "Optimise.Prices: Objekt erwartet");
+  if (!prices.is_object()) return r.Fail("Optimise.Prices: Objekt erwartet");
   for (const auto& item : prices.items()) {
     std::optional<int> index;
     for (std::size_t k = 0; k < calc::kBeamProducts.size(); ++k) {
       if (item.key() == calc::kBeamProducts[k].Caption) index = static_cast<int>(k);
     }
     if (!index) {
-      return Fail(error,
-                  "Optimise.Prices: Produkt " + Quoted(item.key()) + " ist unbekannt (GLT, RAV, BLC oder GRD II)");
+      return r.Fail("Optimise.Prices: Produkt " + Quoted(item.key()) + " ist unbekannt (GLT, RAV, BLC oder GRD II)");
     }
     const std::string where = "Optimise.Prices." + item.key();
     double price = 0;
-    if (!Number(item.value(), where, price, error)) return false;
-    if (!(price > 0))
-      return Fail(error, where + ": " + Text(calc::CostErrorMessage(calc::CostError::PriceNotPositive)));
+    if (!r.Number(item.value(), where, price)) return false;
+    if (!(price > 0)) return r.Fail(where + ": " + Text(calc::CostErrorMessage(calc::CostError::PriceNotPositive)));
     o.Checked[*index] = true;
     o.Prices[*index] = price;
   }
@@ -91,9 +67,8 @@ bool ReadOptimise(const json& input, OptimiseRequest& o, InputError& error) {
 // them, then the cheapest per row.
 bool Optimise(const OptimiseRequest& o, const calc::TableSettings& settings, const BatchOptions& options,
               model::DesignModel& m, json& out, InputError& error) {
-  const auto file = model::ReadBaseValuesFile(options.base_values_path);
-  if (!file) return Fail(error, "Grundwerte-Datei kann nicht gelesen werden: " + options.base_values_path);
-  m.BaseValues = *file;
+  Reader reader{error};
+  if (!ObtainBaseValues(options, m.BaseValues, error)) return false;
   for (const calc::BeamProductInfo& info : calc::kBeamProducts) {
     const model::ProductBaseValues& base = calc::ProductBaseValuesOf(m, info.Product);
     calc::TableSettings s = settings;
@@ -104,13 +79,13 @@ bool Optimise(const OptimiseRequest& o, const calc::TableSettings& settings, con
     s.WidthRowCount = info.WidthRowCount;
     const calc::WidthTableResult t = calc::ComputeWidthTable(calc::WidthTableInputFromModel(m, s));
     if (t.Error != calc::InputError::None) {
-      return Fail(error, "Optimise, " + Text(info.Caption) + ": " + Text(calc::InputErrorMessage(t.Error)));
+      return reader.Fail("Optimise, " + Text(info.Caption) + ": " + Text(calc::InputErrorMessage(t.Error)));
     }
     calc::StoreWidthTable(t, m);
     calc::KeepProductHeights(info.Product, s.WidthRowCount, m);
   }
   const calc::CostResult r = calc::OptimiseCost(calc::CostInputFromModel(m, o.Checked, o.Prices, settings.NotchDepth));
-  if (r.Error != calc::CostError::None) return Fail(error, "Optimise: " + Text(calc::CostErrorMessage(r.Error)));
+  if (r.Error != calc::CostError::None) return reader.Fail("Optimise: " + Text(calc::CostErrorMessage(r.Error)));
   json rows = json::array();
   for (int i = 1; i <= calc::kMaxWidthRows; ++i) {
     const std::optional<calc::CostChoice>& choice = r.Rows[i];
@@ -125,12 +100,13 @@ bool Optimise(const OptimiseRequest& o, const calc::TableSettings& settings, con
 // "BLC T": the minimum-height search, then "Prüfe Querschnitt".
 bool CheckTSection(const TSectionRequest& t, const calc::TableSettings& settings, model::DesignModel& m, json& out,
                    InputError& error) {
-  const auto refuse = [&error](calc::TSectionError e) {
-    return Fail(error, "TSection: " + Text(calc::TSectionErrorMessage(e)));
+  Reader reader{error};
+  const auto refuse = [&reader](calc::TSectionError e) {
+    return reader.Fail("TSection: " + Text(calc::TSectionErrorMessage(e)));
   };
   // RequiredInertia of the BLC table, as "BLC T" hands it over.
   const calc::WidthTableResult table = calc::ComputeWidthTable(calc::WidthTableInputFromModel(m, settings));
-  if (table.Error != calc::InputError::None) return Fail(error, Text(calc::InputErrorMessage(table.Error)));
+  if (table.Error != calc::InputError::None) return reader.Fail(Text(calc::InputErrorMessage(table.Error)));
 
   calc::MinimumHeightInput search;
   search.FlangeWidth = t.Section.FlangeWidth;
@@ -173,20 +149,21 @@ bool CheckTSection(const TSectionRequest& t, const calc::TableSettings& settings
 }  // namespace
 
 bool TakeDesignExtras(json& input, DesignExtras& extras, InputError& error) {
+  Reader r{error};
   extras = DesignExtras{};
   if (!input.is_object()) return true;  // the member reading refuses it
   const auto design = input.find("Design");
   const bool withDesign = design != input.end();
   if (input.contains("TSection")) {
     const bool blc = withDesign && design->is_object() && design->value("Product", json()) == "BLC";
-    if (!blc) return Fail(error, "TSection braucht \"Design\" mit \"Product\": \"BLC\"");
+    if (!blc) return r.Fail("TSection braucht \"Design\" mit \"Product\": \"BLC\"");
     TSectionRequest t;
     if (!ReadTSection(input["TSection"], t, error)) return false;
     extras.TSection = t;
     input.erase("TSection");
   }
   if (input.contains("Optimise")) {
-    if (!withDesign) return Fail(error, "Optimise braucht \"Design\"");
+    if (!withDesign) return r.Fail("Optimise braucht \"Design\"");
     OptimiseRequest o;
     if (!ReadOptimise(input["Optimise"], o, error)) return false;
     extras.Optimise = o;

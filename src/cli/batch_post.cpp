@@ -5,15 +5,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
-#include <set>
 #include <string_view>
 
 #include "calc/post.h"
-#include "model/base_values_file.h"
+#include "cli/result_writers.h"
 
 namespace cli {
 
 using nlohmann::json;
+using project::Reader;
 
 namespace {
 
@@ -24,45 +24,20 @@ struct PostRequest {
   std::optional<calc::PostCheckInput> check;
 };
 
-struct PostReader {
-  InputError& error;
-
-  bool Fail(std::string message) {
-    error.message = std::move(message);
-    return false;
+// A support number: a whole number, written as 2 or 2.0.
+bool ReadSupport(Reader& r, const json& value, int& out) {
+  const std::string where = "Post.Support";
+  if (!value.is_number()) return r.Fail(where + ": ganze Zahl erwartet");
+  const double v = value.get<double>();
+  if (!std::isfinite(v) || std::trunc(v) != v) return r.Fail(where + ": ganze Zahl erwartet");
+  if (v < 1 || v > model::kMaxSpans + 1) {
+    return r.Fail(where + ": " + value.dump() + " bezeichnet kein Auflager (1 bis 9)");
   }
+  out = static_cast<int>(v);
+  return true;
+}
 
-  bool Object(const json& value, const std::set<std::string>& keys, const std::string& where) {
-    if (!value.is_object()) return Fail(where + ": Objekt erwartet");
-    for (const auto& item : value.items()) {
-      if (!keys.count(item.key())) return Fail(where + ": unbekannter Schlüssel " + Quoted(item.key()));
-    }
-    return true;
-  }
-
-  bool Number(const json& value, const std::string& where, double& out) {
-    if (!value.is_number()) return Fail(where + ": Zahl erwartet");
-    const double v = value.get<double>();
-    if (!std::isfinite(v)) return Fail(where + ": Zahl ist nicht endlich");
-    out = v;
-    return true;
-  }
-
-  // A support number: a whole number, written as 2 or 2.0.
-  bool Support(const json& value, int& out) {
-    const std::string where = "Post.Support";
-    if (!value.is_number()) return Fail(where + ": ganze Zahl erwartet");
-    const double v = value.get<double>();
-    if (!std::isfinite(v) || std::trunc(v) != v) return Fail(where + ": ganze Zahl erwartet");
-    if (v < 1 || v > model::kMaxSpans + 1) {
-      return Fail(where + ": " + value.dump() + " bezeichnet kein Auflager (1 bis 9)");
-    }
-    out = static_cast<int>(v);
-    return true;
-  }
-};
-
-bool ReadProduct(PostReader& r, const json& value, calc::PostProduct& out) {
+bool ReadProduct(Reader& r, const json& value, calc::PostProduct& out) {
   if (!value.is_string()) return r.Fail("Post.Product: Text erwartet");
   const std::string name = value.get<std::string>();
   // The captions of the post window's product buttons, without their blanks.
@@ -82,11 +57,11 @@ bool ReadProduct(PostReader& r, const json& value, calc::PostProduct& out) {
   return r.Fail("Post.Product " + Quoted(name) + " ist unbekannt (GLT, RAV, BLC oder GRD II)");
 }
 
-bool ReadPost(PostReader& r, const json& input, PostRequest& p) {
-  if (!r.Object(input,
-                {"Product", "Load", "Support", "BucklingLength", "DurationFactor", "MoistureFactor", "BearingStrength",
-                 "Check"},
-                "Post")) {
+bool ReadPost(Reader& r, const json& input, PostRequest& p) {
+  if (!r.KnownKeys(input,
+                   {"Product", "Load", "Support", "BucklingLength", "DurationFactor", "MoistureFactor",
+                    "BearingStrength", "Check"},
+                   "Post")) {
     return false;
   }
   if (!input.contains("Product")) return r.Fail("Post: Product fehlt");
@@ -98,7 +73,7 @@ bool ReadPost(PostReader& r, const json& input, PostRequest& p) {
   if (load && !r.Number(input["Load"], "Post.Load", p.post.Load)) return false;
   if (support) {
     int k = 0;
-    if (!r.Support(input["Support"], k)) return false;
+    if (!ReadSupport(r, input["Support"], k)) return false;
     p.support = k;
   }
   if (!input.contains("BucklingLength")) return r.Fail("Post: BucklingLength fehlt");
@@ -115,7 +90,7 @@ bool ReadPost(PostReader& r, const json& input, PostRequest& p) {
 
   if (input.contains("Check")) {
     const json& check = input["Check"];
-    if (!r.Object(check, {"Width", "Height"}, "Post.Check")) return false;
+    if (!r.KnownKeys(check, {"Width", "Height"}, "Post.Check")) return false;
     calc::PostCheckInput c;
     for (const char* key : {"Width", "Height"}) {
       if (!check.contains(key)) return r.Fail(std::string("Post.Check: ") + key + " fehlt");
@@ -172,23 +147,13 @@ json Rows(const calc::PostTableResult& t) {
   return rows;
 }
 
-bool AllFinite(const json& value) {
-  if (value.is_number()) return std::isfinite(value.get<double>());
-  if (value.is_array() || value.is_object()) {
-    for (const auto& item : value) {
-      if (!AllFinite(item)) return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 bool PostOnlyInput(const json& input) { return input.is_object() && input.size() == 1 && input.contains("Post"); }
 
 bool ComputePost(const json& post, const model::DesignModel* member, const BatchOptions& options, PostDesign& out,
                  InputError& error) {
-  PostReader r{error};
+  Reader r{error};
   PostRequest p;
   if (!ReadPost(r, post, p)) return false;
 
@@ -204,10 +169,10 @@ bool ComputePost(const json& post, const model::DesignModel* member, const Batch
     where = "Post.Support " + std::to_string(k) + ": ";
   }
 
-  const auto file = model::ReadBaseValuesFile(options.base_values_path);
-  if (!file) return r.Fail("Grundwerte-Datei kann nicht gelesen werden: " + options.base_values_path);
+  BaseValueTable file;
+  if (!ObtainBaseValues(options, file, error)) return false;
   const calc::PostProductInfo& info = calc::PostProductData(p.product);
-  const double heightStep = (*file)[info.BaseValueGroup].HeightStep;
+  const double heightStep = file[info.BaseValueGroup].HeightStep;
 
   out = PostDesign{};
   out.Product = p.product;
@@ -233,7 +198,7 @@ bool ComputePost(const json& post, const model::DesignModel* member, const Batch
 bool AddPostDesign(const json& input, const model::DesignModel* member, const BatchOptions& options, json& out,
                    InputError& error) {
   if (!input.is_object() || !input.contains("Post")) return true;
-  PostReader r{error};
+  Reader r{error};
   PostDesign sized;
   if (!ComputePost(input["Post"], member, options, sized, error)) return false;
   const calc::PostTableResult& t = sized.Table;
@@ -261,7 +226,7 @@ bool AddPostDesign(const json& input, const model::DesignModel* member, const Ba
                        {"Remark", c.NoSolution ? std::string() : c.Remark},
                        {"NoSolution", c.NoSolution}};
   }
-  if (!AllFinite(design)) return r.Fail("Post: das Ergebnis ist nicht endlich");
+  if (!AllNumbersFinite(design)) return r.Fail("Post: das Ergebnis ist nicht endlich");
   out["PostDesign"] = design;
   return true;
 }

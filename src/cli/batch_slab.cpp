@@ -1,37 +1,18 @@
 #include "cli/batch_slab.h"
 
-#include <cmath>
 #include <set>
-#include <utility>
 
 #include "calc/design_inputs.h"
 #include "calc/proposal.h"
 #include "calc/rounding.h"
 #include "calc/slab.h"
-#include "model/base_values_file.h"
 
 namespace cli {
 
 using nlohmann::json;
+using project::Reader;
 
 namespace {
-
-struct SlabReader {
-  InputError& error;
-
-  bool Fail(std::string message) {
-    error.message = std::move(message);
-    return false;
-  }
-
-  bool Number(const json& value, const std::string& where, double& out) {
-    if (!value.is_number()) return Fail(where + ": Zahl erwartet");
-    const double v = value.get<double>();
-    if (!std::isfinite(v)) return Fail(where + ": Zahl ist nicht endlich");
-    out = v;
-    return true;
-  }
-};
 
 // Keys of a beam's "Design" that a slab does not use.
 const std::set<std::string> kBeamOnlyKeys{"TiltMode", "RestraintSpacing", "Notch", "RoofPitch"};
@@ -39,7 +20,7 @@ const std::set<std::string> kSlabKeys{"Product",     "DurationFactor",  "Moistur
                                       "CreepFactor", "DeflectionLimit", "BaseValues",
                                       "Layers",      "PanelModulus",    "PanelBending"};
 
-bool ReadLayers(SlabReader& r, const json& value, calc::PanelBuildUp& layers) {
+bool ReadLayers(Reader& r, const json& value, calc::PanelBuildUp& layers) {
   if (!value.is_array()) return r.Fail("Design.Layers: Liste erwartet");
   if (value.empty())
     return r.Fail("Design.Layers: " + std::string(calc::PanelErrorMessage(calc::PanelError::NoLayers)));
@@ -83,7 +64,7 @@ json OptionalValue(const std::optional<double>& value) { return value ? json(*va
 bool IsSlabProduct(std::string_view product) { return product == "BLX" || product == "LAY"; }
 
 bool ReadSlabDesign(const json& design, SlabDesignRequest& d, InputError& error) {
-  SlabReader r{error};
+  Reader r{error};
   if (!design.is_object()) return r.Fail("Design: Objekt erwartet");
   for (const auto& item : design.items()) {
     if (kBeamOnlyKeys.count(item.key())) {
@@ -164,10 +145,8 @@ bool ReadSlabDesign(const json& design, SlabDesignRequest& d, InputError& error)
 
 bool SlabDesignResults(const SlabDesignRequest& d, const BatchOptions& options, model::DesignModel& m, json& out,
                        InputError& error) {
-  SlabReader r{error};
-  const auto file = model::ReadBaseValuesFile(options.base_values_path);
-  if (!file) return r.Fail("Grundwerte-Datei kann nicht gelesen werden: " + options.base_values_path);
-  m.BaseValues = *file;
+  Reader r{error};
+  if (!ObtainBaseValues(options, m.BaseValues, error)) return false;
   m.DurationFactor = d.duration_factor;
   m.MoistureFactor = d.moisture_factor;
 

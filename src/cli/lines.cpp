@@ -2,6 +2,8 @@
 
 #include <istream>
 #include <ostream>
+#include <string>
+#include <string_view>
 
 #include "model/base_values_file.h"
 
@@ -21,14 +23,6 @@ bool WriteLine(std::string_view input_text, const BatchOptions& options, JsonLin
 }
 
 }  // namespace
-
-bool RunLine(std::string_view input_text, const BatchOptions& options, std::string& line) {
-  JsonLineWriter writer;
-  std::string message;
-  if (!WriteLine(input_text, options, writer, message, line)) return false;
-  line = writer.Text();
-  return true;
-}
 
 int RunLines(std::istream& in, std::ostream& out, const BatchOptions& options) {
   BatchOptions once = options;

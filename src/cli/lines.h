@@ -2,16 +2,10 @@
 #pragma once
 
 #include <iosfwd>
-#include <string>
-#include <string_view>
 
 #include "cli/batch.h"
 
 namespace cli {
-
-// The results of one member or project as a single line of JSON (no line
-// end), or {"Error": "..."} with the one-line message; false for the error.
-bool RunLine(std::string_view input_text, const BatchOptions& options, std::string& line);
 
 // One member or project per line of `in`, one line of results per input
 // line on `out`, in order; a bad line (an empty one too) gives

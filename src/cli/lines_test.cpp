@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/base_values_file.h"
+
 namespace cli {
 namespace {
 
@@ -153,6 +155,29 @@ TEST(Lines, EachLineIsTheSingleMemberResultDumped) {
     }
   }
   EXPECT_EQ(errors, 4);  // the four refused members, and only they
+}
+
+TEST(Lines, TheBaseValuesReadOnceServeEveryKindOfDesign) {
+  // The values taken once at the start; the file is gone by the time the
+  // lines are computed.
+  BatchOptions options;
+  options.base_values = model::ReadBaseValuesFile(std::string(DIMTRA_DATA_DIR) + "/grundw.cfg");
+  ASSERT_TRUE(options.base_values);
+  options.base_values_path = "/nonexistent/grundw.cfg";
+  std::istringstream in(
+      R"({"SpanLength": [4], "UniformLoad": 3, "Design": {"Product": "GLT"}})"
+      "\n"
+      R"({"MemberKind": "P", "SpanLength": [4], "UniformLoad": 5, "Design": {"Product": "BLX"}})"
+      "\n"
+      R"({"Post": {"Product": "GLT", "Load": 50, "BucklingLength": 3}})"
+      "\n"
+      R"({"SpanLength": [4], "UniformLoad": 3, "Design": {"Product": "BLC"}, "Optimise": {"Prices": {"BLC": 900}}})"
+      "\n");
+  std::ostringstream out;
+  EXPECT_EQ(RunLines(in, out, options), 0) << out.str();
+  const std::vector<std::string> lines = Lines(out.str());
+  ASSERT_EQ(lines.size(), 4u);
+  for (const std::string& line : lines) EXPECT_FALSE(json::parse(line).contains("Error")) << line;
 }
 
 // The digits of a double are those dump() writes, also where its Grisu2

@@ -16,7 +16,6 @@
 #include "forms/print_renderer.h"
 #include "model/analysis.h"
 #include "model/analysis_input.h"
-#include "model/base_values_file.h"
 #include "print/diagrams_report.h"
 #include "print/internal_forces_report.h"
 #include "print/main_results_report.h"
@@ -31,8 +30,11 @@ namespace {
 constexpr std::string_view kProgram = "dimtra-report: ";
 
 // What the main window says when the analysis overflows, on one line.
-constexpr std::string_view kResultsNotFinite =
-    "Die Lasten oder Längen sind für eine Berechnung zu gross! Bitte die Eingabe prüfen.";
+std::string ResultsNotFinite() {
+  std::string text(model::kMessageResultsNotFinite);
+  std::replace(text.begin(), text.end(), '\r', ' ');
+  return text;
+}
 
 // ---- the pages ---------------------------------------------------------------------------
 
@@ -162,18 +164,12 @@ bool ComputeReportProject(std::string_view text, const BatchOptions& options, Re
   // "Weiter" of the main window: loads or lengths that overflow the
   // analysis are refused before anything is sized.
   model::ClearCantileverResults(m);
-  model::DesignModel trial = m;
-  model::RunAnalysis(trial);
-  if (!model::AnalysisResultsFinite(trial)) return fail(std::string(kResultsNotFinite));
-  model::ClearProductHeights(m);
-  model::RunAnalysis(m);
+  if (!model::AnalyseKeepingLastResults(m)) return fail(ResultsNotFinite());
 
   const model::DesignSettings settings = project::DesignSettingsOf(m);
   m.DesignToRestore.reset();
   // The program does not start without its base values, whatever is printed.
-  const auto file = options.base_values ? options.base_values : model::ReadBaseValuesFile(options.base_values_path);
-  if (!file) return fail("Grundwerte-Datei kann nicht gelesen werden: " + options.base_values_path);
-  m.BaseValues = *file;
+  if (!ObtainBaseValues(options, m.BaseValues, error)) return fail(error.message);
 
   calc::DesignPathValues path;
   path.Notch = read.Notch;

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace cli {
 
@@ -170,13 +171,6 @@ void JsonLineWriter::Number(double value) {
     return;
   }
   AppendDouble(text_, value);
-}
-
-void JsonLineWriter::Integer(std::int64_t value) {
-  BeforeValue();
-  std::array<char, 24> buffer{};
-  char* last = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
-  text_.append(buffer.data(), last);
 }
 
 void JsonLineWriter::Boolean(bool value) {

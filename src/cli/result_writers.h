@@ -7,8 +7,8 @@
 // (cli/batch.cpp); both writers take the same calls:
 //
 //   BeginObject, Key, <value>, ..., EndObject      BeginArray, <value>, ..., EndArray
-//   values: Number (double), Integer, Boolean, Null, String, Value (a tree
-//   built elsewhere)
+//   values: Number (double), Boolean, Null, String, Value (a tree built
+//   elsewhere)
 //
 // and give the same JSON: the same keys in the same order (sorted, as
 // nlohmann::json keeps an object's keys), the same values, numbers of the
@@ -17,7 +17,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,7 +31,6 @@ bool AllNumbersFinite(const nlohmann::json& value);
 // Builds an nlohmann::json.
 class JsonTreeWriter {
  public:
-  const nlohmann::json& Result() const { return root_; }
   nlohmann::json& Result() { return root_; }
 
   void BeginObject() { open_.push_back(&Place(nlohmann::json::object())); }
@@ -41,7 +39,6 @@ class JsonTreeWriter {
   void EndArray() { open_.pop_back(); }
   void Key(std::string_view key) { key_ = key; }
   void Number(double value) { Place(value); }
-  void Integer(std::int64_t value) { Place(value); }
   void Boolean(bool value) { Place(value); }
   void Null() { Place(nullptr); }
   void String(std::string_view value) { Place(std::string(value)); }
@@ -78,7 +75,6 @@ class JsonLineWriter {
   // It is a name of the program's output, with nothing in it to escape.
   void Key(std::string_view key);
   void Number(double value);
-  void Integer(std::int64_t value);
   void Boolean(bool value);
   void Null();
   // Valid UTF-8, as every text of the program is.

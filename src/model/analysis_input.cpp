@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/analysis.h"
 #include "model/load_checks.h"
 
 namespace model {
@@ -94,6 +95,15 @@ bool AnalysisResultsFinite(const DesignModel& m) {
                             &m.EnvelopeSpanDEJ, &m.EnvelopeCantileverDEJ}) {
     if (!std::isfinite((*value)[lc])) return false;
   }
+  return true;
+}
+
+bool AnalyseKeepingLastResults(DesignModel& m) {
+  DesignModel trial = m;
+  RunAnalysis(trial);
+  if (!AnalysisResultsFinite(trial)) return false;
+  ClearProductHeights(m);
+  RunAnalysis(m);
   return true;
 }
 

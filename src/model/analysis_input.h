@@ -62,4 +62,15 @@ std::string InputFaultText(const InputFault& fault);
 // overflow the analysis; such results are refused, never sized.
 bool AnalysisResultsFinite(const DesignModel& m);
 
+// The refusal of AnalyseKeepingLastResults, in two lines as the main
+// window's message box shows it.
+inline constexpr std::string_view kMessageResultsNotFinite =
+    "Die Lasten oder Längen sind für eine Berechnung zu gross!\rBitte die Eingabe prüfen.";
+
+// The analysis of "Weiter", once the input has passed CheckAnalysisInput:
+// analyses a copy first and, when its results are all finite, clears the
+// product heights and analyses `m`.  False, with `m` untouched, when they
+// are not: the results of the last analysis stay.
+bool AnalyseKeepingLastResults(DesignModel& m);
+
 }  // namespace model

@@ -143,4 +143,24 @@ TEST(AnalysisInput, ResultsBeyondTheRangeOfNumbersAreNotFinite) {
   EXPECT_FALSE(model::AnalysisResultsFinite(m));
 }
 
+TEST(AnalysisInput, AnAnalysisThatWouldOverflowKeepsTheLastResults) {
+  model::DesignModel m = Valid();
+  m.StiffnessRatio[1] = m.StiffnessRatio[2] = m.StiffnessRatio[3] = 1;
+  ASSERT_TRUE(model::AnalyseKeepingLastResults(m));
+  // Three equal spans under q = 2 kN/m, L = 4 m: end reaction 0.4 q L = 3.2 kN.
+  EXPECT_NEAR(m.SupportReaction[1][1], 3.2, 1e-12);
+  m.HeightsGLT[1] = 240;  // kept by a product button for these results
+
+  m.UniformLoad[1] = 1e308;
+  EXPECT_FALSE(model::AnalyseKeepingLastResults(m));
+  EXPECT_NEAR(m.SupportReaction[1][1], 3.2, 1e-12);
+  EXPECT_EQ(m.HeightsGLT[1], 240);
+
+  m.UniformLoad[1] = 4;
+  ASSERT_TRUE(model::AnalyseKeepingLastResults(m));
+  // q = 4 kN/m: 0.4 x 4 x 4 = 6.4 kN; the heights of the old results go.
+  EXPECT_NEAR(m.SupportReaction[1][1], 6.4, 1e-12);
+  EXPECT_EQ(m.HeightsGLT[1], 0);
+}
+
 }  // namespace

@@ -364,10 +364,8 @@ const std::set<std::string, std::less<>>& ProjectKeys() {
 }
 
 bool CheckRoofPitch(Reader& r, double pitch, const std::string& where) {
-  if (pitch < 0) return r.Fail(where + ": Die Dachneigung darf nicht negativ sein!");
-  if (!(pitch < 90)) {
-    return r.Fail(where + ": " + std::string(calc::InputErrorMessage(calc::InputError::PitchNotBelowRightAngle)));
-  }
+  const calc::InputError refused = calc::CheckRoofPitch(pitch);
+  if (refused != calc::InputError::None) return r.Fail(where + ": " + std::string(calc::InputErrorMessage(refused)));
   return true;
 }
 
