@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "calc/rounding.h"
 #include "forms/number_text.h"
 
 namespace calc {
@@ -173,6 +174,52 @@ SlabButtonOutcome PressSlabButton(model::DesignModel& m, SlabButton button, cons
   }
   ConfirmTable(m, out.Marker, w);
   return out;
+}
+
+bool AnyTableComputable(const model::DesignModel& m, const WindowValues& w) {
+  TableSettings s = TableSettingsOf(m, w);
+  s.CreepFactor = w.CreepFactor;
+  const double typedSigma = w.BaseValues.AllowableBending.Value;
+  const double typedE = w.BaseValues.EModulus.Value;
+  const double typedTau = w.BaseValues.AllowableShear.Value;
+  const auto withValues = [&s](double sigma, double e, double tau, double step, int rows) {
+    TableSettings t = s;
+    t.AllowableBending = sigma;
+    t.EModulus = e;
+    t.AllowableShear = tau;
+    t.HeightStep = step;
+    t.WidthRowCount = rows;
+    return t;
+  };
+  // A product button writes tau with two decimals and computes with that.
+  const auto shownTau = [](double tau) { return RoundToDecimals(tau, 2); };
+
+  if (model::MemberKindOf(m) == model::MemberKind::Slab) {
+    const auto computes = [&m](const TableSettings& t) {
+      return ComputeSlab(SlabInputFromModel(m, t, true)).Error == InputError::None;
+    };
+    const double slabStep = m.BaseValues[kSlabBaseValueGroup].HeightStep;
+    for (int group : {kSlabBaseValueGroup, kPanelBaseValueGroup}) {
+      const model::ProductBaseValues& b = m.BaseValues[group];
+      if (computes(withValues(b.AllowableBending, b.EModulus, shownTau(b.AllowableShear), b.HeightStep, 1))) {
+        return true;
+      }
+    }
+    return !SlabBaseValuesMissing(typedSigma, typedE, typedTau) &&
+           computes(withValues(typedSigma, typedE, typedTau, slabStep, 1));
+  }
+
+  const auto computes = [&m](const TableSettings& t) {
+    return ComputeWidthTable(WidthTableInputFromModel(m, t)).Error == InputError::None;
+  };
+  for (const BeamProductInfo& info : kBeamProducts) {
+    const model::ProductBaseValues& b = m.BaseValues[info.BaseValueGroup];
+    const double tau = info.ShearFixedDecimals ? shownTau(b.AllowableShear) : b.AllowableShear;
+    if (computes(withValues(b.AllowableBending, b.EModulus, tau, b.HeightStep, info.WidthRowCount))) return true;
+  }
+  return !ManualBaseValuesMissing(typedSigma, typedE, typedTau) &&
+         computes(withValues(typedSigma, typedE, typedTau, m.BaseValues[kManualHeightStepGroup].HeightStep,
+                             kManualWidthRowCount));
 }
 
 void PassPanelWindow(model::DesignModel& m) {

@@ -11,7 +11,6 @@
 
 #include "calc/panel.h"
 #include "calc/proposal.h"
-#include "calc/rounding.h"
 #include "calc/width_table.h"
 #include "design/panel_window.h"
 #include "forms/numbers.h"
@@ -293,7 +292,7 @@ void Form2::connectHandlers() {
     // Values to confirm only hold the user back when some button could
     // confirm them: when every product and manual button refuses these
     // inputs, the way back must stay open.
-    if (!state_.ResultsConfirmed && someTableComputable() && refuseUnconfirmed()) return;
+    if (!state_.ResultsConfirmed && calc::AnyTableComputable(ctx_.model, windowValues()) && refuseUnconfirmed()) return;
     if (ctx_.open.mainWindow) ctx_.open.mainWindow();
     unload();
   });
@@ -458,8 +457,6 @@ calc::WindowValues Form2::windowValues() const {
   w.NotchLocked = text20_->isLocked();
   return w;
 }
-
-calc::TableSettings Form2::settings() const { return calc::TableSettingsOf(ctx_.model, windowValues()); }
 
 void Form2::writeBaseValues(const calc::ShownBaseValues& base) {
   text3_->setText(text(base.AllowableBending.Text));
@@ -626,57 +623,6 @@ void Form2::continuePanel() {
   text3_->setText(shown(state_.Panel.EffectiveBending));
   text5_->setNumber(ctx_.model.BaseValues[calc::kPanelBaseValueGroup].AllowableShear);
   pressSlabButton(calc::SlabButton::Panel);
-}
-
-// Whether a product or manual button of this window would compute a table
-// from the values it would take now: the product buttons their base
-// values, the manual buttons the typed ones, each with the coefficients,
-// "W zul" and "Kriechen" of the window.
-bool Form2::someTableComputable() const {
-  const model::DesignModel& m = ctx_.model;
-  calc::TableSettings s = settings();
-  s.CreepFactor = text15_->value();
-  const double typedSigma = text3_->value();
-  const double typedE = text4_->value();
-  const double typedTau = text5_->value();
-  const auto withValues = [&s](double sigma, double e, double tau, double step, int rows) {
-    calc::TableSettings t = s;
-    t.AllowableBending = sigma;
-    t.EModulus = e;
-    t.AllowableShear = tau;
-    t.HeightStep = step;
-    t.WidthRowCount = rows;
-    return t;
-  };
-  // A product button writes tau with two decimals and computes with that.
-  const auto shownTau = [](double tau) { return calc::RoundToDecimals(tau, 2); };
-
-  if (model::MemberKindOf(m) == model::MemberKind::Slab) {
-    const auto computes = [&m](const calc::TableSettings& t) {
-      return calc::ComputeSlab(calc::SlabInputFromModel(m, t, true)).Error == calc::InputError::None;
-    };
-    const double slabStep = m.BaseValues[calc::kSlabBaseValueGroup].HeightStep;
-    for (int group : {calc::kSlabBaseValueGroup, calc::kPanelBaseValueGroup}) {
-      const model::ProductBaseValues& b = m.BaseValues[group];
-      if (computes(withValues(b.AllowableBending, b.EModulus, shownTau(b.AllowableShear), b.HeightStep, 1))) {
-        return true;
-      }
-    }
-    return !calc::SlabBaseValuesMissing(typedSigma, typedE, typedTau) &&
-           computes(withValues(typedSigma, typedE, typedTau, slabStep, 1));
-  }
-
-  const auto computes = [&m](const calc::TableSettings& t) {
-    return calc::ComputeWidthTable(calc::WidthTableInputFromModel(m, t)).Error == calc::InputError::None;
-  };
-  for (const calc::BeamProductInfo& info : calc::kBeamProducts) {
-    const model::ProductBaseValues& b = m.BaseValues[info.BaseValueGroup];
-    const double tau = info.ShearFixedDecimals ? shownTau(b.AllowableShear) : b.AllowableShear;
-    if (computes(withValues(b.AllowableBending, b.EModulus, tau, b.HeightStep, info.WidthRowCount))) return true;
-  }
-  return !calc::ManualBaseValuesMissing(typedSigma, typedE, typedTau) &&
-         computes(withValues(typedSigma, typedE, typedTau, m.BaseValues[calc::kManualHeightStepGroup].HeightStep,
-                             calc::kManualWidthRowCount));
 }
 
 }  // namespace windows

@@ -56,7 +56,6 @@ class Form2 : public forms::Window {
 
   // What the boxes hold, for the computations of calc/design_table.h.
   calc::WindowValues windowValues() const;
-  calc::TableSettings settings() const;
   void writeBaseValues(const calc::ShownBaseValues& base);
   void showTable(const calc::WidthTableResult& r);
   void productClicked(calc::BeamProduct product);
@@ -67,7 +66,6 @@ class Form2 : public forms::Window {
   void slabManualClicked();
   void panelClicked();
   void continuePanel();
-  bool someTableComputable() const;
   void checkProposal();
   void updateProposalButton();
   void clearProposalResults();
