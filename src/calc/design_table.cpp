@@ -228,18 +228,10 @@ void PassPanelWindow(model::DesignModel& m) {
   PanelInput in;
   in.EModulusAlong = ShownGeneral(lay.EModulus).Value;
   in.BendingAlong = ShownGeneral(lay.AllowableBending).Value;
-  if (m.LayerDirection[0].empty() && m.LayerDirection[2].empty()) {
-    m.LayerDirection[0] = "L";
-    m.LayerDirection[1] = "Q";
-    m.LayerDirection[2] = "L";
-  }
+  EnsureDefaultLayerDirections(m);
   // Activation: a first build-up when there is none, then the count (its
   // rules set the directions) and the thicknesses of the layers counted.
-  if (!m.PanelLayers[kLayerCountCell]) {
-    const PanelBuildUp first = FirstBuildUp(m.PanelLayers[kPanelThicknessCell].value_or(0.0));
-    m.PanelLayers[kLayerCountCell] = first.LayerCount;
-    for (int i = 0; i < first.LayerCount; ++i) m.PanelLayers[i] = first.Thickness[i];
-  }
+  EnsureFirstBuildUp(m);
   const int count = LayerCountFromValue(m.PanelLayers[kLayerCountCell].value_or(0.0));
   PanelBuildUp counted = PanelBuildUpFromModel(m);
   counted = WithLayerCount(counted, count);
