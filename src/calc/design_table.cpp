@@ -316,6 +316,13 @@ double CreepFactorValueHandedOn(const model::DesignModel& m) {
   return ZeroAsOne(ShownText(CreepFactorHandedOn(m))).Value;
 }
 
+ShownBaseValues PanelBaseValuesShown(const model::DesignModel& m) {
+  const model::PanelHandOver& handOver = m.Design.Panel;
+  const auto shown = [](const std::optional<double>& value) { return value ? ShownGeneral(*value) : ShownText(""); };
+  return {shown(handOver.EffectiveBending), shown(handOver.EffectiveEModulus),
+          ShownGeneral(m.BaseValues[kPanelBaseValueGroup].AllowableShear)};
+}
+
 RestoredDesign RestoreDesign(model::DesignModel& m, const model::DesignSettings& s, const DesignPathValues& path) {
   RestoredDesign out;
   const model::MemberKind kind = model::MemberKindOf(m);
@@ -362,12 +369,7 @@ RestoredDesign RestoreDesign(model::DesignModel& m, const model::DesignSettings&
     if (solid.Refusal.empty()) {
       m.PanelLayers[kPanelThicknessCell] = ShownText(m.DesignHeightText[1]).Value;
       PassPanelWindow(m);
-      const model::PanelHandOver& handOver = m.Design.Panel;
-      const auto shown = [](const std::optional<double>& value) {
-        return value ? ShownGeneral(*value) : ShownText("");
-      };
-      w.BaseValues = {shown(handOver.EffectiveBending), shown(handOver.EffectiveEModulus),
-                      ShownGeneral(m.BaseValues[kPanelBaseValueGroup].AllowableShear)};
+      w.BaseValues = PanelBaseValuesShown(m);
       refuse(PressSlabButton(m, SlabButton::Panel, w).Refusal);
     }
   }

@@ -140,6 +140,11 @@ bool AnyTableComputable(const model::DesignModel& m, const WindowValues& w);
 // as shown (m.Design.Panel).
 void PassPanelWindow(model::DesignModel& m);
 
+// The base values the LAY computation takes once the build-up window was
+// left with "Weiter" (m.Design.Panel): sigma and E as handed over, written
+// plainly (empty when the build-up has none), tau of LAY plainly.
+ShownBaseValues PanelBaseValuesShown(const model::DesignModel& m);
+
 struct ProposalOutcome {
   std::string_view Refusal;  // the check refused (nothing is shown); empty otherwise
   ProposalResult Result;

@@ -616,12 +616,7 @@ void Form2::panelClicked() {
 void Form2::continuePanel() {
   if (!state_.Panel.Continued) return;
   // What the build-up window handed over replaces the base values.
-  const auto shown = [](const std::optional<double>& value) {
-    return value ? forms::generalFormat(*value) : QString();
-  };
-  text4_->setText(shown(state_.Panel.EffectiveEModulus));
-  text3_->setText(shown(state_.Panel.EffectiveBending));
-  text5_->setNumber(ctx_.model.BaseValues[calc::kPanelBaseValueGroup].AllowableShear);
+  writeBaseValues(calc::PanelBaseValuesShown(ctx_.model));
   pressSlabButton(calc::SlabButton::Panel);
 }
 
