@@ -17,7 +17,7 @@ void openUniformLoads(Context& ctx) {
 
 bool matchOpenUniformLoads(Context& ctx) {
   Form5* form = loaded<Form5>(ctx);
-  if (!form || form->isUnloaded()) return true;
+  if (!form) return true;
   const std::string_view refusal = form->storeShownLoads();
   // A line load of 0 is the input check's to report, with the others.
   if (refusal.empty() || refusal == calc::kMessageUniformLoadZero) return true;
