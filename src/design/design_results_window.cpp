@@ -46,8 +46,6 @@ constexpr std::array<int, Form2::kMarkers> kMarkerSlot{0, 1, 2, 4, 5, 0};
 // A box's number and text, as the model keeps what the window shows.
 model::ShownNumber shownNumber(const forms::TextBox* box) { return {box->value(), box->text().toStdString()}; }
 
-QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 // A small downward arrow pointing at the button that produced the table.
 QImage markerImage() {
   QImage image(14, 10, QImage::Format_ARGB32);
@@ -459,9 +457,9 @@ calc::WindowValues Form2::windowValues() const {
 }
 
 void Form2::writeBaseValues(const calc::ShownBaseValues& base) {
-  text3_->setText(text(base.AllowableBending.Text));
-  text4_->setText(text(base.EModulus.Text));
-  text5_->setText(text(base.AllowableShear.Text));
+  text3_->setText(forms::qText(base.AllowableBending.Text));
+  text4_->setText(forms::qText(base.EModulus.Text));
+  text5_->setText(forms::qText(base.AllowableShear.Text));
 }
 
 void Form2::showTable(const calc::WidthTableResult& r) {
@@ -475,7 +473,7 @@ void Form2::showTable(const calc::WidthTableResult& r) {
   }
   for (int i = 1; i <= std::min(r.VisibleRows, kRows); ++i) {
     const int k = i - 1;
-    label22_[k]->setText(text(m.DesignHeightText[i]));
+    label22_[k]->setText(forms::qText(m.DesignHeightText[i]));
     label23_[k]->setText(r.DeflectionRatio[i] ? forms::formatNumber(*r.DeflectionRatio[i], "#0") : QString());
     label24_[k]->setNumber(r.BendingStress[i], "#0.0");
     label28_[k]->setNumber(r.AllowableBendingStress[i], "#0.0");
@@ -493,13 +491,13 @@ void Form2::productClicked(calc::BeamProduct product) {
   writeBaseValues(calc::ProductBaseValuesShown(ctx_.model, product));
   const calc::BeamButtonOutcome r = calc::PressBeamButton(ctx_.model, product, windowValues());
   if (!r.Refusal.empty()) {
-    ctx_.messages.error(text(r.Refusal));
+    ctx_.messages.error(forms::qText(r.Refusal));
     return;
   }
   showTable(r.Table);
   command13_->setEnabled(calc::OptimiseEnabledFor(ctx_.model));
   if (!r.Warning.empty()) {
-    label1_->setText(text(r.Warning));
+    label1_->setText(forms::qText(r.Warning));
     label1_->setVisible(true);
   }
   command6_->setEnabled(calc::BeamProductData(product).EnablesBlcT);
@@ -509,7 +507,7 @@ void Form2::productClicked(calc::BeamProduct product) {
 void Form2::manualClicked() {
   const calc::BeamButtonOutcome r = calc::PressBeamButton(ctx_.model, std::nullopt, windowValues());
   if (!r.Refusal.empty()) {
-    ctx_.messages.error(text(r.Refusal));
+    ctx_.messages.error(forms::qText(r.Refusal));
     return;
   }
   showTable(r.Table);
@@ -524,20 +522,20 @@ void Form2::checkProposal() {
   const calc::ProposalOutcome r = calc::CheckProposalRow(ctx_.model, windowValues());
   command9_->setEnabled(false);
   if (!r.Refusal.empty()) {
-    ctx_.messages.error(text(r.Refusal));
+    ctx_.messages.error(forms::qText(r.Refusal));
     return;
   }
   // The boxes show the row as it is stored; each box stores the whole row
   // again when it changes, so the stored row is copied first.
   const model::ProposalRow row = state_.Proposal;
-  text10_->setText(text(row.SizeFactor));
-  text26_->setText(text(row.TiltFactor));
-  for (std::string_view message : r.Messages) ctx_.messages.error(text(message));
-  text1_->setText(text(row.AllowableBendingStress));
-  text6_->setText(text(row.AllowableShearStress));
-  text23_->setText(text(row.DeflectionRatio));
-  text24_->setText(text(row.BendingStress));
-  text25_->setText(text(row.ShearStress));
+  text10_->setText(forms::qText(row.SizeFactor));
+  text26_->setText(forms::qText(row.TiltFactor));
+  for (std::string_view message : r.Messages) ctx_.messages.error(forms::qText(message));
+  text1_->setText(forms::qText(row.AllowableBendingStress));
+  text6_->setText(forms::qText(row.AllowableShearStress));
+  text23_->setText(forms::qText(row.DeflectionRatio));
+  text24_->setText(forms::qText(row.BendingStress));
+  text25_->setText(forms::qText(row.ShearStress));
 }
 
 // ---- the slab strip and the multi-layer panel --------------------------------------------------
@@ -559,7 +557,7 @@ void Form2::showSlabTable(const calc::SlabResult& r, bool heightOnly) {
   label29_[0]->setVisible(true);
   // A height of 0 ("####" shows nothing) has no ratio and no stresses:
   // their cells stay empty.
-  label22_[0]->setText(text(ctx_.model.DesignHeightText[1]));
+  label22_[0]->setText(forms::qText(ctx_.model.DesignHeightText[1]));
   label22_[0]->setVisible(true);
   text2_->setNumber(r.RequiredInertia);
   if (heightOnly) return;
@@ -572,7 +570,7 @@ void Form2::showSlabTable(const calc::SlabResult& r, bool heightOnly) {
 bool Form2::pressSlabButton(calc::SlabButton button) {
   const calc::SlabButtonOutcome r = calc::PressSlabButton(ctx_.model, button, windowValues());
   if (!r.Refusal.empty()) {
-    ctx_.messages.error(text(r.Refusal));
+    ctx_.messages.error(forms::qText(r.Refusal));
     return false;
   }
   showSlabTable(r.Slab, false);
@@ -599,7 +597,7 @@ void Form2::panelClicked() {
     writeBaseValues(calc::SlabBaseValuesShown(m, calc::kPanelBaseValueGroup));
     const calc::SlabButtonOutcome r = calc::ComputeSlabTable(m, calc::kPanelBaseValueGroup, windowValues(), true);
     if (!r.Refusal.empty()) {
-      ctx_.messages.error(text(r.Refusal));
+      ctx_.messages.error(forms::qText(r.Refusal));
       return;
     }
     showSlabTable(r.Slab, true);

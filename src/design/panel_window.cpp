@@ -30,8 +30,6 @@ constexpr int kTotalTop = kRowsTop + kLayers * kRowHeight + 120;
 
 int rowTop(int layer) { return kRowsTop + (kLayers - 1 - layer) * kRowHeight; }
 
-QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 // A layer seen from the side: along the span its fibres run as long grey
 // lines, across it the cut fibres show as blue dots.
 QImage layerImage(bool along) {
@@ -119,7 +117,7 @@ Form22::Form22(Context& ctx) : ctx_(ctx) {
   forms::makeLabel(frame, QStringLiteral("Label15"), QStringLiteral("Sigma B zul"), 120, 1620, 2160, 255);
   text6_ = forms::makeNumberBox(frame, QStringLiteral("Text6"), 120, 1890, 1200, kBoxHeight);
 
-  label6_ = forms::makeLabel(this, QStringLiteral("Label6"), text(calc::kLayerHint), 240, 4080, 6120, 480);
+  label6_ = forms::makeLabel(this, QStringLiteral("Label6"), forms::qText(calc::kLayerHint), 240, 4080, 6120, 480);
   label6_->setWordWrap(true);
   label6_->setForegroundColor(QColor(0, 0, 255));
   label6_->setVisible(false);
