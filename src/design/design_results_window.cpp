@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "calc/design_actions.h"
 #include "calc/panel.h"
 #include "calc/proposal.h"
 #include "calc/width_table.h"
@@ -129,7 +130,7 @@ void Form2::buildTable() {
   label29_ = column("Label29", 6);
   label26_ = column("Label26", 7);
   label30_ = column("Label30", 8);
-  for (int i = 0; i < kRows; ++i) label21_[i]->setText(QString::number(100 + 20 * i));
+  for (int i = 0; i < kRows; ++i) label21_[i]->setText(QString::number(calc::RowWidth(i + 1)));
 
   const char* const proposal[] = {"Text21", "Text22", "Text23", "Text24", "Text1",
                                   "Text25", "Text6",  "Text26", "Text10"};

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "calc/design_actions.h"
 #include "forms/numbers.h"
 
 namespace windows {
@@ -156,7 +157,7 @@ void Form19::buildTable() {
   allowable_ = column("Label15", kAllowableLeft, kStressWidth, true);
   remarks_ = column("Label18", kRemarkLeft, kRemarkWidth, false);
   for (int i = 0; i < kRows; ++i) {
-    widths_[i]->setNumber(100 + 20 * i);
+    widths_[i]->setNumber(calc::RowWidth(i + 1));
     bearing_[i]->setForegroundColor(kGrey);
     remarks_[i]->setForegroundColor(kRed);
     remarks_[i]->setText(QStringLiteral(" "));
