@@ -463,15 +463,21 @@ void Form2::writeBaseValues(const calc::ShownBaseValues& base) {
   text5_->setText(forms::qText(base.AllowableShear.Text));
 }
 
-void Form2::showTable(const calc::WidthTableResult& r) {
+std::array<const std::vector<forms::Label*>*, 9> Form2::tableColumns() const {
+  return {&label21_, &label22_, &label23_, &label24_, &label25_, &label26_, &label28_, &label29_, &label30_};
+}
+
+void Form2::hideTable() {
   label1_->setVisible(false);
   label2_->setVisible(false);
-  const model::DesignModel& m = ctx_.model;
-  const auto columns = {&label21_, &label22_, &label23_, &label24_, &label25_,
-                        &label26_, &label28_, &label29_, &label30_};
-  for (const auto* column : columns) {
+  for (const auto* column : tableColumns()) {
     for (forms::Label* label : *column) label->setVisible(false);
   }
+}
+
+void Form2::showTable(const calc::WidthTableResult& r) {
+  hideTable();
+  const model::DesignModel& m = ctx_.model;
   for (int i = 1; i <= std::min(r.VisibleRows, kRows); ++i) {
     const int k = i - 1;
     label22_[k]->setText(forms::qText(m.DesignHeightText[i]));
@@ -482,7 +488,7 @@ void Form2::showTable(const calc::WidthTableResult& r) {
     label29_[k]->setNumber(r.AllowableShearStress[i], "#0.00");
     label26_[k]->setNumber(r.TiltFactor[i], "#0.00");
     label30_[k]->setNumber(r.SizeFactor[i], "#0.00");
-    for (const auto* column : columns) (*column)[k]->setVisible(true);
+    for (const auto* column : tableColumns()) (*column)[k]->setVisible(true);
   }
   text2_->setNumber(r.RequiredInertia);
   label2_->setVisible(r.NotchGoverns);
@@ -542,12 +548,7 @@ void Form2::checkProposal() {
 // ---- the slab strip and the multi-layer panel --------------------------------------------------
 
 void Form2::showSlabTable(const calc::SlabResult& r, bool heightOnly) {
-  label1_->setVisible(false);
-  label2_->setVisible(false);
-  for (const auto* column :
-       {&label21_, &label22_, &label23_, &label24_, &label25_, &label26_, &label28_, &label29_, &label30_}) {
-    for (forms::Label* label : *column) label->setVisible(false);
-  }
+  hideTable();
   headings_[kTiltColumn]->setVisible(false);
   headings_[kSizeColumn]->setVisible(false);
   label21_[0]->setText(QStringLiteral("Diverse"));

@@ -57,6 +57,10 @@ class Form2 : public forms::Window {
   // What the boxes hold, for the computations of calc/design_table.h.
   calc::WindowValues windowValues() const;
   void writeBaseValues(const calc::ShownBaseValues& base);
+  // The nine columns of the table; hideTable hides their cells and the
+  // warning lines before a table is shown.
+  std::array<const std::vector<forms::Label*>*, 9> tableColumns() const;
+  void hideTable();
   void showTable(const calc::WidthTableResult& r);
   void productClicked(calc::BeamProduct product);
   void manualClicked();
