@@ -637,16 +637,13 @@ void Form1::applyProject(const project::Project& p) {
   // what shows this window.
   ctx_.windows.unloadAllExcept({this, loaded<Form15>(ctx_)});
 
-  // What a project does not hold stays: the load unit, the base values and
-  // the heights each product last computed (kept for the cost optimisation).
+  // What a project does not hold stays: the load unit and the base values.
+  // The heights the products last computed are not kept: they belong to the
+  // analysis before, and "Weiter" clears them before a window reads them.
   model::DesignModel next = p.Model;
   next.UnitFactor = m_.UnitFactor;
   next.BaseValues = m_.BaseValues;
   next.Pi = m_.Pi;
-  next.HeightsGLT = m_.HeightsGLT;
-  next.HeightsRAV = m_.HeightsRAV;
-  next.HeightsBLC = m_.HeightsBLC;
-  next.HeightsGRDII = m_.HeightsGRDII;
   next.DesignHeightText = m_.DesignHeightText;
   next.AllowableBendingStress = m_.AllowableBendingStress;
   next.AllowableShearStress = m_.AllowableShearStress;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "calc/rounding.h"
 #include "forms/number_text.h"
 
 namespace calc {
@@ -175,24 +176,62 @@ SlabButtonOutcome PressSlabButton(model::DesignModel& m, SlabButton button, cons
   return out;
 }
 
+bool AnyTableComputable(const model::DesignModel& m, const WindowValues& w) {
+  TableSettings s = TableSettingsOf(m, w);
+  s.CreepFactor = w.CreepFactor;
+  const double typedSigma = w.BaseValues.AllowableBending.Value;
+  const double typedE = w.BaseValues.EModulus.Value;
+  const double typedTau = w.BaseValues.AllowableShear.Value;
+  const auto withValues = [&s](double sigma, double e, double tau, double step, int rows) {
+    TableSettings t = s;
+    t.AllowableBending = sigma;
+    t.EModulus = e;
+    t.AllowableShear = tau;
+    t.HeightStep = step;
+    t.WidthRowCount = rows;
+    return t;
+  };
+  // A product button writes tau with two decimals and computes with that.
+  const auto shownTau = [](double tau) { return RoundToDecimals(tau, 2); };
+
+  if (model::MemberKindOf(m) == model::MemberKind::Slab) {
+    const auto computes = [&m](const TableSettings& t) {
+      return ComputeSlab(SlabInputFromModel(m, t, true)).Error == InputError::None;
+    };
+    const double slabStep = m.BaseValues[kSlabBaseValueGroup].HeightStep;
+    for (int group : {kSlabBaseValueGroup, kPanelBaseValueGroup}) {
+      const model::ProductBaseValues& b = m.BaseValues[group];
+      if (computes(withValues(b.AllowableBending, b.EModulus, shownTau(b.AllowableShear), b.HeightStep, 1))) {
+        return true;
+      }
+    }
+    return !SlabBaseValuesMissing(typedSigma, typedE, typedTau) &&
+           computes(withValues(typedSigma, typedE, typedTau, slabStep, 1));
+  }
+
+  const auto computes = [&m](const TableSettings& t) {
+    return ComputeWidthTable(WidthTableInputFromModel(m, t)).Error == InputError::None;
+  };
+  for (const BeamProductInfo& info : kBeamProducts) {
+    const model::ProductBaseValues& b = m.BaseValues[info.BaseValueGroup];
+    const double tau = info.ShearFixedDecimals ? shownTau(b.AllowableShear) : b.AllowableShear;
+    if (computes(withValues(b.AllowableBending, b.EModulus, tau, b.HeightStep, info.WidthRowCount))) return true;
+  }
+  return !ManualBaseValuesMissing(typedSigma, typedE, typedTau) &&
+         computes(withValues(typedSigma, typedE, typedTau, m.BaseValues[kManualHeightStepGroup].HeightStep,
+                             kManualWidthRowCount));
+}
+
 void PassPanelWindow(model::DesignModel& m) {
   // Loading: the base values of LAY along, the first three directions.
   const model::ProductBaseValues& lay = m.BaseValues[kPanelBaseValueGroup];
   PanelInput in;
   in.EModulusAlong = ShownGeneral(lay.EModulus).Value;
   in.BendingAlong = ShownGeneral(lay.AllowableBending).Value;
-  if (m.LayerDirection[0].empty() && m.LayerDirection[2].empty()) {
-    m.LayerDirection[0] = "L";
-    m.LayerDirection[1] = "Q";
-    m.LayerDirection[2] = "L";
-  }
+  EnsureDefaultLayerDirections(m);
   // Activation: a first build-up when there is none, then the count (its
   // rules set the directions) and the thicknesses of the layers counted.
-  if (!m.PanelLayers[kLayerCountCell]) {
-    const PanelBuildUp first = FirstBuildUp(m.PanelLayers[kPanelThicknessCell].value_or(0.0));
-    m.PanelLayers[kLayerCountCell] = first.LayerCount;
-    for (int i = 0; i < first.LayerCount; ++i) m.PanelLayers[i] = first.Thickness[i];
-  }
+  EnsureFirstBuildUp(m);
   const int count = LayerCountFromValue(m.PanelLayers[kLayerCountCell].value_or(0.0));
   PanelBuildUp counted = PanelBuildUpFromModel(m);
   counted = WithLayerCount(counted, count);
@@ -277,6 +316,13 @@ double CreepFactorValueHandedOn(const model::DesignModel& m) {
   return ZeroAsOne(ShownText(CreepFactorHandedOn(m))).Value;
 }
 
+ShownBaseValues PanelBaseValuesShown(const model::DesignModel& m) {
+  const model::PanelHandOver& handOver = m.Design.Panel;
+  const auto shown = [](const std::optional<double>& value) { return value ? ShownGeneral(*value) : ShownText(""); };
+  return {shown(handOver.EffectiveBending), shown(handOver.EffectiveEModulus),
+          ShownGeneral(m.BaseValues[kPanelBaseValueGroup].AllowableShear)};
+}
+
 RestoredDesign RestoreDesign(model::DesignModel& m, const model::DesignSettings& s, const DesignPathValues& path) {
   RestoredDesign out;
   const model::MemberKind kind = model::MemberKindOf(m);
@@ -323,12 +369,7 @@ RestoredDesign RestoreDesign(model::DesignModel& m, const model::DesignSettings&
     if (solid.Refusal.empty()) {
       m.PanelLayers[kPanelThicknessCell] = ShownText(m.DesignHeightText[1]).Value;
       PassPanelWindow(m);
-      const model::PanelHandOver& handOver = m.Design.Panel;
-      const auto shown = [](const std::optional<double>& value) {
-        return value ? ShownGeneral(*value) : ShownText("");
-      };
-      w.BaseValues = {shown(handOver.EffectiveBending), shown(handOver.EffectiveEModulus),
-                      ShownGeneral(m.BaseValues[kPanelBaseValueGroup].AllowableShear)};
+      w.BaseValues = PanelBaseValuesShown(m);
       refuse(PressSlabButton(m, SlabButton::Panel, w).Refusal);
     }
   }

@@ -122,6 +122,14 @@ SlabButtonOutcome ComputeSlabTable(model::DesignModel& m, int baseValueGroup, co
 // table confirmed with marker 5, 2 or 1.
 SlabButtonOutcome PressSlabButton(model::DesignModel& m, SlabButton button, const WindowValues& w);
 
+// Whether a product or manual button of the window would compute a table
+// from the values it would take now, with `w` in the boxes: the product
+// buttons (the beam products, or BLX and the first LAY step of a slab)
+// their base values with tau as they write it ("0.00" where they fix two
+// decimals), the manual button the typed ones (unless they read 0), each
+// with the coefficients, "W zul" and "Kriechen" of `w`.  Nothing is stored.
+bool AnyTableComputable(const model::DesignModel& m, const WindowValues& w);
+
 // The build-up window "LAY" opened on the model and left with "Weiter"
 // untouched: layers 1 and 3 without a direction get L, Q, L; without a
 // build-up, three layers of a third of PanelThickness (FirstBuildUp);
@@ -131,6 +139,11 @@ SlabButtonOutcome PressSlabButton(model::DesignModel& m, SlabButton button, cons
 // and their total as PanelThickness, and hands over the effective values
 // as shown (m.Design.Panel).
 void PassPanelWindow(model::DesignModel& m);
+
+// The base values the LAY computation takes once the build-up window was
+// left with "Weiter" (m.Design.Panel): sigma and E as handed over, written
+// plainly (empty when the build-up has none), tau of LAY plainly.
+ShownBaseValues PanelBaseValuesShown(const model::DesignModel& m);
 
 struct ProposalOutcome {
   std::string_view Refusal;  // the check refused (nothing is shown); empty otherwise

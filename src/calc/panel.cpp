@@ -230,4 +230,19 @@ void StorePanelBuildUp(const PanelBuildUp& layers, model::DesignModel& m) {
   }
 }
 
+void EnsureDefaultLayerDirections(model::DesignModel& m) {
+  if (m.LayerDirection[0].empty() && m.LayerDirection[2].empty()) {
+    m.LayerDirection[0] = "L";
+    m.LayerDirection[1] = "Q";
+    m.LayerDirection[2] = "L";
+  }
+}
+
+void EnsureFirstBuildUp(model::DesignModel& m) {
+  if (m.PanelLayers[kLayerCountCell]) return;
+  const PanelBuildUp first = FirstBuildUp(m.PanelLayers[kPanelThicknessCell].value_or(0.0));
+  m.PanelLayers[kLayerCountCell] = first.LayerCount;
+  for (int i = 0; i < first.LayerCount; ++i) m.PanelLayers[i] = first.Thickness[i];
+}
+
 }  // namespace calc

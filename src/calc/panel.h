@@ -160,4 +160,13 @@ PanelBuildUp PanelBuildUpFromModel(const model::DesignModel& m);
 // (PanelLayers 8) is left alone.
 void StorePanelBuildUp(const PanelBuildUp& layers, model::DesignModel& m);
 
+// What the build-up window does to the model when it is loaded: a panel
+// whose layers 1 and 3 have no direction gets L, Q, L on layers 1 to 3.
+void EnsureDefaultLayerDirections(model::DesignModel& m);
+
+// What it does when it is activated: a panel without a layer count gets
+// its first build-up (FirstBuildUp of PanelThickness, an empty one read as
+// 0), its count and thicknesses stored; the directions are left alone.
+void EnsureFirstBuildUp(model::DesignModel& m);
+
 }  // namespace calc

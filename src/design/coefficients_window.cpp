@@ -7,6 +7,7 @@
 #include "calc/tilt_length.h"
 #include "design/creep_window.h"
 #include "design/design_results_window.h"
+#include "forms/numbers.h"
 
 #include <utility>
 
@@ -112,9 +113,7 @@ void Form4::continueClicked() {
   const double left = m.CantileverLength[1];
   const double right = m.CantileverLength[2];
   if (calc::AskForTiltLength(model::MemberKindOf(m), m.TiltMode, left, right) &&
-      ctx_.messages.question(
-          QString::fromUtf8(calc::kTiltLengthQuestion.data(), static_cast<qsizetype>(calc::kTiltLengthQuestion.size())),
-          QStringLiteral("Hinweis"))) {
+      ctx_.messages.question(forms::qText(calc::kTiltLengthQuestion), QStringLiteral("Hinweis"))) {
     option14_->setSelected(true);
     text2_->setNumber(calc::ProposedRestraintSpacing(left, right));
     return;
@@ -128,7 +127,7 @@ void Form4::continueClicked() {
   const calc::InputError tilt = calc::CheckTilt(calc::TiltFromModel(m));
   if (tilt != calc::InputError::None) {
     const std::string_view text = calc::InputErrorMessage(tilt);
-    ctx_.messages.error(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    ctx_.messages.error(forms::qText(text));
     return;
   }
   // The coefficients are in the model; the design results window shows them.

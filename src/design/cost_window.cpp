@@ -21,8 +21,6 @@ constexpr int kTableStep = 300;
 constexpr int kButtonTop = 2760;
 constexpr int kButtonHeight = 405;
 
-QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 }  // namespace
 
 Form17::Form17(Context& ctx) : ctx_(ctx) {
@@ -34,7 +32,7 @@ Form17::Form17(Context& ctx) : ctx_(ctx) {
   for (int k = 0; k < kProducts; ++k) {
     const int top = kProductTop + k * kProductStep;
     check_[k] = new forms::CheckBox(frame, QStringLiteral("Check%1").arg(k + 1),
-                                    text(calc::kBeamProducts[static_cast<std::size_t>(k)].Caption));
+                                    forms::qText(calc::kBeamProducts[static_cast<std::size_t>(k)].Caption));
     forms::place(check_[k], 120, top, 1200, 285);
     price_[k] = forms::makeNumberBox(frame, QStringLiteral("Text%1").arg(k + 1), 1380, top - 15, 900, 315);
     price_[k]->setNumber(calc::kInitialPrices[static_cast<std::size_t>(k)]);
@@ -95,14 +93,14 @@ void Form17::optimise() {
   const calc::CostResult r =
       calc::OptimiseCost(calc::CostInputFromModel(ctx_.model, checked, prices, ctx_.model.Design.NotchDepth));
   if (r.Error != calc::CostError::None) {
-    ctx_.messages.error(text(calc::CostErrorMessage(r.Error)));
+    ctx_.messages.error(forms::qText(calc::CostErrorMessage(r.Error)));
     return;
   }
   // A row without a candidate keeps what it showed.
   for (int i = 1; i <= kRows; ++i) {
     if (!r.Rows[i]) continue;
     height_[i]->setNumber(r.Rows[i]->Height, "####");
-    product_[i]->setText(text(calc::CostProductCode(r.Rows[i]->Product)));
+    product_[i]->setText(forms::qText(calc::CostProductCode(r.Rows[i]->Product)));
   }
 }
 

@@ -9,9 +9,9 @@
 
 #include <algorithm>
 
+#include "calc/design_actions.h"
 #include "calc/panel.h"
 #include "calc/proposal.h"
-#include "calc/rounding.h"
 #include "calc/width_table.h"
 #include "design/panel_window.h"
 #include "forms/numbers.h"
@@ -46,8 +46,6 @@ constexpr std::array<int, Form2::kMarkers> kMarkerSlot{0, 1, 2, 4, 5, 0};
 
 // A box's number and text, as the model keeps what the window shows.
 model::ShownNumber shownNumber(const forms::TextBox* box) { return {box->value(), box->text().toStdString()}; }
-
-QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // A small downward arrow pointing at the button that produced the table.
 QImage markerImage() {
@@ -132,7 +130,7 @@ void Form2::buildTable() {
   label29_ = column("Label29", 6);
   label26_ = column("Label26", 7);
   label30_ = column("Label30", 8);
-  for (int i = 0; i < kRows; ++i) label21_[i]->setText(QString::number(100 + 20 * i));
+  for (int i = 0; i < kRows; ++i) label21_[i]->setText(QString::number(calc::RowWidth(i + 1)));
 
   const char* const proposal[] = {"Text21", "Text22", "Text23", "Text24", "Text1",
                                   "Text25", "Text6",  "Text26", "Text10"};
@@ -293,7 +291,7 @@ void Form2::connectHandlers() {
     // Values to confirm only hold the user back when some button could
     // confirm them: when every product and manual button refuses these
     // inputs, the way back must stay open.
-    if (!state_.ResultsConfirmed && someTableComputable() && refuseUnconfirmed()) return;
+    if (!state_.ResultsConfirmed && calc::AnyTableComputable(ctx_.model, windowValues()) && refuseUnconfirmed()) return;
     if (ctx_.open.mainWindow) ctx_.open.mainWindow();
     unload();
   });
@@ -459,26 +457,30 @@ calc::WindowValues Form2::windowValues() const {
   return w;
 }
 
-calc::TableSettings Form2::settings() const { return calc::TableSettingsOf(ctx_.model, windowValues()); }
-
 void Form2::writeBaseValues(const calc::ShownBaseValues& base) {
-  text3_->setText(text(base.AllowableBending.Text));
-  text4_->setText(text(base.EModulus.Text));
-  text5_->setText(text(base.AllowableShear.Text));
+  text3_->setText(forms::qText(base.AllowableBending.Text));
+  text4_->setText(forms::qText(base.EModulus.Text));
+  text5_->setText(forms::qText(base.AllowableShear.Text));
+}
+
+std::array<const std::vector<forms::Label*>*, 9> Form2::tableColumns() const {
+  return {&label21_, &label22_, &label23_, &label24_, &label25_, &label26_, &label28_, &label29_, &label30_};
+}
+
+void Form2::hideTable() {
+  label1_->setVisible(false);
+  label2_->setVisible(false);
+  for (const auto* column : tableColumns()) {
+    for (forms::Label* label : *column) label->setVisible(false);
+  }
 }
 
 void Form2::showTable(const calc::WidthTableResult& r) {
-  label1_->setVisible(false);
-  label2_->setVisible(false);
+  hideTable();
   const model::DesignModel& m = ctx_.model;
-  const auto columns = {&label21_, &label22_, &label23_, &label24_, &label25_,
-                        &label26_, &label28_, &label29_, &label30_};
-  for (const auto* column : columns) {
-    for (forms::Label* label : *column) label->setVisible(false);
-  }
   for (int i = 1; i <= std::min(r.VisibleRows, kRows); ++i) {
     const int k = i - 1;
-    label22_[k]->setText(text(m.DesignHeightText[i]));
+    label22_[k]->setText(forms::qText(m.DesignHeightText[i]));
     label23_[k]->setText(r.DeflectionRatio[i] ? forms::formatNumber(*r.DeflectionRatio[i], "#0") : QString());
     label24_[k]->setNumber(r.BendingStress[i], "#0.0");
     label28_[k]->setNumber(r.AllowableBendingStress[i], "#0.0");
@@ -486,7 +488,7 @@ void Form2::showTable(const calc::WidthTableResult& r) {
     label29_[k]->setNumber(r.AllowableShearStress[i], "#0.00");
     label26_[k]->setNumber(r.TiltFactor[i], "#0.00");
     label30_[k]->setNumber(r.SizeFactor[i], "#0.00");
-    for (const auto* column : columns) (*column)[k]->setVisible(true);
+    for (const auto* column : tableColumns()) (*column)[k]->setVisible(true);
   }
   text2_->setNumber(r.RequiredInertia);
   label2_->setVisible(r.NotchGoverns);
@@ -496,13 +498,13 @@ void Form2::productClicked(calc::BeamProduct product) {
   writeBaseValues(calc::ProductBaseValuesShown(ctx_.model, product));
   const calc::BeamButtonOutcome r = calc::PressBeamButton(ctx_.model, product, windowValues());
   if (!r.Refusal.empty()) {
-    ctx_.messages.error(text(r.Refusal));
+    ctx_.messages.error(forms::qText(r.Refusal));
     return;
   }
   showTable(r.Table);
   command13_->setEnabled(calc::OptimiseEnabledFor(ctx_.model));
   if (!r.Warning.empty()) {
-    label1_->setText(text(r.Warning));
+    label1_->setText(forms::qText(r.Warning));
     label1_->setVisible(true);
   }
   command6_->setEnabled(calc::BeamProductData(product).EnablesBlcT);
@@ -512,7 +514,7 @@ void Form2::productClicked(calc::BeamProduct product) {
 void Form2::manualClicked() {
   const calc::BeamButtonOutcome r = calc::PressBeamButton(ctx_.model, std::nullopt, windowValues());
   if (!r.Refusal.empty()) {
-    ctx_.messages.error(text(r.Refusal));
+    ctx_.messages.error(forms::qText(r.Refusal));
     return;
   }
   showTable(r.Table);
@@ -527,31 +529,26 @@ void Form2::checkProposal() {
   const calc::ProposalOutcome r = calc::CheckProposalRow(ctx_.model, windowValues());
   command9_->setEnabled(false);
   if (!r.Refusal.empty()) {
-    ctx_.messages.error(text(r.Refusal));
+    ctx_.messages.error(forms::qText(r.Refusal));
     return;
   }
   // The boxes show the row as it is stored; each box stores the whole row
   // again when it changes, so the stored row is copied first.
   const model::ProposalRow row = state_.Proposal;
-  text10_->setText(text(row.SizeFactor));
-  text26_->setText(text(row.TiltFactor));
-  for (std::string_view message : r.Messages) ctx_.messages.error(text(message));
-  text1_->setText(text(row.AllowableBendingStress));
-  text6_->setText(text(row.AllowableShearStress));
-  text23_->setText(text(row.DeflectionRatio));
-  text24_->setText(text(row.BendingStress));
-  text25_->setText(text(row.ShearStress));
+  text10_->setText(forms::qText(row.SizeFactor));
+  text26_->setText(forms::qText(row.TiltFactor));
+  for (std::string_view message : r.Messages) ctx_.messages.error(forms::qText(message));
+  text1_->setText(forms::qText(row.AllowableBendingStress));
+  text6_->setText(forms::qText(row.AllowableShearStress));
+  text23_->setText(forms::qText(row.DeflectionRatio));
+  text24_->setText(forms::qText(row.BendingStress));
+  text25_->setText(forms::qText(row.ShearStress));
 }
 
 // ---- the slab strip and the multi-layer panel --------------------------------------------------
 
 void Form2::showSlabTable(const calc::SlabResult& r, bool heightOnly) {
-  label1_->setVisible(false);
-  label2_->setVisible(false);
-  for (const auto* column :
-       {&label21_, &label22_, &label23_, &label24_, &label25_, &label26_, &label28_, &label29_, &label30_}) {
-    for (forms::Label* label : *column) label->setVisible(false);
-  }
+  hideTable();
   headings_[kTiltColumn]->setVisible(false);
   headings_[kSizeColumn]->setVisible(false);
   label21_[0]->setText(QStringLiteral("Diverse"));
@@ -562,7 +559,7 @@ void Form2::showSlabTable(const calc::SlabResult& r, bool heightOnly) {
   label29_[0]->setVisible(true);
   // A height of 0 ("####" shows nothing) has no ratio and no stresses:
   // their cells stay empty.
-  label22_[0]->setText(text(ctx_.model.DesignHeightText[1]));
+  label22_[0]->setText(forms::qText(ctx_.model.DesignHeightText[1]));
   label22_[0]->setVisible(true);
   text2_->setNumber(r.RequiredInertia);
   if (heightOnly) return;
@@ -575,7 +572,7 @@ void Form2::showSlabTable(const calc::SlabResult& r, bool heightOnly) {
 bool Form2::pressSlabButton(calc::SlabButton button) {
   const calc::SlabButtonOutcome r = calc::PressSlabButton(ctx_.model, button, windowValues());
   if (!r.Refusal.empty()) {
-    ctx_.messages.error(text(r.Refusal));
+    ctx_.messages.error(forms::qText(r.Refusal));
     return false;
   }
   showSlabTable(r.Slab, false);
@@ -602,7 +599,7 @@ void Form2::panelClicked() {
     writeBaseValues(calc::SlabBaseValuesShown(m, calc::kPanelBaseValueGroup));
     const calc::SlabButtonOutcome r = calc::ComputeSlabTable(m, calc::kPanelBaseValueGroup, windowValues(), true);
     if (!r.Refusal.empty()) {
-      ctx_.messages.error(text(r.Refusal));
+      ctx_.messages.error(forms::qText(r.Refusal));
       return;
     }
     showSlabTable(r.Slab, true);
@@ -619,64 +616,8 @@ void Form2::panelClicked() {
 void Form2::continuePanel() {
   if (!state_.Panel.Continued) return;
   // What the build-up window handed over replaces the base values.
-  const auto shown = [](const std::optional<double>& value) {
-    return value ? forms::generalFormat(*value) : QString();
-  };
-  text4_->setText(shown(state_.Panel.EffectiveEModulus));
-  text3_->setText(shown(state_.Panel.EffectiveBending));
-  text5_->setNumber(ctx_.model.BaseValues[calc::kPanelBaseValueGroup].AllowableShear);
+  writeBaseValues(calc::PanelBaseValuesShown(ctx_.model));
   pressSlabButton(calc::SlabButton::Panel);
-}
-
-// Whether a product or manual button of this window would compute a table
-// from the values it would take now: the product buttons their base
-// values, the manual buttons the typed ones, each with the coefficients,
-// "W zul" and "Kriechen" of the window.
-bool Form2::someTableComputable() const {
-  const model::DesignModel& m = ctx_.model;
-  calc::TableSettings s = settings();
-  s.CreepFactor = text15_->value();
-  const double typedSigma = text3_->value();
-  const double typedE = text4_->value();
-  const double typedTau = text5_->value();
-  const auto withValues = [&s](double sigma, double e, double tau, double step, int rows) {
-    calc::TableSettings t = s;
-    t.AllowableBending = sigma;
-    t.EModulus = e;
-    t.AllowableShear = tau;
-    t.HeightStep = step;
-    t.WidthRowCount = rows;
-    return t;
-  };
-  // A product button writes tau with two decimals and computes with that.
-  const auto shownTau = [](double tau) { return calc::RoundToDecimals(tau, 2); };
-
-  if (model::MemberKindOf(m) == model::MemberKind::Slab) {
-    const auto computes = [&m](const calc::TableSettings& t) {
-      return calc::ComputeSlab(calc::SlabInputFromModel(m, t, true)).Error == calc::InputError::None;
-    };
-    const double slabStep = m.BaseValues[calc::kSlabBaseValueGroup].HeightStep;
-    for (int group : {calc::kSlabBaseValueGroup, calc::kPanelBaseValueGroup}) {
-      const model::ProductBaseValues& b = m.BaseValues[group];
-      if (computes(withValues(b.AllowableBending, b.EModulus, shownTau(b.AllowableShear), b.HeightStep, 1))) {
-        return true;
-      }
-    }
-    return !calc::SlabBaseValuesMissing(typedSigma, typedE, typedTau) &&
-           computes(withValues(typedSigma, typedE, typedTau, slabStep, 1));
-  }
-
-  const auto computes = [&m](const calc::TableSettings& t) {
-    return calc::ComputeWidthTable(calc::WidthTableInputFromModel(m, t)).Error == calc::InputError::None;
-  };
-  for (const calc::BeamProductInfo& info : calc::kBeamProducts) {
-    const model::ProductBaseValues& b = m.BaseValues[info.BaseValueGroup];
-    const double tau = info.ShearFixedDecimals ? shownTau(b.AllowableShear) : b.AllowableShear;
-    if (computes(withValues(b.AllowableBending, b.EModulus, tau, b.HeightStep, info.WidthRowCount))) return true;
-  }
-  return !calc::ManualBaseValuesMissing(typedSigma, typedE, typedTau) &&
-         computes(withValues(typedSigma, typedE, typedTau, m.BaseValues[calc::kManualHeightStepGroup].HeightStep,
-                             calc::kManualWidthRowCount));
 }
 
 }  // namespace windows

@@ -56,8 +56,11 @@ class Form2 : public forms::Window {
 
   // What the boxes hold, for the computations of calc/design_table.h.
   calc::WindowValues windowValues() const;
-  calc::TableSettings settings() const;
   void writeBaseValues(const calc::ShownBaseValues& base);
+  // The nine columns of the table; hideTable hides their cells and the
+  // warning lines before a table is shown.
+  std::array<const std::vector<forms::Label*>*, 9> tableColumns() const;
+  void hideTable();
   void showTable(const calc::WidthTableResult& r);
   void productClicked(calc::BeamProduct product);
   void manualClicked();
@@ -67,7 +70,6 @@ class Form2 : public forms::Window {
   void slabManualClicked();
   void panelClicked();
   void continuePanel();
-  bool someTableComputable() const;
   void checkProposal();
   void updateProposalButton();
   void clearProposalResults();

@@ -30,8 +30,6 @@ constexpr int kTotalTop = kRowsTop + kLayers * kRowHeight + 120;
 
 int rowTop(int layer) { return kRowsTop + (kLayers - 1 - layer) * kRowHeight; }
 
-QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 // A layer seen from the side: along the span its fibres run as long grey
 // lines, across it the cut fibres show as blue dots.
 QImage layerImage(bool along) {
@@ -119,7 +117,7 @@ Form22::Form22(Context& ctx) : ctx_(ctx) {
   forms::makeLabel(frame, QStringLiteral("Label15"), QStringLiteral("Sigma B zul"), 120, 1620, 2160, 255);
   text6_ = forms::makeNumberBox(frame, QStringLiteral("Text6"), 120, 1890, 1200, kBoxHeight);
 
-  label6_ = forms::makeLabel(this, QStringLiteral("Label6"), text(calc::kLayerHint), 240, 4080, 6120, 480);
+  label6_ = forms::makeLabel(this, QStringLiteral("Label6"), forms::qText(calc::kLayerHint), 240, 4080, 6120, 480);
   label6_->setWordWrap(true);
   label6_->setForegroundColor(QColor(0, 0, 255));
   label6_->setVisible(false);
@@ -146,21 +144,13 @@ Form22::Form22(Context& ctx) : ctx_(ctx) {
   text6_->setNumber(lay.AllowableBending);
   text3_->setNumber(lay.EModulus);
   text4_->setNumber(calc::kDefaultEModulusAcross);
-  if (m.LayerDirection[0].empty() && m.LayerDirection[2].empty()) {
-    m.LayerDirection[0] = "L";
-    m.LayerDirection[1] = "Q";
-    m.LayerDirection[2] = "L";
-  }
+  calc::EnsureDefaultLayerDirections(m);
 }
 
 void Form22::onActivate() {
   model::DesignModel& m = ctx_.model;
   // The first build-up of a panel: three layers of a third of its thickness.
-  if (!m.PanelLayers[calc::kLayerCountCell]) {
-    const calc::PanelBuildUp first = calc::FirstBuildUp(m.PanelLayers[calc::kPanelThicknessCell].value_or(0.0));
-    m.PanelLayers[calc::kLayerCountCell] = first.LayerCount;
-    for (int i = 0; i < first.LayerCount; ++i) m.PanelLayers[i] = first.Thickness[i];
-  }
+  calc::EnsureFirstBuildUp(m);
   const int count = calc::LayerCountFromValue(m.PanelLayers[calc::kLayerCountCell].value_or(0.0));
   text1_->setNumber(count);
   // The count first: its rules empty the thickness fields.
@@ -273,7 +263,8 @@ bool Form22::eventFilter(QObject* watched, QEvent* event) {
 // shows, and the other way round.
 void Form22::toggleLayer(int layer, bool alongPicture) {
   const bool along = alongPicture ? !picture1_[layer]->isVisibleTo(this) : picture2_[layer]->isVisibleTo(this);
-  ctx_.model.LayerDirection[layer] = along ? "L" : "Q";
+  ctx_.model.LayerDirection[layer] =
+      std::string(calc::LayerDirectionCode(along ? calc::LayerDirection::Along : calc::LayerDirection::Across));
   refreshLayers();
   computePanel();
 }

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "calc/design_actions.h"
 #include "forms/numbers.h"
 
 namespace windows {
@@ -36,10 +37,8 @@ const QColor kGrey(128, 128, 128);
 // The title of the post window's warnings, which have none of their own.
 const QString kProgramTitle = QStringLiteral("Dimtra");
 
-QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 // A label's remark: a single blank when there is none.
-QString remarkText(std::string_view remark) { return remark.empty() ? QStringLiteral(" ") : text(remark); }
+QString remarkText(std::string_view remark) { return remark.empty() ? QStringLiteral(" ") : forms::qText(remark); }
 
 std::string shownText(const forms::Label* label) {
   const QString t = label->text();
@@ -99,21 +98,21 @@ void Form19::buildInputs() {
   text6_->setText(QStringLiteral("1.2"));
   forms::makeLabel(this, QStringLiteral("Label10"), QStringLiteral("N/mm2"), 5940, 1290, 900, kLabelHeight);
   text7_ = forms::makeTextBox(this, QStringLiteral("Text7"), 3720, 1620, 2160, kBoxHeight);
-  text7_->setText(text(calc::kPostSupportNone));
+  text7_->setText(forms::qText(calc::kPostSupportNone));
   text7_->setVisible(false);
 
-  command3_ =
-      forms::makeButton(this, QStringLiteral("Command3"), text(calc::PostProductData(calc::PostProduct::GLT).Caption),
-                        7200, 180, 1920, kButtonHeight);
-  command4_ =
-      forms::makeButton(this, QStringLiteral("Command4"), text(calc::PostProductData(calc::PostProduct::RAV).Caption),
-                        9360, 180, 1920, kButtonHeight);
-  command5_ =
-      forms::makeButton(this, QStringLiteral("Command5"), text(calc::PostProductData(calc::PostProduct::BLC).Caption),
-                        7200, 660, 1920, kButtonHeight);
-  command2_ =
-      forms::makeButton(this, QStringLiteral("Command2"), text(calc::PostProductData(calc::PostProduct::GRDII).Caption),
-                        9360, 660, 1920, kButtonHeight);
+  command3_ = forms::makeButton(this, QStringLiteral("Command3"),
+                                forms::qText(calc::PostProductData(calc::PostProduct::GLT).Caption), 7200, 180, 1920,
+                                kButtonHeight);
+  command4_ = forms::makeButton(this, QStringLiteral("Command4"),
+                                forms::qText(calc::PostProductData(calc::PostProduct::RAV).Caption), 9360, 180, 1920,
+                                kButtonHeight);
+  command5_ = forms::makeButton(this, QStringLiteral("Command5"),
+                                forms::qText(calc::PostProductData(calc::PostProduct::BLC).Caption), 7200, 660, 1920,
+                                kButtonHeight);
+  command2_ = forms::makeButton(this, QStringLiteral("Command2"),
+                                forms::qText(calc::PostProductData(calc::PostProduct::GRDII).Caption), 9360, 660, 1920,
+                                kButtonHeight);
   for (forms::CommandButton* button : {command2_, command3_, command4_, command5_}) button->setEnabled(false);
   label14_ = forms::makeLabel(this, QStringLiteral("Label14"), QString(), 7200, 1200, 4080, 375);
   QFont code = label14_->font();
@@ -158,15 +157,15 @@ void Form19::buildTable() {
   allowable_ = column("Label15", kAllowableLeft, kStressWidth, true);
   remarks_ = column("Label18", kRemarkLeft, kRemarkWidth, false);
   for (int i = 0; i < kRows; ++i) {
-    widths_[i]->setNumber(100 + 20 * i);
+    widths_[i]->setNumber(calc::RowWidth(i + 1));
     bearing_[i]->setForegroundColor(kGrey);
     remarks_[i]->setForegroundColor(kRed);
     remarks_[i]->setText(QStringLiteral(" "));
   }
   rowValuesShown_.assign(kRows, false);
 
-  label22_ = forms::makeLabel(this, QStringLiteral("Label22"), text(calc::kMessagePostBearingGoverns), kWidthLeft,
-                              kFirstRowTop + kRows * kRowHeight + 60, 4800, kLabelHeight);
+  label22_ = forms::makeLabel(this, QStringLiteral("Label22"), forms::qText(calc::kMessagePostBearingGoverns),
+                              kWidthLeft, kFirstRowTop + kRows * kRowHeight + 60, 4800, kLabelHeight);
   setBold(label22_, true);
   label22_->setForegroundColor(kRed);
   label22_->setVisible(false);
@@ -244,8 +243,8 @@ void Form19::supportSelected(int support) {
 void Form19::loadChanged() {
   // A force typed over a support's reaction is no longer that reaction: the
   // report must not name the support for it.
-  if (!writingSupportLoad_ && text7_->text() != text(calc::kPostSupportNone)) {
-    text7_->setText(text(calc::kPostSupportNone));
+  if (!writingSupportLoad_ && text7_->text() != forms::qText(calc::kPostSupportNone)) {
+    text7_->setText(forms::qText(calc::kPostSupportNone));
     for (forms::OptionButton* option : options_) option->setSelected(false);
   }
   forceInputChanged();
@@ -303,7 +302,7 @@ calc::PostInput Form19::postInput() const {
 
 void Form19::productClicked(calc::PostProduct product) {
   const calc::PostProductInfo& info = calc::PostProductData(product);
-  label14_->setText(text(info.Code));
+  label14_->setText(forms::qText(info.Code));
   text4_->setNumber(info.CompressionStrength);
   const double heightStep = ctx_.model.BaseValues[info.BaseValueGroup].HeightStep;
 
@@ -315,7 +314,7 @@ void Form19::productClicked(calc::PostProduct product) {
   const calc::PostTableResult r = calc::SizePost(calc::PostTableInputFor(product, postInput(), heightStep));
   if (r.Error != calc::PostError::None) {
     publish();
-    ctx_.messages.error(text(calc::PostErrorMessage(r.Error)));
+    ctx_.messages.error(forms::qText(calc::PostErrorMessage(r.Error)));
     return;
   }
   for (int i = 0; i < r.RowCount; ++i) showRow(i, r.Rows[i]);
@@ -324,9 +323,9 @@ void Form19::productClicked(calc::PostProduct product) {
   publish();
 
   if (r.Stopped) {
-    ctx_.messages.warning(text(calc::kMessagePostNoSolution), kProgramTitle);
+    ctx_.messages.warning(forms::qText(calc::kMessagePostNoSolution), kProgramTitle);
   } else if (r.ShortTermOnly) {
-    ctx_.messages.warning(text(calc::kMessagePostShortTerm), kProgramTitle);
+    ctx_.messages.warning(forms::qText(calc::kMessagePostShortTerm), kProgramTitle);
   }
 }
 
@@ -358,12 +357,12 @@ void Form19::checkSection() {
   const calc::PostCheckResult r = calc::CheckPost(in);
   if (r.Error != calc::PostError::None) {
     publish();
-    ctx_.messages.error(text(calc::PostErrorMessage(r.Error)));
+    ctx_.messages.error(forms::qText(calc::PostErrorMessage(r.Error)));
     return;
   }
   if (r.NoSolution) {
     publish();
-    ctx_.messages.warning(text(calc::kMessagePostNoSolution), kProgramTitle);
+    ctx_.messages.warning(forms::qText(calc::kMessagePostNoSolution), kProgramTitle);
     return;
   }
   label31_->setNumber(r.EffectiveStress, "#0.00");

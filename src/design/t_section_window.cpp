@@ -52,8 +52,6 @@ constexpr double kTick = 60;
 
 const QColor kSectionColour(255, 255, 0);
 
-QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 forms::TextBox* inputRow(QWidget* parent, const QString& boxName, const QString& labelName, const QString& caption,
                          int row) {
   const int top = kInputTop + row * kInputStep;
@@ -107,7 +105,8 @@ void Form7::buildControls() {
       120, 8400, 480);
   notice->setWordWrap(true);
 
-  label22_ = forms::makeLabel(this, QStringLiteral("Label22"), text(calc::kMessageTSectionHeight), 240, 720, 9360, 285);
+  label22_ = forms::makeLabel(this, QStringLiteral("Label22"), forms::qText(calc::kMessageTSectionHeight), 240, 720,
+                              9360, 285);
   label22_->setForegroundColor(QColor(255, 0, 0));
   label22_->setFont(bold);
   label22_->setVisible(false);
@@ -218,7 +217,7 @@ bool Form7::searchMinimumHeight(double lamella) {
   in.RequiredInertia = text7_->value();
   const calc::MinimumHeightResult r = calc::FindMinimumHeight(in);
   if (r.Error != calc::TSectionError::None) {
-    ctx_.messages.error(text(calc::TSectionErrorMessage(r.Error)));
+    ctx_.messages.error(forms::qText(calc::TSectionErrorMessage(r.Error)));
     return false;
   }
   label17_->setNumber(r.MinimumHeight, "####");
@@ -232,7 +231,7 @@ void Form7::checkSection() {
     // Nothing was checked: the results of other dimensions go, the check
     // stays to be done.
     clearResults();
-    ctx_.messages.error(text(calc::TSectionErrorMessage(r.Error)));
+    ctx_.messages.error(forms::qText(calc::TSectionErrorMessage(r.Error)));
     return;
   }
   calc::ApplyCantileverRule(r, ctx_.model);
@@ -246,8 +245,8 @@ void Form7::checkSection() {
   label11_->setNumber(r.AllowableShear, "#0.00");
 
   // The bending message comes before the shear message.
-  if (!r.BendingOk) ctx_.messages.warning(text(calc::kMessageStressTooHigh));
-  if (!r.ShearOk) ctx_.messages.warning(text(calc::kMessageShearTooHigh));
+  if (!r.BendingOk) ctx_.messages.warning(forms::qText(calc::kMessageStressTooHigh));
+  if (!r.ShearOk) ctx_.messages.warning(forms::qText(calc::kMessageShearTooHigh));
   command2_->setEnabled(false);
   command4_->setEnabled(true);
 }

@@ -17,4 +17,10 @@ QString formatNumber(double value, std::string_view pattern);
 // The plain number-to-text conversion (general format), e.g. 0.1 + 0.2 -> "0.3".
 QString generalFormat(double value);
 
+// A text of the program (UTF-8), such as a message of a computation, for a
+// window's control or message box.
+inline QString qText(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 }  // namespace forms

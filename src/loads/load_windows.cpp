@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "calc/uniform_loads.h"
+#include "forms/numbers.h"
 #include "loads/general_loads_window.h"
 #include "loads/roof_shape_window.h"
 #include "loads/uniform_loads_window.h"
@@ -17,11 +18,11 @@ void openUniformLoads(Context& ctx) {
 
 bool matchOpenUniformLoads(Context& ctx) {
   Form5* form = loaded<Form5>(ctx);
-  if (!form || form->isUnloaded()) return true;
+  if (!form) return true;
   const std::string_view refusal = form->storeShownLoads();
   // A line load of 0 is the input check's to report, with the others.
   if (refusal.empty() || refusal == calc::kMessageUniformLoadZero) return true;
-  ctx.messages.error(QString::fromUtf8(refusal.data(), static_cast<qsizetype>(refusal.size())));
+  ctx.messages.error(forms::qText(refusal));
   form->raise();
   return false;
 }

@@ -102,7 +102,7 @@ void Form16::proceed() {
   const calc::InputError refused = calc::CheckRoofShapeFactor(ctx_.model.RoofShapeFactor);
   if (refused != calc::InputError::None) {
     const std::string_view text = calc::InputErrorMessage(refused);
-    ctx_.messages.error(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    ctx_.messages.error(forms::qText(text));
     return;
   }
   if (Form5* uniformLoads = loaded<Form5>(ctx_)) uniformLoads->showRoofShapeFactor();

@@ -38,8 +38,6 @@ void showResult(forms::TextBox* box, double value) {
   box->setCursorPosition(0);
 }
 
-QString message(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 }  // namespace
 
 Form5::Form5(Context& ctx) : ctx_(ctx) {
@@ -301,7 +299,7 @@ void Form5::openRoofShape() {
   // the window refuses.
   const calc::InputError pitch = compute().PitchError;
   if (pitch != calc::InputError::None) {
-    ctx_.messages.error(message(calc::InputErrorMessage(pitch)));
+    ctx_.messages.error(forms::qText(calc::InputErrorMessage(pitch)));
     return;
   }
   // The roof shape window takes the pitch from the entries kept in the model.
@@ -323,7 +321,7 @@ bool Form5::takeLoads() {
   recalculate();
   const std::string_view refusal = calc::UniformLoadRefusal(compute());
   if (!refusal.empty()) {
-    ctx_.messages.error(message(refusal));
+    ctx_.messages.error(forms::qText(refusal));
     return false;
   }
   // The recalculation has stored the loads of the line load shown.
