@@ -54,12 +54,12 @@ using windows::loaded;
 // The program started with its base values, the main window shown.
 struct Run : wintest::Session {
   QTemporaryDir dir;
-  windows::Form1* main = nullptr;
+  windows::MainWindow* main = nullptr;
 
   Run() {
     QFile::copy(QStringLiteral(DIMTRA_DATA_DIR "/grundw.cfg"), dir.filePath(QStringLiteral("grundw.cfg")));
     ctx.programDir = dir.path();
-    main = &windows::load<windows::Form1>(ctx);
+    main = &windows::load<windows::MainWindow>(ctx);
     main->showModeless();
     messages.clear();
   }
@@ -110,9 +110,9 @@ void enterMember(Run& run) {
 
 // 2 kN/m2 live load, 0.5 kN/m2 self weight, 30 degrees, 0.9 kN/m2 of snow
 // typed at altitude 0, members 0.8 m apart.
-windows::Form5* openUniformLoads(Run& run) {
+windows::UniformLoadsWindow* openUniformLoads(Run& run) {
   press(run.main, "Command4");
-  windows::Form5* form = loaded<windows::Form5>(run.ctx);
+  windows::UniformLoadsWindow* form = loaded<windows::UniformLoadsWindow>(run.ctx);
   if (!form) return nullptr;
   type(form, "Text7", "2");
   type(form, "Text9", "0.5");
@@ -125,7 +125,7 @@ windows::Form5* openUniformLoads(Run& run) {
 
 forms::Window* toMainWindow(Run& run) {
   enterMember(run);
-  if (windows::Form5* form = openUniformLoads(run)) press(form, "Command1");
+  if (windows::UniformLoadsWindow* form = openUniformLoads(run)) press(form, "Command1");
   return run.main;
 }
 
@@ -135,11 +135,11 @@ forms::Window* toUniformLoads(Run& run) {
 }
 
 forms::Window* toRoofShape(Run& run) {
-  windows::Form5* form = static_cast<windows::Form5*>(toUniformLoads(run));
+  windows::UniformLoadsWindow* form = static_cast<windows::UniformLoadsWindow*>(toUniformLoads(run));
   if (!form) return nullptr;
   type(form, "Text23", "500");  // the coefficient counts from an altitude on
   press(form, "Command2");
-  windows::Form16* shape = loaded<windows::Form16>(run.ctx);
+  windows::RoofShapeWindow* shape = loaded<windows::RoofShapeWindow>(run.ctx);
   if (shape) choose(shape, "Option3");  // "Andere": the coefficient is typed
   return shape;
 }
@@ -149,7 +149,7 @@ std::function<forms::Window*(Run&)> toGeneralLoads(const char* typeOption) {
   return [typeOption](Run& run) -> forms::Window* {
     toMainWindow(run);
     press(run.main, "Command3");
-    windows::Form3* form = loaded<windows::Form3>(run.ctx);
+    windows::GeneralLoadsWindow* form = loaded<windows::GeneralLoadsWindow>(run.ctx);
     if (!form) return nullptr;
     choose(form, "Option7");
     choose(form, typeOption);
@@ -163,7 +163,7 @@ std::function<forms::Window*(Run&)> toGeneralLoads(const char* typeOption) {
 forms::Window* toCoefficients(Run& run) {
   toMainWindow(run);
   press(run.main, "Command2");
-  return loaded<windows::Form4>(run.ctx);
+  return loaded<windows::CoefficientsWindow>(run.ctx);
 }
 
 forms::Window* toCoefficientsWithRestraints(Run& run) {
@@ -176,7 +176,7 @@ forms::Window* toCoefficientsWithRestraints(Run& run) {
 
 forms::Window* toCreep(Run& run) {
   press(toCoefficients(run), "Command1");
-  return loaded<windows::Form8>(run.ctx);
+  return loaded<windows::CreepWindow>(run.ctx);
 }
 
 forms::Window* toCreepWithEstimate(Run& run) {
@@ -189,17 +189,17 @@ forms::Window* toCreepWithEstimate(Run& run) {
 
 forms::Window* toInternalForces(Run& run) {
   press(toCreep(run), "Command1");
-  return loaded<windows::Form13>(run.ctx);
+  return loaded<windows::InternalForcesWindow>(run.ctx);
 }
 
 forms::Window* toSupportReactions(Run& run) {
   press(toInternalForces(run), "Command2");
-  return loaded<windows::Form14>(run.ctx);
+  return loaded<windows::SupportReactionsWindow>(run.ctx);
 }
 
 forms::Window* toDesignResults(Run& run) {
   press(toInternalForces(run), "Command1");
-  windows::Form2* form = loaded<windows::Form2>(run.ctx);
+  windows::DesignResultsWindow* form = loaded<windows::DesignResultsWindow>(run.ctx);
   if (!form) return nullptr;
   press(form, "Command2");  // a GLT table to start from
   type(form, "Text21", "120");
@@ -212,14 +212,14 @@ forms::Window* toTSection(Run& run) {
   forms::Window* results = toDesignResults(run);
   press(results, "Command4");
   press(results, "Command6");
-  return loaded<windows::Form7>(run.ctx);
+  return loaded<windows::TSectionWindow>(run.ctx);
 }
 
 // "Optimiere" once all four products have their tables, every product chosen.
 forms::Window* toCostOptimisation(Run& run) {
   forms::Window* results = toDesignResults(run);
   for (const char* product : {"Command2", "Command3", "Command4", "Command7", "Command13"}) press(results, product);
-  auto* form = loaded<windows::Form17>(run.ctx);
+  auto* form = loaded<windows::CostWindow>(run.ctx);
   if (!form) return nullptr;
   for (const char* box : {"Check1", "Check2", "Check3", "Check4"}) control<forms::CheckBox>(form, box)->click();
   return form;
@@ -228,20 +228,20 @@ forms::Window* toCostOptimisation(Run& run) {
 // "Grafik" of the design results window.
 forms::Window* toDiagrams(Run& run) {
   press(toDesignResults(run), "Command5");
-  return loaded<windows::Form6>(run.ctx);
+  return loaded<windows::DiagramsWindow>(run.ctx);
 }
 
 // "Drucke" of the design results window.
 forms::Window* toPrintDialog(Run& run) {
   press(toDesignResults(run), "Command11");
-  return loaded<windows::Form9>(run.ctx);
+  return loaded<windows::PrintDialog>(run.ctx);
 }
 
 // "Pfosten" of the support reactions window, support 2 chosen, 3 m long,
 // a GLT table and a section to check.
 forms::Window* toPost(Run& run) {
   press(toSupportReactions(run), "Command2");
-  auto* form = loaded<windows::Form19>(run.ctx);
+  auto* form = loaded<windows::PostWindow>(run.ctx);
   if (!form) return nullptr;
   choose(form, "Option2");
   type(form, "Text1", "3");
@@ -254,7 +254,7 @@ forms::Window* toPost(Run& run) {
 // "Drucke" of the post window after a sizing.
 forms::Window* toPostPrintDialog(Run& run) {
   press(toPost(run), "Command6");
-  return loaded<windows::Form20>(run.ctx);
+  return loaded<windows::PostPrintDialog>(run.ctx);
 }
 
 // "LAY" of a slab of two spans of 4 m: the build-up window.
@@ -264,15 +264,15 @@ forms::Window* toPanel(Run& run) {
   type(main, "Text1", "2");
   type(main, "Text4(0)", "4");
   type(main, "Text4(1)", "4");
-  if (windows::Form5* loads = openUniformLoads(run)) press(loads, "Command1");
+  if (windows::UniformLoadsWindow* loads = openUniformLoads(run)) press(loads, "Command1");
   press(main, "Command2");
-  press(loaded<windows::Form4>(run.ctx), "Command1");
-  press(loaded<windows::Form8>(run.ctx), "Command1");
-  press(loaded<windows::Form13>(run.ctx), "Command1");
-  auto* results = loaded<windows::Form2>(run.ctx);
+  press(loaded<windows::CoefficientsWindow>(run.ctx), "Command1");
+  press(loaded<windows::CreepWindow>(run.ctx), "Command1");
+  press(loaded<windows::InternalForcesWindow>(run.ctx), "Command1");
+  auto* results = loaded<windows::DesignResultsWindow>(run.ctx);
   press(results, "Command8");  // BLX first, then LAY starts from its height
   press(results, "Command15");
-  return loaded<windows::Form22>(run.ctx);
+  return loaded<windows::PanelWindow>(run.ctx);
 }
 
 // ---- what must hold ----------------------------------------------------------
@@ -331,7 +331,7 @@ void checkScreen(Run& run) {
 
 // Sound values in the design results window's boxes, as a user puts right
 // what was typed there, and a GLT table for them.
-void putDesignResultsRight(windows::Form2* form) {
+void putDesignResultsRight(windows::DesignResultsWindow* form) {
   for (const auto& [box, text] :
        {std::pair{"Text7", "1"}, std::pair{"Text8", "1"}, std::pair{"Text15", "1"}, std::pair{"Text9", "300"}}) {
     type(form, box, text);
@@ -349,39 +349,39 @@ bool leave(Run& run) {
     checkScreen(run);
     if (QTest::currentTestFailed()) return false;
     windows::Context& ctx = run.ctx;
-    if (auto* w = loaded<windows::Form16>(ctx)) {
+    if (auto* w = loaded<windows::RoofShapeWindow>(ctx)) {
       press(w, "Command1");
-    } else if (auto* w = loaded<windows::Form22>(ctx)) {
+    } else if (auto* w = loaded<windows::PanelWindow>(ctx)) {
       press(w, "Command3");  // "Weiter"
-    } else if (auto* w = loaded<windows::Form20>(ctx)) {
+    } else if (auto* w = loaded<windows::PostPrintDialog>(ctx)) {
       press(w, "Command1");
-    } else if (auto* w = loaded<windows::Form19>(ctx)) {
+    } else if (auto* w = loaded<windows::PostWindow>(ctx)) {
       press(w, "Command1");
-    } else if (auto* w = loaded<windows::Form9>(ctx)) {
+    } else if (auto* w = loaded<windows::PrintDialog>(ctx)) {
       press(w, "Command1");
-    } else if (auto* w = loaded<windows::Form6>(ctx)) {
+    } else if (auto* w = loaded<windows::DiagramsWindow>(ctx)) {
       press(w, "Command1");
-    } else if (auto* w = loaded<windows::Form17>(ctx)) {
+    } else if (auto* w = loaded<windows::CostWindow>(ctx)) {
       press(w, "Command2");
-    } else if (auto* w = loaded<windows::Form7>(ctx)) {
+    } else if (auto* w = loaded<windows::TSectionWindow>(ctx)) {
       press(w, "Command2");  // "Prüfe Querschnitt": it is left only after a check
       press(w, "Command1");
-    } else if (auto* w = loaded<windows::Form3>(ctx)) {
+    } else if (auto* w = loaded<windows::GeneralLoadsWindow>(ctx)) {
       press(w, "Command1");
-    } else if (auto* w = loaded<windows::Form5>(ctx)) {
+    } else if (auto* w = loaded<windows::UniformLoadsWindow>(ctx)) {
       press(w, "Command1");
-    } else if (auto* w = loaded<windows::Form14>(ctx)) {
+    } else if (auto* w = loaded<windows::SupportReactionsWindow>(ctx)) {
       press(w, "Command1");
-    } else if (auto* w = loaded<windows::Form4>(ctx)) {
+    } else if (auto* w = loaded<windows::CoefficientsWindow>(ctx)) {
       press(w, "Command1");
-    } else if (auto* w = loaded<windows::Form8>(ctx)) {
+    } else if (auto* w = loaded<windows::CreepWindow>(ctx)) {
       press(w, "Command1");
-    } else if (auto* w = loaded<windows::Form13>(ctx)) {
+    } else if (auto* w = loaded<windows::InternalForcesWindow>(ctx)) {
       press(w, "Command1");
-    } else if (auto* w = loaded<windows::Form2>(ctx)) {
+    } else if (auto* w = loaded<windows::DesignResultsWindow>(ctx)) {
       // A table first, as the user makes one before going back.
       if (!w->resultsConfirmed() && !press(w, "Command2")) press(w, "Command8");  // GLT, or BLX for a slab
-      press(w, "Command1");  // "Zurück"
+      press(w, "Command1");                                                       // "Zurück"
     } else {
       break;
     }
@@ -389,7 +389,8 @@ bool leave(Run& run) {
   if (!run.main->isVisible()) return false;
   for (QWidget* top : QApplication::topLevelWidgets()) {
     auto* window = qobject_cast<forms::Window*>(top);
-    if (window && window->isVisible() && window != run.main && !qobject_cast<windows::Form15*>(window)) return false;
+    if (window && window->isVisible() && window != run.main && !qobject_cast<windows::SplashWindow*>(window))
+      return false;
   }
   return true;
 }
@@ -423,7 +424,7 @@ std::function<void(Run&, forms::Window&)> pressing(std::initializer_list<const c
 // and "Lasten übernehmen".
 void followUniformLoads(Run& run, forms::Window& window) {
   pressAll(run, window, {"Command2"});
-  if (auto* shape = loaded<windows::Form16>(run.ctx)) {
+  if (auto* shape = loaded<windows::RoofShapeWindow>(run.ctx)) {
     choose(shape, "Option1");
     pressAll(run, *shape, {"Command1"});
   }
@@ -568,7 +569,7 @@ void BadInputTest::badTextsInEveryBox() {
   if (!leave(run)) {
     if (QTest::currentTestFailed()) return;
     if (typed) typed->setText(before);
-    if (auto* results = loaded<windows::Form2>(run.ctx)) putDesignResultsRight(results);
+    if (auto* results = loaded<windows::DesignResultsWindow>(run.ctx)) putDesignResultsRight(results);
     QVERIFY2(leave(run), "no way back to the main window");
   }
   run.ctx.windows.unloadAll();

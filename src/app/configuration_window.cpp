@@ -6,7 +6,7 @@
 
 namespace windows {
 
-Form11::Form11(Context& ctx) : ctx_(ctx) {
+ConfigurationWindow::ConfigurationWindow(Context& ctx) : ctx_(ctx) {
   setObjectName(QStringLiteral("Form11"));
   setCaption(QStringLiteral("Konfiguration"));
   setFixedSizeTwips(4080, 2340);
@@ -30,20 +30,20 @@ Form11::Form11(Context& ctx) : ctx_(ctx) {
 
   connect(option1_, &forms::OptionButton::selected, this, [this] { command2_->setEnabled(true); });
   connect(option2_, &forms::OptionButton::selected, this, [this] { command2_->setEnabled(true); });
-  connect(command2_, &forms::CommandButton::clicked, this, &Form11::save);
-  connect(command1, &forms::CommandButton::clicked, this, &Form11::unload);
+  connect(command2_, &forms::CommandButton::clicked, this, &ConfigurationWindow::save);
+  connect(command1, &forms::CommandButton::clicked, this, &ConfigurationWindow::unload);
 
   centreOnScreen();
 }
 
-void Form11::onActivate() {
+void ConfigurationWindow::onActivate() {
   if (ctx_.model.UnitFactor == model::kUnitFactorKilonewton)
     option1_->setSelected(true);
   else
     option2_->setSelected(true);
 }
 
-void Form11::save() {
+void ConfigurationWindow::save() {
   ctx_.model.UnitFactor = option1_->isSelected() ? model::kUnitFactorKilonewton : model::kUnitFactorKilogram;
   command2_->setEnabled(false);
   if (!app::writeUnitFactor(ctx_.configPath, ctx_.model.UnitFactor))

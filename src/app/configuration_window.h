@@ -1,4 +1,4 @@
-// The configuration window Form11 "Konfiguration": the load unit, kN or kg.
+// The configuration window ConfigurationWindow "Konfiguration": the load unit, kN or kg.
 #pragma once
 
 #include "base/context.h"
@@ -7,10 +7,10 @@
 
 namespace windows {
 
-class Form11 : public forms::Window {
+class ConfigurationWindow : public forms::Window {
   Q_OBJECT
  public:
-  explicit Form11(Context& ctx);
+  explicit ConfigurationWindow(Context& ctx);
 
  protected:
   // Selects the option of the current unit, which enables "Speichern".

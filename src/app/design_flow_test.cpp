@@ -80,7 +80,7 @@ void DesignFlowTest::fromTheMainWindowToAGltTableAndBack() {
   forms::RecordingMessageBoxes& messages = session.messages;
   windows::Context& ctx = session.ctx;
   ctx.programDir = dir.path();
-  auto& main = windows::load<windows::Form1>(ctx);
+  auto& main = windows::load<windows::MainWindow>(ctx);
   main.showModeless();
   messages.clear();
 
@@ -91,7 +91,7 @@ void DesignFlowTest::fromTheMainWindowToAGltTableAndBack() {
 
   // Uniform load: live 2, superimposed 1, self weight 0.5 kN/m2 at 1 m spacing = 3.5 kN/m.
   press(&main, "Command4");
-  auto* uniform = windows::loaded<windows::Form5>(ctx);
+  auto* uniform = windows::loaded<windows::UniformLoadsWindow>(ctx);
   QVERIFY(uniform != nullptr);
   type(uniform, "Text7", "2");
   type(uniform, "Text8", "1");
@@ -105,7 +105,7 @@ void DesignFlowTest::fromTheMainWindowToAGltTableAndBack() {
 
   // A point load of 10 kN at 2 m in span 1.
   press(&main, "Command3");
-  auto* general = windows::loaded<windows::Form3>(ctx);
+  auto* general = windows::loaded<windows::GeneralLoadsWindow>(ctx);
   QVERIFY(general != nullptr);
   choose(general, "Option1");
   type(general, "Text2", "10");
@@ -123,24 +123,24 @@ void DesignFlowTest::fromTheMainWindowToAGltTableAndBack() {
   QVERIFY(main.isHidden());
 
   // Coefficients as the model holds them (Cd = Cw = 1, compression edge held).
-  auto* coefficients = windows::loaded<windows::Form4>(ctx);
+  auto* coefficients = windows::loaded<windows::CoefficientsWindow>(ctx);
   QVERIFY(coefficients != nullptr);
   grab(coefficients, "coefficients");
   press(coefficients, "Command1");
 
   // Creep: phi 0.5, share (0.5 + 1 + 2/3) / 3.5 = 61.90 %, factor 1 + 0.5 * 0.619 = 1.31.
-  auto* creep = windows::loaded<windows::Form8>(ctx);
+  auto* creep = windows::loaded<windows::CreepWindow>(ctx);
   QVERIFY(creep != nullptr);
   QCOMPARE(control<forms::TextBox>(creep, "Text1")->text(), QStringLiteral("1.31"));
   grab(creep, "creep");
   press(creep, "Command1");
 
-  auto* forces = windows::loaded<windows::Form13>(ctx);
+  auto* forces = windows::loaded<windows::InternalForcesWindow>(ctx);
   QVERIFY(forces != nullptr);
   grab(forces, "internal_forces");
   press(forces, "Command1");
 
-  auto* results = windows::loaded<windows::Form2>(ctx);
+  auto* results = windows::loaded<windows::DesignResultsWindow>(ctx);
   QVERIFY(results != nullptr);
   QCOMPARE(control<forms::TextBox>(results, "Text15")->text(), QStringLiteral("1.31"));
   press(results, "Command2");  // GLT: sigma 14, E 11000, tau 1.2, steps of 40 mm
@@ -166,7 +166,8 @@ void DesignFlowTest::fromTheMainWindowToAGltTableAndBack() {
 
   press(results, "Command1");  // "Zurück"
   QVERIFY(!main.isHidden());
-  QVERIFY(windows::loaded<windows::Form2>(ctx) == nullptr || windows::loaded<windows::Form2>(ctx)->isHidden());
+  QVERIFY(windows::loaded<windows::DesignResultsWindow>(ctx) == nullptr ||
+          windows::loaded<windows::DesignResultsWindow>(ctx)->isHidden());
 }
 
 // With the uniform-load window still open and its totals empty (a pitch of
@@ -180,7 +181,7 @@ void DesignFlowTest::weiterAnalysesTheUniformLoadTheOpenWindowShows() {
   forms::RecordingMessageBoxes& messages = session.messages;
   windows::Context& ctx = session.ctx;
   ctx.programDir = dir.path();
-  auto& main = windows::load<windows::Form1>(ctx);
+  auto& main = windows::load<windows::MainWindow>(ctx);
   main.showModeless();
   messages.clear();
 
@@ -189,7 +190,7 @@ void DesignFlowTest::weiterAnalysesTheUniformLoadTheOpenWindowShows() {
   type(&main, "Text1", "1");
   type(&main, "Text4(0)", "4");
   press(&main, "Command4");
-  auto* uniform = windows::loaded<windows::Form5>(ctx);
+  auto* uniform = windows::loaded<windows::UniformLoadsWindow>(ctx);
   QVERIFY(uniform != nullptr);
   type(uniform, "Text7", "2.93");
   type(uniform, "Text27", "1");
@@ -202,8 +203,8 @@ void DesignFlowTest::weiterAnalysesTheUniformLoadTheOpenWindowShows() {
   QCOMPARE(messages.texts(), QStringList{QStringLiteral("Die Dachneigung muss kleiner als 90 Grad sein!")});
   QCOMPARE(m.SupportReaction[1][1], 0.0);
   QVERIFY(!main.isHidden());
-  QVERIFY(windows::loaded<windows::Form4>(ctx) == nullptr);
-  QVERIFY(windows::loaded<windows::Form5>(ctx) == uniform);
+  QVERIFY(windows::loaded<windows::CoefficientsWindow>(ctx) == nullptr);
+  QVERIFY(windows::loaded<windows::UniformLoadsWindow>(ctx) == uniform);
 
   // An empty spacing: a line load of 0 shown, so none is analysed either.
   type(uniform, "Text21", "60");
@@ -213,7 +214,7 @@ void DesignFlowTest::weiterAnalysesTheUniformLoadTheOpenWindowShows() {
   QCOMPARE(messages.texts(), QStringList{QStringLiteral("Gleichlast ist 0! (Eigenlast?)")});
   QCOMPARE(m.UniformLoad[1], 0.0);
   QCOMPARE(m.SupportReaction[1][1], 0.0);
-  QVERIFY(windows::loaded<windows::Form5>(ctx) == uniform);
+  QVERIFY(windows::loaded<windows::UniformLoadsWindow>(ctx) == uniform);
 
   // 60 degrees at 1 m: 2.93 / cos 60° = 5.86 kN/m; the window closes with
   // its loads and the analysis carries them: R = 5.86 * 4 / 2 = 11.72 kN.
@@ -223,7 +224,8 @@ void DesignFlowTest::weiterAnalysesTheUniformLoadTheOpenWindowShows() {
   // (The moment of a single span governs inside it: the design results
   // window, loaded for the design path, says that the notch cannot govern.)
   QCOMPARE(messages.texts(), QStringList{QStringLiteral("Kerve ist nicht massgebend.")});
-  QVERIFY(windows::loaded<windows::Form5>(ctx) == nullptr || windows::loaded<windows::Form5>(ctx)->isUnloaded());
+  QVERIFY(windows::loaded<windows::UniformLoadsWindow>(ctx) == nullptr ||
+          windows::loaded<windows::UniformLoadsWindow>(ctx)->isUnloaded());
   QVERIFY(std::abs(m.UniformLoad[1] - 5.86) < 1e-9);
   QVERIFY(std::abs(m.SupportReaction[1][1] - 11.72) < 1e-9);
   QVERIFY(main.isHidden());

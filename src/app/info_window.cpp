@@ -7,7 +7,7 @@
 
 namespace windows {
 
-Form10::Form10(Context&) {
+InfoWindow::InfoWindow(Context&) {
   setObjectName(QStringLiteral("Form10"));
   setCaption(QStringLiteral("Info"));
   setFixedSizeTwips(6840, 5040);
@@ -53,7 +53,7 @@ Form10::Form10(Context&) {
 
   auto* close = new forms::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("Ende"));
   forms::place(close, 6720 - 1500, 4470, 1500, 435);
-  connect(close, &forms::CommandButton::clicked, this, &Form10::unload);
+  connect(close, &forms::CommandButton::clicked, this, &InfoWindow::unload);
 
   centreOnScreen();
 }

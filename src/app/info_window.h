@@ -1,4 +1,4 @@
-// The information window Form10 "Info": the maker, copying notice, disclaimer
+// The information window InfoWindow "Info": the maker, copying notice, disclaimer
 // and the version of the program.
 #pragma once
 
@@ -7,10 +7,10 @@
 
 namespace windows {
 
-class Form10 : public forms::Window {
+class InfoWindow : public forms::Window {
   Q_OBJECT
  public:
-  explicit Form10(Context& ctx);
+  explicit InfoWindow(Context& ctx);
 };
 
 }  // namespace windows

@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
   QDir::setCurrent(ctx.programDir);
   app::connectWindows(ctx);
 
-  windows::Form1& mainWindow = windows::load<windows::Form1>(ctx);
+  windows::MainWindow& mainWindow = windows::load<windows::MainWindow>(ctx);
   if (!mainWindow.startedUp()) {
     ctx.windows.unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

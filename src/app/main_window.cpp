@@ -64,7 +64,7 @@ const QString kCaption = QStringLiteral("Dimtra von Korvane Vava");
 
 }  // namespace
 
-Form1::Form1(Context& ctx) : ctx_(ctx), m_(ctx.model), recentFiles_(ctx.settingsPath) {
+MainWindow::MainWindow(Context& ctx) : ctx_(ctx), m_(ctx.model), recentFiles_(ctx.settingsPath) {
   setObjectName(QStringLiteral("Form1"));
   setCaption(kCaption);
   setTitleBar(TitleBar::CloseBox);
@@ -78,22 +78,22 @@ Form1::Form1(Context& ctx) : ctx_(ctx), m_(ctx.model), recentFiles_(ctx.settings
   centreOnScreen();
   hide();
   ctx_.open.mainWindow = [this] { showModeless(); };
-  load<Form15>(ctx_).showModeless();
+  load<SplashWindow>(ctx_).showModeless();
   startedUp_ = app::readStartFiles(ctx_);
   helpFile_ = app::helpFileName();
   if (!startedUp_) {
     // The splash window must not bring up the main window behind the message.
-    if (Form15* splash = loaded<Form15>(ctx_)) splash->stopTimer();
+    if (SplashWindow* splash = loaded<SplashWindow>(ctx_)) splash->stopTimer();
     ctx_.messages.error(app::missingBaseValuesMessage());
-    windows::unload<Form15>(ctx_);
+    windows::unload<SplashWindow>(ctx_);
   }
   // A new project, not saved yet.
   projectSettled(QString());
 }
 
-Form1::~Form1() = default;
+MainWindow::~MainWindow() = default;
 
-void Form1::buildControls() {
+void MainWindow::buildControls() {
   using forms::place;
 
   // The three option frames in a row.
@@ -212,27 +212,27 @@ void Form1::buildControls() {
   command2_->setEnabled(false);
 }
 
-void Form1::buildMenus() {
+void MainWindow::buildMenus() {
   QMenuBar* bar = menuBar();
 
   QMenu* file = bar->addMenu(QStringLiteral("&Datei"));
   file->setObjectName(QStringLiteral("mnuDatei"));
   QAction* newProject = file->addAction(QStringLiteral("&Neu"));
   newProject->setObjectName(QStringLiteral("mnuNeu"));
-  connect(newProject, &QAction::triggered, this, &Form1::newProjectAsked);
+  connect(newProject, &QAction::triggered, this, &MainWindow::newProjectAsked);
   // Project files.
   QAction* open = file->addAction(QStringLiteral("Ö&ffnen…"));
   open->setObjectName(QStringLiteral("mnuOeffnen"));
   open->setShortcut(QKeySequence::Open);
-  connect(open, &QAction::triggered, this, &Form1::openAsked);
+  connect(open, &QAction::triggered, this, &MainWindow::openAsked);
   QAction* save = file->addAction(QStringLiteral("&Speichern"));
   save->setObjectName(QStringLiteral("mnuSpeichern"));
   save->setShortcut(QKeySequence::Save);
-  connect(save, &QAction::triggered, this, &Form1::saveProject);
+  connect(save, &QAction::triggered, this, &MainWindow::saveProject);
   QAction* saveAs = file->addAction(QStringLiteral("Speichern &unter…"));
   saveAs->setObjectName(QStringLiteral("mnuSpeichernUnter"));
   saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-  connect(saveAs, &QAction::triggered, this, &Form1::saveProjectAs);
+  connect(saveAs, &QAction::triggered, this, &MainWindow::saveProjectAs);
   file->addSeparator();
   postAction_ = file->addAction(QStringLiteral("&Pfosten"));
   postAction_->setObjectName(QStringLiteral("mnuPfosten"));
@@ -252,13 +252,13 @@ void Form1::buildMenus() {
   recentSeparator_->setVisible(false);
   QAction* quit = file->addAction(QStringLiteral("&Beenden"));
   quit->setObjectName(QStringLiteral("mnuBeenden"));
-  connect(quit, &QAction::triggered, this, &Form1::quitAsked);
+  connect(quit, &QAction::triggered, this, &MainWindow::quitAsked);
 
   QMenu* settings = bar->addMenu(QStringLiteral("&Einstellung"));
   settings->setObjectName(QStringLiteral("mnuEinstellung"));
   QAction* configuration = settings->addAction(QStringLiteral("&Konfiguration"));
   configuration->setObjectName(QStringLiteral("mnuKonfiguration"));
-  connect(configuration, &QAction::triggered, this, [this] { load<Form11>(ctx_).showModeless(); });
+  connect(configuration, &QAction::triggered, this, [this] { load<ConfigurationWindow>(ctx_).showModeless(); });
 
   QMenu* help = bar->addMenu(QStringLiteral("&Hilfe"));
   help->setObjectName(QStringLiteral("mnuHilfe"));
@@ -272,17 +272,17 @@ void Form1::buildMenus() {
   });
   QAction* info = help->addAction(QStringLiteral("&Info"));
   info->setObjectName(QStringLiteral("mnuInfo"));
-  connect(info, &QAction::triggered, this, [this] { load<Form10>(ctx_).showModeless(); });
+  connect(info, &QAction::triggered, this, [this] { load<InfoWindow>(ctx_).showModeless(); });
   QAction* online = help->addAction(QStringLiteral("Internet"));
   online->setObjectName(QStringLiteral("mnuInternet"));
-  connect(online, &QAction::triggered, this, [this] { load<Form23>(ctx_).showModeless(); });
+  connect(online, &QAction::triggered, this, [this] { load<OnlineWindow>(ctx_).showModeless(); });
   help->addSeparator();
   QAction* technical = help->addAction(QStringLiteral("&Technische Info"));
   technical->setObjectName(QStringLiteral("mnuTechnischeInfo"));
-  connect(technical, &QAction::triggered, this, [this] { load<Form12>(ctx_).showModeless(); });
+  connect(technical, &QAction::triggered, this, [this] { load<TechnicalInfoWindow>(ctx_).showModeless(); });
 }
 
-void Form1::connectHandlers() {
+void MainWindow::connectHandlers() {
   connect(option1_, &forms::OptionButton::selected, this, [this] { endConditionChosen(1, model::kPinned); });
   connect(option2_, &forms::OptionButton::selected, this, [this] { endConditionChosen(1, model::kFixed); });
   connect(option3_, &forms::OptionButton::selected, this, [this] { endConditionChosen(1, model::kCantilever); });
@@ -300,28 +300,28 @@ void Form1::connectHandlers() {
 
   connect(text2_, &forms::TextBox::changed, this, [this] { m_.CantileverLength[1] = text2_->value(); });
   connect(text3_, &forms::TextBox::changed, this, [this] { m_.CantileverLength[2] = text3_->value(); });
-  connect(text1_, &forms::TextBox::changed, this, &Form1::spanCountChanged);
+  connect(text1_, &forms::TextBox::changed, this, &MainWindow::spanCountChanged);
 
-  connect(command4_, &forms::CommandButton::clicked, this, &Form1::uniformLoadsClicked);
-  connect(command3_, &forms::CommandButton::clicked, this, &Form1::generalLoadsClicked);
-  connect(command2_, &forms::CommandButton::clicked, this, &Form1::continueClicked);
+  connect(command4_, &forms::CommandButton::clicked, this, &MainWindow::uniformLoadsClicked);
+  connect(command3_, &forms::CommandButton::clicked, this, &MainWindow::generalLoadsClicked);
+  connect(command2_, &forms::CommandButton::clicked, this, &MainWindow::continueClicked);
 
   // The mark of unsaved changes in the title follows every input of this
   // window, and those of the other windows whenever the focus moves on.
   std::vector<forms::TextBox*> boxes{text1_, text2_, text3_, text6_};
   boxes.insert(boxes.end(), text4_.begin(), text4_.end());
   boxes.insert(boxes.end(), text5_.begin(), text5_.end());
-  for (forms::TextBox* box : boxes) connect(box, &forms::TextBox::changed, this, &Form1::refreshTitle);
+  for (forms::TextBox* box : boxes) connect(box, &forms::TextBox::changed, this, &MainWindow::refreshTitle);
   for (forms::OptionButton* option :
        {option1_, option2_, option3_, option4_, option5_, option6_, option7_, option8_, option11_}) {
-    connect(option, &forms::OptionButton::selected, this, &Form1::refreshTitle);
+    connect(option, &forms::OptionButton::selected, this, &MainWindow::refreshTitle);
   }
-  connect(qApp, &QApplication::focusChanged, this, &Form1::refreshTitle);
+  connect(qApp, &QApplication::focusChanged, this, &MainWindow::refreshTitle);
 }
 
 // ---- activation, keys ------------------------------------------------------------------
 
-void Form1::onActivate() {
+void MainWindow::onActivate() {
   option2_->show();
   option5_->show();
   m_.Pi = model::kPi;
@@ -334,9 +334,9 @@ void Form1::onActivate() {
   }
 }
 
-void Form1::onUnload() { ctx_.open.mainWindow = nullptr; }
+void MainWindow::onUnload() { ctx_.open.mainWindow = nullptr; }
 
-void Form1::keyPressEvent(QKeyEvent* event) {
+void MainWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
     event->accept();
     showHelp(helpContext_);
@@ -347,7 +347,7 @@ void Form1::keyPressEvent(QKeyEvent* event) {
 
 // ---- structural input ------------------------------------------------------------------
 
-void Form1::endConditionChosen(int side, int endCode) {
+void MainWindow::endConditionChosen(int side, int endCode) {
   (side == 1 ? m_.LeftEnd : m_.RightEnd) = endCode;
   forms::TextBox* box = side == 1 ? text2_ : text3_;
   forms::Label* label = side == 1 ? label4_ : label5_;
@@ -362,7 +362,7 @@ void Form1::endConditionChosen(int side, int endCode) {
   m_.CantileverLength[side] = 0;
 }
 
-void Form1::memberKindChosen(model::MemberKind kind) {
+void MainWindow::memberKindChosen(model::MemberKind kind) {
   m_.MemberKind = model::MemberKindCode(kind);
   const bool rafter = kind == model::MemberKind::Rafter;
   // Rafters are entered by the horizontal projection of their spans.
@@ -370,7 +370,7 @@ void Form1::memberKindChosen(model::MemberKind kind) {
   for (QWidget* notch : std::initializer_list<QWidget*>{text6_, label9_, label8_, image1_}) notch->setVisible(rafter);
 }
 
-void Form1::spanCountChanged() {
+void MainWindow::spanCountChanged() {
   for (int i = 1; i <= kSpanBoxes; ++i) {
     m_.SpanLength[i] = text4_[i - 1]->value();
     m_.StiffnessRatio[i] = text5_[i - 1]->value();
@@ -409,7 +409,7 @@ void Form1::spanCountChanged() {
   command4_->setEnabled(true);
 }
 
-void Form1::readSpans() {
+void MainWindow::readSpans() {
   const int count = std::clamp(m_.SpanCount, 0, kSpanBoxes);
   for (int i = 1; i <= count; ++i) {
     m_.SpanLength[i] = text4_[i - 1]->value();
@@ -419,25 +419,25 @@ void Form1::readSpans() {
 
 // ---- buttons ------------------------------------------------------------------------------
 
-void Form1::uniformLoadsClicked() {
+void MainWindow::uniformLoadsClicked() {
   readSpans();
   openUniformLoadsWindow();
   command2_->setEnabled(true);
 }
 
-void Form1::generalLoadsClicked() {
+void MainWindow::generalLoadsClicked() {
   readSpans();
   openGeneralLoadsWindow([this] { command2_->setEnabled(true); });
 }
 
-bool Form1::validateInput() {
+bool MainWindow::validateInput() {
   const std::vector<model::InputFault> faults = model::CheckAnalysisInput(m_);
   for (const model::InputFault& fault : faults)
     ctx_.messages.error(QString::fromStdString(model::InputFaultText(fault)));
   return faults.empty();
 }
 
-void Form1::continueClicked() {
+void MainWindow::continueClicked() {
   // The analysis runs with the line load an open uniform-load window shows.
   if (!matchOpenUniformLoads(ctx_)) return;
   model::ClearCantileverResults(m_);
@@ -456,13 +456,13 @@ void Form1::continueClicked() {
 
 // ---- menus --------------------------------------------------------------------------------
 
-void Form1::newProjectAsked() {
+void MainWindow::newProjectAsked() {
   if (!changesSettled()) return;
   newProject();
   projectSettled(QString());
 }
 
-void Form1::newProject() {
+void MainWindow::newProject() {
   model::ResetForNewProject(m_);
   model::ClearProductHeights(m_);
 
@@ -489,14 +489,14 @@ void Form1::newProject() {
   update();
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   // The close box asks like "Beenden": nothing entered is kept once the
   // program has ended.
   event->ignore();
   quitAsked();
 }
 
-void Form1::quitAsked() {
+void MainWindow::quitAsked() {
   if (!ctx_.messages.question(QStringLiteral("Wollen Sie wirklich beenden?"), QStringLiteral("Beenden"))) return;
   if (!changesSettled()) return;
   // The program ends with its main window, and every other window goes
@@ -505,7 +505,7 @@ void Form1::quitAsked() {
   unload();
 }
 
-void Form1::showHelp(int context) {
+void MainWindow::showHelp(int context) {
   HelpWindow& help = load<HelpWindow>(ctx_);
   if (help.openAt(context))
     help.showModeless();
@@ -515,7 +515,7 @@ void Form1::showHelp(int context) {
 
 // ---- project files ------------------------------------------------------------------------
 
-project::Project Form1::currentProject() const {
+project::Project MainWindow::currentProject() const {
   project::Project p;
   p.Model = m_;
   model::DesignModel& m = p.Model;
@@ -538,15 +538,15 @@ project::Project Form1::currentProject() const {
   return p;
 }
 
-bool Form1::projectModified() const { return project::ProjectText(currentProject()) != savedProject_; }
+bool MainWindow::projectModified() const { return project::ProjectText(currentProject()) != savedProject_; }
 
-void Form1::refreshTitle() {
+void MainWindow::refreshTitle() {
   setCaption(projectPath_.isEmpty() ? kCaption + QStringLiteral("[*]")
                                     : QFileInfo(projectPath_).fileName() + QStringLiteral("[*] – ") + kCaption);
   setWindowModified(projectModified());
 }
 
-void Form1::refreshRecentFiles() {
+void MainWindow::refreshRecentFiles() {
   const QStringList files = recentFiles_.files();
   for (int i = 0; i < static_cast<int>(recentActions_.size()); ++i) {
     QAction* action = recentActions_[i];
@@ -560,7 +560,7 @@ void Form1::refreshRecentFiles() {
   recentSeparator_->setVisible(!files.isEmpty());
 }
 
-void Form1::projectSettled(const QString& path) {
+void MainWindow::projectSettled(const QString& path) {
   projectPath_ = path;
   savedProject_ = project::ProjectText(currentProject());
   if (!path.isEmpty()) recentFiles_.add(path);
@@ -568,7 +568,7 @@ void Form1::projectSettled(const QString& path) {
   refreshTitle();
 }
 
-bool Form1::changesSettled() {
+bool MainWindow::changesSettled() {
   if (!projectModified()) return true;
   switch (ctx_.messages.questionWithCancel(QStringLiteral("Änderungen speichern?"), QStringLiteral("Dimtra"))) {
     case forms::Choice::Yes: return saveProject();
@@ -578,12 +578,12 @@ bool Form1::changesSettled() {
   return false;
 }
 
-bool Form1::saveProject() {
+bool MainWindow::saveProject() {
   if (projectPath_.isEmpty()) return saveProjectAs();
   return writeProject(projectPath_);
 }
 
-bool Form1::saveProjectAs() {
+bool MainWindow::saveProjectAs() {
   if (!ctx_.fileDialogs) return false;
   const QString chosen = app::withProjectExtension(ctx_.fileDialogs->choose(
       {forms::FileRequest::Kind::Save, QStringLiteral("Speichern unter"), projectPath_, app::projectFileFilter()}));
@@ -591,7 +591,7 @@ bool Form1::saveProjectAs() {
   return writeProject(chosen);
 }
 
-bool Form1::writeProject(const QString& path) {
+bool MainWindow::writeProject(const QString& path) {
   QString message;
   if (!app::writeProjectFile(path, currentProject(), message)) {
     ctx_.messages.error(message);
@@ -601,7 +601,7 @@ bool Form1::writeProject(const QString& path) {
   return true;
 }
 
-void Form1::openAsked() {
+void MainWindow::openAsked() {
   if (!changesSettled() || !ctx_.fileDialogs) return;
   const QString start = projectPath_.isEmpty() ? QString() : QFileInfo(projectPath_).absolutePath();
   const QString chosen = ctx_.fileDialogs->choose(
@@ -609,7 +609,7 @@ void Form1::openAsked() {
   if (!chosen.isEmpty()) openProjectFile(chosen);
 }
 
-void Form1::openRecent(int index) {
+void MainWindow::openRecent(int index) {
   const QStringList files = recentFiles_.files();
   if (index < 0 || index >= files.size() || !changesSettled()) return;
   const QString path = files[index];
@@ -619,7 +619,7 @@ void Form1::openRecent(int index) {
   }
 }
 
-bool Form1::openProjectFile(const QString& path) {
+bool MainWindow::openProjectFile(const QString& path) {
   project::Project p;
   QString message;
   if (!app::readProjectFile(path, p, message)) {
@@ -631,11 +631,11 @@ bool Form1::openProjectFile(const QString& path) {
   return true;
 }
 
-void Form1::applyProject(const project::Project& p) {
+void MainWindow::applyProject(const project::Project& p) {
   // The windows of the project before go: each would show and store its
   // old values.  The splash window stays: at start (`dimtra FILE`) it is
   // what shows this window.
-  ctx_.windows.unloadAllExcept({this, loaded<Form15>(ctx_)});
+  ctx_.windows.unloadAllExcept({this, loaded<SplashWindow>(ctx_)});
 
   // What a project does not hold stays: the load unit and the base values.
   // The heights the products last computed are not kept: they belong to the
@@ -688,15 +688,17 @@ void Form1::applyProject(const project::Project& p) {
 
 // ---- load windows and design path ------------------------------------------------------
 
-void Form1::openUniformLoadsWindow() {
+void MainWindow::openUniformLoadsWindow() {
   // Prepared for the member kind (a slab has its spacing fixed at 1) and
   // shown without waiting.
   openUniformLoads(ctx_);
 }
 
-void Form1::openGeneralLoadsWindow(std::function<void()> afterClose) { openGeneralLoads(ctx_, std::move(afterClose)); }
+void MainWindow::openGeneralLoadsWindow(std::function<void()> afterClose) {
+  openGeneralLoads(ctx_, std::move(afterClose));
+}
 
-void Form1::continueDesignPath() {
+void MainWindow::continueDesignPath() {
   // After a successful analysis: this window steps aside while the member is
   // sized; the design results window brings it back with "Zurück".
   hide();

@@ -1,4 +1,4 @@
-// The main window Form1 "Dimtra von Korvane Vava": the start-up of the program,
+// The main window MainWindow "Dimtra von Korvane Vava": the start-up of the program,
 // the menus, and the input of the structural system (member kind, end
 // conditions, cantilevers, spans) up to the analysis.
 #pragma once
@@ -18,14 +18,14 @@ class QKeyEvent;
 
 namespace windows {
 
-class Form1 : public forms::Window {
+class MainWindow : public forms::Window {
   Q_OBJECT
  public:
   // Load: builds the window, shows the splash window, reads dimtra.cfg and
   // grundw.cfg from ctx.programDir (the program's directory when empty) and sets
   // the start values.  The window stays hidden until the splash window shows it.
-  explicit Form1(Context& ctx);
-  ~Form1() override;
+  explicit MainWindow(Context& ctx);
+  ~MainWindow() override;
 
   // False when grundw.cfg could not be used; the program has to end then.
   bool startedUp() const { return startedUp_; }

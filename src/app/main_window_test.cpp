@@ -37,14 +37,14 @@ namespace {
 // loaded from it as the program does at start.
 struct Fixture : wintest::Session {
   QTemporaryDir dir;
-  windows::Form1* form = nullptr;
+  windows::MainWindow* form = nullptr;
 
   explicit Fixture(bool withBaseValues = true) {
     if (withBaseValues)
       QFile::copy(QStringLiteral(DIMTRA_DATA_DIR "/grundw.cfg"), dir.filePath(QStringLiteral("grundw.cfg")));
     QFile::copy(QStringLiteral(DIMTRA_DATA_DIR "/dimtra.hlp"), dir.filePath(QStringLiteral("dimtra.hlp")));
     ctx.programDir = dir.path();
-    form = &windows::load<windows::Form1>(ctx);
+    form = &windows::load<windows::MainWindow>(ctx);
   }
 
   // The main window shown (and so activated), with the start-up's messages gone.
@@ -69,7 +69,7 @@ struct Fixture : wintest::Session {
   // A uniform load of q kN/m typed into the uniform-load window that
   // "Gleichlast über alle Felder" opened: the self weight of members 1 m apart.
   void enterUniformLoad(const QString& q) {
-    auto* uniform = windows::loaded<windows::Form5>(ctx);
+    auto* uniform = windows::loaded<windows::UniformLoadsWindow>(ctx);
     QVERIFY(uniform != nullptr);
     uniform->findChild<forms::TextBox*>(QStringLiteral("Text9"))->setText(q);
     uniform->findChild<forms::TextBox*>(QStringLiteral("Text27"))->setText(QStringLiteral("1"));
@@ -77,7 +77,7 @@ struct Fixture : wintest::Session {
 
   // Leaves the general loads editor, opened modal by "Andere Lasten", through its "Weiter".
   void closeGeneralLoads() {
-    auto* editor = windows::loaded<windows::Form3>(ctx);
+    auto* editor = windows::loaded<windows::GeneralLoadsWindow>(ctx);
     QVERIFY(editor != nullptr);
     editor->findChild<forms::CommandButton*>(QStringLiteral("Command1"))->click();
   }
@@ -147,7 +147,7 @@ void MainWindowTest::startUpReadsFilesAndShowsSplash() {
   Fixture f;
   QVERIFY(f.form->startedUp());
   QVERIFY(!f.form->isVisible());
-  windows::Form15* splash = windows::loaded<windows::Form15>(f.ctx);
+  windows::SplashWindow* splash = windows::loaded<windows::SplashWindow>(f.ctx);
   QVERIFY(splash);
   QVERIFY(splash->isVisible());
   QCOMPARE(f.ctx.programDir, f.dir.path());
@@ -171,7 +171,7 @@ void MainWindowTest::startUpWithoutBaseValuesFails() {
   QCOMPARE(f.messages.last().title, QStringLiteral("Fehler"));
   QCOMPARE(f.messages.last().icon, forms::MessageIcon::Stop);
   // The splash window is gone and does not show the main window later.
-  QVERIFY(!windows::loaded<windows::Form15>(f.ctx));
+  QVERIFY(!windows::loaded<windows::SplashWindow>(f.ctx));
   QVERIFY(!f.form->isVisible());
 }
 
@@ -179,9 +179,9 @@ void MainWindowTest::splashTimerShowsTheMainWindow() {
   Fixture f;
   auto* fixedLeft = f.option(QStringLiteral("Option2"));
   QVERIFY(fixedLeft->isHidden());
-  windows::loaded<windows::Form15>(f.ctx)->timerFired();
+  windows::loaded<windows::SplashWindow>(f.ctx)->timerFired();
   QVERIFY(f.form->isVisible());
-  QVERIFY(!windows::loaded<windows::Form15>(f.ctx));
+  QVERIFY(!windows::loaded<windows::SplashWindow>(f.ctx));
   QVERIFY(fixedLeft->isVisible());
 }
 
@@ -496,7 +496,7 @@ void MainWindowTest::loadButtonsReadSpansAndEnableContinue() {
       QVERIFY(!f.button(QStringLiteral("Command2"))->isEnabled());
       f.closeGeneralLoads();
     } else {
-      QVERIFY(windows::loaded<windows::Form5>(f.ctx) != nullptr);
+      QVERIFY(windows::loaded<windows::UniformLoadsWindow>(f.ctx) != nullptr);
     }
     QCOMPARE(f.m.SpanLength[1], 4.0);
     QCOMPARE(f.m.SpanLength[2], 5.5);
@@ -757,7 +757,7 @@ void MainWindowTest::quitAnsweredNoChangesNothing() {
   QCOMPARE(f.messages.last().icon, forms::MessageIcon::Question);
   QVERIFY(!f.form->isUnloaded());
   QVERIFY(f.form->isVisible());
-  QCOMPARE(windows::loaded<windows::Form1>(f.ctx), f.form);
+  QCOMPARE(windows::loaded<windows::MainWindow>(f.ctx), f.form);
   QCOMPARE(f.m.SpanCount, 2);
   QCOMPARE(f.spanBox(1)->text(), QStringLiteral("5"));
 }
@@ -771,7 +771,7 @@ void MainWindowTest::quitAnsweredYesClosesTheMainWindow() {
   // The program ends with its main window (main() quits on this signal).
   QCOMPARE(unloaded.count(), 1);
   QVERIFY(!f.form->isVisible());
-  QVERIFY(!windows::loaded<windows::Form1>(f.ctx));
+  QVERIFY(!windows::loaded<windows::MainWindow>(f.ctx));
   QVERIFY(!f.ctx.open.mainWindow);
 }
 
@@ -799,7 +799,7 @@ void MainWindowTest::quitEndsTheProgramWhateverWindowsAreOpen() {
   QVERIFY(windows::loaded<windows::HelpWindow>(f.ctx));
   f.enterSpans({"4"});
   f.button(QStringLiteral("Command4"))->click();
-  QVERIFY(windows::loaded<windows::Form5>(f.ctx));
+  QVERIFY(windows::loaded<windows::UniformLoadsWindow>(f.ctx));
   f.messages.queueAnswer(true);               // "Wollen Sie wirklich beenden?"
   f.messages.queueChoice(forms::Choice::No);  // "Änderungen speichern?"
   f.menu(QStringLiteral("mnuBeenden"))->trigger();
@@ -817,15 +817,17 @@ void MainWindowTest::menusOpenTheirWindows() {
   Fixture f;
   f.show();
   f.menu(QStringLiteral("mnuKonfiguration"))->trigger();
-  QVERIFY(windows::loaded<windows::Form11>(f.ctx) && windows::loaded<windows::Form11>(f.ctx)->isVisible());
+  QVERIFY(windows::loaded<windows::ConfigurationWindow>(f.ctx) &&
+          windows::loaded<windows::ConfigurationWindow>(f.ctx)->isVisible());
   f.menu(QStringLiteral("mnuInfo"))->trigger();
-  QVERIFY(windows::loaded<windows::Form10>(f.ctx) && windows::loaded<windows::Form10>(f.ctx)->isVisible());
+  QVERIFY(windows::loaded<windows::InfoWindow>(f.ctx) && windows::loaded<windows::InfoWindow>(f.ctx)->isVisible());
   f.menu(QStringLiteral("mnuInternet"))->trigger();
-  QVERIFY(windows::loaded<windows::Form23>(f.ctx) && windows::loaded<windows::Form23>(f.ctx)->isVisible());
+  QVERIFY(windows::loaded<windows::OnlineWindow>(f.ctx) && windows::loaded<windows::OnlineWindow>(f.ctx)->isVisible());
   f.menu(QStringLiteral("mnuTechnischeInfo"))->trigger();
-  QVERIFY(windows::loaded<windows::Form12>(f.ctx) && windows::loaded<windows::Form12>(f.ctx)->isVisible());
+  QVERIFY(windows::loaded<windows::TechnicalInfoWindow>(f.ctx) &&
+          windows::loaded<windows::TechnicalInfoWindow>(f.ctx)->isVisible());
   // None of them blocks the main window.
-  QVERIFY(!windows::loaded<windows::Form11>(f.ctx)->isShownModal());
+  QVERIFY(!windows::loaded<windows::ConfigurationWindow>(f.ctx)->isShownModal());
   QCOMPARE(f.messages.count(), 0);
 }
 
@@ -833,12 +835,12 @@ void MainWindowTest::postMenuOpensThePostWindowWithoutSupportChoice() {
   Fixture f;
   // The program has its post window: the entry is enabled.
   QVERIFY(f.menu(QStringLiteral("mnuPfosten"))->isEnabled());
-  windows::unload<windows::Form1>(f.ctx);
+  windows::unload<windows::MainWindow>(f.ctx);
   wintest::destroyUnloaded();
 
   std::vector<bool> opened;
   f.ctx.open.post = [&opened](bool withSupportChoice) { opened.push_back(withSupportChoice); };
-  f.form = &windows::load<windows::Form1>(f.ctx);
+  f.form = &windows::load<windows::MainWindow>(f.ctx);
   f.show();
   QAction* post = f.menu(QStringLiteral("mnuPfosten"));
   QVERIFY(post->isEnabled());

@@ -8,7 +8,7 @@
 
 namespace windows {
 
-Form23::Form23(Context& ctx) : ctx_(ctx) {
+OnlineWindow::OnlineWindow(Context& ctx) : ctx_(ctx) {
   setObjectName(QStringLiteral("Form23"));
   setCaption(QStringLiteral("Online"));
   setFixedSizeTwips(5520, 2880);
@@ -40,12 +40,12 @@ Form23::Form23(Context& ctx) : ctx_(ctx) {
   connect(made[1], &forms::CommandButton::clicked, this, [this] { openPage(base::maker::supportPage()); });
   connect(made[2], &forms::CommandButton::clicked, this, [this] { openPage(base::maker::downloadPage()); });
   connect(made[3], &forms::CommandButton::clicked, this, [this] { ctx_.desktop.openUrl(mailAddress()); });
-  connect(made[4], &forms::CommandButton::clicked, this, &Form23::unload);
+  connect(made[4], &forms::CommandButton::clicked, this, &OnlineWindow::unload);
 
   centreOnScreen();
 }
 
-QString Form23::mailAddress() {
+QString OnlineWindow::mailAddress() {
   const QString subject = QStringLiteral("Bemessungsprogramm");
   const QString body = QStringLiteral("Von: \r\nFirma: \r\nTelefon: \r\n\r\nFrage zu Dimtra Version ") +
                        base::maker::version() + QStringLiteral(":\r\n");
@@ -54,7 +54,7 @@ QString Form23::mailAddress() {
          QString::fromLatin1(QUrl::toPercentEncoding(body));
 }
 
-void Form23::openPage(const QString& url) {
+void OnlineWindow::openPage(const QString& url) {
   if (ctx_.messages.question(QStringLiteral("Haben Sie eine Verbindung zum Internet?"), QStringLiteral("Internet")))
     ctx_.desktop.openUrl(url);
 }

@@ -1,4 +1,4 @@
-// The online window Form23 "Online": the maker's web pages and e-mail address,
+// The online window OnlineWindow "Online": the maker's web pages and e-mail address,
 // opened through the desktop.
 #pragma once
 
@@ -7,10 +7,10 @@
 
 namespace windows {
 
-class Form23 : public forms::Window {
+class OnlineWindow : public forms::Window {
   Q_OBJECT
  public:
-  explicit Form23(Context& ctx);
+  explicit OnlineWindow(Context& ctx);
 
   // The "mailto:" address of the e-mail button, subject and body percent-encoded.
   static QString mailAddress();

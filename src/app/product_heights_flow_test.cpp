@@ -37,30 +37,30 @@ bool noHeightsKept(const model::DesignModel& m) {
 
 struct Fixture : wintest::Session {
   QTemporaryDir dir;
-  windows::Form1* main = nullptr;
+  windows::MainWindow* main = nullptr;
 
   Fixture() {
     QFile::copy(QStringLiteral(DIMTRA_DATA_DIR "/grundw.cfg"), dir.filePath(QStringLiteral("grundw.cfg")));
     ctx.programDir = dir.path();
-    main = &windows::load<windows::Form1>(ctx);
+    main = &windows::load<windows::MainWindow>(ctx);
     main->showModeless();
     messages.clear();
   }
 
   // "Weiter" in the main window and on through the coefficients, creep and
   // internal forces windows to the design results window.
-  windows::Form2* continueToResults() {
+  windows::DesignResultsWindow* continueToResults() {
     press(main, "Command2");
-    auto* coefficients = windows::loaded<windows::Form4>(ctx);
+    auto* coefficients = windows::loaded<windows::CoefficientsWindow>(ctx);
     if (!coefficients) return nullptr;
     press(coefficients, "Command1");
-    auto* creep = windows::loaded<windows::Form8>(ctx);
+    auto* creep = windows::loaded<windows::CreepWindow>(ctx);
     if (!creep) return nullptr;
     press(creep, "Command1");
-    auto* forces = windows::loaded<windows::Form13>(ctx);
+    auto* forces = windows::loaded<windows::InternalForcesWindow>(ctx);
     if (!forces) return nullptr;
     press(forces, "Command1");
-    return windows::loaded<windows::Form2>(ctx);
+    return windows::loaded<windows::DesignResultsWindow>(ctx);
   }
 
   // The member of one span of `length` m under a live load of 3 kN/m2 at
@@ -69,7 +69,7 @@ struct Fixture : wintest::Session {
     child<forms::TextBox>(main, QStringLiteral("Text1"))->setText(QStringLiteral("1"));
     child<forms::TextBox>(main, QStringLiteral("Text4(0)"))->setText(QString::fromLatin1(length));
     press(main, "Command4");
-    auto* uniform = windows::loaded<windows::Form5>(ctx);
+    auto* uniform = windows::loaded<windows::UniformLoadsWindow>(ctx);
     QVERIFY(uniform != nullptr);
     child<forms::TextBox>(uniform, QStringLiteral("Text7"))->setText(QStringLiteral("3"));
     child<forms::TextBox>(uniform, QStringLiteral("Text27"))->setText(QStringLiteral("1"));
@@ -78,11 +78,11 @@ struct Fixture : wintest::Session {
   }
 };
 
-bool optimiseEnabled(windows::Form2* results) {
+bool optimiseEnabled(windows::DesignResultsWindow* results) {
   return child<QWidget>(results, QStringLiteral("Command13"))->isEnabled();
 }
 
-void computeAllFour(windows::Form2* results) {
+void computeAllFour(windows::DesignResultsWindow* results) {
   for (const char* product : {"Command2", "Command3", "Command4", "Command7"}) press(results, product);
 }
 
@@ -99,7 +99,7 @@ class ProductHeightsFlowTest : public QObject {
 void ProductHeightsFlowTest::weiterClearsTheHeightsOfTheEarlierAnalysis() {
   Fixture f;
   f.enterMember("4");
-  windows::Form2* results = f.continueToResults();
+  windows::DesignResultsWindow* results = f.continueToResults();
   QVERIFY(results != nullptr);
   QVERIFY(!optimiseEnabled(results));
   computeAllFour(results);
@@ -128,7 +128,7 @@ void ProductHeightsFlowTest::weiterClearsTheHeightsOfTheEarlierAnalysis() {
 void ProductHeightsFlowTest::neuClearsTheHeights() {
   Fixture f;
   f.enterMember("4");
-  windows::Form2* results = f.continueToResults();
+  windows::DesignResultsWindow* results = f.continueToResults();
   QVERIFY(results != nullptr);
   computeAllFour(results);
   QVERIFY(!noHeightsKept(f.m));

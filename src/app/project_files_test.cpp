@@ -52,12 +52,12 @@ void writeFile(const QString& path, const QByteArray& text) {
 struct Program : wintest::Session {
   QTemporaryDir dir;
   QTemporaryDir files;
-  windows::Form1* form = nullptr;
+  windows::MainWindow* form = nullptr;
 
   Program() {
     QFile::copy(QStringLiteral(DIMTRA_DATA_DIR "/grundw.cfg"), dir.filePath(QStringLiteral("grundw.cfg")));
     ctx.programDir = dir.path();
-    form = &windows::load<windows::Form1>(ctx);
+    form = &windows::load<windows::MainWindow>(ctx);
     form->showModeless();
     messages.clear();
   }
@@ -93,7 +93,7 @@ struct Program : wintest::Session {
 
   // From the main window's "Weiter" along the design path to the design
   // results window; every question answered No.
-  windows::Form2* walkToDesignResults() {
+  windows::DesignResultsWindow* walkToDesignResults() {
     auto* next = button(QStringLiteral("Command2"));
     if (!next || !next->isEnabled()) return nullptr;
     next->click();
@@ -101,11 +101,12 @@ struct Program : wintest::Session {
       if (w) wintest::child<forms::CommandButton>(w, QStringLiteral("Command1"))->click();
       return w != nullptr;
     };
-    if (!leave(windows::loaded<windows::Form4>(ctx)) || !leave(windows::loaded<windows::Form8>(ctx)) ||
-        !leave(windows::loaded<windows::Form13>(ctx))) {
+    if (!leave(windows::loaded<windows::CoefficientsWindow>(ctx)) ||
+        !leave(windows::loaded<windows::CreepWindow>(ctx)) ||
+        !leave(windows::loaded<windows::InternalForcesWindow>(ctx))) {
       return nullptr;
     }
-    return windows::loaded<windows::Form2>(ctx);
+    return windows::loaded<windows::DesignResultsWindow>(ctx);
   }
 };
 
@@ -216,7 +217,7 @@ void ProjectFilesTest::saveAndOpenKeepEveryInput() {
 
   // The uniform-load window shows the entries as typed.
   p.button(QStringLiteral("Command4"))->click();
-  auto* uniform = windows::loaded<windows::Form5>(p.ctx);
+  auto* uniform = windows::loaded<windows::UniformLoadsWindow>(p.ctx);
   QVERIFY(uniform);
   QCOMPARE(wintest::child<forms::TextBox>(uniform, QStringLiteral("Text8"))->text(), QStringLiteral("0.8"));
   QCOMPARE(wintest::child<forms::TextBox>(uniform, QStringLiteral("Text21"))->text(), QStringLiteral("35"));
@@ -452,7 +453,7 @@ void ProjectFilesTest::whatTheMainWindowHoldsIsSavedAndOpensAgain() {
   QVERIFY(next->isEnabled());
   next->click();
   QCOMPARE(p.messages.texts(), expected);
-  QVERIFY(!windows::loaded<windows::Form4>(p.ctx));
+  QVERIFY(!windows::loaded<windows::CoefficientsWindow>(p.ctx));
 }
 
 void ProjectFilesTest::lastFourFilesInTheMenu() {
@@ -521,7 +522,7 @@ void ProjectFilesTest::examplesOpenAndWalkToTheirDesign() {
   QVERIFY(p.option(kind)->isSelected());
   QVERIFY(p.form->windowTitle().startsWith(example));
 
-  windows::Form2* results = p.walkToDesignResults();
+  windows::DesignResultsWindow* results = p.walkToDesignResults();
   QVERIFY2(results, qPrintable(p.messages.texts().join(QStringLiteral(" | "))));
   // The creep factor recomputed from the saved choices is the one saved.
   QCOMPARE(wintest::child<forms::TextBox>(results, QStringLiteral("Text15"))->text(), creep);
@@ -552,10 +553,12 @@ void ProjectFilesTest::creepChoicesComeBack() {
   p.m.SelfWeight[1] = 1;
   p.m.SuperimposedLoad[1] = 1;
   p.button(QStringLiteral("Command3"))->click();
-  wintest::child<forms::CommandButton>(windows::loaded<windows::Form3>(p.ctx), QStringLiteral("Command1"))->click();
+  wintest::child<forms::CommandButton>(windows::loaded<windows::GeneralLoadsWindow>(p.ctx), QStringLiteral("Command1"))
+      ->click();
   p.button(QStringLiteral("Command2"))->click();
-  wintest::child<forms::CommandButton>(windows::loaded<windows::Form4>(p.ctx), QStringLiteral("Command1"))->click();
-  auto* creep = windows::loaded<windows::Form8>(p.ctx);
+  wintest::child<forms::CommandButton>(windows::loaded<windows::CoefficientsWindow>(p.ctx), QStringLiteral("Command1"))
+      ->click();
+  auto* creep = windows::loaded<windows::CreepWindow>(p.ctx);
   QVERIFY(creep);
   // "1.0", without living space: psi = (1 + 1 + 2) / 4 = 1, factor 1 + 1 x 1 = 2.00;
   // then overwritten by hand.
@@ -568,8 +571,10 @@ void ProjectFilesTest::creepChoicesComeBack() {
   QVERIFY(!p.m.Creep->LivingSpace);
   QVERIFY(p.m.Creep->FactorTyped);
   // On to a GLT table and back to the main window.
-  wintest::child<forms::CommandButton>(windows::loaded<windows::Form13>(p.ctx), QStringLiteral("Command1"))->click();
-  auto* results = windows::loaded<windows::Form2>(p.ctx);
+  wintest::child<forms::CommandButton>(windows::loaded<windows::InternalForcesWindow>(p.ctx),
+                                       QStringLiteral("Command1"))
+      ->click();
+  auto* results = windows::loaded<windows::DesignResultsWindow>(p.ctx);
   QVERIFY(results);
   wintest::child<forms::CommandButton>(results, QStringLiteral("Command2"))->click();
   wintest::child<forms::CommandButton>(results, QStringLiteral("Command1"))->click();
@@ -581,8 +586,9 @@ void ProjectFilesTest::creepChoicesComeBack() {
   p.menu(QStringLiteral("mnuNeu"))->trigger();
   p.open(path);
   p.button(QStringLiteral("Command2"))->click();
-  wintest::child<forms::CommandButton>(windows::loaded<windows::Form4>(p.ctx), QStringLiteral("Command1"))->click();
-  creep = windows::loaded<windows::Form8>(p.ctx);
+  wintest::child<forms::CommandButton>(windows::loaded<windows::CoefficientsWindow>(p.ctx), QStringLiteral("Command1"))
+      ->click();
+  creep = windows::loaded<windows::CreepWindow>(p.ctx);
   QVERIFY(creep);
   QVERIFY(wintest::child<forms::OptionButton>(creep, QStringLiteral("Option2"))->isSelected());
   QVERIFY(!wintest::child<forms::CheckBox>(creep, QStringLiteral("Check1"))->isChecked());
@@ -595,10 +601,10 @@ void ProjectFilesTest::aFileGivenAtStartOpensBeforeTheWindowShows() {
   QTemporaryDir dir;
   QFile::copy(QStringLiteral(DIMTRA_DATA_DIR "/grundw.cfg"), dir.filePath(QStringLiteral("grundw.cfg")));
   s.ctx.programDir = dir.path();
-  auto& form = windows::load<windows::Form1>(s.ctx);
+  auto& form = windows::load<windows::MainWindow>(s.ctx);
   QVERIFY(!form.isVisible());
   form.openAtStart(QStringLiteral(DIMTRA_EXAMPLES_DIR "/rafter.dimtra"));
-  auto* splash = windows::loaded<windows::Form15>(s.ctx);
+  auto* splash = windows::loaded<windows::SplashWindow>(s.ctx);
   QVERIFY(splash);
   splash->timerFired();
   QVERIFY(form.isVisible());
@@ -611,9 +617,9 @@ void ProjectFilesTest::aFileGivenAtStartOpensBeforeTheWindowShows() {
   // window when its time is up.
   wintest::Session t;
   t.ctx.programDir = dir.path();
-  auto& hidden = windows::load<windows::Form1>(t.ctx);
+  auto& hidden = windows::load<windows::MainWindow>(t.ctx);
   QVERIFY(hidden.openProjectFile(QStringLiteral(DIMTRA_EXAMPLES_DIR "/slab.dimtra")));
-  QVERIFY(windows::loaded<windows::Form15>(t.ctx));
+  QVERIFY(windows::loaded<windows::SplashWindow>(t.ctx));
 }
 
 QTEST_MAIN(ProjectFilesTest)

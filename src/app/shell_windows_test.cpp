@@ -69,7 +69,7 @@ void ShellWindowsTest::configurationSelectsTheCurrentUnitOnActivation() {
   for (const double factor : {1.0, 0.01}) {
     Fixture f;
     f.m.UnitFactor = factor;
-    windows::Form11& form = windows::load<windows::Form11>(f.ctx);
+    windows::ConfigurationWindow& form = windows::load<windows::ConfigurationWindow>(f.ctx);
     QCOMPARE(form.caption(), QStringLiteral("Konfiguration"));
     QVERIFY(!form.hasCloseBox());
     auto* save = f.find<forms::CommandButton>(&form, QStringLiteral("Command2"));
@@ -90,7 +90,7 @@ void ShellWindowsTest::configurationSelectsTheCurrentUnitOnActivation() {
 
 void ShellWindowsTest::configurationSavesKgAndKn() {
   Fixture f;
-  windows::Form11& form = windows::load<windows::Form11>(f.ctx);
+  windows::ConfigurationWindow& form = windows::load<windows::ConfigurationWindow>(f.ctx);
   form.showModeless();
   auto* save = f.find<forms::CommandButton>(&form, QStringLiteral("Command2"));
 
@@ -128,7 +128,7 @@ void ShellWindowsTest::configurationSavesIntoTheUserDirectory() {
   f.m.UnitFactor = app::readUnitFactor(location.readPath);
   QCOMPARE(f.m.UnitFactor, 0.01);
 
-  windows::Form11& form = windows::load<windows::Form11>(f.ctx);
+  windows::ConfigurationWindow& form = windows::load<windows::ConfigurationWindow>(f.ctx);
   form.showModeless();
   QVERIFY(f.find<forms::OptionButton>(&form, QStringLiteral("Option2"))->isSelected());
   f.find<forms::OptionButton>(&form, QStringLiteral("Option1"))->click();
@@ -144,7 +144,7 @@ void ShellWindowsTest::configurationReportsAFileThatCannotBeWritten() {
   Fixture f;
   // A directory where the file should be.
   QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("dimtra.cfg")));
-  windows::Form11& form = windows::load<windows::Form11>(f.ctx);
+  windows::ConfigurationWindow& form = windows::load<windows::ConfigurationWindow>(f.ctx);
   form.showModeless();
   f.find<forms::OptionButton>(&form, QStringLiteral("Option2"))->click();
   f.find<forms::CommandButton>(&form, QStringLiteral("Command2"))->click();
@@ -156,7 +156,7 @@ void ShellWindowsTest::configurationReportsAFileThatCannotBeWritten() {
 
 void ShellWindowsTest::infoShowsMakerAndVersion() {
   Fixture f;
-  windows::Form10& form = windows::load<windows::Form10>(f.ctx);
+  windows::InfoWindow& form = windows::load<windows::InfoWindow>(f.ctx);
   form.showModeless();
   QCOMPARE(form.caption(), QStringLiteral("Info"));
   QVERIFY(!form.hasCloseBox());
@@ -188,7 +188,7 @@ void ShellWindowsTest::onlinePagesAskFirst() {
   QFETCH(QString, button);
   QFETCH(QString, url);
   Fixture f;
-  windows::Form23& form = windows::load<windows::Form23>(f.ctx);
+  windows::OnlineWindow& form = windows::load<windows::OnlineWindow>(f.ctx);
   form.showModeless();
   auto* command = f.find<forms::CommandButton>(&form, button);
 
@@ -209,7 +209,7 @@ void ShellWindowsTest::onlinePagesAskFirst() {
 
 void ShellWindowsTest::onlineMailAddress() {
   Fixture f;
-  windows::Form23& form = windows::load<windows::Form23>(f.ctx);
+  windows::OnlineWindow& form = windows::load<windows::OnlineWindow>(f.ctx);
   form.showModeless();
   QCOMPARE(form.caption(), QStringLiteral("Online"));
   QVERIFY(!form.hasCloseBox());
@@ -237,7 +237,7 @@ void ShellWindowsTest::onlineMailAddress() {
 
 void ShellWindowsTest::onlineBackCloses() {
   Fixture f;
-  windows::Form23& form = windows::load<windows::Form23>(f.ctx);
+  windows::OnlineWindow& form = windows::load<windows::OnlineWindow>(f.ctx);
   form.showModeless();
   auto* back = f.find<forms::CommandButton>(&form, QStringLiteral("Command5"));
   QCOMPARE(back->text(), QStringLiteral("Zurück"));
@@ -248,7 +248,7 @@ void ShellWindowsTest::onlineBackCloses() {
 
 void ShellWindowsTest::technicalInfoShowsEachProduct() {
   Fixture f;
-  windows::Form12& form = windows::load<windows::Form12>(f.ctx);
+  windows::TechnicalInfoWindow& form = windows::load<windows::TechnicalInfoWindow>(f.ctx);
   form.showModeless();
   QCOMPARE(form.caption(), QStringLiteral("Technische Information"));
   const QStringList products{"GLT", "RAV", "BLC", "GRD II", "BLX", "LAY"};

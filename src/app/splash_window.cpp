@@ -27,7 +27,7 @@ QFont arial(double points, bool bold = false) {
 
 }  // namespace
 
-Form15::Form15(Context& ctx, const QLocale& locale) : ctx_(ctx) {
+SplashWindow::SplashWindow(Context& ctx, const QLocale& locale) : ctx_(ctx) {
   setObjectName(QStringLiteral("Form15"));
   setTitleBar(TitleBar::None);
   setFixedSizeTwips(kWidth, kHeight);
@@ -48,14 +48,14 @@ Form15::Form15(Context& ctx, const QLocale& locale) : ctx_(ctx) {
   }
   timer_.setInterval(2500);
   timer_.setSingleShot(true);
-  connect(&timer_, &QTimer::timeout, this, &Form15::timerFired);
+  connect(&timer_, &QTimer::timeout, this, &SplashWindow::timerFired);
   timer_.start();
 
   // Load.
   checkDecimalSeparator(locale);
 }
 
-void Form15::buildControls() {
+void SplashWindow::buildControls() {
   auto* picture = new forms::Picture(this, QStringLiteral("Image1"));
   forms::place(picture, 120, 240, 3300, 2775);
   picture->setImage(app::pictures::timberBeam(picture->size()));
@@ -98,7 +98,7 @@ void Form15::buildControls() {
   text1_->hide();
 }
 
-void Form15::checkDecimalSeparator(const QLocale& locale) {
+void SplashWindow::checkDecimalSeparator(const QLocale& locale) {
   text1_->setText(locale.toString(1.5));
   const double value = text1_->value();
   if (value == 0 || 3 / value != 2) {
@@ -109,7 +109,7 @@ void Form15::checkDecimalSeparator(const QLocale& locale) {
   }
 }
 
-void Form15::timerFired() {
+void SplashWindow::timerFired() {
   timer_.stop();
   hide();
   if (ctx_.open.mainWindow) ctx_.open.mainWindow();

@@ -1,4 +1,4 @@
-// The splash window Form15: shown while the program starts; checks that the
+// The splash window SplashWindow: shown while the program starts; checks that the
 // system writes numbers with "." and after 2.5 s gives way to the main window.
 #pragma once
 
@@ -11,11 +11,11 @@
 
 namespace windows {
 
-class Form15 : public forms::Window {
+class SplashWindow : public forms::Window {
   Q_OBJECT
  public:
   // `locale` stands for the system's regional settings; its number format is checked.
-  explicit Form15(Context& ctx, const QLocale& locale = QLocale::system());
+  explicit SplashWindow(Context& ctx, const QLocale& locale = QLocale::system());
 
   // What the timer does when it fires: hides the splash window, shows the main
   // window and closes the splash window.

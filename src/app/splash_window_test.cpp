@@ -21,8 +21,8 @@ const QString kSeparatorWarning = QStringLiteral(
     "Fehlberechnungen wahrscheinlich!");
 
 struct Fixture : wintest::Session {
-  windows::Form15& splash(const QLocale& locale) {
-    return ctx.windows.get<windows::Form15>([&] { return new windows::Form15(ctx, locale); });
+  windows::SplashWindow& splash(const QLocale& locale) {
+    return ctx.windows.get<windows::SplashWindow>([&] { return new windows::SplashWindow(ctx, locale); });
   }
 };
 
@@ -66,7 +66,7 @@ void SplashWindowTest::warnsOnceWhenTheSystemWritesAComma() {
 
 void SplashWindowTest::isWhiteBorderlessAndPlacedByItsConstants() {
   Fixture f;
-  windows::Form15& splash = f.splash(QLocale::c());
+  windows::SplashWindow& splash = f.splash(QLocale::c());
   QCOMPARE(splash.titleBar(), forms::Window::TitleBar::None);
   QVERIFY(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
   // 7095 x 3255 twips at 15 twips per pixel.
@@ -86,7 +86,7 @@ void SplashWindowTest::isWhiteBorderlessAndPlacedByItsConstants() {
 
 void SplashWindowTest::showsMakerAndVersion() {
   Fixture f;
-  windows::Form15& splash = f.splash(QLocale::c());
+  windows::SplashWindow& splash = f.splash(QLocale::c());
   auto* name1 = splash.findChild<forms::Label*>(QStringLiteral("Label1"));
   auto* name2 = splash.findChild<forms::Label*>(QStringLiteral("Label2"));
   auto* street = splash.findChild<forms::Label*>(QStringLiteral("Label3"));
@@ -128,7 +128,7 @@ void SplashWindowTest::timerShowsTheMainWindowAndClosesTheSplash() {
   Fixture f;
   int mainWindowShown = 0;
   f.ctx.open.mainWindow = [&] { ++mainWindowShown; };
-  windows::Form15& splash = f.splash(QLocale::c());
+  windows::SplashWindow& splash = f.splash(QLocale::c());
   splash.showModeless();
   QVERIFY(splash.isVisible());
   QCOMPARE(splash.timer().interval(), 2500);
@@ -139,7 +139,7 @@ void SplashWindowTest::timerShowsTheMainWindowAndClosesTheSplash() {
   QVERIFY(!splash.isVisible());
   QVERIFY(splash.isUnloaded());
   QVERIFY(!splash.timer().isActive());
-  QVERIFY(!windows::loaded<windows::Form15>(f.ctx));
+  QVERIFY(!windows::loaded<windows::SplashWindow>(f.ctx));
 }
 
 QTEST_MAIN(SplashWindowTest)

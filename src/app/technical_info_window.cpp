@@ -11,7 +11,7 @@ const char* const kProductNames[] = {"", "GLT", "RAV", "BLC", "GRD II", "BLX", "
 
 }  // namespace
 
-Form12::Form12(Context&) {
+TechnicalInfoWindow::TechnicalInfoWindow(Context&) {
   setObjectName(QStringLiteral("Form12"));
   setCaption(QStringLiteral("Technische Information"));
   setFixedSizeTwips(7560, 4320);
@@ -32,19 +32,19 @@ Form12::Form12(Context&) {
 
   auto* close = new forms::CommandButton(this, QStringLiteral("Command7"), QStringLiteral("Ende"));
   forms::place(close, 7440 - 1500, 3720, 1500, 435);
-  connect(close, &forms::CommandButton::clicked, this, &Form12::unload);
+  connect(close, &forms::CommandButton::clicked, this, &TechnicalInfoWindow::unload);
 
   centreOnScreen();
 }
 
-void Form12::showProduct(int group) {
+void TechnicalInfoWindow::showProduct(int group) {
   if (group < 1 || group > 6) return;
   shown_ = group;
   text_->setText(description(group));
   picture_->setImage(app::pictures::productSection(group, picture_->size()));
 }
 
-QString Form12::description(int group) {
+QString TechnicalInfoWindow::description(int group) {
   switch (group) {
     case 1:
       return QStringLiteral(

@@ -1,4 +1,4 @@
-// The technical information window Form12 "Technische Information": one
+// The technical information window TechnicalInfoWindow "Technische Information": one
 // button per product showing a short description and a section of it.
 #pragma once
 
@@ -8,10 +8,10 @@
 
 namespace windows {
 
-class Form12 : public forms::Window {
+class TechnicalInfoWindow : public forms::Window {
   Q_OBJECT
  public:
-  explicit Form12(Context& ctx);
+  explicit TechnicalInfoWindow(Context& ctx);
 
   // Shows product group 1..6 (GLT, RAV, BLC, GRD II, BLX, LAY).
   void showProduct(int group);

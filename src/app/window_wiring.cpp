@@ -15,22 +15,22 @@ namespace app {
 
 void connectWindows(windows::Context& ctx) {
   windows::OpenHooks& open = ctx.open;
-  open.internalForces = [&ctx] { windows::load<windows::Form13>(ctx).showModeless(); };
-  open.designResults = [&ctx] { windows::load<windows::Form2>(ctx).showModeless(); };
-  open.diagrams = [&ctx] { windows::load<windows::Form6>(ctx).showModeless(); };
-  open.printDialog = [&ctx] { windows::load<windows::Form9>(ctx).showModeless(); };
+  open.internalForces = [&ctx] { windows::load<windows::InternalForcesWindow>(ctx).showModeless(); };
+  open.designResults = [&ctx] { windows::load<windows::DesignResultsWindow>(ctx).showModeless(); };
+  open.diagrams = [&ctx] { windows::load<windows::DiagramsWindow>(ctx).showModeless(); };
+  open.printDialog = [&ctx] { windows::load<windows::PrintDialog>(ctx).showModeless(); };
   open.tSection = [&ctx] {
-    windows::Form7& form = windows::load<windows::Form7>(ctx);
+    windows::TSectionWindow& form = windows::load<windows::TSectionWindow>(ctx);
     form.takeRequiredInertia();
     form.showModeless();
   };
-  open.costOptimisation = [&ctx] { windows::load<windows::Form17>(ctx).showModeless(); };
+  open.costOptimisation = [&ctx] { windows::load<windows::CostWindow>(ctx).showModeless(); };
   open.post = [&ctx](bool withSupportChoice) {
-    windows::Form19& post = windows::load<windows::Form19>(ctx);
+    windows::PostWindow& post = windows::load<windows::PostWindow>(ctx);
     post.showSupportChoice(withSupportChoice);
     post.showModeless();
   };
-  open.postPrintDialog = [&ctx] { windows::load<windows::Form20>(ctx).showModeless(); };
+  open.postPrintDialog = [&ctx] { windows::load<windows::PostPrintDialog>(ctx).showModeless(); };
 }
 
 void endProgramWithMainWindow(windows::Context& ctx, forms::Window& mainWindow) {

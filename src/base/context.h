@@ -6,8 +6,8 @@
 // The window folders (app, loads, design, views, print) stand side by side
 // on this one; a window loads the windows of its own folder directly:
 //
-//   windows::load<Form4>(ctx).showModal(...);  // loaded on first reference
-//   windows::unload<Form4>(ctx);                // next load starts from the model
+//   windows::load<CoefficientsWindow>(ctx).showModal(...);  // loaded on first reference
+//   windows::unload<CoefficientsWindow>(ctx);                // next load starts from the model
 //
 // and opens a window of another folder only through ctx.open, which the
 // program wires once at start (app::connectWindows).

@@ -140,24 +140,24 @@ struct Program : wintest::Session {
   Program() {
     QFile::copy(kBaseValues, dir.filePath(QStringLiteral("grundw.cfg")));
     ctx.programDir = dir.path();
-    windows::load<windows::Form1>(ctx).showModeless();
+    windows::load<windows::MainWindow>(ctx).showModeless();
   }
 
-  windows::Form2* openAndWalk(const QString& path) {
-    auto* main = windows::loaded<windows::Form1>(ctx);
+  windows::DesignResultsWindow* openAndWalk(const QString& path) {
+    auto* main = windows::loaded<windows::MainWindow>(ctx);
     if (!main->openProjectFile(path)) return nullptr;
     wintest::child<forms::CommandButton>(main, QStringLiteral("Command2"))->click();
     const auto leave = [](forms::Window* w, const char* button) {
       if (w) wintest::child<forms::CommandButton>(w, QString::fromLatin1(button))->click();
       return w != nullptr;
     };
-    if (!leave(windows::loaded<windows::Form4>(ctx), "Command1") ||
-        !leave(windows::loaded<windows::Form8>(ctx), "Command1") ||
-        !leave(windows::loaded<windows::Form13>(ctx), "Command1")) {
+    if (!leave(windows::loaded<windows::CoefficientsWindow>(ctx), "Command1") ||
+        !leave(windows::loaded<windows::CreepWindow>(ctx), "Command1") ||
+        !leave(windows::loaded<windows::InternalForcesWindow>(ctx), "Command1")) {
       return nullptr;
     }
-    leave(windows::loaded<windows::Form22>(ctx), "Command3");
-    return windows::loaded<windows::Form2>(ctx);
+    leave(windows::loaded<windows::PanelWindow>(ctx), "Command3");
+    return windows::loaded<windows::DesignResultsWindow>(ctx);
   }
 };
 
@@ -329,7 +329,7 @@ void ReportTest::sameDesignAndPageAsTheWindow() {
   writeFile(path, variant(example, json::parse(changes.toStdString())));
 
   Program program;
-  windows::Form2* results = program.openAndWalk(path);
+  windows::DesignResultsWindow* results = program.openAndWalk(path);
   QVERIFY2(results, qPrintable(program.messages.texts().join(QStringLiteral(" | "))));
   const cli::ReportProject report = computed(readAll(path));
   const bool product = json::parse(readAll(path).toStdString()).contains("Product");

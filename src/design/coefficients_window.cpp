@@ -13,7 +13,7 @@
 
 namespace windows {
 
-Form4::Form4(Context& ctx) : ctx_(ctx) {
+CoefficientsWindow::CoefficientsWindow(Context& ctx) : ctx_(ctx) {
   setCaption(QStringLiteral("Beiwerte"));
   setFixedSizeTwips(6600, 5160);
 
@@ -85,7 +85,7 @@ Form4::Form4(Context& ctx) : ctx_(ctx) {
     showRestraintSpacing(true);
   });
   connect(text2_, &forms::TextBox::changed, this, [this, &m] { m.RestraintSpacing = text2_->value(); });
-  connect(command1_, &forms::CommandButton::clicked, this, &Form4::continueClicked);
+  connect(command1_, &forms::CommandButton::clicked, this, &CoefficientsWindow::continueClicked);
 
   // Load: the options follow the model.
   centreOnScreen();
@@ -103,12 +103,12 @@ Form4::Form4(Context& ctx) : ctx_(ctx) {
   }
 }
 
-void Form4::showRestraintSpacing(bool visible) {
+void CoefficientsWindow::showRestraintSpacing(bool visible) {
   spacingLabel_->setVisible(visible);
   text2_->setVisible(visible);
 }
 
-void Form4::continueClicked() {
+void CoefficientsWindow::continueClicked() {
   model::DesignModel& m = ctx_.model;
   const double left = m.CantileverLength[1];
   const double right = m.CantileverLength[2];
@@ -131,10 +131,10 @@ void Form4::continueClicked() {
     return;
   }
   // The coefficients are in the model; the design results window shows them.
-  load<Form2>(ctx_).showCoefficients();
+  load<DesignResultsWindow>(ctx_).showCoefficients();
   Context& ctx = ctx_;
   unload();
-  load<Form8>(ctx).showModeless();
+  load<CreepWindow>(ctx).showModeless();
 }
 
 }  // namespace windows

@@ -8,10 +8,10 @@
 
 namespace windows {
 
-class Form4 : public forms::Window {
+class CoefficientsWindow : public forms::Window {
   Q_OBJECT
  public:
-  explicit Form4(Context& ctx);
+  explicit CoefficientsWindow(Context& ctx);
 
  private:
   void continueClicked();

@@ -67,7 +67,7 @@ void CoefficientsWindowTest::optionsFollowTheModelOnLoad() {
   env.m.MoistureFactor = 0.6;
   env.m.TiltMode = 0.1;
   env.m.RestraintSpacing = 3;
-  auto& form = load<Form4>(env.ctx);
+  auto& form = load<CoefficientsWindow>(env.ctx);
   form.showModeless();
   QCOMPARE(form.caption(), QStringLiteral("Beiwerte"));
   QVERIFY(selected(&form, "Option2"));
@@ -81,7 +81,7 @@ void CoefficientsWindowTest::optionsFollowTheModelOnLoad() {
 
 void CoefficientsWindowTest::optionsWriteTheModel() {
   Env env;
-  auto& form = load<Form4>(env.ctx);
+  auto& form = load<CoefficientsWindow>(env.ctx);
   form.showModeless();
   QVERIFY(selected(&form, "Option1"));
   QVERIFY(selected(&form, "Option4"));
@@ -109,7 +109,7 @@ void CoefficientsWindowTest::tiltQuestionYesProposesTwiceTheLongerCantilever() {
   env.m.CantileverLength[1] = 1.5;
   env.m.CantileverLength[2] = 2;
   env.messages.queueAnswer(true);
-  auto& form = load<Form4>(env.ctx);
+  auto& form = load<CoefficientsWindow>(env.ctx);
   form.showModeless();
   click(&form, "Command1");
   QCOMPARE(env.messages.count(), 1);
@@ -121,12 +121,12 @@ void CoefficientsWindowTest::tiltQuestionYesProposesTwiceTheLongerCantilever() {
   QVERIFY(selected(&form, "Option14"));
   QCOMPARE(child<forms::TextBox>(&form, "Text2")->text(), QStringLiteral("4"));
   QVERIFY(!form.isUnloaded());
-  QVERIFY(loaded<Form8>(env.ctx) == nullptr);
+  QVERIFY(loaded<CreepWindow>(env.ctx) == nullptr);
   // The second "Weiter" goes on without asking.
   click(&form, "Command1");
   QCOMPARE(env.messages.count(), 1);
   QVERIFY(form.isUnloaded());
-  QVERIFY(loaded<Form8>(env.ctx) != nullptr);
+  QVERIFY(loaded<CreepWindow>(env.ctx) != nullptr);
 }
 
 void CoefficientsWindowTest::tiltQuestionNoGoesOn() {
@@ -134,13 +134,13 @@ void CoefficientsWindowTest::tiltQuestionNoGoesOn() {
   env.m.CantileverLength[1] = 1.5;
   env.m.CantileverLength[2] = 2;
   env.messages.queueAnswer(false);
-  auto& form = load<Form4>(env.ctx);
+  auto& form = load<CoefficientsWindow>(env.ctx);
   form.showModeless();
   click(&form, "Command1");
   QCOMPARE(env.messages.count(), 1);
   QVERIFY(form.isUnloaded());
   QCOMPARE(env.m.TiltMode, 1.0);
-  auto* creep = loaded<Form8>(env.ctx);
+  auto* creep = loaded<CreepWindow>(env.ctx);
   QVERIFY(creep != nullptr);
   QVERIFY(creep->isVisible());
 }
@@ -149,7 +149,7 @@ void CoefficientsWindowTest::slabIsNeverAskedAboutTheTiltLength() {
   Env env;
   env.m.MemberKind = std::string(1, 'P');  // (a plain literal trips a false GCC 12 -Wrestrict warning)
   env.m.CantileverLength[2] = 2;
-  auto& form = load<Form4>(env.ctx);
+  auto& form = load<CoefficientsWindow>(env.ctx);
   form.showModeless();
   click(&form, "Command1");
   QCOMPARE(env.messages.count(), 0);
@@ -159,7 +159,7 @@ void CoefficientsWindowTest::slabIsNeverAskedAboutTheTiltLength() {
 void CoefficientsWindowTest::zeroCoefficientIsIncomplete() {
   Env env;
   env.m.DurationFactor = 0;
-  auto& form = load<Form4>(env.ctx);
+  auto& form = load<CoefficientsWindow>(env.ctx);
   form.showModeless();
   QVERIFY(!selected(&form, "Option1") && !selected(&form, "Option2") && !selected(&form, "Option3"));
   click(&form, "Command1");
@@ -168,7 +168,7 @@ void CoefficientsWindowTest::zeroCoefficientIsIncomplete() {
   QCOMPARE(env.messages.last().title, QStringLiteral("Fehler"));
   QCOMPARE(env.messages.last().text, QStringLiteral("Eingabe ist unvollständig!"));
   QVERIFY(!form.isUnloaded());
-  QVERIFY(loaded<Form8>(env.ctx) == nullptr);
+  QVERIFY(loaded<CreepWindow>(env.ctx) == nullptr);
 }
 
 // A restraint spacing of 99999999 m went on to a width table of heights
@@ -176,7 +176,7 @@ void CoefficientsWindowTest::zeroCoefficientIsIncomplete() {
 // sizing's message; 1000 m, the longest span, still goes on.
 void CoefficientsWindowTest::restraintSpacingBeyondAnySpanIsRefused() {
   Env env;
-  auto& form = load<Form4>(env.ctx);
+  auto& form = load<CoefficientsWindow>(env.ctx);
   form.showModeless();
   click(&form, "Option14");
   auto* text2 = child<forms::TextBox>(&form, "Text2");
@@ -186,23 +186,23 @@ void CoefficientsWindowTest::restraintSpacingBeyondAnySpanIsRefused() {
            QStringList{QStringLiteral("Der Abstand der Kipphalterung darf höchstens 1000 m betragen!")});
   QCOMPARE(env.messages.last().title, QStringLiteral("Fehler"));
   QVERIFY(!form.isUnloaded());
-  QVERIFY(loaded<Form8>(env.ctx) == nullptr);
+  QVERIFY(loaded<CreepWindow>(env.ctx) == nullptr);
   QCOMPARE(text2->text(), QStringLiteral("99999999"));
 
   text2->setText(QStringLiteral("1000"));
   click(&form, "Command1");
   QCOMPARE(env.messages.count(), 1);
-  QVERIFY(loaded<Form8>(env.ctx) != nullptr);
+  QVERIFY(loaded<CreepWindow>(env.ctx) != nullptr);
 }
 
 void CoefficientsWindowTest::continueWritesTheCoefficientsIntoTheResultsWindow() {
   Env env;
-  auto& form = load<Form4>(env.ctx);
+  auto& form = load<CoefficientsWindow>(env.ctx);
   form.showModeless();
   click(&form, "Option3");
   click(&form, "Option5");
   click(&form, "Command1");
-  auto* results = loaded<Form2>(env.ctx);
+  auto* results = loaded<DesignResultsWindow>(env.ctx);
   QVERIFY(results != nullptr);
   QCOMPARE(child<forms::TextBox>(results, "Text7")->text(), QStringLiteral("1.4"));
   QCOMPARE(child<forms::TextBox>(results, "Text8")->text(), QStringLiteral("0.8"));
@@ -263,7 +263,7 @@ void CoefficientsWindowTest::creepFactor() {
   env.m.SuperimposedLoad[1] = superimposed;
   env.m.SnowLoad[1] = snow;
   env.m.UniformLoad[1] = uniform;
-  auto& form = load<Form8>(env.ctx);
+  auto& form = load<CreepWindow>(env.ctx);
   form.showModeless();
   QCOMPARE(form.caption(), QStringLiteral("Kriechen"));
   auto* check1 = child<forms::CheckBox>(&form, "Check1");
@@ -282,7 +282,7 @@ void CoefficientsWindowTest::creepFactor() {
 
 void CoefficientsWindowTest::withoutLiveLoadTheLivingSpaceBoxIsClearedAndDisabled() {
   Env env;
-  auto& form = load<Form8>(env.ctx);
+  auto& form = load<CreepWindow>(env.ctx);
   form.showModeless();
   auto* check1 = child<forms::CheckBox>(&form, "Check1");
   QVERIFY(!check1->isChecked());
@@ -293,18 +293,18 @@ void CoefficientsWindowTest::withoutLiveLoadTheLivingSpaceBoxIsClearedAndDisable
 
 void CoefficientsWindowTest::continueHandsTheCreepFactorOn() {
   Env env;
-  auto& form = load<Form8>(env.ctx);
+  auto& form = load<CreepWindow>(env.ctx);
   form.showModeless();
   auto* text1 = child<forms::TextBox>(&form, "Text1");
   text1->selectAll();
   QTest::keyClicks(text1, "1.75");
   click(&form, "Command1");
   QVERIFY(form.isUnloaded());
-  auto* results = loaded<Form2>(env.ctx);
+  auto* results = loaded<DesignResultsWindow>(env.ctx);
   QVERIFY(results != nullptr);
   QCOMPARE(child<forms::TextBox>(results, "Text15")->text(), QStringLiteral("1.75"));
   QCOMPARE(env.m.CreepFactorText, std::string("1.75"));
-  auto* forces = loaded<Form13>(env.ctx);
+  auto* forces = loaded<InternalForcesWindow>(env.ctx);
   QVERIFY(forces != nullptr);
   QVERIFY(forces->isVisible());
 }

@@ -23,7 +23,7 @@ constexpr int kButtonHeight = 405;
 
 }  // namespace
 
-Form17::Form17(Context& ctx) : ctx_(ctx) {
+CostWindow::CostWindow(Context& ctx) : ctx_(ctx) {
   setCaption(QStringLiteral("monetäre Optimierung"));
   setFixedSizeTwips(7080, 3420);
 
@@ -75,13 +75,13 @@ Form17::Form17(Context& ctx) : ctx_(ctx) {
       unit_[k]->setVisible(checked);
     });
   }
-  connect(command1_, &forms::CommandButton::clicked, this, &Form17::optimise);
+  connect(command1_, &forms::CommandButton::clicked, this, &CostWindow::optimise);
   connect(command2_, &forms::CommandButton::clicked, this, [this] { unload(); });
 
   centreOnScreen();
 }
 
-void Form17::optimise() {
+void CostWindow::optimise() {
   std::array<bool, kProducts> checked{};
   std::array<double, kProducts> prices{};
   for (int k = 0; k < kProducts; ++k) {

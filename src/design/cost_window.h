@@ -15,10 +15,10 @@
 
 namespace windows {
 
-class Form17 : public forms::Window {
+class CostWindow : public forms::Window {
   Q_OBJECT
  public:
-  explicit Form17(Context& ctx);
+  explicit CostWindow(Context& ctx);
 
   static constexpr int kProducts = 4;  // GLT, RAV, BLC, GRD II
   static constexpr int kRows = 7;      // widths 100 .. 220 mm

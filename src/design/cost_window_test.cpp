@@ -28,9 +28,9 @@ struct Env : wintest::Session {
   }
 
   // "Optimiere" without a design results window.
-  Form17& open() {
+  CostWindow& open() {
     ctx.open.costOptimisation();
-    Form17* form = loaded<Form17>(ctx);
+    CostWindow* form = loaded<CostWindow>(ctx);
     if (!form) qFatal("Optimiere opened no window");
     return *form;
   }
@@ -118,7 +118,7 @@ void CostWindowTest::cheapestProductPerWidthFromTheDesignResults() {
   env.m.UniformLoad[1] = 3;
   model::ClearCantileverResults(env.m);
   model::RunAnalysis(env.m);
-  Form2& results = load<Form2>(env.ctx);
+  DesignResultsWindow& results = load<DesignResultsWindow>(env.ctx);
   results.prepareForDesignPath(QStringLiteral("0"));
   results.showCoefficients();
   env.m.CreepFactorText = "1.2";
@@ -127,7 +127,7 @@ void CostWindowTest::cheapestProductPerWidthFromTheDesignResults() {
   for (const char* product : {"Command2", "Command3", "Command4", "Command7"}) click(&results, product);
   click(&results, "Command13");  // "Optimiere"
 
-  auto* form = loaded<Form17>(env.ctx);
+  auto* form = loaded<CostWindow>(env.ctx);
   QVERIFY(form != nullptr);
   QVERIFY(form->isVisible());
   QCOMPARE(form->caption(), QStringLiteral("monetäre Optimierung"));
@@ -148,7 +148,7 @@ void CostWindowTest::cheapestProductPerWidthFromTheDesignResults() {
 void CostWindowTest::heightLimitsLeaveBlcAt350() {
   Env env;
   env.setRow1(300, 320, 350, 400);
-  Form17& form = env.open();
+  CostWindow& form = env.open();
   check(&form, {0, 1, 2, 3});
   click(&form, "Command1");
   QCOMPARE(row(&form, 1), QStringLiteral("350 BLC"));
@@ -170,7 +170,7 @@ void CostWindowTest::heightLimitsLeaveBlcAt350() {
 void CostWindowTest::tiesKeepGlt() {
   Env env;
   env.setRow1(200, 220, 0, 0);
-  Form17& form = env.open();
+  CostWindow& form = env.open();
   check(&form, {0, 1});
   click(&form, "Command1");
   QCOMPARE(row(&form, 1), QStringLiteral("200 GLT"));
@@ -183,7 +183,7 @@ void CostWindowTest::tiesKeepGlt() {
 void CostWindowTest::boxesShowTheirPrices() {
   Env env;
   env.setRow1(300, 200, 300, 200);
-  Form17& form = env.open();
+  CostWindow& form = env.open();
   const QStringList prices{"1100", "1000", "900", "630"};
   for (int k = 0; k < 4; ++k) {
     const QString box = QStringLiteral("Text%1").arg(k + 1);
@@ -208,7 +208,7 @@ void CostWindowTest::boxesShowTheirPrices() {
 void CostWindowTest::rowsWithoutCandidateKeepTheirTexts() {
   Env env;
   env.setRow1(300, 0, 0, 400);
-  Form17& form = env.open();
+  CostWindow& form = env.open();
   check(&form, {0});
   click(&form, "Command1");
   QCOMPARE(row(&form, 1), QStringLiteral("300 GLT"));
@@ -221,7 +221,7 @@ void CostWindowTest::rowsWithoutCandidateKeepTheirTexts() {
 void CostWindowTest::badPricesAreRefused() {
   Env env;
   env.setRow1(300, 200, 300, 200);
-  Form17& form = env.open();
+  CostWindow& form = env.open();
   check(&form, {0, 1});
   click(&form, "Command1");
   QCOMPARE(row(&form, 1), QStringLiteral("200 RAV"));
@@ -243,14 +243,14 @@ void CostWindowTest::badPricesAreRefused() {
 void CostWindowTest::backStartsAfreshNextTime() {
   Env env;
   env.setRow1(300, 200, 300, 200);
-  Form17& form = env.open();
+  CostWindow& form = env.open();
   check(&form, {0});
   child<forms::TextBox>(&form, "Text1")->setText(QStringLiteral("2000"));
   click(&form, "Command1");
   click(&form, "Command2");  // "Zurück"
   QVERIFY(form.isUnloaded());
   wintest::destroyUnloaded();
-  Form17& again = env.open();
+  CostWindow& again = env.open();
   QVERIFY(!child<forms::CheckBox>(&again, "Check1")->isChecked());
   QCOMPARE(child<forms::TextBox>(&again, "Text1")->text(), QStringLiteral("1100"));
   QCOMPARE(rows(&again), QStringList(7, kUntouched));
@@ -258,7 +258,7 @@ void CostWindowTest::backStartsAfreshNextTime() {
 
 void CostWindowTest::captionsFit() {
   Env env;
-  Form17& form = env.open();
+  CostWindow& form = env.open();
   check(&form, {0, 1, 2, 3});
   for (QWidget* control : form.findChildren<QWidget*>()) {
     QVERIFY2(wintest::captionFits(control), qPrintable(control->objectName()));

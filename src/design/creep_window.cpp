@@ -9,7 +9,7 @@
 
 namespace windows {
 
-Form8::Form8(Context& ctx) : ctx_(ctx) {
+CreepWindow::CreepWindow(Context& ctx) : ctx_(ctx) {
   setCaption(QStringLiteral("Kriechen"));
   setFixedSizeTwips(7800, 5640);
 
@@ -73,7 +73,7 @@ Form8::Form8(Context& ctx) : ctx_(ctx) {
   forms::place(command1_, 6120, 4980, 1440, 420);
 
   for (forms::OptionButton* option : {option1_, option2_, option3_, option4_}) {
-    connect(option, &forms::OptionButton::selected, this, &Form8::computeCreepFactor);
+    connect(option, &forms::OptionButton::selected, this, &CreepWindow::computeCreepFactor);
   }
   connect(option5_, &forms::OptionButton::selected, this, [this] {
     text3_->setVisible(false);
@@ -85,9 +85,9 @@ Form8::Form8(Context& ctx) : ctx_(ctx) {
     text3Percent_->setVisible(true);
     computeCreepFactor();
   });
-  connect(check1_, &forms::CheckBox::changed, this, &Form8::computeCreepFactor);
-  connect(text3_, &forms::TextBox::changed, this, &Form8::computeCreepFactor);
-  connect(command1_, &forms::CommandButton::clicked, this, &Form8::continueClicked);
+  connect(check1_, &forms::CheckBox::changed, this, &CreepWindow::computeCreepFactor);
+  connect(text3_, &forms::TextBox::changed, this, &CreepWindow::computeCreepFactor);
+  connect(command1_, &forms::CommandButton::clicked, this, &CreepWindow::continueClicked);
 
   centreOnScreen();
 
@@ -101,7 +101,7 @@ Form8::Form8(Context& ctx) : ctx_(ctx) {
   }
 }
 
-void Form8::onActivate() {
+void CreepWindow::onActivate() {
   const model::DesignModel& m = ctx_.model;
   const double liveLoad = m.LiveLoad[model::ActiveCaseIndex(m)];
   const bool enabled = calc::LivingSpaceBoxEnabled(liveLoad);
@@ -115,14 +115,14 @@ void Form8::onActivate() {
   }
 }
 
-calc::CreepNumberOption Form8::selectedCreepNumber() const {
+calc::CreepNumberOption CreepWindow::selectedCreepNumber() const {
   if (option2_->isSelected()) return calc::CreepNumberOption::ProtectedWet;
   if (option3_->isSelected()) return calc::CreepNumberOption::OtherDry;
   if (option4_->isSelected()) return calc::CreepNumberOption::OtherWet;
   return calc::CreepNumberOption::ProtectedDry;
 }
 
-void Form8::computeCreepFactor() {
+void CreepWindow::computeCreepFactor() {
   const model::DesignModel& m = ctx_.model;
   const int c = model::ActiveCaseIndex(m);
   calc::CreepInput in;
@@ -143,7 +143,7 @@ void Form8::computeCreepFactor() {
   computedFactor_ = text1_->text();
 }
 
-void Form8::continueClicked() {
+void CreepWindow::continueClicked() {
   // Handed on as typed, also when the user overwrote the computed factor.
   ctx_.model.CreepFactorText = text1_->text().toStdString();
   model::CreepChoices choices;
@@ -153,7 +153,7 @@ void Form8::continueClicked() {
   if (!text3_->text().trimmed().isEmpty()) choices.EstimatedSharePercent = text3_->value();
   choices.FactorTyped = text1_->text() != computedFactor_;
   ctx_.model.Creep = choices;
-  load<Form2>(ctx_).showCreepFactor();
+  load<DesignResultsWindow>(ctx_).showCreepFactor();
   Context& ctx = ctx_;
   unload();
   openWith(ctx.open.internalForces);

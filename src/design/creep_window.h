@@ -12,10 +12,10 @@
 
 namespace windows {
 
-class Form8 : public forms::Window {
+class CreepWindow : public forms::Window {
   Q_OBJECT
  public:
-  explicit Form8(Context& ctx);
+  explicit CreepWindow(Context& ctx);
 
  protected:
   void onActivate() override;

@@ -6,8 +6,8 @@
 namespace windows {
 
 void startDesignPath(Context& ctx, const QString& notchText) {
-  load<Form2>(ctx).prepareForDesignPath(notchText);
-  load<Form4>(ctx).showModal();
+  load<DesignResultsWindow>(ctx).prepareForDesignPath(notchText);
+  load<CoefficientsWindow>(ctx).showModal();
 }
 
 }  // namespace windows

@@ -60,20 +60,20 @@ void grab(QWidget* window, const char* name) {
 
 // From the main window's "Weiter" through coefficients, creep and internal
 // forces to the design results window.
-windows::Form2* throughTheDesignPath(windows::Context& ctx, QWidget* main) {
+windows::DesignResultsWindow* throughTheDesignPath(windows::Context& ctx, QWidget* main) {
   press(main, "Command2");
-  auto* coefficients = windows::loaded<windows::Form4>(ctx);
+  auto* coefficients = windows::loaded<windows::CoefficientsWindow>(ctx);
   if (!coefficients) return nullptr;
   press(coefficients, "Command1");
-  auto* creep = windows::loaded<windows::Form8>(ctx);
+  auto* creep = windows::loaded<windows::CreepWindow>(ctx);
   if (!creep) return nullptr;
   // Self weight only: share 100 %, creep 1 + 0.5 × 1 = 1.5.
   if (boxText(creep, "Text1") != QStringLiteral("1.50")) return nullptr;
   press(creep, "Command1");
-  auto* forces = windows::loaded<windows::Form13>(ctx);
+  auto* forces = windows::loaded<windows::InternalForcesWindow>(ctx);
   if (!forces) return nullptr;
   press(forces, "Command1");
-  return windows::loaded<windows::Form2>(ctx);
+  return windows::loaded<windows::DesignResultsWindow>(ctx);
 }
 
 }  // namespace
@@ -92,7 +92,7 @@ void DesignPathTest::aSlabFromTheMainWindowThroughBlxAndLay() {
   model::DesignModel& m = session.m;
   windows::Context& ctx = session.ctx;
   ctx.programDir = dir.path();
-  auto& main = windows::load<windows::Form1>(ctx);
+  auto& main = windows::load<windows::MainWindow>(ctx);
   main.showModeless();
   session.messages.clear();
 
@@ -102,14 +102,14 @@ void DesignPathTest::aSlabFromTheMainWindowThroughBlxAndLay() {
   type(&main, "Text1", "1");
   type(&main, "Text4(0)", "4");
   press(&main, "Command4");
-  auto* uniform = windows::loaded<windows::Form5>(ctx);
+  auto* uniform = windows::loaded<windows::UniformLoadsWindow>(ctx);
   QVERIFY(uniform != nullptr);
   QCOMPARE(boxText(uniform, "Text27"), QStringLiteral("1"));
   type(uniform, "Text9", "5");
   press(uniform, "Command1");
   QCOMPARE(m.UniformLoad[1], 5.0);
 
-  windows::Form2* results = throughTheDesignPath(ctx, &main);
+  windows::DesignResultsWindow* results = throughTheDesignPath(ctx, &main);
   QVERIFY(results != nullptr);
   QVERIFY(results->isVisible());
   QCOMPARE(session.messages.count(), 0);
@@ -134,7 +134,7 @@ void DesignPathTest::aSlabFromTheMainWindowThroughBlxAndLay() {
   // LAY from the BLX table: 160 / 3 = 53.3 -> three layers of 53 mm, L Q L;
   // J_L / J = 26 / 27 for equal thirds: E_eff = 8000 × 26 / 27 = 7704, sigma_eff = 9 × 26 / 27 = 8.7.
   press(results, "Command15");
-  auto* panel = windows::loaded<windows::Form22>(ctx);
+  auto* panel = windows::loaded<windows::PanelWindow>(ctx);
   QVERIFY(panel != nullptr);
   QVERIFY(panel->isShownModal());
   QCOMPARE(boxText(panel, "Text2(0)"), QStringLiteral("53"));
@@ -161,7 +161,7 @@ void DesignPathTest::aSlabFromTheMainWindowThroughBlxAndLay() {
   results = throughTheDesignPath(ctx, &main);
   QVERIFY(results != nullptr);
   press(results, "Command15");
-  panel = windows::loaded<windows::Form22>(ctx);
+  panel = windows::loaded<windows::PanelWindow>(ctx);
   QVERIFY(panel != nullptr);
   QCOMPARE(boxText(panel, "Text2(1)"), QStringLiteral("57"));
   QCOMPARE(boxText(panel, "Text2(7)"), QStringLiteral("171"));

@@ -42,7 +42,7 @@ int columnLeft(int column) { return kLeft + column * kColumnWidth; }
 int buttonLeft(int slot) { return kLeft + slot * (kButtonWidth + kButtonGap); }
 
 // Slot of the button row above which each marker stands.
-constexpr std::array<int, Form2::kMarkers> kMarkerSlot{0, 1, 2, 4, 5, 0};
+constexpr std::array<int, DesignResultsWindow::kMarkers> kMarkerSlot{0, 1, 2, 4, 5, 0};
 
 // A box's number and text, as the model keeps what the window shows.
 model::ShownNumber shownNumber(const forms::TextBox* box) { return {box->value(), box->text().toStdString()}; }
@@ -64,7 +64,7 @@ constexpr int kButtonHeight = 405;
 
 }  // namespace
 
-Form2::Form2(Context& ctx) : ctx_(ctx), state_(ctx.model.Design) {
+DesignResultsWindow::DesignResultsWindow(Context& ctx) : ctx_(ctx), state_(ctx.model.Design) {
   // Nothing of an earlier window carries over.
   state_ = model::DesignState{};
   setCaption(QStringLiteral("Resultate Bemessung"));
@@ -95,7 +95,7 @@ Form2::Form2(Context& ctx) : ctx_(ctx), state_(ctx.model.Design) {
 
 // ---- building the window ------------------------------------------------------------------
 
-void Form2::buildTable() {
+void DesignResultsWindow::buildTable() {
   const char* const headings[] = {"Breite<br>in mm",
                                   "Höhe<br>in mm",
                                   "Durchb.<br>l/...",
@@ -165,7 +165,7 @@ void Form2::buildTable() {
   label2_->setVisible(false);
 }
 
-void Form2::buildButtons() {
+void DesignResultsWindow::buildButtons() {
   markers_ = forms::makeControlArray<forms::Picture>(this, QStringLiteral("Image1"), kMarkers);
   const QImage arrow = markerImage();
   for (int k = 0; k < kMarkers; ++k) {
@@ -219,7 +219,7 @@ void Form2::buildButtons() {
                                 kButtonHeight);
 }
 
-void Form2::buildFrames() {
+void DesignResultsWindow::buildFrames() {
   auto* frame1 = new forms::Frame(this, QStringLiteral("Frame1"), QStringLiteral("Beiwerte"));
   forms::place(frame1, kLeft, kFrameTop, 3960, 1680);
   forms::makeLabel(frame1, QStringLiteral("Label12"), QStringLiteral("Dauer"), 120, 390, 1080, 255);
@@ -262,18 +262,18 @@ void Form2::buildFrames() {
   text2_->setVisible(false);
 }
 
-void Form2::connectHandlers() {
+void DesignResultsWindow::connectHandlers() {
   using forms::CommandButton;
   using forms::TextBox;
   connect(command2_, &CommandButton::clicked, this, [this] { productClicked(calc::BeamProduct::GLT); });
   connect(command3_, &CommandButton::clicked, this, [this] { productClicked(calc::BeamProduct::RAV); });
   connect(command4_, &CommandButton::clicked, this, [this] { productClicked(calc::BeamProduct::BLC); });
   connect(command7_, &CommandButton::clicked, this, [this] { productClicked(calc::BeamProduct::GRDII); });
-  connect(command10_, &CommandButton::clicked, this, &Form2::manualClicked);
-  connect(command8_, &CommandButton::clicked, this, &Form2::slabClicked);
-  connect(command14_, &CommandButton::clicked, this, &Form2::slabManualClicked);
-  connect(command15_, &CommandButton::clicked, this, &Form2::panelClicked);
-  connect(command9_, &CommandButton::clicked, this, &Form2::checkProposal);
+  connect(command10_, &CommandButton::clicked, this, &DesignResultsWindow::manualClicked);
+  connect(command8_, &CommandButton::clicked, this, &DesignResultsWindow::slabClicked);
+  connect(command14_, &CommandButton::clicked, this, &DesignResultsWindow::slabManualClicked);
+  connect(command15_, &CommandButton::clicked, this, &DesignResultsWindow::panelClicked);
+  connect(command9_, &CommandButton::clicked, this, &DesignResultsWindow::checkProposal);
   connect(command12_, &CommandButton::clicked, this, [this] {
     if (!refuseUnconfirmed()) openWith(ctx_.open.internalForces);
   });
@@ -306,8 +306,8 @@ void Form2::connectHandlers() {
   for (TextBox* box : {text7_, text8_, text9_, text15_}) {
     box->setTextRule([](const QString& text) { return forms::leadingNumber(text) == 0 ? QStringLiteral("1") : text; });
   }
-  connect(text9_, &TextBox::changed, this, &Form2::onFactorChanged);
-  connect(text15_, &TextBox::changed, this, &Form2::onFactorChanged);
+  connect(text9_, &TextBox::changed, this, &DesignResultsWindow::onFactorChanged);
+  connect(text15_, &TextBox::changed, this, &DesignResultsWindow::onFactorChanged);
   connect(text7_, &TextBox::changed, this,
           [this] { onCoefficientChanged(text7_, &model::DesignModel::DurationFactor); });
   connect(text8_, &TextBox::changed, this,
@@ -316,9 +316,9 @@ void Form2::connectHandlers() {
     if (model::MemberKindOf(ctx_.model) == model::MemberKind::Slab) text21_->setText(QStringLiteral("1000"));
     updateProposalButton();
   });
-  connect(text22_, &TextBox::changed, this, &Form2::updateProposalButton);
+  connect(text22_, &TextBox::changed, this, &DesignResultsWindow::updateProposalButton);
   for (TextBox* box : {text21_, text22_, text23_, text24_, text1_, text25_, text6_, text26_, text10_}) {
-    connect(box, &TextBox::changed, this, &Form2::storeProposalRow);
+    connect(box, &TextBox::changed, this, &DesignResultsWindow::storeProposalRow);
   }
 
   connect(option1_, &forms::OptionButton::selected, this, [this] { ctx_.model.ActiveLoadCase = 1; });
@@ -327,14 +327,14 @@ void Form2::connectHandlers() {
 
 // ---- what the design path sets --------------------------------------------------------------
 
-void Form2::showCoefficients() {
+void DesignResultsWindow::showCoefficients() {
   text7_->setNumber(ctx_.model.DurationFactor);
   text8_->setNumber(ctx_.model.MoistureFactor);
 }
 
-void Form2::showCreepFactor() { text15_->setText(QString::fromStdString(ctx_.model.CreepFactorText)); }
+void DesignResultsWindow::showCreepFactor() { text15_->setText(QString::fromStdString(ctx_.model.CreepFactorText)); }
 
-void Form2::prepareForDesignPath(const QString& notchText) {
+void DesignResultsWindow::prepareForDesignPath(const QString& notchText) {
   const model::DesignModel& m = ctx_.model;
   const model::MemberKind kind = model::MemberKindOf(m);
   if (kind == model::MemberKind::Rafter) {
@@ -352,7 +352,7 @@ void Form2::prepareForDesignPath(const QString& notchText) {
   frame2_->setVisible(m.LoadCaseCount != 1);
 }
 
-void Form2::onActivate() {
+void DesignResultsWindow::onActivate() {
   const model::MemberKind kind = model::MemberKindOf(ctx_.model);
   const bool beam = kind != model::MemberKind::Slab;
   for (forms::CommandButton* b : {command8_, command14_, command15_}) b->setVisible(!beam);
@@ -369,7 +369,7 @@ void Form2::onActivate() {
   restoreSettings();
 }
 
-void Form2::restoreSettings() {
+void DesignResultsWindow::restoreSettings() {
   if (!ctx_.model.DesignToRestore) return;
   const model::DesignSettings s = *ctx_.model.DesignToRestore;
   ctx_.model.DesignToRestore.reset();
@@ -394,33 +394,33 @@ void Form2::restoreSettings() {
 
 // ---- change handlers ------------------------------------------------------------------------
 
-void Form2::onFactorChanged() {
+void DesignResultsWindow::onFactorChanged() {
   invalidateResults();
   clearProposalResults();
 }
 
-void Form2::onCoefficientChanged(forms::TextBox* box, double model::DesignModel::*field) {
+void DesignResultsWindow::onCoefficientChanged(forms::TextBox* box, double model::DesignModel::*field) {
   clearProposalResults();
   invalidateResults();
   ctx_.model.*field = box->value();
 }
 
-void Form2::clearProposalResults() {
+void DesignResultsWindow::clearProposalResults() {
   for (forms::TextBox* box : {text22_, text23_, text24_, text25_, text26_, text1_, text10_, text6_}) box->clear();
 }
 
-void Form2::invalidateResults() {
+void DesignResultsWindow::invalidateResults() {
   for (forms::Picture* marker : markers_) marker->setVisible(false);
   state_.ProductMarker = model::kNoMarker;
   state_.ResultsConfirmed = false;
 }
 
-void Form2::showConfirmed(int marker) {
+void DesignResultsWindow::showConfirmed(int marker) {
   for (int k = 0; k < kMarkers; ++k) markers_[k]->setVisible(k == marker);
   command11_->setEnabled(true);
 }
 
-void Form2::storeProposalRow() {
+void DesignResultsWindow::storeProposalRow() {
   model::ProposalRow& row = state_.Proposal;
   row.Width = shownNumber(text21_);
   row.Height = shownNumber(text22_);
@@ -433,19 +433,19 @@ void Form2::storeProposalRow() {
   row.SizeFactor = text10_->text().toStdString();
 }
 
-bool Form2::refuseUnconfirmed() {
+bool DesignResultsWindow::refuseUnconfirmed() {
   if (state_.ResultsConfirmed) return false;
   ctx_.messages.warning(QStringLiteral("Aenderung in Bei-/Grundwerten zuerst mit Produkte-Knopf bestätigen!"));
   return true;
 }
 
-void Form2::updateProposalButton() {
+void DesignResultsWindow::updateProposalButton() {
   command9_->setEnabled(text21_->value() > 0 && text22_->value() - text20_->value() > 0);
 }
 
 // ---- the width table ------------------------------------------------------------------------
 
-calc::WindowValues Form2::windowValues() const {
+calc::WindowValues DesignResultsWindow::windowValues() const {
   calc::WindowValues w;
   w.BaseValues = {shownNumber(text3_), shownNumber(text4_), shownNumber(text5_)};
   w.DeflectionLimit = shownNumber(text9_);
@@ -457,17 +457,17 @@ calc::WindowValues Form2::windowValues() const {
   return w;
 }
 
-void Form2::writeBaseValues(const calc::ShownBaseValues& base) {
+void DesignResultsWindow::writeBaseValues(const calc::ShownBaseValues& base) {
   text3_->setText(forms::qText(base.AllowableBending.Text));
   text4_->setText(forms::qText(base.EModulus.Text));
   text5_->setText(forms::qText(base.AllowableShear.Text));
 }
 
-std::array<const std::vector<forms::Label*>*, 9> Form2::tableColumns() const {
+std::array<const std::vector<forms::Label*>*, 9> DesignResultsWindow::tableColumns() const {
   return {&label21_, &label22_, &label23_, &label24_, &label25_, &label26_, &label28_, &label29_, &label30_};
 }
 
-void Form2::hideTable() {
+void DesignResultsWindow::hideTable() {
   label1_->setVisible(false);
   label2_->setVisible(false);
   for (const auto* column : tableColumns()) {
@@ -475,7 +475,7 @@ void Form2::hideTable() {
   }
 }
 
-void Form2::showTable(const calc::WidthTableResult& r) {
+void DesignResultsWindow::showTable(const calc::WidthTableResult& r) {
   hideTable();
   const model::DesignModel& m = ctx_.model;
   for (int i = 1; i <= std::min(r.VisibleRows, kRows); ++i) {
@@ -494,7 +494,7 @@ void Form2::showTable(const calc::WidthTableResult& r) {
   label2_->setVisible(r.NotchGoverns);
 }
 
-void Form2::productClicked(calc::BeamProduct product) {
+void DesignResultsWindow::productClicked(calc::BeamProduct product) {
   writeBaseValues(calc::ProductBaseValuesShown(ctx_.model, product));
   const calc::BeamButtonOutcome r = calc::PressBeamButton(ctx_.model, product, windowValues());
   if (!r.Refusal.empty()) {
@@ -511,7 +511,7 @@ void Form2::productClicked(calc::BeamProduct product) {
   showConfirmed(r.Marker);
 }
 
-void Form2::manualClicked() {
+void DesignResultsWindow::manualClicked() {
   const calc::BeamButtonOutcome r = calc::PressBeamButton(ctx_.model, std::nullopt, windowValues());
   if (!r.Refusal.empty()) {
     ctx_.messages.error(forms::qText(r.Refusal));
@@ -524,7 +524,7 @@ void Form2::manualClicked() {
 
 // ---- the proposal check ---------------------------------------------------------------------
 
-void Form2::checkProposal() {
+void DesignResultsWindow::checkProposal() {
   if (model::MemberKindOf(ctx_.model) == model::MemberKind::Slab) text21_->setText(QStringLiteral("1000"));
   const calc::ProposalOutcome r = calc::CheckProposalRow(ctx_.model, windowValues());
   command9_->setEnabled(false);
@@ -547,7 +547,7 @@ void Form2::checkProposal() {
 
 // ---- the slab strip and the multi-layer panel --------------------------------------------------
 
-void Form2::showSlabTable(const calc::SlabResult& r, bool heightOnly) {
+void DesignResultsWindow::showSlabTable(const calc::SlabResult& r, bool heightOnly) {
   hideTable();
   headings_[kTiltColumn]->setVisible(false);
   headings_[kSizeColumn]->setVisible(false);
@@ -569,7 +569,7 @@ void Form2::showSlabTable(const calc::SlabResult& r, bool heightOnly) {
   for (forms::Label* label : {label23_[0], label24_[0], label25_[0]}) label->setVisible(true);
 }
 
-bool Form2::pressSlabButton(calc::SlabButton button) {
+bool DesignResultsWindow::pressSlabButton(calc::SlabButton button) {
   const calc::SlabButtonOutcome r = calc::PressSlabButton(ctx_.model, button, windowValues());
   if (!r.Refusal.empty()) {
     ctx_.messages.error(forms::qText(r.Refusal));
@@ -584,14 +584,14 @@ bool Form2::pressSlabButton(calc::SlabButton button) {
   return true;
 }
 
-void Form2::slabClicked() {
+void DesignResultsWindow::slabClicked() {
   writeBaseValues(calc::SlabBaseValuesShown(ctx_.model, calc::kSlabBaseValueGroup));
   pressSlabButton(calc::SlabButton::BLX);
 }
 
-void Form2::slabManualClicked() { pressSlabButton(calc::SlabButton::Manual); }
+void DesignResultsWindow::slabManualClicked() { pressSlabButton(calc::SlabButton::Manual); }
 
-void Form2::panelClicked() {
+void DesignResultsWindow::panelClicked() {
   model::DesignModel& m = ctx_.model;
   // Without a slab table yet, the panel starts from the thickness of a
   // solid panel with the base values of LAY.
@@ -607,13 +607,13 @@ void Form2::panelClicked() {
   m.PanelLayers[calc::kPanelThicknessCell] = forms::leadingNumber(label22_[0]->text());
   state_.Panel = model::PanelHandOver{};
   // The build-up window is modal; the click goes on when it is closed.
-  QPointer<Form2> self(this);
-  load<Form22>(ctx_).showModal([self] {
+  QPointer<DesignResultsWindow> self(this);
+  load<PanelWindow>(ctx_).showModal([self] {
     if (self && !self->isUnloaded()) self->continuePanel();
   });
 }
 
-void Form2::continuePanel() {
+void DesignResultsWindow::continuePanel() {
   if (!state_.Panel.Continued) return;
   // What the build-up window handed over replaces the base values.
   writeBaseValues(calc::PanelBaseValuesShown(ctx_.model));

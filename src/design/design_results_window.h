@@ -25,10 +25,10 @@
 
 namespace windows {
 
-class Form2 : public forms::Window {
+class DesignResultsWindow : public forms::Window {
   Q_OBJECT
  public:
-  explicit Form2(Context& ctx);
+  explicit DesignResultsWindow(Context& ctx);
 
   // "Dauer" and "Feuchte" from DurationFactor and MoistureFactor, once the
   // coefficients window has set them.

@@ -60,9 +60,10 @@ struct Env : wintest::Session {
     model::RunAnalysis(m);
   }
 
-  // Form2 as the design path leaves it: coefficients 1, creep `creep`.
-  Form2& results(const QString& notch = QStringLiteral("0"), const QString& creep = QStringLiteral("1.3")) {
-    Form2& form = load<Form2>(ctx);
+  // DesignResultsWindow as the design path leaves it: coefficients 1, creep `creep`.
+  DesignResultsWindow& results(const QString& notch = QStringLiteral("0"),
+                               const QString& creep = QStringLiteral("1.3")) {
+    DesignResultsWindow& form = load<DesignResultsWindow>(ctx);
     form.prepareForDesignPath(notch);
     form.showCoefficients();
     m.CreepFactorText = creep.toStdString();
@@ -104,7 +105,7 @@ int visibleRows(QWidget* window) {
 
 int visibleMarker(QWidget* window) {
   int marker = -1;
-  for (int k = 0; k < Form2::kMarkers; ++k) {
+  for (int k = 0; k < DesignResultsWindow::kMarkers; ++k) {
     if (shown(window, QStringLiteral("Image1(%1)").arg(k))) {
       if (marker != -1) return -2;  // more than one
       marker = k;
@@ -188,7 +189,7 @@ void DesignResultsWindowTest::deflectionLimitIs500ForSlabs() {
   QFETCH(QString, limit);
   Env env;
   env.analyse(kind.toStdString(), 2, 4, 5);
-  Form2& form = env.results();
+  DesignResultsWindow& form = env.results();
   QCOMPARE(form.caption(), QStringLiteral("Resultate Bemessung"));
   QCOMPARE(boxText(&form, "Text9"), limit);
 }
@@ -196,7 +197,7 @@ void DesignResultsWindowTest::deflectionLimitIs500ForSlabs() {
 void DesignResultsWindowTest::slabShowsOnlyTheSlabButtons() {
   Env env;
   env.analyse("P", 1, 4, 5);
-  Form2& form = env.results();
+  DesignResultsWindow& form = env.results();
   for (const char* name : {"Command2", "Command3", "Command4", "Command6", "Command7", "Command10", "Command13"}) {
     QVERIFY2(!shown(&form, QString::fromLatin1(name)), name);
   }
@@ -220,7 +221,7 @@ void DesignResultsWindowTest::gltRowMatchesHandCalculation() {
   //   b = 220: h_d = (12 J_req / 220)^(1/3) = 316.3 -> 320 mm; c_h = (300/320)^(1/9) = 0.99
   Env env;
   env.analyse("T", 1, 5, 10);
-  Form2& form = env.results();
+  DesignResultsWindow& form = env.results();
   click(&form, "Command2");
   QCOMPARE(env.messages.count(), 0);
   QCOMPARE(labelText(&form, "Label21(0)"), QStringLiteral("100"));
@@ -268,7 +269,7 @@ void DesignResultsWindowTest::rowsPerProduct() {
   QFETCH(QString, tau);
   Env env;
   env.analyse("T", 1, 4, 3);
-  Form2& form = env.results();
+  DesignResultsWindow& form = env.results();
   click(&form, "Command2");  // a seven-row table first: the next one replaces it
   click(&form, button);
   QCOMPARE(visibleRows(&form), rows);
@@ -301,7 +302,7 @@ void DesignResultsWindowTest::heightLimitWarnings() {
   QFETCH(QString, warning);
   Env env;
   env.analyse("T", 1, length, load);
-  Form2& form = env.results();
+  DesignResultsWindow& form = env.results();
   click(&form, button);
   QCOMPARE(shown(&form, "Label1"), !warning.isEmpty());
   if (!warning.isEmpty()) QCOMPARE(labelText(&form, "Label1"), warning);
@@ -311,7 +312,7 @@ void DesignResultsWindowTest::heightLimitWarnings() {
 void DesignResultsWindowTest::optimiseAfterAllFourProducts() {
   Env env;
   env.analyse("T", 1, 4, 3);
-  Form2& form = env.results();
+  DesignResultsWindow& form = env.results();
   auto* optimise = child<QWidget>(&form, "Command13");
   QVERIFY(optimise->isVisibleTo(&form));
   QVERIFY(!optimise->isEnabled());
@@ -329,7 +330,7 @@ void DesignResultsWindowTest::optimiseAfterAllFourProducts() {
 void DesignResultsWindowTest::blcTOnlyAfterBlc() {
   Env env;
   env.analyse("T", 1, 4, 3);
-  Form2& form = env.results();
+  DesignResultsWindow& form = env.results();
   auto* blcT = child<QWidget>(&form, "Command6");
   QVERIFY(blcT->isVisibleTo(&form));
   QVERIFY(!blcT->isEnabled());
@@ -345,7 +346,7 @@ void DesignResultsWindowTest::blcTOnlyAfterBlc() {
 void DesignResultsWindowTest::zeroCreepBecomesOneAndHidesTheMarker() {
   Env env;
   env.analyse("T", 1, 4, 3);
-  Form2& form = env.results();
+  DesignResultsWindow& form = env.results();
   click(&form, "Command2");
   QCOMPARE(visibleMarker(&form), 0);
   auto* creep = child<forms::TextBox>(&form, "Text15");
@@ -376,7 +377,7 @@ void DesignResultsWindowTest::zeroCreepBecomesOneAndHidesTheMarker() {
 void DesignResultsWindowTest::editedValueMustBeConfirmedBeforeLeaving() {
   Env env;
   env.analyse("T", 1, 4, 3);
-  Form2& form = env.results();
+  DesignResultsWindow& form = env.results();
   // Nothing computed yet.
   click(&form, "Command1");
   QCOMPARE(env.messages.count(), 1);
@@ -412,14 +413,14 @@ void DesignResultsWindowTest::editedValueMustBeConfirmedBeforeLeaving() {
 void DesignResultsWindowTest::internalForcesNeedConfirmedValues() {
   Env env;
   env.analyse("T", 1, 4, 3);
-  Form2& form = env.results();
+  DesignResultsWindow& form = env.results();
   click(&form, "Command12");
   QCOMPARE(env.messages.count(), 1);
-  QVERIFY(loaded<Form13>(env.ctx) == nullptr);
+  QVERIFY(loaded<InternalForcesWindow>(env.ctx) == nullptr);
   click(&form, "Command2");
   click(&form, "Command12");
   QCOMPARE(env.messages.count(), 1);
-  auto* forces = loaded<Form13>(env.ctx);
+  auto* forces = loaded<InternalForcesWindow>(env.ctx);
   QVERIFY(forces != nullptr);
   QVERIFY(forces->isVisible());
 }
@@ -427,7 +428,7 @@ void DesignResultsWindowTest::internalForcesNeedConfirmedValues() {
 void DesignResultsWindowTest::manualRefusesZeroBaseValues() {
   Env env;
   env.analyse("T", 1, 4, 3);
-  Form2& form = env.results();
+  DesignResultsWindow& form = env.results();
   // Empty base-value fields read as 0.
   click(&form, "Command10");
   QCOMPARE(env.messages.count(), 1);
@@ -450,7 +451,7 @@ void DesignResultsWindowTest::manualRefusesZeroBaseValues() {
 void DesignResultsWindowTest::zeroSigmaThenManualShowsNoInfinity() {
   Env env;
   env.analyse("T", 1, 5, 10);
-  Form2& form = env.results();
+  DesignResultsWindow& form = env.results();
   click(&form, "Command2");
   setBox(&form, "Text3", "0");
   click(&form, "Command10");
@@ -473,7 +474,7 @@ void DesignResultsWindowTest::zeroSigmaThenManualShowsNoInfinity() {
 void DesignResultsWindowTest::refusedInputKeepsThePreviousTable() {
   Env env;
   env.analyse("T", 1, 5, 10);
-  Form2& form = env.results();
+  DesignResultsWindow& form = env.results();
   click(&form, "Command2");
   setBox(&form, "Text15", "-1");
   click(&form, "Command7");
@@ -492,7 +493,7 @@ void DesignResultsWindowTest::refusedInputKeepsThePreviousTable() {
 void DesignResultsWindowTest::proposalButtonEnabling() {
   Env env;
   env.analyse("S", 2, 4, 4);
-  Form2& form = env.results(QStringLiteral("40"));
+  DesignResultsWindow& form = env.results(QStringLiteral("40"));
   auto* check = child<QWidget>(&form, "Command9");
   QVERIFY(!check->isEnabled());
   setBox(&form, "Text22", "300");
@@ -516,7 +517,7 @@ void DesignResultsWindowTest::proposalButtonEnabling() {
 void DesignResultsWindowTest::proposalWithoutBaseValues() {
   Env env;
   env.analyse("T", 1, 4, 3);
-  Form2& form = env.results();
+  DesignResultsWindow& form = env.results();
   setBox(&form, "Text21", "100");
   setBox(&form, "Text22", "200");
   click(&form, "Command9");
@@ -532,7 +533,7 @@ void DesignResultsWindowTest::proposalWithoutBaseValues() {
 void DesignResultsWindowTest::rafterNotchLockedWhenTheMomentIsInsideTheSpan() {
   Env env;
   env.analyse("S", 1, 4, 4);
-  Form2& form = load<Form2>(env.ctx);
+  DesignResultsWindow& form = load<DesignResultsWindow>(env.ctx);
   QCOMPARE(env.messages.count(), 1);
   QCOMPARE(env.messages.last().text, QStringLiteral("Kerve ist nicht massgebend."));
   QCOMPARE(env.messages.last().title, QStringLiteral("Dimtra"));
@@ -558,7 +559,7 @@ void DesignResultsWindowTest::rafterNotchGovernsAndProposalUsesNetAndFullHeight(
   // so the row grows by the notch to 240 mm and "Kerve ist massgebend" shows.
   Env env;
   env.analyse("S", 2, 4, 4);
-  Form2& form = env.results(QStringLiteral("40"), QStringLiteral("1"));
+  DesignResultsWindow& form = env.results(QStringLiteral("40"), QStringLiteral("1"));
   QCOMPARE(env.messages.count(), 0);
   QVERIFY(!child<forms::TextBox>(&form, "Text20")->isLocked());
   QCOMPARE(boxText(&form, "Text20"), QStringLiteral("40"));
@@ -597,7 +598,7 @@ void DesignResultsWindowTest::loadCaseTwoIsUsedByTheNextProductButton() {
   model::RunAnalysis(env.m);
   env.m.ActiveLoadCase = 1;
   env.m.LoadCaseCount = 2;
-  Form2& form = env.results();
+  DesignResultsWindow& form = env.results();
   QVERIFY(shown(&form, "Frame2"));
   auto* option1 = child<forms::OptionButton>(&form, "Option1");
   QVERIFY(option1->isSelected());
@@ -632,19 +633,19 @@ void DesignResultsWindowTest::designPathFromTheCoefficientsToAGltTableAndBack() 
 
   // From where the main window's "Weiter" hands over, after the analysis.
   startDesignPath(env.ctx, QStringLiteral("0"));
-  auto* results = loaded<Form2>(env.ctx);
+  auto* results = loaded<DesignResultsWindow>(env.ctx);
   QVERIFY(results != nullptr);
   QVERIFY(!results->isVisible());
   QVERIFY(!shown(results, "Frame2"));
   QVERIFY(!shown(results, "Text20"));
-  auto* coefficients = loaded<Form4>(env.ctx);
+  auto* coefficients = loaded<CoefficientsWindow>(env.ctx);
   QVERIFY(coefficients != nullptr);
   QVERIFY(coefficients->isVisible());
   QVERIFY(coefficients->isShownModal());
 
   click(coefficients, "Command1");
   QVERIFY(coefficients->isUnloaded());
-  auto* creep = loaded<Form8>(env.ctx);
+  auto* creep = loaded<CreepWindow>(env.ctx);
   QVERIFY(creep != nullptr);
   QVERIFY(creep->isVisible());
   QCOMPARE(boxText(creep, "Text2"), QStringLiteral("60.00"));
@@ -652,7 +653,7 @@ void DesignResultsWindowTest::designPathFromTheCoefficientsToAGltTableAndBack() 
 
   click(creep, "Command1");
   QVERIFY(creep->isUnloaded());
-  auto* forces = loaded<Form13>(env.ctx);
+  auto* forces = loaded<InternalForcesWindow>(env.ctx);
   QVERIFY(forces != nullptr);
   QVERIFY(forces->isVisible());
   QCOMPARE(labelText(forces, "Label17(1)"), QStringLiteral("31.25"));
@@ -675,14 +676,14 @@ void DesignResultsWindowTest::designPathFromTheCoefficientsToAGltTableAndBack() 
   click(results, "Command1");
   QCOMPARE(env.mainWindowShown, 1);
   QVERIFY(results->isUnloaded());
-  QVERIFY(loaded<Form2>(env.ctx) == nullptr);
+  QVERIFY(loaded<DesignResultsWindow>(env.ctx) == nullptr);
 }
 
 void DesignResultsWindowTest::confirmedTableIsKeptInTheModel() {
   // The GLT row above: one span of 5 m under 10 kN/m, creep 1.3, W 300.
   Env env;
   env.analyse("T", 1, 5, 10);
-  Form2& form = env.results();
+  DesignResultsWindow& form = env.results();
   const model::DesignState& d = env.m.Design;
   QCOMPARE(d.Basis.Lengths.Span, 5.0);
   QCOMPARE(d.Basis.Lengths.Cantilever, 1.0);  // no cantilever
@@ -729,7 +730,7 @@ void DesignResultsWindowTest::confirmedTableIsKeptInTheModel() {
   click(&form, "Command1");
   QVERIFY(form.isUnloaded());
   wintest::destroyUnloaded();
-  load<Form2>(env.ctx);
+  load<DesignResultsWindow>(env.ctx);
   QVERIFY(!d.ResultsConfirmed);
   QCOMPARE(d.Proposal.Width.Text, std::string());
 }
@@ -742,7 +743,7 @@ void DesignResultsWindowTest::laterWindowsOpenOnlyFromAConfirmedTable() {
   env.ctx.open.printDialog = [&printDialog] { ++printDialog; };
   env.ctx.open.tSection = [&tSection] { ++tSection; };
   env.ctx.open.costOptimisation = [&cost] { ++cost; };
-  Form2& form = env.results();
+  DesignResultsWindow& form = env.results();
   click(&form, "Command5");
   QCOMPARE(diagrams, 0);
   QCOMPARE(env.messages.texts(), QStringList{kConfirm});
@@ -774,7 +775,7 @@ void DesignResultsWindowTest::laterWindowsOpenOnlyFromAConfirmedTable() {
 void DesignResultsWindowTest::slabBlxRowMatchesHandCalculation() {
   Env env;
   env.analyse("P", 1, 4, 5);
-  Form2& form = env.results(QStringLiteral("0"), QStringLiteral("1.5"));
+  DesignResultsWindow& form = env.results(QStringLiteral("0"), QStringLiteral("1.5"));
   QVERIFY(!shown(&form, "Label10"));  // kappa D
   QVERIFY(!shown(&form, "Label11"));  // c h
   click(&form, "Command8");
@@ -824,7 +825,7 @@ void DesignResultsWindowTest::slabDoubledDurationDoublesTheAllowables() {
   // deflection height (155.4 mm) still governs: 160 mm.
   Env env;
   env.analyse("P", 1, 4, 5);
-  Form2& form = env.results(QStringLiteral("0"), QStringLiteral("1.5"));
+  DesignResultsWindow& form = env.results(QStringLiteral("0"), QStringLiteral("1.5"));
   setBox(&form, "Text7", "2");
   click(&form, "Command8");
   QCOMPARE(labelText(&form, "Label28(0)"), QStringLiteral("20.00"));
@@ -836,7 +837,7 @@ void DesignResultsWindowTest::slabDoubledDurationDoublesTheAllowables() {
 void DesignResultsWindowTest::slabManualRefusesZeroAndTakesTheHeightStepOfBlx() {
   Env env;
   env.analyse("P", 1, 4, 5);
-  Form2& form = env.results(QStringLiteral("0"), QStringLiteral("1.5"));
+  DesignResultsWindow& form = env.results(QStringLiteral("0"), QStringLiteral("1.5"));
   click(&form, "Command14");
   QCOMPARE(env.messages.texts(), QStringList{QStringLiteral("Grundwerte sind teilweise auf 0 gesetzt!")});
   QCOMPARE(env.messages.last().title, QStringLiteral("Fehler"));
@@ -859,7 +860,7 @@ void DesignResultsWindowTest::slabWithoutForcesShowsEmptyCells() {
   // deflection ratio and no stresses.
   Env env;
   env.analyse("P", 1, 4, 0);
-  Form2& form = env.results(QStringLiteral("0"), QStringLiteral("1.5"));
+  DesignResultsWindow& form = env.results(QStringLiteral("0"), QStringLiteral("1.5"));
   click(&form, "Command8");
   QCOMPARE(env.messages.count(), 0);
   QCOMPARE(labelText(&form, "Label21(0)"), QStringLiteral("Diverse"));
@@ -882,7 +883,7 @@ void DesignResultsWindowTest::slabWithoutForcesShowsEmptyCells() {
 void DesignResultsWindowTest::panelFirstClickSizesTheSolidPanelAndFollowsUpTheLayers() {
   Env env;
   env.analyse("P", 1, 4, 5);
-  Form2& form = env.results(QStringLiteral("0"), QStringLiteral("1.5"));
+  DesignResultsWindow& form = env.results(QStringLiteral("0"), QStringLiteral("1.5"));
   click(&form, "Command15");
   QCOMPARE(env.messages.count(), 0);
   // The solid thickness only, without a marker.
@@ -895,7 +896,7 @@ void DesignResultsWindowTest::panelFirstClickSizesTheSolidPanelAndFollowsUpTheLa
   QCOMPARE(boxText(&form, "Text5"), QStringLiteral("0.80"));
   QCOMPARE(env.m.PanelLayers[calc::kPanelThicknessCell], std::optional<double>(168));
 
-  auto* panel = loaded<Form22>(env.ctx);
+  auto* panel = loaded<PanelWindow>(env.ctx);
   QVERIFY(panel != nullptr);
   QVERIFY(panel->isVisible());
   QVERIFY(panel->isShownModal());
@@ -936,9 +937,9 @@ void DesignResultsWindowTest::panelFirstClickSizesTheSolidPanelAndFollowsUpTheLa
 void DesignResultsWindowTest::panelAllAcrossEndsWithTheMessage() {
   Env env;
   env.analyse("P", 1, 4, 5);
-  Form2& form = env.results(QStringLiteral("0"), QStringLiteral("1.5"));
+  DesignResultsWindow& form = env.results(QStringLiteral("0"), QStringLiteral("1.5"));
   click(&form, "Command15");
-  auto* panel = loaded<Form22>(env.ctx);
+  auto* panel = loaded<PanelWindow>(env.ctx);
   QVERIFY(panel != nullptr);
   // Layers 1 and 3 turned across as well.
   QTest::mouseClick(child<QWidget>(panel, "Picture1(0)"), Qt::LeftButton);
@@ -963,10 +964,10 @@ void DesignResultsWindowTest::panelAfterABlxTableStartsFromItsHeight() {
   // BLX gives 160 mm; LAY takes it as the panel thickness: 160 / 3 = 53.3 -> 53 mm a layer.
   Env env;
   env.analyse("P", 1, 4, 5);
-  Form2& form = env.results(QStringLiteral("0"), QStringLiteral("1.5"));
+  DesignResultsWindow& form = env.results(QStringLiteral("0"), QStringLiteral("1.5"));
   click(&form, "Command8");
   click(&form, "Command15");
-  auto* panel = loaded<Form22>(env.ctx);
+  auto* panel = loaded<PanelWindow>(env.ctx);
   QVERIFY(panel != nullptr);
   QCOMPARE(boxText(&form, "Text3"), QStringLiteral("10"));  // BLX's values stay while the panel is built
   QCOMPARE(env.m.PanelLayers[calc::kPanelThicknessCell], std::optional<double>(160));
@@ -978,9 +979,9 @@ void DesignResultsWindowTest::panelBuildUpOutlastsTheWindow() {
   Env env;
   env.analyse("P", 1, 4, 5);
   {
-    Form2& form = env.results(QStringLiteral("0"), QStringLiteral("1.5"));
+    DesignResultsWindow& form = env.results(QStringLiteral("0"), QStringLiteral("1.5"));
     click(&form, "Command15");
-    click(loaded<Form22>(env.ctx), "Command3");
+    click(loaded<PanelWindow>(env.ctx), "Command3");
     QCOMPARE(env.m.PanelLayers[1], std::optional<double>(57));
     click(&form, "Command1");
     QVERIFY(form.isUnloaded());
@@ -989,9 +990,9 @@ void DesignResultsWindowTest::panelBuildUpOutlastsTheWindow() {
   env.messages.clear();
   // A new design results window: LAY sizes the solid panel again (168 mm),
   // but the build-up window opens with the stored layers of 57 mm.
-  Form2& again = env.results(QStringLiteral("0"), QStringLiteral("1.5"));
+  DesignResultsWindow& again = env.results(QStringLiteral("0"), QStringLiteral("1.5"));
   click(&again, "Command15");
-  auto* panel = loaded<Form22>(env.ctx);
+  auto* panel = loaded<PanelWindow>(env.ctx);
   QVERIFY(panel != nullptr);
   QCOMPARE(boxText(panel, "Text2(0)"), QStringLiteral("57"));
   QCOMPARE(boxText(panel, "Text2(7)"), QStringLiteral("171"));
@@ -1033,7 +1034,7 @@ void DesignResultsWindowTest::backNeverTrapsWhenNoTableCanBeComputed() {
   env.analyse(kind.toStdString(), 2, 4, 3);
   env.m.RoofPitch = pitch;
   if (overflow) env.m.EnvelopeMaxMoment[1] = std::numeric_limits<double>::infinity();
-  Form2& form = env.results(QStringLiteral("0"), creep);
+  DesignResultsWindow& form = env.results(QStringLiteral("0"), creep);
   env.messages.clear();
   const char* product = kind == QLatin1String("P") ? "Command8" : "Command2";
   click(&form, QString::fromLatin1(product));
@@ -1061,7 +1062,7 @@ void DesignResultsWindowTest::backAsksForConfirmationWhileATableCanBeComputed() 
   QFETCH(QString, product);
   Env env;
   env.analyse(kind.toStdString(), 1, 4, 3);
-  Form2& form = env.results();
+  DesignResultsWindow& form = env.results();
   click(&form, "Command1");
   QCOMPARE(env.messages.texts(), QStringList{kConfirm});
   QVERIFY(!form.isUnloaded());

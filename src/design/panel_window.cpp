@@ -53,7 +53,7 @@ QImage layerImage(bool along) {
 
 }  // namespace
 
-Form22::Form22(Context& ctx) : ctx_(ctx) {
+PanelWindow::PanelWindow(Context& ctx) : ctx_(ctx) {
   setCaption(QStringLiteral("LAY"));
   setFixedSizeTwips(9120, 5160);
 
@@ -130,12 +130,12 @@ Form22::Form22(Context& ctx) : ctx_(ctx) {
     if (forms::leadingNumber(t) > kLayers) return QString::number(kLayers);
     return t;
   });
-  connect(text1_, &forms::TextBox::changed, this, &Form22::layerCountChanged);
-  for (int i = 0; i < kLayers; ++i) connect(text2_[i], &forms::TextBox::changed, this, &Form22::layerChanged);
+  connect(text1_, &forms::TextBox::changed, this, &PanelWindow::layerCountChanged);
+  for (int i = 0; i < kLayers; ++i) connect(text2_[i], &forms::TextBox::changed, this, &PanelWindow::layerChanged);
   for (forms::TextBox* box : {text3_, text4_, text6_}) {
-    connect(box, &forms::TextBox::changed, this, &Form22::layerChanged);
+    connect(box, &forms::TextBox::changed, this, &PanelWindow::layerChanged);
   }
-  connect(command3_, &forms::CommandButton::clicked, this, &Form22::continueClicked);
+  connect(command3_, &forms::CommandButton::clicked, this, &PanelWindow::continueClicked);
 
   // Load.
   centreOnScreen();
@@ -147,7 +147,7 @@ Form22::Form22(Context& ctx) : ctx_(ctx) {
   calc::EnsureDefaultLayerDirections(m);
 }
 
-void Form22::onActivate() {
+void PanelWindow::onActivate() {
   model::DesignModel& m = ctx_.model;
   // The first build-up of a panel: three layers of a third of its thickness.
   calc::EnsureFirstBuildUp(m);
@@ -161,11 +161,11 @@ void Form22::onActivate() {
   refreshLayers();
 }
 
-int Form22::layerCount() const { return calc::LayerCountFromValue(text1_->value()); }
+int PanelWindow::layerCount() const { return calc::LayerCountFromValue(text1_->value()); }
 
 // The build-up as the window shows it: the count and thicknesses of its
 // fields (an empty one reads 0), the directions of the model.
-calc::PanelBuildUp Form22::shownBuildUp() const {
+calc::PanelBuildUp PanelWindow::shownBuildUp() const {
   calc::PanelBuildUp b;
   b.LayerCount = layerCount();
   for (int i = 0; i < kLayers; ++i) {
@@ -175,7 +175,7 @@ calc::PanelBuildUp Form22::shownBuildUp() const {
   return b;
 }
 
-void Form22::layerCountChanged() {
+void PanelWindow::layerCountChanged() {
   model::DesignModel& m = ctx_.model;
   // The typed count is read by its leading number, for the layers and the
   // hint alike ("5 Lagen" is five layers, "x" none).
@@ -203,13 +203,13 @@ void Form22::layerCountChanged() {
   computePanel();
 }
 
-void Form22::layerChanged() {
+void PanelWindow::layerChanged() {
   if (applyingCount_) return;
   refreshLayers();
   computePanel();
 }
 
-void Form22::refreshLayers() {
+void PanelWindow::refreshLayers() {
   double total = 0;
   for (int i = 0; i < kLayers; ++i) total += text2_[i]->value();
   text2_[kLayers]->setNumber(total);
@@ -231,7 +231,7 @@ void Form22::refreshLayers() {
   }
 }
 
-calc::PanelResult Form22::computePanel() {
+calc::PanelResult PanelWindow::computePanel() {
   calc::PanelInput in;
   in.Layers = shownBuildUp();
   in.EModulusAlong = text3_->value();
@@ -247,7 +247,7 @@ calc::PanelResult Form22::computePanel() {
   return r;
 }
 
-bool Form22::eventFilter(QObject* watched, QEvent* event) {
+bool PanelWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     for (int i = 0; i < kLayers; ++i) {
       if (watched == picture1_[i] || watched == picture2_[i]) {
@@ -261,7 +261,7 @@ bool Form22::eventFilter(QObject* watched, QEvent* event) {
 
 // A click on the along picture turns the layer across while that picture
 // shows, and the other way round.
-void Form22::toggleLayer(int layer, bool alongPicture) {
+void PanelWindow::toggleLayer(int layer, bool alongPicture) {
   const bool along = alongPicture ? !picture1_[layer]->isVisibleTo(this) : picture2_[layer]->isVisibleTo(this);
   ctx_.model.LayerDirection[layer] =
       std::string(calc::LayerDirectionCode(along ? calc::LayerDirection::Along : calc::LayerDirection::Across));
@@ -269,7 +269,7 @@ void Form22::toggleLayer(int layer, bool alongPicture) {
   computePanel();
 }
 
-void Form22::continueClicked() {
+void PanelWindow::continueClicked() {
   const calc::PanelResult r = computePanel();
   model::DesignModel& m = ctx_.model;
   m.PanelLayers[calc::kLayerCountCell] = layerCount();

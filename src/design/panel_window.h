@@ -19,10 +19,10 @@
 
 namespace windows {
 
-class Form22 : public forms::Window {
+class PanelWindow : public forms::Window {
   Q_OBJECT
  public:
-  explicit Form22(Context& ctx);
+  explicit PanelWindow(Context& ctx);
 
  protected:
   void onActivate() override;

@@ -21,8 +21,8 @@ struct Env : wintest::Session {
   }
 
   // The window as the LAY button shows it.
-  Form22& panel() {
-    Form22& form = load<Form22>(ctx);
+  PanelWindow& panel() {
+    PanelWindow& form = load<PanelWindow>(ctx);
     form.showModal();
     return form;
   }
@@ -86,7 +86,7 @@ class PanelWindowTest : public QObject {
 void PanelWindowTest::opensWithThreeThirdsAlongAcrossAlong() {
   // 100 / 3 = 33.3 -> 33 mm a layer.
   Env env;
-  Form22& form = env.panel();
+  PanelWindow& form = env.panel();
   QCOMPARE(form.caption(), QStringLiteral("LAY"));
   QVERIFY(!form.hasCloseBox());
   QCOMPARE(boxText(&form, "Text1"), QStringLiteral("3"));
@@ -117,7 +117,7 @@ void PanelWindowTest::opensWithThreeThirdsAlongAcrossAlong() {
 // test): E_eff = 10000 × 0.936 = 9360, sigma_eff = 9.36 -> 9.4.
 void PanelWindowTest::threeLayersGiveTheEffectiveValues() {
   Env env;
-  Form22& form = env.panel();
+  PanelWindow& form = env.panel();
   typeExample(&form);
   QCOMPARE(boxText(&form, "Text2(7)"), QStringLiteral("100"));
   QCOMPARE(boxText(&form, "Text5"), QStringLiteral("9360"));
@@ -127,7 +127,7 @@ void PanelWindowTest::threeLayersGiveTheEffectiveValues() {
 
 void PanelWindowTest::allAlongGivesTheValuesAlong() {
   Env env;
-  Form22& form = env.panel();
+  PanelWindow& form = env.panel();
   typeExample(&form);
   clickLayer(&form, "Picture2(1)");
   QCOMPARE(env.m.LayerDirection[1], std::string("L"));
@@ -137,7 +137,7 @@ void PanelWindowTest::allAlongGivesTheValuesAlong() {
 
 void PanelWindowTest::allAcrossOrNoThicknessGivesNoEffectiveValues() {
   Env env;
-  Form22& form = env.panel();
+  PanelWindow& form = env.panel();
   typeExample(&form);
   clickLayer(&form, "Picture1(0)");
   clickLayer(&form, "Picture1(2)");
@@ -165,7 +165,7 @@ void PanelWindowTest::allAcrossOrNoThicknessGivesNoEffectiveValues() {
 
 void PanelWindowTest::acrossModulusOnlyChangesTheLabels() {
   Env env;
-  Form22& form = env.panel();
+  PanelWindow& form = env.panel();
   typeExample(&form);
   setBox(&form, "Text4", "450");
   QCOMPARE(labelText(&form, "Label9(1)"), QStringLiteral("450"));
@@ -180,7 +180,7 @@ void PanelWindowTest::acrossModulusOnlyChangesTheLabels() {
 
 void PanelWindowTest::clickOnALayerTurnsIt() {
   Env env;
-  Form22& form = env.panel();
+  PanelWindow& form = env.panel();
   typeExample(&form);
   clickLayer(&form, "Picture1(2)");
   QCOMPARE(env.m.LayerDirection[2], std::string("Q"));
@@ -197,7 +197,7 @@ void PanelWindowTest::clickOnALayerTurnsIt() {
 
 void PanelWindowTest::threeToFiveLayers() {
   Env env;
-  Form22& form = env.panel();
+  PanelWindow& form = env.panel();
   typeExample(&form);
   setBox(&form, "Text1", "5");
   QCOMPARE(layersShown(&form), 5);
@@ -246,7 +246,7 @@ void PanelWindowTest::layerCountRules() {
   QFETCH(int, layers);
   QFETCH(bool, hint);
   Env env;
-  Form22& form = env.panel();
+  PanelWindow& form = env.panel();
   setBox(&form, "Text1", typed);
   QCOMPARE(boxText(&form, "Text1"), shownText);
   QCOMPARE(layersShown(&form), layers);
@@ -257,7 +257,7 @@ void PanelWindowTest::layerCountRules() {
 
 void PanelWindowTest::continueStoresTheBuildUpAndHandsTheValuesOver() {
   Env env;
-  Form22& form = env.panel();
+  PanelWindow& form = env.panel();
   typeExample(&form);
   setBox(&form, "Text1", "4");
   setBox(&form, "Text2(0)", "30");
@@ -278,7 +278,7 @@ void PanelWindowTest::continueStoresTheBuildUpAndHandsTheValuesOver() {
   QCOMPARE(m.Design.Panel.EffectiveBending, std::optional<double>(9.4));
   // Opened again, it shows what was stored.
   wintest::destroyUnloaded();
-  Form22& again = env.panel();
+  PanelWindow& again = env.panel();
   QCOMPARE(boxText(&again, "Text1"), QStringLiteral("4"));
   QCOMPARE(boxText(&again, "Text2(1)"), QStringLiteral("40"));
   QCOMPARE(boxText(&again, "Text2(3)"), QString());

@@ -56,7 +56,7 @@ void setBold(QWidget* control, bool bold) {
 
 }  // namespace
 
-Form19::Form19(Context& ctx) : ctx_(ctx) {
+PostWindow::PostWindow(Context& ctx) : ctx_(ctx) {
   setCaption(QStringLiteral("Bemessung von Pfosten"));
   setFixedSizeTwips(11520, 7200);
 
@@ -73,7 +73,7 @@ Form19::Form19(Context& ctx) : ctx_(ctx) {
   publish();
 }
 
-void Form19::buildInputs() {
+void PostWindow::buildInputs() {
   frame1_ = forms::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Auflager"), 120, 120, 5280, 660);
   for (int k = 1; k <= kSupports; ++k) {
     options_.push_back(forms::makeOption(frame1_, QStringLiteral("Option%1").arg(k), QString::number(k),
@@ -121,7 +121,7 @@ void Form19::buildInputs() {
   label14_->setFont(code);
 }
 
-void Form19::buildTable() {
+void PostWindow::buildTable() {
   // Headings of number columns stand over the numbers, at their right.
   const auto heading = [this](const char* name, const char* caption, int left, int top, int width, bool right) {
     auto* label =
@@ -171,7 +171,7 @@ void Form19::buildTable() {
   label22_->setVisible(false);
 }
 
-void Form19::buildCheckAndButtons() {
+void PostWindow::buildCheckAndButtons() {
   forms::makeLabel(this, QStringLiteral("Label29"), QStringLiteral("Eigener Querschnitt (Breite, Höhe in mm)"),
                    kWidthLeft, 5640, 4800, kLabelHeight);
   text8_ = forms::makeNumberBox(this, QStringLiteral("Text8"), kWidthLeft, 5940, kWidthWidth, kBoxHeight);
@@ -198,40 +198,40 @@ void Form19::buildCheckAndButtons() {
       forms::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Zurück"), 9600, 6600, 1680, kButtonHeight);
 }
 
-void Form19::connectHandlers() {
+void PostWindow::connectHandlers() {
   for (int k = 1; k <= kSupports; ++k) {
     connect(options_[k - 1], &forms::OptionButton::selected, this, [this, k] { supportSelected(k); });
   }
-  connect(text5_, &forms::TextBox::changed, this, &Form19::loadChanged);
+  connect(text5_, &forms::TextBox::changed, this, &PostWindow::loadChanged);
   for (forms::TextBox* box : {text1_, text2_, text3_}) {
-    connect(box, &forms::TextBox::changed, this, &Form19::forceInputChanged);
+    connect(box, &forms::TextBox::changed, this, &PostWindow::forceInputChanged);
   }
   connect(text6_, &forms::TextBox::changed, this, [this] {
     clearResults();
     publish();
   });
-  connect(text8_, &forms::TextBox::changed, this, &Form19::sectionChanged);
-  connect(text9_, &forms::TextBox::changed, this, &Form19::sectionChanged);
+  connect(text8_, &forms::TextBox::changed, this, &PostWindow::sectionChanged);
+  connect(text9_, &forms::TextBox::changed, this, &PostWindow::sectionChanged);
   connect(command3_, &forms::CommandButton::clicked, this, [this] { productClicked(calc::PostProduct::GLT); });
   connect(command4_, &forms::CommandButton::clicked, this, [this] { productClicked(calc::PostProduct::RAV); });
   connect(command5_, &forms::CommandButton::clicked, this, [this] { productClicked(calc::PostProduct::BLC); });
   connect(command2_, &forms::CommandButton::clicked, this, [this] { productClicked(calc::PostProduct::GRDII); });
-  connect(command7_, &forms::CommandButton::clicked, this, &Form19::checkSection);
-  connect(command6_, &forms::CommandButton::clicked, this, &Form19::printClicked);
+  connect(command7_, &forms::CommandButton::clicked, this, &PostWindow::checkSection);
+  connect(command6_, &forms::CommandButton::clicked, this, &PostWindow::printClicked);
   connect(command1_, &forms::CommandButton::clicked, this, [this] { unload(); });
 }
 
-void Form19::showSupportChoice(bool visible) {
+void PostWindow::showSupportChoice(bool visible) {
   frame1_->setVisible(visible);
   enableSupportOptions();
 }
 
 // Options "1" and "2" always; "3" to "9" only when the member has that support.
-void Form19::enableSupportOptions() {
+void PostWindow::enableSupportOptions() {
   for (int k = 1; k <= kSupports; ++k) options_[k - 1]->setEnabled(k <= 2 || ctx_.model.SpanCount >= k - 1);
 }
 
-void Form19::supportSelected(int support) {
+void PostWindow::supportSelected(int support) {
   const model::DesignModel& m = ctx_.model;
   writingSupportLoad_ = true;
   text7_->setText(QString::number(support));
@@ -240,7 +240,7 @@ void Form19::supportSelected(int support) {
   publish();
 }
 
-void Form19::loadChanged() {
+void PostWindow::loadChanged() {
   // A force typed over a support's reaction is no longer that reaction: the
   // report must not name the support for it.
   if (!writingSupportLoad_ && text7_->text() != forms::qText(calc::kPostSupportNone)) {
@@ -250,20 +250,20 @@ void Form19::loadChanged() {
   forceInputChanged();
 }
 
-void Form19::forceInputChanged() {
+void PostWindow::forceInputChanged() {
   clearResults();
   const bool any = text5_->value() * text1_->value() * text2_->value() * text3_->value() != 0;
   for (forms::CommandButton* button : {command2_, command3_, command4_, command5_}) button->setEnabled(any);
   publish();
 }
 
-void Form19::clearResults() {
+void PostWindow::clearResults() {
   hideTable();
   hideCheckResults();
   command7_->setEnabled(false);
 }
 
-void Form19::hideTable() {
+void PostWindow::hideTable() {
   for (int i = 0; i < kRows; ++i) {
     for (forms::Label* label :
          {widths_[i], chosen_[i], buckling_[i], bearing_[i], effective_[i], allowable_[i], remarks_[i]}) {
@@ -274,14 +274,14 @@ void Form19::hideTable() {
   label22_->setVisible(false);
 }
 
-void Form19::hideCheckResults() {
+void PostWindow::hideCheckResults() {
   for (forms::Label* label : {label31_, label32_, label33_}) {
     label->setVisible(false);
     label->setText(QStringLiteral(" "));
   }
 }
 
-void Form19::sectionChanged() {
+void PostWindow::sectionChanged() {
   // Results of a check belong to the section checked: a changed width or
   // height hides them until it is checked again.
   hideCheckResults();
@@ -289,7 +289,7 @@ void Form19::sectionChanged() {
   publish();
 }
 
-calc::PostInput Form19::postInput() const {
+calc::PostInput PostWindow::postInput() const {
   calc::PostInput in;
   in.Load = text5_->value();
   in.BucklingLength = text1_->value();
@@ -300,7 +300,7 @@ calc::PostInput Form19::postInput() const {
   return in;
 }
 
-void Form19::productClicked(calc::PostProduct product) {
+void PostWindow::productClicked(calc::PostProduct product) {
   const calc::PostProductInfo& info = calc::PostProductData(product);
   label14_->setText(forms::qText(info.Code));
   text4_->setNumber(info.CompressionStrength);
@@ -329,7 +329,7 @@ void Form19::productClicked(calc::PostProduct product) {
   }
 }
 
-void Form19::showRow(int i, const calc::PostRow& row) {
+void PostWindow::showRow(int i, const calc::PostRow& row) {
   chosen_[i]->setNumber(row.ChosenHeight, "####");
   buckling_[i]->setNumber(row.BucklingHeight, "####");
   bearing_[i]->setNumber(row.BearingHeight, "#0");
@@ -348,7 +348,7 @@ void Form19::showRow(int i, const calc::PostRow& row) {
   }
 }
 
-void Form19::checkSection() {
+void PostWindow::checkSection() {
   hideCheckResults();
   calc::PostCheckInput in;
   in.Post = postInput();
@@ -373,12 +373,12 @@ void Form19::checkSection() {
   publish();
 }
 
-void Form19::printClicked() {
+void PostWindow::printClicked() {
   publish();
   openWith(ctx_.open.postPrintDialog);
 }
 
-void Form19::publish() {
+void PostWindow::publish() {
   model::PostState& s = ctx_.model.Post;
   s = model::PostState{};
   s.ProductCode = label14_->text().toStdString();

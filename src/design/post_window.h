@@ -19,10 +19,10 @@
 
 namespace windows {
 
-class Form19 : public forms::Window {
+class PostWindow : public forms::Window {
   Q_OBJECT
  public:
-  explicit Form19(Context& ctx);
+  explicit PostWindow(Context& ctx);
 
   // Shows or hides the frame "Auflager" with its support options, as the way
   // the window is opened asks; the options follow the member's spans.

@@ -59,15 +59,15 @@ struct Env : wintest::Session {
   }
 
   // The window as the main menu "&Pfosten" opens it.
-  Form19* fromMenu() {
+  PostWindow* fromMenu() {
     ctx.open.post(false);
-    return loaded<Form19>(ctx);
+    return loaded<PostWindow>(ctx);
   }
 
   // Force, buckling length and bearing strength typed, then a product button.
-  Form19* sized(const char* load, const char* bucklingLength, const char* product = "Command3",
-                const char* bearing = "1.2") {
-    Form19* form = fromMenu();
+  PostWindow* sized(const char* load, const char* bucklingLength, const char* product = "Command3",
+                    const char* bearing = "1.2") {
+    PostWindow* form = fromMenu();
     type(form, "Text5", load);
     type(form, "Text1", bucklingLength);
     type(form, "Text6", bearing);
@@ -134,7 +134,7 @@ void PostWindowTest::openedFromTheMenuWithoutSupportChoice() {
   Env env;
   env.m.DurationFactor = 1.2;
   env.m.MoistureFactor = 0.9;
-  Form19* form = env.fromMenu();
+  PostWindow* form = env.fromMenu();
   QVERIFY(form != nullptr);
   QVERIFY(form->isVisible());
   QVERIFY(!form->isShownModal());
@@ -149,7 +149,7 @@ void PostWindowTest::openedFromTheMenuWithoutSupportChoice() {
   QVERIFY(child<forms::TextBox>(form, QStringLiteral("Text4"))->isLocked());
   for (const char* name : {"Command2", "Command3", "Command4", "Command5", "Command6", "Command7"})
     QVERIFY2(!enabled(form, name), name);
-  for (int i = 0; i < Form19::kRows; ++i) QVERIFY(!cellShown(form, "Label6", i));
+  for (int i = 0; i < PostWindow::kRows; ++i) QVERIFY(!cellShown(form, "Label6", i));
   QVERIFY(!shown(form, QStringLiteral("Label22")));
   QCOMPARE(env.m.Post.SupportNumber, std::string("kein Auflager"));
   for (const QWidget* control : form->findChildren<QWidget*>())
@@ -169,13 +169,13 @@ void PostWindowTest::openedFromTheMainMenuEntry() {
   for (const char* file : {"grundw.cfg", "dimtra.hlp"})
     QFile::copy(QStringLiteral(DIMTRA_DATA_DIR "/") + QLatin1String(file), dir.filePath(QLatin1String(file)));
   session.ctx.programDir = dir.path();
-  auto& main = load<Form1>(session.ctx);
+  auto& main = load<MainWindow>(session.ctx);
   main.showModeless();
   auto* entry = main.findChild<QAction*>(QStringLiteral("mnuPfosten"));
   QVERIFY(entry != nullptr);
   QVERIFY(entry->isEnabled());
   entry->trigger();
-  Form19* form = loaded<Form19>(session.ctx);
+  PostWindow* form = loaded<PostWindow>(session.ctx);
   QVERIFY(form != nullptr && form->isVisible());
   QVERIFY(!shown(form, QStringLiteral("Frame1")));
   QCOMPARE(boxText(form, "Text7"), QStringLiteral("kein Auflager"));
@@ -191,13 +191,13 @@ void PostWindowTest::openedFromTheReactionsWindowWithSupportsBySpanCount() {
   // = 44.00 kN (textbook coefficients).
   Env env;
   env.analyse(3, 4, 10);
-  auto& reactions = load<Form14>(env.ctx);
+  auto& reactions = load<SupportReactionsWindow>(env.ctx);
   reactions.showModeless();
   click(&reactions, "Command2");
-  Form19* form = loaded<Form19>(env.ctx);
+  PostWindow* form = loaded<PostWindow>(env.ctx);
   QVERIFY(form != nullptr && form->isVisible());
   QVERIFY(shown(form, QStringLiteral("Frame1")));
-  for (int k = 1; k <= Form19::kSupports; ++k) {
+  for (int k = 1; k <= PostWindow::kSupports; ++k) {
     QCOMPARE(enabled(form, qPrintable(QStringLiteral("Option%1").arg(k))), k <= 4);
     QVERIFY(wintest::captionFits(child<QWidget>(form, QStringLiteral("Option%1").arg(k))));
   }
@@ -222,8 +222,8 @@ void PostWindowTest::openedFromTheReactionsWindowWithSupportsBySpanCount() {
   Env single;
   single.analyse(1, 4, 10);
   single.ctx.open.post(true);
-  Form19* one = loaded<Form19>(single.ctx);
-  for (int k = 1; k <= Form19::kSupports; ++k)
+  PostWindow* one = loaded<PostWindow>(single.ctx);
+  for (int k = 1; k <= PostWindow::kSupports; ++k)
     QCOMPARE(enabled(one, qPrintable(QStringLiteral("Option%1").arg(k))), k <= 2);
 }
 
@@ -234,7 +234,7 @@ void PostWindowTest::workedExampleShowsTheGoverningBearingHeightInBoldRed() {
   // floor(50000 / 1.2 / 100) = 416 > 175 governs; chosen 40 × (10 + 1) = 440;
   // sigma = 50000 / 44000 = 1.14; allowable 10 × 0.287 = 2.87.
   Env env;
-  Form19* form = env.sized("50", "3");
+  PostWindow* form = env.sized("50", "3");
   QCOMPARE(labelText(form, QStringLiteral("Label14")), QStringLiteral("GLT"));
   QCOMPARE(boxText(form, "Text4"), QStringLiteral("10"));
   QCOMPARE(cell(form, "Label6", 0), QStringLiteral("100"));
@@ -248,7 +248,7 @@ void PostWindowTest::workedExampleShowsTheGoverningBearingHeightInBoldRed() {
   QCOMPARE(bearing->palette().color(QPalette::WindowText), kRed);
   QVERIFY(shown(form, QStringLiteral("Label22")));
   QCOMPARE(labelText(form, QStringLiteral("Label22")), QStringLiteral("Auflagerdruck ist massgebend!"));
-  for (int i = 0; i < Form19::kRows; ++i) {
+  for (int i = 0; i < PostWindow::kRows; ++i) {
     QVERIFY(cellShown(form, "Label6", i));
     QVERIFY(cellShown(form, "Label18", i));
     for (const char* column : kValueColumns) QVERIFY(cellShown(form, column, i));
@@ -276,12 +276,12 @@ void PostWindowTest::workedExampleShowsTheGoverningBearingHeightInBoldRed() {
 
 void PostWindowTest::ravAfterGltHidesTheWidestRows() {
   Env env;
-  Form19* form = env.sized("50", "3");
-  for (int i = 0; i < Form19::kRows; ++i) QVERIFY(cellShown(form, "Label6", i));
+  PostWindow* form = env.sized("50", "3");
+  for (int i = 0; i < PostWindow::kRows; ++i) QVERIFY(cellShown(form, "Label6", i));
   click(form, "Command4");
   QCOMPARE(labelText(form, QStringLiteral("Label14")), QStringLiteral("RAV"));
   QCOMPARE(boxText(form, "Text4"), QStringLiteral("8.5"));
-  for (int i = 0; i < Form19::kRows; ++i) {
+  for (int i = 0; i < PostWindow::kRows; ++i) {
     const bool expected = i < 4;  // 100..160 mm
     QCOMPARE(cellShown(form, "Label6", i), expected);
     QCOMPARE(cellShown(form, "Label18", i), expected);
@@ -295,7 +295,7 @@ void PostWindowTest::longPostShowsWidthTooSmallAndWarnsOfShortTermLoads() {
   // l_k 6 m: lambda_b(100) = 6000 sqrt(12) / 100 = 207.8 > 200, no height
   // helps: "Breite zu klein"; lambda_b(120) = 173.2 short-term only.
   Env env;
-  Form19* form = env.sized("50", "6");
+  PostWindow* form = env.sized("50", "6");
   QVERIFY(cellShown(form, "Label6", 0));
   QVERIFY(cellShown(form, "Label18", 0));
   QCOMPARE(cell(form, "Label18", 0), QStringLiteral("Breite zu klein"));
@@ -313,19 +313,19 @@ void PostWindowTest::slendernessAbove200StopsTheSizing() {
   // l_k 120 m, 300 kN: 100 and 120 mm too small; at 140 mm the chosen
   // height 2040 gives lambda_h = 120000 sqrt(12) / 2040 = 203.8 > 200.
   Env env;
-  Form19* form = env.sized("300", "120");
+  PostWindow* form = env.sized("300", "120");
   QCOMPARE(env.messages.count(), 1);
   QCOMPARE(env.messages.last().text, kNoSolution);
   QCOMPARE(env.messages.last().icon, forms::MessageIcon::Exclamation);
   QVERIFY(cellShown(form, "Label6", 0));
   QVERIFY(cellShown(form, "Label6", 1));
-  for (int i = 2; i < Form19::kRows; ++i) QVERIFY(!cellShown(form, "Label6", i));
+  for (int i = 2; i < PostWindow::kRows; ++i) QVERIFY(!cellShown(form, "Label6", i));
   QVERIFY(!enabled(form, "Command6"));
 }
 
 void PostWindowTest::changedInputsHideTheResults() {
   Env env;
-  Form19* form = env.sized("50", "3");
+  PostWindow* form = env.sized("50", "3");
   env.type(form, "Text8", "100");
   env.type(form, "Text9", "400");
   click(form, "Command7");
@@ -337,7 +337,7 @@ void PostWindowTest::changedInputsHideTheResults() {
     env.type(form, "Text9", "400");
     click(form, "Command7");
     env.type(form, box, "2");
-    for (int i = 0; i < Form19::kRows; ++i) QVERIFY2(!cellShown(form, "Label6", i), box);
+    for (int i = 0; i < PostWindow::kRows; ++i) QVERIFY2(!cellShown(form, "Label6", i), box);
     for (const char* name : {"Label22", "Label31", "Label32", "Label33"}) QVERIFY2(!shown(form, name), box);
     QVERIFY2(!enabled(form, "Command7"), box);
     QVERIFY2(enabled(form, "Command6"), box);  // once a sizing is complete
@@ -375,7 +375,7 @@ void PostWindowTest::typedForceIsNoLongerASupportsReaction() {
   Env env;
   env.analyse(2, 4, 10);
   env.ctx.open.post(true);
-  Form19* form = loaded<Form19>(env.ctx);
+  PostWindow* form = loaded<PostWindow>(env.ctx);
   click(form, "Option2");
   QCOMPARE(boxText(form, "Text7"), QStringLiteral("2"));
   env.type(form, "Text5", "75");
@@ -411,7 +411,7 @@ void PostWindowTest::userCheckShowsEveryRemarkAndTheWeakerAxis() {
   };
   for (const Case& c : cases) {
     Env env;
-    Form19* form = env.sized(c.load, c.bucklingLength, "Command3", c.bearing);
+    PostWindow* form = env.sized(c.load, c.bucklingLength, "Command3", c.bearing);
     env.messages.clear();
     QVERIFY(!enabled(form, "Command7"));
     env.type(form, "Text8", "100");
@@ -430,7 +430,7 @@ void PostWindowTest::userCheckShowsEveryRemarkAndTheWeakerAxis() {
 
   // l_k 6 m: lambda_b = 207.8 > 200, no solution: a message, nothing shown.
   Env env;
-  Form19* form = env.sized("50", "6");
+  PostWindow* form = env.sized("50", "6");
   env.messages.clear();
   env.type(form, "Text8", "100");
   env.type(form, "Text9", "400");
@@ -456,7 +456,7 @@ void PostWindowTest::refusedInputGetsAMessageAndNoResults() {
   };
   for (const Case& c : cases) {
     Env env;
-    Form19* form = env.fromMenu();
+    PostWindow* form = env.fromMenu();
     env.type(form, "Text5", "50");
     env.type(form, "Text1", "3");
     env.type(form, c.box, c.text);
@@ -464,7 +464,7 @@ void PostWindowTest::refusedInputGetsAMessageAndNoResults() {
     QCOMPARE(env.messages.count(), 1);
     QCOMPARE(env.messages.last().text, QString::fromUtf8(c.message));
     QCOMPARE(env.messages.last().title, QStringLiteral("Fehler"));
-    for (int i = 0; i < Form19::kRows; ++i) QVERIFY2(!cellShown(form, "Label6", i), c.text);
+    for (int i = 0; i < PostWindow::kRows; ++i) QVERIFY2(!cellShown(form, "Label6", i), c.text);
     QVERIFY(!enabled(form, "Command6"));
     QVERIFY(showsOnlyNumbers(form));
   }
@@ -472,7 +472,7 @@ void PostWindowTest::refusedInputGetsAMessageAndNoResults() {
   // Base values without a height step.
   Env env;
   env.m.BaseValues[model::kGRDII].HeightStep = 0;
-  Form19* form = env.sized("50", "3", "Command2");
+  PostWindow* form = env.sized("50", "3", "Command2");
   QCOMPARE(env.messages.count(), 1);
   QCOMPARE(env.messages.last().text, QStringLiteral("Das Höhenraster der Grundwerte muss grösser als 0 sein!"));
   QVERIFY(!cellShown(form, "Label6", 0));
@@ -486,7 +486,7 @@ void PostWindowTest::refusedInputGetsAMessageAndNoResults() {
   QVERIFY(!shown(form, QStringLiteral("Label31")));
 
   Env fresh;
-  Form19* unsized = fresh.fromMenu();
+  PostWindow* unsized = fresh.fromMenu();
   fresh.type(unsized, "Text5", "50");
   fresh.type(unsized, "Text1", "3");
   fresh.type(unsized, "Text8", "100");
@@ -504,7 +504,7 @@ void PostWindowTest::sameTableAsTheBatchCalculator() {
   const auto file = model::ReadBaseValuesFile(DIMTRA_DATA_DIR "/grundw.cfg");
   QVERIFY(file.has_value());
   env.m.BaseValues = *file;
-  Form19* form = env.fromMenu();
+  PostWindow* form = env.fromMenu();
   env.type(form, "Text5", "40");
   env.type(form, "Text1", "4");
   env.type(form, "Text2", "1.2");
@@ -553,10 +553,10 @@ void PostWindowTest::sameTableAsTheBatchCalculator() {
 
 void PostWindowTest::backUnloadsTheWindow() {
   Env env;
-  Form19* form = env.fromMenu();
+  PostWindow* form = env.fromMenu();
   click(form, "Command1");
   QVERIFY(form->isUnloaded());
-  QVERIFY(loaded<Form19>(env.ctx) == nullptr);
+  QVERIFY(loaded<PostWindow>(env.ctx) == nullptr);
 }
 
 QTEST_MAIN(PostWindowTest)

@@ -67,7 +67,7 @@ forms::Label* resultLabel(QWidget* frame, const QString& name, int left, int top
 
 }  // namespace
 
-Form7::Form7(Context& ctx) : ctx_(ctx) {
+TSectionWindow::TSectionWindow(Context& ctx) : ctx_(ctx) {
   setCaption(QStringLiteral("BLC T-Profil"));
   setFixedSizeTwips(9840, 5400);
   buildControls();
@@ -90,7 +90,7 @@ Form7::Form7(Context& ctx) : ctx_(ctx) {
   centreOnScreen();
 }
 
-void Form7::buildControls() {
+void TSectionWindow::buildControls() {
   // First, so that it lies beneath every other control.
   canvas_ = new forms::DrawingCanvas(this, QStringLiteral("Picture1"));
   forms::place(canvas_, 0, 0, 2400, 4620);
@@ -135,7 +135,7 @@ void Form7::buildControls() {
                                 kButtonHeight);
 }
 
-void Form7::buildResults() {
+void TSectionWindow::buildResults() {
   frame1_ = forms::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Spannung bei gewählten Abmessungen"), 5880,
                              1200, 3720, 3240);
   constexpr int kEff = 2040;
@@ -164,30 +164,30 @@ void Form7::buildResults() {
   }
 }
 
-void Form7::connectHandlers() {
+void TSectionWindow::connectHandlers() {
   using forms::CommandButton;
   using forms::TextBox;
-  connect(text1_, &TextBox::changed, this, &Form7::widthsChanged);
-  connect(text3_, &TextBox::changed, this, &Form7::widthsChanged);
-  connect(text2_, &TextBox::changed, this, &Form7::heightsChanged);
-  connect(text4_, &TextBox::changed, this, &Form7::heightsChanged);
+  connect(text1_, &TextBox::changed, this, &TSectionWindow::widthsChanged);
+  connect(text3_, &TextBox::changed, this, &TSectionWindow::widthsChanged);
+  connect(text2_, &TextBox::changed, this, &TSectionWindow::heightsChanged);
+  connect(text4_, &TextBox::changed, this, &TSectionWindow::heightsChanged);
   connect(text5_, &TextBox::changed, this, [this] { command2_->setEnabled(true); });
   connect(text6_, &TextBox::changed, this, [this] { command2_->setEnabled(true); });
   // A lamella below 1 mm becomes 1 mm once it is typed.
   text8_->setTextRule([](const QString& t) { return forms::leadingNumber(t) < 1 ? QStringLiteral("1") : t; });
-  connect(text8_, &TextBox::changed, this, &Form7::enableChecks);
+  connect(text8_, &TextBox::changed, this, &TSectionWindow::enableChecks);
 
   connect(command3_, &CommandButton::clicked, this, [this] {
     if (searchMinimumHeight(text8_->value())) command3_->setEnabled(false);
   });
-  connect(command2_, &CommandButton::clicked, this, &Form7::checkSection);
-  connect(command4_, &CommandButton::clicked, this, &Form7::printWindow);
-  connect(command1_, &CommandButton::clicked, this, &Form7::leave);
+  connect(command2_, &CommandButton::clicked, this, &TSectionWindow::checkSection);
+  connect(command4_, &CommandButton::clicked, this, &TSectionWindow::printWindow);
+  connect(command1_, &CommandButton::clicked, this, &TSectionWindow::leave);
 }
 
-void Form7::takeRequiredInertia() { text7_->setNumber(ctx_.model.RequiredInertia); }
+void TSectionWindow::takeRequiredInertia() { text7_->setNumber(ctx_.model.RequiredInertia); }
 
-void Form7::onActivate() {
+void TSectionWindow::onActivate() {
   searchMinimumHeight(calc::kActivationLamellaThickness);
   const double flange = text2_->value();
   if (flange >= kMinDrawnFlangeOnActivation) {
@@ -198,7 +198,7 @@ void Form7::onActivate() {
   updateHeightWarning();
 }
 
-calc::TSectionDimensions Form7::dimensions() const {
+calc::TSectionDimensions TSectionWindow::dimensions() const {
   calc::TSectionDimensions d;
   d.FlangeWidth = text1_->value();
   d.WebWidth = text3_->value();
@@ -207,7 +207,7 @@ calc::TSectionDimensions Form7::dimensions() const {
   return d;
 }
 
-bool Form7::searchMinimumHeight(double lamella) {
+bool TSectionWindow::searchMinimumHeight(double lamella) {
   const calc::TSectionDimensions d = dimensions();
   calc::MinimumHeightInput in;
   in.FlangeWidth = d.FlangeWidth;
@@ -225,7 +225,7 @@ bool Form7::searchMinimumHeight(double lamella) {
   return true;
 }
 
-void Form7::checkSection() {
+void TSectionWindow::checkSection() {
   calc::TSectionCheckResult r = calc::CheckTSection(calc::TSectionCheckInputFromModel(ctx_.model, dimensions()));
   if (r.Error != calc::TSectionError::None) {
     // Nothing was checked: the results of other dimensions go, the check
@@ -251,14 +251,14 @@ void Form7::checkSection() {
   command4_->setEnabled(true);
 }
 
-void Form7::clearResults() {
+void TSectionWindow::clearResults() {
   for (forms::Label* label : edge_) label->clear();
   for (forms::Label* label : label16_) label->clear();
   label7_->clear();
   label11_->clear();
 }
 
-void Form7::printWindow() {
+void TSectionWindow::printWindow() {
   // The window as it is shown, without its buttons and on white.
   const std::array<forms::CommandButton*, 4> buttons{command1_, command2_, command3_, command4_};
   for (forms::CommandButton* b : buttons) b->setVisible(false);
@@ -289,7 +289,7 @@ void Form7::printWindow() {
   ctx_.printing.target.print(page, kPrintName, ctx_.messages);
 }
 
-void Form7::leave() {
+void TSectionWindow::leave() {
   if (command2_->isEnabled()) {
     ctx_.messages.warning(QStringLiteral("Sie haben den Querschnitt nicht überprüft!"));
     return;
@@ -299,7 +299,7 @@ void Form7::leave() {
 
 // ---- change handlers ------------------------------------------------------------------------
 
-void Form7::widthsChanged() {
+void TSectionWindow::widthsChanged() {
   text6_->setNumber(calc::TSectionOverhang(text1_->value(), text3_->value()));
   text5_->setText(text6_->text());
   const double web = text3_->value();
@@ -310,7 +310,7 @@ void Form7::widthsChanged() {
   enableChecks();
 }
 
-void Form7::heightsChanged() {
+void TSectionWindow::heightsChanged() {
   const double flange = text2_->value();
   if (flange >= kMinDrawnSize) {
     drawnFlangeHeight_ = flange;
@@ -321,16 +321,16 @@ void Form7::heightsChanged() {
   enableChecks();
 }
 
-void Form7::enableChecks() {
+void TSectionWindow::enableChecks() {
   command2_->setEnabled(true);
   command3_->setEnabled(true);
 }
 
-void Form7::updateHeightWarning() {
+void TSectionWindow::updateHeightWarning() {
   label22_->setVisible(calc::TSectionHeightWarning(text4_->value(), text2_->value()));
 }
 
-void Form7::redraw() {
+void TSectionWindow::redraw() {
   canvas_->clear();
   // The flange takes its share of the drawing height; a sketch of sizes
   // that give no share (no height, or beyond double) shows the flange alone.

@@ -23,10 +23,10 @@
 
 namespace windows {
 
-class Form7 : public forms::Window {
+class TSectionWindow : public forms::Window {
   Q_OBJECT
  public:
-  explicit Form7(Context& ctx);
+  explicit TSectionWindow(Context& ctx);
 
   // Copies the model's RequiredInertia into the hidden field Text7, as
   // "BLC T" does before it shows the window.

@@ -45,8 +45,8 @@ struct Env : wintest::Session {
   }
 
   // The design results window as the design path leaves it, coefficients 1.
-  Form2& results(const QString& creep) {
-    Form2& form = load<Form2>(ctx);
+  DesignResultsWindow& results(const QString& creep) {
+    DesignResultsWindow& form = load<DesignResultsWindow>(ctx);
     form.prepareForDesignPath(QStringLiteral("0"));
     form.showCoefficients();
     m.CreepFactorText = creep.toStdString();
@@ -57,10 +57,10 @@ struct Env : wintest::Session {
 
   // "BLC T" without a design results window: RequiredInertia handed over,
   // the window shown.
-  Form7& open(double requiredInertia) {
+  TSectionWindow& open(double requiredInertia) {
     m.RequiredInertia = requiredInertia;
     ctx.open.tSection();
-    Form7* form = loaded<Form7>(ctx);
+    TSectionWindow* form = loaded<TSectionWindow>(ctx);
     if (!form) qFatal("BLC T opened no window");
     return *form;
   }
@@ -163,11 +163,11 @@ class TSectionWindowTest : public QObject {
 void TSectionWindowTest::checkedFromTheDesignResultsWindow() {
   Env env;
   env.analyse(4, 3);
-  Form2& results = env.results(QStringLiteral("1.2"));
+  DesignResultsWindow& results = env.results(QStringLiteral("1.2"));
   click(&results, "Command4");  // BLC
   QVERIFY(std::abs(env.m.RequiredInertia - 78260869.565) < 0.01);
   click(&results, "Command6");  // BLC T
-  auto* form = loaded<Form7>(env.ctx);
+  auto* form = loaded<TSectionWindow>(env.ctx);
   QVERIFY(form != nullptr);
   QVERIFY(form->isVisible());
   QCOMPARE(form->caption(), QStringLiteral("BLC T-Profil"));
@@ -192,7 +192,7 @@ void TSectionWindowTest::defaultSectionAndLockedOverhangs() {
   Env env;
   // A requirement the default section meets with its web of 140:
   // 70 × (trunc(197 / 70) + 1) = 210, as above.
-  Form7& form = env.open(78260869.565);
+  TSectionWindow& form = env.open(78260869.565);
   QCOMPARE(boxText(&form, "Text1"), QStringLiteral("140"));
   QCOMPARE(boxText(&form, "Text3"), QStringLiteral("110"));
   QCOMPARE(boxText(&form, "Text4"), QStringLiteral("140"));
@@ -222,7 +222,7 @@ void TSectionWindowTest::defaultSectionAndLockedOverhangs() {
 // 783 .. 1392.  x 600 lies inside the first web and outside the second.
 void TSectionWindowTest::sketchFollowsTheDimensions() {
   Env env;
-  Form7& form = env.open(78260869.565);
+  TSectionWindow& form = env.open(78260869.565);
   QCOMPARE(colourAt(&form, 1088, 4200), kYellow);  // flange
   QCOMPARE(colourAt(&form, 1088, 2600), kYellow);  // web
   QCOMPARE(colourAt(&form, 600, 2600), kYellow);
@@ -246,7 +246,7 @@ void TSectionWindowTest::sketchFollowsTheDimensions() {
 
 void TSectionWindowTest::heightWarningAbove280() {
   Env env;
-  Form7& form = env.open(0);
+  TSectionWindow& form = env.open(0);
   setBox(&form, "Text4", "210");  // 280: not above
   setBox(&form, "Text2", "70");
   QVERIFY(!shown(&form, "Label22"));
@@ -262,7 +262,7 @@ void TSectionWindowTest::heightButtonRoundsToTheEnteredLamellas() {
   Env env;
   // Found at 197 (above); with lamellas of 40 mm: 40 × (trunc(197 / 40) + 1)
   // = 200, web 130.
-  Form7& form = env.open(78260869.565);
+  TSectionWindow& form = env.open(78260869.565);
   auto* lamella = child<forms::TextBox>(&form, "Text8");
   lamella->selectAll();
   QTest::keyClicks(lamella, "0.5");
@@ -285,7 +285,7 @@ void TSectionWindowTest::bothMessagesInOrder() {
   env.m.EnvelopeMinMoment[1] = -5;
   env.m.EnvelopeMaxShear[1] = 20;
   env.m.EnvelopeMinShear[1] = -15;
-  Form7& form = env.open(78260869.565);
+  TSectionWindow& form = env.open(78260869.565);
   click(&form, "Command2");
   QCOMPARE(env.messages.texts(), (QStringList{kStressTooHigh, kShearTooHigh}));
   for (const forms::Message& message : env.messages.messages()) {
@@ -312,7 +312,7 @@ void TSectionWindowTest::cantileverRuleChangesTheModel() {
   env.m.CantileverLength[2] = 1;
   env.m.TiltMode = 1;
   env.m.RestraintSpacing = 7;
-  Form7& form = env.open(0);
+  TSectionWindow& form = env.open(0);
   setBox(&form, "Text4", "140");
   click(&form, "Command2");
   QCOMPARE(env.m.TiltMode, 1.0);
@@ -332,7 +332,7 @@ void TSectionWindowTest::cantileverRuleChangesTheModel() {
 
 void TSectionWindowTest::leavingWithoutCheckShowsTheReminder() {
   Env env;
-  Form7& form = env.open(78260869.565);
+  TSectionWindow& form = env.open(78260869.565);
   click(&form, "Command1");
   QCOMPARE(env.messages.texts(), QStringList{kNotChecked});
   QCOMPARE(env.messages.last().title, QStringLiteral("Achtung"));
@@ -352,7 +352,7 @@ void TSectionWindowTest::leavingWithoutCheckShowsTheReminder() {
   QVERIFY(form.isUnloaded());
   wintest::destroyUnloaded();
   // The next opening starts from the initial texts.
-  Form7& again = env.open(78260869.565);
+  TSectionWindow& again = env.open(78260869.565);
   QCOMPARE(boxText(&again, "Text2"), QStringLiteral("70"));
   QVERIFY(enabled(&again, "Command2"));
 }
@@ -362,7 +362,7 @@ void TSectionWindowTest::refusedInputGetsAMessageAndNoInfinity() {
   env.m.EnvelopeMaxMoment[1] = 10;
   env.m.EnvelopeMaxShear[1] = 20;
   // 110 × 2000³ / 12 is about 7e10: no height up to 2000 mm gives 1e13.
-  Form7& form = env.open(1e13);
+  TSectionWindow& form = env.open(1e13);
   QCOMPARE(env.messages.texts(),
            QStringList{QStringLiteral(
                "Das erforderliche Trägheitsmoment wird bis 2000 mm Höhe nicht erreicht! Dimension ändern")});
@@ -415,7 +415,7 @@ void TSectionWindowTest::refusedInputGetsAMessageAndNoInfinity() {
 
 void TSectionWindowTest::printSendsTheWindowImage() {
   Env env;
-  Form7& form = env.open(78260869.565);
+  TSectionWindow& form = env.open(78260869.565);
   QVERIFY(!enabled(&form, "Command4"));
   click(&form, "Command2");
   const QColor background = form.palette().color(QPalette::Window);
@@ -425,7 +425,7 @@ void TSectionWindowTest::printSendsTheWindowImage() {
   click(&form, "Command4");
 
   QCOMPARE(env.printer.count(), 1);
-  QCOMPARE(env.printer.reportNames(), QStringList{Form7::kPrintName});
+  QCOMPARE(env.printer.reportNames(), QStringList{TSectionWindow::kPrintName});
   const forms::print::Document& doc = env.printer.last();
   QCOMPARE(doc.pageCount(), 1);
   const auto images = doc.page(0).images();
@@ -452,7 +452,7 @@ void TSectionWindowTest::printSendsTheWindowImage() {
 
 void TSectionWindowTest::captionsFit() {
   Env env;
-  Form7& form = env.open(0);
+  TSectionWindow& form = env.open(0);
   setBox(&form, "Text4", "300");  // the warning shown
   click(&form, "Command2");
   for (QWidget* control : form.findChildren<QWidget*>()) {

@@ -69,7 +69,7 @@ forms::Label* makeSpanCaption(QWidget* parent, const char* name, const QString& 
 
 }  // namespace
 
-Form3::Form3(Context& ctx) : ctx_(ctx), editor_(ctx.model) {
+GeneralLoadsWindow::GeneralLoadsWindow(Context& ctx) : ctx_(ctx), editor_(ctx.model) {
   setCaption(QStringLiteral("Allgemeine Lasten"));
   setFixedSizeTwips(9000, 6200);
   buildControls();
@@ -77,7 +77,7 @@ Form3::Form3(Context& ctx) : ctx_(ctx), editor_(ctx.model) {
   centreOnScreen();
 }
 
-void Form3::buildControls() {
+void GeneralLoadsWindow::buildControls() {
   // ---- span and cantilever options
   auto* frame1 = new forms::Frame(this, QStringLiteral("Frame1"), QStringLiteral("Feldnummer"));
   forms::place(frame1, 120, 120, 4300, 1050);
@@ -188,7 +188,7 @@ void Form3::buildControls() {
   forms::place(command5_, kListLeft + 560, 5600, 500, 360);
 }
 
-void Form3::connectHandlers() {
+void GeneralLoadsWindow::connectHandlers() {
   for (int i = 0; i < model::kMaxSpans; ++i) {
     connect(spanOptions_[i], &forms::OptionButton::selected, this, [this, i] {
       const int span = i + 1;
@@ -204,14 +204,14 @@ void Form3::connectHandlers() {
     connect(typeOptions_[i], &forms::OptionButton::selected, this, [this, i] { chooseType(i + 1); });
 
   connect(text2_, &forms::TextBox::changed, this, [this] { command2_->setEnabled(text2_->value() != 0); });
-  connect(text4_, &forms::TextBox::changed, this, &Form3::validatePosition);
-  connect(text6_, &forms::TextBox::changed, this, &Form3::validateWidth);
+  connect(text4_, &forms::TextBox::changed, this, &GeneralLoadsWindow::validatePosition);
+  connect(text6_, &forms::TextBox::changed, this, &GeneralLoadsWindow::validateWidth);
 
-  connect(command2_, &forms::CommandButton::clicked, this, &Form3::acceptOrSave);
-  connect(command3_, &forms::CommandButton::clicked, this, &Form3::startEditing);
-  connect(list2_, &forms::ListBox::itemSelected, this, &Form3::numberChosen);
-  connect(command4_, &forms::CommandButton::clicked, this, &Form3::removeChosen);
-  connect(command1_, &forms::CommandButton::clicked, this, &Form3::proceed);
+  connect(command2_, &forms::CommandButton::clicked, this, &GeneralLoadsWindow::acceptOrSave);
+  connect(command3_, &forms::CommandButton::clicked, this, &GeneralLoadsWindow::startEditing);
+  connect(list2_, &forms::ListBox::itemSelected, this, &GeneralLoadsWindow::numberChosen);
+  connect(command4_, &forms::CommandButton::clicked, this, &GeneralLoadsWindow::removeChosen);
+  connect(command1_, &forms::CommandButton::clicked, this, &GeneralLoadsWindow::proceed);
   connect(command5_, &forms::CommandButton::clicked, this, [this] {
     editor_.pageForward();
     drawList();
@@ -222,7 +222,7 @@ void Form3::connectHandlers() {
   });
 }
 
-void Form3::onActivate() {
+void GeneralLoadsWindow::onActivate() {
   // The working table is filled once per opening: refilling it from the model
   // later would drop what was entered since.
   if (opened_) return;
@@ -242,15 +242,15 @@ void Form3::onActivate() {
   text5_->setNumber(editor_.loadNumber());
 }
 
-QString Form3::unit() const { return QString::fromLatin1(model::LoadUnitText(ctx_.model)); }
+QString GeneralLoadsWindow::unit() const { return QString::fromLatin1(model::LoadUnitText(ctx_.model)); }
 
-int Form3::chosenType() const {
+int GeneralLoadsWindow::chosenType() const {
   for (int i = 0; i < 4; ++i)
     if (typeOptions_[i]->isSelected()) return i + 1;
   return 0;
 }
 
-loads::LoadEntry Form3::entry() const {
+loads::LoadEntry GeneralLoadsWindow::entry() const {
   loads::LoadEntry e;
   e.Type = chosenType();
   e.Value1 = text2_->value();
@@ -260,7 +260,7 @@ loads::LoadEntry Form3::entry() const {
   return e;
 }
 
-void Form3::chooseSpan(int code, double length, bool cantilever, const QString& caption) {
+void GeneralLoadsWindow::chooseSpan(int code, double length, bool cantilever, const QString& caption) {
   selectedSpan_ = code;
   text1_->setNumber(length);
   spanWord_->setVisible(!cantilever);
@@ -270,7 +270,7 @@ void Form3::chooseSpan(int code, double length, bool cantilever, const QString& 
   rightCantilever_->setVisible(cantilever && code != 0);
 }
 
-void Form3::chooseType(int type) {
+void GeneralLoadsWindow::chooseType(int type) {
   const bool trapezoid = type == model::kTrapezoidalLoad;
   const bool positioned = type == model::kPointLoad || type == model::kPartialLoad;
   const bool partial = type == model::kPartialLoad;
@@ -298,7 +298,7 @@ void Form3::chooseType(int type) {
 // typed; a value longer than the field is cut back to what fits.  Whether
 // the load as a whole lies on its field (a negative position or length, a
 // partial load running past the end) is checked when it is taken over.
-void Form3::validatePosition() {
+void GeneralLoadsWindow::validatePosition() {
   const double length = text1_->value();
   if (text4_->value() > length) {
     ctx_.messages.error(kInvalidEntry);
@@ -306,7 +306,7 @@ void Form3::validatePosition() {
   }
 }
 
-void Form3::validateWidth() {
+void GeneralLoadsWindow::validateWidth() {
   const double length = text1_->value();
   if (text6_->value() > length) {
     ctx_.messages.error(kInvalidEntry);
@@ -316,7 +316,7 @@ void Form3::validateWidth() {
   }
 }
 
-void Form3::drawList() {
+void GeneralLoadsWindow::drawList() {
   for (int r = 0; r < loads::GeneralLoadsEditor::kRowsPerPage; ++r) {
     const bool shown = editor_.rowShown(r);
     const loads::ListRowTexts texts = editor_.rowTexts(r);
@@ -329,7 +329,7 @@ void Form3::drawList() {
   command6_->setEnabled(editor_.backEnabled());
 }
 
-void Form3::hideEntry() {
+void GeneralLoadsWindow::hideEntry() {
   for (QWidget* w :
        {static_cast<QWidget*>(label2_), static_cast<QWidget*>(label3_), static_cast<QWidget*>(label4_),
         static_cast<QWidget*>(label6_), static_cast<QWidget*>(unit2_), static_cast<QWidget*>(unit3_),
@@ -344,7 +344,7 @@ void Form3::hideEntry() {
 }
 
 // The buttons and boxes of the new-entry mode, after an accept, a save or a delete.
-void Form3::backToNewEntry() {
+void GeneralLoadsWindow::backToNewEntry() {
   command2_->setText(kAccept);
   command2_->setEnabled(false);
   command1_->setEnabled(true);
@@ -356,7 +356,7 @@ void Form3::backToNewEntry() {
   text5_->show();
 }
 
-void Form3::acceptOrSave() {
+void GeneralLoadsWindow::acceptOrSave() {
   using Outcome = loads::GeneralLoadsEditor::Outcome;
   const loads::LoadEntry e = entry();
   Outcome outcome;
@@ -389,7 +389,7 @@ void Form3::acceptOrSave() {
   backToNewEntry();
 }
 
-void Form3::startEditing() {
+void GeneralLoadsWindow::startEditing() {
   list2_->clear();
   QStringList numbers;
   for (int n = 1; n <= editor_.loadCount(); ++n) numbers << QString::number(n);
@@ -404,12 +404,12 @@ void Form3::startEditing() {
   command4_->setEnabled(false);
 }
 
-void Form3::numberChosen(int index) {
+void GeneralLoadsWindow::numberChosen(int index) {
   command4_->setEnabled(true);
   text5_->setText(list2_->itemText(index));
 }
 
-void Form3::removeChosen() {
+void GeneralLoadsWindow::removeChosen() {
   const int index = list2_->listIndex();
   if (index < 0) return;
   editor_.remove(index + 1);
@@ -419,7 +419,7 @@ void Form3::removeChosen() {
   backToNewEntry();
 }
 
-void Form3::proceed() {
+void GeneralLoadsWindow::proceed() {
   editor_.close();
   unload();
 }

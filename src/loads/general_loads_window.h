@@ -1,4 +1,4 @@
-// Form3 "Allgemeine Lasten": the editor of the general loads of the active
+// GeneralLoadsWindow "Allgemeine Lasten": the editor of the general loads of the active
 // load case (point, uniform, partial uniform and trapezoidal loads on one span
 // or cantilever).  Shown modally (windows::openGeneralLoads), without a close
 // box; left only through "Weiter", which writes the loads into the LoadTable.
@@ -17,11 +17,11 @@
 
 namespace windows {
 
-class Form3 : public forms::Window {
+class GeneralLoadsWindow : public forms::Window {
   Q_OBJECT
 
  public:
-  explicit Form3(Context& ctx);
+  explicit GeneralLoadsWindow(Context& ctx);
 
   const loads::GeneralLoadsEditor& editor() const { return editor_; }
   // Span code of the chosen span or cantilever option.

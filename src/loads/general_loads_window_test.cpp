@@ -1,4 +1,4 @@
-// The general loads editor window (Form3), driven offscreen through
+// The general loads editor window (GeneralLoadsWindow), driven offscreen through
 // windows::openGeneralLoads as the main window opens it.
 #include "loads/general_loads_window.h"
 #include "loads/load_sketch.h"
@@ -12,7 +12,7 @@
 
 #include <cmath>
 
-using windows::Form3;
+using windows::GeneralLoadsWindow;
 
 namespace {
 
@@ -34,10 +34,10 @@ struct Session : wintest::Session {
     m.ActiveLoadCase = 1;
   }
 
-  Form3& open() {
+  GeneralLoadsWindow& open() {
     windows::openGeneralLoads(ctx, [this] { ++closed; });
-    Form3* form = windows::loaded<Form3>(ctx);
-    if (!form) qFatal("Form3 not loaded");
+    GeneralLoadsWindow* form = windows::loaded<GeneralLoadsWindow>(ctx);
+    if (!form) qFatal("GeneralLoadsWindow not loaded");
     return *form;
   }
   // Loads 1..count in the model: load n a point load of n kN at 1 m on span 1.
@@ -64,8 +64,8 @@ forms::Label* cell(QWidget& w, const char* column, int row) {
 
 // Types a load into the entry boxes and presses "Uebernehmen"/"Speichern".
 // typeOption "Option1".."Option4"; empty texts are not typed.
-void enter(Form3& form, const char* typeOption, const char* value1, const char* value2 = "", const char* position = "",
-           const char* width = "") {
+void enter(GeneralLoadsWindow& form, const char* typeOption, const char* value1, const char* value2 = "",
+           const char* position = "", const char* width = "") {
   option(form, typeOption)->click();
   box(form, "Text2")->setText(QString::fromUtf8(value1));
   if (*value2) box(form, "Text3")->setText(QString::fromUtf8(value2));
@@ -75,7 +75,7 @@ void enter(Form3& form, const char* typeOption, const char* value1, const char* 
 }
 
 // The "Last" numbers of the rows shown.
-QStringList shownNumbers(Form3& form) {
+QStringList shownNumbers(GeneralLoadsWindow& form) {
   QStringList numbers;
   for (int r = 0; r < 5; ++r)
     if (shown(cell(form, "Last", r))) numbers << cell(form, "Last", r)->text();
@@ -122,7 +122,7 @@ class GeneralLoadsWindowTest : public QObject {
 
 void GeneralLoadsWindowTest::opensModalWithItsStartState() {
   Session s;
-  Form3& form = s.open();
+  GeneralLoadsWindow& form = s.open();
   QVERIFY(form.isVisible() && form.isShownModal() && !form.hasCloseBox());
   QCOMPARE(form.caption(), QStringLiteral("Allgemeine Lasten"));
   QVERIFY(option(form, "Option7")->isSelected());
@@ -146,12 +146,12 @@ void GeneralLoadsWindowTest::opensModalWithItsStartState() {
 
   button(form, "Command1")->click();
   QCOMPARE(s.closed, 1);
-  QVERIFY(!windows::loaded<Form3>(s.ctx));
+  QVERIFY(!windows::loaded<GeneralLoadsWindow>(s.ctx));
 }
 
 void GeneralLoadsWindowTest::twoSpansWithoutCantileversOfferTwoOptions() {
   Session s;
-  Form3& form = s.open();
+  GeneralLoadsWindow& form = s.open();
   QVERIFY(shown(option(form, "Option7")));
   QVERIFY(shown(option(form, "Option8")));
   for (int i = 9; i <= 16; ++i)
@@ -169,7 +169,7 @@ void GeneralLoadsWindowTest::cantileverLoadsCarrySpanCodes() {
   Session s;
   s.m.CantileverLength[1] = 1.5;
   s.m.CantileverLength[2] = 2.25;
-  Form3& form = s.open();
+  GeneralLoadsWindow& form = s.open();
   QVERIFY(shown(option(form, "Option15")));
   QVERIFY(shown(option(form, "Option16")));
 
@@ -213,7 +213,7 @@ void GeneralLoadsWindowTest::loadTypesShowTheirBoxesAndSketch() {
       {"Option4", "Last links", "kN/m1", true, false, false},
   };
   Session s;
-  Form3& form = s.open();
+  GeneralLoadsWindow& form = s.open();
   for (const Case& c : cases) {
     option(form, c.option)->click();
     QVERIFY2(shown(box(form, "Text2")), c.option);
@@ -244,7 +244,7 @@ void GeneralLoadsWindowTest::loadTypesShowTheirBoxesAndSketch() {
 
 void GeneralLoadsWindowTest::acceptNeedsAFirstValueOtherThanZero() {
   Session s;
-  Form3& form = s.open();
+  GeneralLoadsWindow& form = s.open();
   option(form, "Option2")->click();
   auto* accept = button(form, "Command2");
   box(form, "Text2")->setText(QStringLiteral("abc"));
@@ -258,7 +258,7 @@ void GeneralLoadsWindowTest::acceptNeedsAFirstValueOtherThanZero() {
 void GeneralLoadsWindowTest::deletedLoadStaysUntilWeiterThenLoadsAreRenumbered() {
   Session s;
   {
-    Form3& form = s.open();
+    GeneralLoadsWindow& form = s.open();
     enter(form, "Option1", "10", "", "1");
     enter(form, "Option2", "2");
     option(form, "Option8")->click();
@@ -309,7 +309,7 @@ void GeneralLoadsWindowTest::deletedLoadStaysUntilWeiterThenLoadsAreRenumbered()
   QCOMPARE(s.m.LoadTable[2][1].LoadWidth, 2.0);
   QCOMPARE(s.m.LoadTable[3][1].LoadValue1, 0.0);
 
-  Form3& again = s.open();
+  GeneralLoadsWindow& again = s.open();
   QCOMPARE(shownNumbers(again), numbers(1, 2));
   QCOMPARE(cell(again, "LTyp", 1)->text(), QStringLiteral("Teilg"));
   QCOMPARE(cell(again, "Laenge", 1)->text(), QStringLiteral("5"));
@@ -322,7 +322,7 @@ void GeneralLoadsWindowTest::deletedLoadStaysUntilWeiterThenLoadsAreRenumbered()
 void GeneralLoadsWindowTest::editModeReplacesTheChosenLoad() {
   Session s;
   s.putPointLoads(2);
-  Form3& form = s.open();
+  GeneralLoadsWindow& form = s.open();
   button(form, "Command3")->click();
   list2(form)->setListIndex(0);
   QCOMPARE(box(form, "Text5")->text(), QStringLiteral("1"));
@@ -344,7 +344,7 @@ void GeneralLoadsWindowTest::editModeReplacesTheChosenLoad() {
 void GeneralLoadsWindowTest::sevenLoadsPageAsDescribed() {
   Session s;
   s.putPointLoads(7);
-  Form3& form = s.open();
+  GeneralLoadsWindow& form = s.open();
   auto* forward = button(form, "Command5");
   auto* back = button(form, "Command6");
   QCOMPARE(shownNumbers(form), numbers(1, 5));
@@ -392,7 +392,7 @@ void GeneralLoadsWindowTest::pagingButtonsTakeTurns() {
   QFETCH(QStringList, after);
   Session s;
   s.putPointLoads(loads);
-  Form3& form = s.open();
+  GeneralLoadsWindow& form = s.open();
   auto* forward = button(form, "Command5");
   auto* back = button(form, "Command6");
   for (int i = 0; i < clicks.size(); ++i) {
@@ -410,7 +410,7 @@ void GeneralLoadsWindowTest::trapezoidShowsSecondValuePointLoadNone() {
   Session s;
   s.putPointLoads(7);
   s.m.LoadTable[6][1] = {2, model::kTrapezoidalLoad, 1.5, 3.5, 0, 0};
-  Form3& form = s.open();
+  GeneralLoadsWindow& form = s.open();
   QCOMPARE(cell(form, "LTyp", 0)->text(), QStringLiteral("Einzel"));
   QCOMPARE(cell(form, "Last2", 0)->text(), QString());
   QCOMPARE(cell(form, "LLage", 0)->text(), QStringLiteral("1"));
@@ -426,14 +426,14 @@ void GeneralLoadsWindowTest::trapezoidShowsSecondValuePointLoadNone() {
 void GeneralLoadsWindowTest::slabOffersNoPointLoad() {
   Session s;
   s.m.MemberKind = std::string("P");
-  Form3& form = s.open();
+  GeneralLoadsWindow& form = s.open();
   QVERIFY(!option(form, "Option1")->isEnabled());
   QVERIFY(option(form, "Option2")->isEnabled());
 }
 
 void GeneralLoadsWindowTest::kilogramEntryIsStoredInKilonewton() {
   Session s(0.01);
-  Form3& form = s.open();
+  GeneralLoadsWindow& form = s.open();
   option(form, "Option1")->click();
   QCOMPARE(label(form, "Label12")->text(), QStringLiteral("kg"));
   option(form, "Option2")->click();
@@ -449,7 +449,7 @@ void GeneralLoadsWindowTest::kilogramEntryIsStoredInKilonewton() {
 void GeneralLoadsWindowTest::fiftyLoadsReopenWithAllOfThem() {
   Session s;
   s.putPointLoads(50);
-  Form3& form = s.open();
+  GeneralLoadsWindow& form = s.open();
   QCOMPARE(box(form, "Text5")->text(), QStringLiteral("51"));
   QStringList seen = shownNumbers(form);
   while (button(form, "Command5")->isEnabled()) {
@@ -463,7 +463,7 @@ void GeneralLoadsWindowTest::fiftyLoadsReopenWithAllOfThem() {
 void GeneralLoadsWindowTest::fiftyFirstLoadIsRefusedAndNothingIsLost() {
   Session s;
   s.putPointLoads(50);
-  Form3& form = s.open();
+  GeneralLoadsWindow& form = s.open();
   enter(form, "Option1", "99", "", "1.5");
   QCOMPARE(s.messages.count(), 1);
   QCOMPARE(s.messages.last(), (forms::Message{forms::MessageKind::Error, QStringLiteral("Fehler"),
@@ -492,7 +492,7 @@ void GeneralLoadsWindowTest::fiftyFirstLoadIsRefusedAndNothingIsLost() {
 
 void GeneralLoadsWindowTest::positionBeyondTheFieldIsRefused() {
   Session s;
-  Form3& form = s.open();  // span 1, 4 m
+  GeneralLoadsWindow& form = s.open();  // span 1, 4 m
   option(form, "Option1")->click();
   box(form, "Text4")->setText(QStringLiteral("4"));
   QCOMPARE(s.messages.count(), 0);
@@ -508,7 +508,7 @@ void GeneralLoadsWindowTest::positionBeyondTheFieldIsRefused() {
 
 void GeneralLoadsWindowTest::widthBeyondTheFieldIsRefused() {
   Session s;
-  Form3& form = s.open();
+  GeneralLoadsWindow& form = s.open();
   option(form, "Option8")->click();  // span 2, 5 m
   option(form, "Option3")->click();
   box(form, "Text4")->setText(QStringLiteral("1.5"));
@@ -541,7 +541,7 @@ void putCantilever(Session& s, int side) {
 void GeneralLoadsWindowTest::pointLoadBeforeTheRightCantileverIsRefused() {
   Session s;
   putCantilever(s, 2);
-  Form3& form = s.open();
+  GeneralLoadsWindow& form = s.open();
   option(form, "Option16")->click();  // "Krag rechts", span code 2
   enter(form, "Option1", "10", "", "-1");
   QCOMPARE(s.messages.messages(), std::vector<forms::Message>{kInvalid});
@@ -576,7 +576,7 @@ void GeneralLoadsWindowTest::pointLoadBeforeTheRightCantileverIsRefused() {
 void GeneralLoadsWindowTest::partialLoadPastTheLeftCantileverIsRefused() {
   Session s;
   putCantilever(s, 1);
-  Form3& form = s.open();
+  GeneralLoadsWindow& form = s.open();
   option(form, "Option15")->click();  // "Krag links", span code 0
   option(form, "Option3")->click();
   box(form, "Text2")->setText(QStringLiteral("10"));
@@ -608,7 +608,7 @@ void GeneralLoadsWindowTest::partialLoadPastTheLeftCantileverIsRefused() {
 void GeneralLoadsWindowTest::savingALoadOffItsFieldKeepsTheEditMode() {
   Session s;
   s.putPointLoads(2);
-  Form3& form = s.open();
+  GeneralLoadsWindow& form = s.open();
   button(form, "Command3")->click();  // "Editieren"
   list2(form)->setListIndex(1);
   enter(form, "Option1", "7", "", "-0.5");
@@ -626,7 +626,7 @@ void GeneralLoadsWindowTest::savingALoadOffItsFieldKeepsTheEditMode() {
 void GeneralLoadsWindowTest::loadOnASpanWithoutLengthIsRefused() {
   Session s;
   s.m.SpanLength[1] = 0;
-  Form3& form = s.open();
+  GeneralLoadsWindow& form = s.open();
   enter(form, "Option2", "3");
   QCOMPARE(s.messages.texts(), QStringList{QStringLiteral("Feldlänge ist 0!")});
   QCOMPARE(box(form, "Text2")->text(), QStringLiteral("3"));

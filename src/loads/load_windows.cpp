@@ -11,13 +11,13 @@
 namespace windows {
 
 void openUniformLoads(Context& ctx) {
-  Form5& form = load<Form5>(ctx);
+  UniformLoadsWindow& form = load<UniformLoadsWindow>(ctx);
   form.prepareForMemberKind();
   form.showModeless();
 }
 
 bool matchOpenUniformLoads(Context& ctx) {
-  Form5* form = loaded<Form5>(ctx);
+  UniformLoadsWindow* form = loaded<UniformLoadsWindow>(ctx);
   if (!form) return true;
   const std::string_view refusal = form->storeShownLoads();
   // A line load of 0 is the input check's to report, with the others.
@@ -28,12 +28,12 @@ bool matchOpenUniformLoads(Context& ctx) {
 }
 
 void closeUniformLoads(Context& ctx) {
-  unload<Form16>(ctx);
-  unload<Form5>(ctx);
+  unload<RoofShapeWindow>(ctx);
+  unload<UniformLoadsWindow>(ctx);
 }
 
 void openGeneralLoads(Context& ctx, std::function<void()> afterClose) {
-  load<Form3>(ctx).showModal(std::move(afterClose));
+  load<GeneralLoadsWindow>(ctx).showModal(std::move(afterClose));
 }
 
 }  // namespace windows

@@ -17,7 +17,7 @@ void openUniformLoads(Context& ctx);
 
 // The main window's "Weiter" while the uniform-load window may be open: the
 // analysis must run with the line load that window shows, not with one it
-// stored earlier while the user typed (Form5::storeShownLoads).
+// stored earlier while the user typed (UniformLoadsWindow::storeShownLoads).
 //
 // matchOpenUniformLoads, before the input is checked: when the window shows
 // a line load, it is the one in the model; when it shows none, the model's

@@ -11,8 +11,8 @@
 
 #include <cmath>
 
-using windows::Form3;
-using windows::Form5;
+using windows::GeneralLoadsWindow;
+using windows::UniformLoadsWindow;
 
 namespace {
 
@@ -47,7 +47,7 @@ void LoadWindowsTest::uniformLoadsForASlabFixTheSpacing() {
   s.m.MemberKind = std::string("P");
   s.m.ActiveLoadCase = 2;
   windows::openUniformLoads(s.ctx);
-  Form5* form = windows::loaded<Form5>(s.ctx);
+  UniformLoadsWindow* form = windows::loaded<UniformLoadsWindow>(s.ctx);
   QVERIFY(form && form->isVisible() && !form->isShownModal());
   QCOMPARE(s.m.UniformLoadSheet[12][2][2], std::string("1"));
   QCOMPARE(s.m.UniformLoadSheet[12][2][1], std::string());
@@ -60,7 +60,7 @@ void LoadWindowsTest::uniformLoadsForOtherKindsOfferTheSpacing() {
   Session s;
   s.m.MemberKind = std::string("S");
   windows::openUniformLoads(s.ctx);
-  Form5* form = windows::loaded<Form5>(s.ctx);
+  UniformLoadsWindow* form = windows::loaded<UniformLoadsWindow>(s.ctx);
   QVERIFY(form);
   QVERIFY(!shown(child<forms::Label>(*form, "Label9")));
   QVERIFY(shown(child<forms::Label>(*form, "Label5")));
@@ -74,7 +74,7 @@ void LoadWindowsTest::generalLoadsRunAfterCloseWhenLeft() {
   s.m.SpanLength[1] = 3;
   int closed = 0;
   windows::openGeneralLoads(s.ctx, [&closed] { ++closed; });
-  Form3* form = windows::loaded<Form3>(s.ctx);
+  GeneralLoadsWindow* form = windows::loaded<GeneralLoadsWindow>(s.ctx);
   QVERIFY(form && form->isShownModal());
   QCOMPARE(closed, 0);
   child<forms::CommandButton>(*form, "Command1")->click();
@@ -92,19 +92,19 @@ void LoadWindowsTest::twoSpanMemberFromTheLoadWindowsToTheSupportMoment() {
 
   // Uniform load: (2 + 1.5 + 0.5) kN/m2 × 1.25 m = 5 kN/m over both spans.
   windows::openUniformLoads(s.ctx);
-  Form5* uniform = windows::loaded<Form5>(s.ctx);
+  UniformLoadsWindow* uniform = windows::loaded<UniformLoadsWindow>(s.ctx);
   QVERIFY(uniform);
   box(*uniform, "Text7")->setText(QStringLiteral("2"));
   box(*uniform, "Text8")->setText(QStringLiteral("1.5"));
   box(*uniform, "Text9")->setText(QStringLiteral("0.5"));
   box(*uniform, "Text27")->setText(QStringLiteral("1.25"));
   child<forms::CommandButton>(*uniform, "Command1")->click();
-  QVERIFY(!windows::loaded<Form5>(s.ctx));
+  QVERIFY(!windows::loaded<UniformLoadsWindow>(s.ctx));
   QCOMPARE(s.m.UniformLoad[1], 5.0);
 
   // A point load P = 10 kN at mid-span of span 1.
   windows::openGeneralLoads(s.ctx, {});
-  Form3* general = windows::loaded<Form3>(s.ctx);
+  GeneralLoadsWindow* general = windows::loaded<GeneralLoadsWindow>(s.ctx);
   QVERIFY(general);
   child<forms::OptionButton>(*general, "Option1")->click();
   box(*general, "Text2")->setText(QStringLiteral("10"));

@@ -17,7 +17,7 @@ QString twoDecimals(double value) { return forms::formatNumber(value, kTwoDecima
 
 }  // namespace
 
-Form16::Form16(Context& ctx) : ctx_(ctx) {
+RoofShapeWindow::RoofShapeWindow(Context& ctx) : ctx_(ctx) {
   setCaption(QStringLiteral("Dachformbeiwert"));
   setFixedSizeTwips(4200, 3600);
 
@@ -51,16 +51,16 @@ Form16::Form16(Context& ctx) : ctx_(ctx) {
 
   connect(option1_, &forms::OptionButton::selected, this, [this] { chooseComputed(model::RoofForm::Gable); });
   connect(option2_, &forms::OptionButton::selected, this, [this] { chooseComputed(model::RoofForm::MonoPitch); });
-  connect(option3_, &forms::OptionButton::selected, this, &Form16::chooseOther);
+  connect(option3_, &forms::OptionButton::selected, this, &RoofShapeWindow::chooseOther);
   // The coefficient carries two decimals; a typed one is shown so once the typing is done.
   text2_->setTextRule([](const QString& text) { return twoDecimals(forms::leadingNumber(text)); });
-  connect(text2_, &forms::TextBox::changed, this, &Form16::coefficientChanged);
-  connect(command1_, &forms::CommandButton::clicked, this, &Form16::proceed);
+  connect(text2_, &forms::TextBox::changed, this, &RoofShapeWindow::coefficientChanged);
+  connect(command1_, &forms::CommandButton::clicked, this, &RoofShapeWindow::proceed);
 
   centreOnScreen();
 }
 
-void Form16::onActivate() {
+void RoofShapeWindow::onActivate() {
   centreOnScreen();
   const model::DesignModel& m = ctx_.model;
   text1_->setText(
@@ -77,7 +77,7 @@ void Form16::onActivate() {
   }
 }
 
-void Form16::chooseComputed(model::RoofForm form) {
+void RoofShapeWindow::chooseComputed(model::RoofForm form) {
   const double coefficient = calc::RoofShapeCoefficient(form, text1_->value()).value_or(0.0);
   ctx_.model.RoofForm = model::RoofFormCode(form);
   text2_->setLocked(true);
@@ -85,16 +85,18 @@ void Form16::chooseComputed(model::RoofForm form) {
   coefficientChanged();  // also when the text stayed the same
 }
 
-void Form16::chooseOther() {
+void RoofShapeWindow::chooseOther() {
   ctx_.model.RoofForm = model::RoofFormCode(model::RoofForm::Other);
   text2_->setLocked(false);
   text2_->setText(twoDecimals(ctx_.model.RoofShapeFactor));
   coefficientChanged();
 }
 
-void Form16::coefficientChanged() { ctx_.model.RoofShapeFactor = forms::leadingNumber(twoDecimals(text2_->value())); }
+void RoofShapeWindow::coefficientChanged() {
+  ctx_.model.RoofShapeFactor = forms::leadingNumber(twoDecimals(text2_->value()));
+}
 
-void Form16::proceed() {
+void RoofShapeWindow::proceed() {
   text2_->applyTextRule();
   coefficientChanged();
   // A coefficient typed for another roof form: a negative one would take
@@ -105,7 +107,7 @@ void Form16::proceed() {
     ctx_.messages.error(forms::qText(text));
     return;
   }
-  if (Form5* uniformLoads = loaded<Form5>(ctx_)) uniformLoads->showRoofShapeFactor();
+  if (UniformLoadsWindow* uniformLoads = loaded<UniformLoadsWindow>(ctx_)) uniformLoads->showRoofShapeFactor();
   unload();
 }
 

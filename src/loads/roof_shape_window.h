@@ -1,4 +1,4 @@
-// Form16 "Dachformbeiwert": the roof shape coefficient on the snow load, from
+// RoofShapeWindow "Dachformbeiwert": the roof shape coefficient on the snow load, from
 // the roof form and the pitch.  Opened from the uniform-load window, whose
 // pitch entry (kept in the model) it shows; left through "Weiter", which
 // stores RoofShapeFactor and has the uniform-load window show it.  The
@@ -11,11 +11,11 @@
 
 namespace windows {
 
-class Form16 : public forms::Window {
+class RoofShapeWindow : public forms::Window {
   Q_OBJECT
 
  public:
-  explicit Form16(Context& ctx);
+  explicit RoofShapeWindow(Context& ctx);
 
  protected:
   void onActivate() override;

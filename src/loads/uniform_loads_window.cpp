@@ -40,7 +40,7 @@ void showResult(forms::TextBox* box, double value) {
 
 }  // namespace
 
-Form5::Form5(Context& ctx) : ctx_(ctx) {
+UniformLoadsWindow::UniformLoadsWindow(Context& ctx) : ctx_(ctx) {
   setCaption(QStringLiteral("Gleichlasten über alle Felder"));
   setFixedSizeTwips(7300, 5500);
   buildControls();
@@ -49,7 +49,7 @@ Form5::Form5(Context& ctx) : ctx_(ctx) {
   centreOnScreen();
 }
 
-void Form5::buildControls() {
+void UniformLoadsWindow::buildControls() {
   // Captions on the left, entries in the input column, computed values
   // (locked) in the wider result column.
   const auto caption = [this](const char* name, const QString& text, int top) {
@@ -106,7 +106,7 @@ void Form5::buildControls() {
   showRafterRows(false);
 }
 
-void Form5::connectHandlers() {
+void UniformLoadsWindow::connectHandlers() {
   connect(text7_, &forms::TextBox::changed, this, [this] {
     sheet(Field::LiveLoad) = forms::generalFormat(text7_->value()).toStdString();
     recalculate();
@@ -123,27 +123,29 @@ void Form5::connectHandlers() {
     sheet(Field::Pitch) = text21_->text().toStdString();
     recalculate();
   });
-  connect(text23_, &forms::TextBox::changed, this, &Form5::altitudeChanged);
-  connect(text24_, &forms::TextBox::changed, this, &Form5::snowChanged);
+  connect(text23_, &forms::TextBox::changed, this, &UniformLoadsWindow::altitudeChanged);
+  connect(text24_, &forms::TextBox::changed, this, &UniformLoadsWindow::snowChanged);
   connect(text27_, &forms::TextBox::changed, this, [this] {
     sheet(Field::Spacing) = text27_->text().toStdString();
     recalculate();
     command1_->setEnabled(true);
   });
-  connect(text13_, &forms::TextBox::changed, this, &Form5::recalculate);
+  connect(text13_, &forms::TextBox::changed, this, &UniformLoadsWindow::recalculate);
   connect(text20_, &forms::TextBox::changed, this,
           [this] { sheet(Field::ServiceTotal) = text20_->text().toStdString(); });
   connect(text22_, &forms::TextBox::changed, this, [this] { sheet(Field::PlanTotal) = text22_->text().toStdString(); });
-  connect(check1_, &forms::CheckBox::changed, this, &Form5::lineLoadsChanged);
-  connect(command2_, &forms::CommandButton::clicked, this, &Form5::openRoofShape);
+  connect(check1_, &forms::CheckBox::changed, this, &UniformLoadsWindow::lineLoadsChanged);
+  connect(command2_, &forms::CommandButton::clicked, this, &UniformLoadsWindow::openRoofShape);
   connect(command1_, &forms::CommandButton::clicked, this, [this] { takeLoads(); });
 }
 
-int Form5::loadCase() const { return model::ActiveCaseIndex(ctx_.model); }
+int UniformLoadsWindow::loadCase() const { return model::ActiveCaseIndex(ctx_.model); }
 
-std::string& Form5::sheet(model::UniformLoadField field) { return model::SheetEntry(ctx_.model, field, loadCase()); }
+std::string& UniformLoadsWindow::sheet(model::UniformLoadField field) {
+  return model::SheetEntry(ctx_.model, field, loadCase());
+}
 
-void Form5::prepareForMemberKind() {
+void UniformLoadsWindow::prepareForMemberKind() {
   label5_->hide();
   if (model::MemberKindOf(ctx_.model) == model::MemberKind::Slab) {
     label9_->show();
@@ -155,9 +157,9 @@ void Form5::prepareForMemberKind() {
   }
 }
 
-void Form5::showRoofShapeFactor() { text13_->setText(forms::generalFormat(ctx_.model.RoofShapeFactor)); }
+void UniformLoadsWindow::showRoofShapeFactor() { text13_->setText(forms::generalFormat(ctx_.model.RoofShapeFactor)); }
 
-void Form5::setUnitLabels(bool lineLoads) {
+void UniformLoadsWindow::setUnitLabels(bool lineLoads) {
   const QString unit = QString::fromLatin1(model::LoadUnitText(ctx_.model));
   for (int i = 0; i < kRows; ++i) {
     const bool perMetre = lineLoads || i == kLineLoadRow;
@@ -165,7 +167,7 @@ void Form5::setUnitLabels(bool lineLoads) {
   }
 }
 
-void Form5::showRafterRows(bool shown) {
+void UniformLoadsWindow::showRafterRows(bool shown) {
   for (QWidget* w :
        {static_cast<QWidget*>(label6_), static_cast<QWidget*>(text21_), static_cast<QWidget*>(text22_),
         static_cast<QWidget*>(units_[kPitchRow]), static_cast<QWidget*>(label7_), static_cast<QWidget*>(text23_),
@@ -174,7 +176,7 @@ void Form5::showRafterRows(bool shown) {
     w->setVisible(shown);
 }
 
-void Form5::onActivate() {
+void UniformLoadsWindow::onActivate() {
   model::DesignModel& m = ctx_.model;
   const bool slab = model::MemberKindOf(m) == model::MemberKind::Slab;
   const bool rafter = model::MemberKindOf(m) == model::MemberKind::Rafter;
@@ -216,7 +218,7 @@ void Form5::onActivate() {
   showResult(text26_, m.UniformLoad[loadCase()] / m.UnitFactor);
 }
 
-calc::UniformLoadResult Form5::compute() const {
+calc::UniformLoadResult UniformLoadsWindow::compute() const {
   const model::DesignModel& m = ctx_.model;
   calc::UniformLoadInput in;
   in.LiveLoad = text7_->value();
@@ -233,7 +235,7 @@ calc::UniformLoadResult Form5::compute() const {
   return calc::ComputeUniformLoad(in);
 }
 
-void Form5::recalculate() {
+void UniformLoadsWindow::recalculate() {
   if (recalculating_) return;
   recalculating_ = true;
   model::DesignModel& m = ctx_.model;
@@ -261,20 +263,20 @@ void Form5::recalculate() {
   recalculating_ = false;
 }
 
-void Form5::altitudeChanged() {
+void UniformLoadsWindow::altitudeChanged() {
   sheet(Field::Altitude) = text23_->text().toStdString();
   // At altitude 0 the user types the snow load.
   text24_->setLocked(text23_->value() != 0);
   recalculate();
 }
 
-void Form5::snowChanged() {
+void UniformLoadsWindow::snowChanged() {
   if (!text24_->text().isEmpty())
     sheet(Field::SnowLoad) = forms::generalFormat(ctx_.model.UnitFactor * text24_->value()).toStdString();
   if (text23_->value() == 0) recalculate();
 }
 
-void Form5::lineLoadsChanged() {
+void UniformLoadsWindow::lineLoadsChanged() {
   model::DesignModel& m = ctx_.model;
   if (check1_->isChecked()) {
     m.LineLoadsOnly = true;
@@ -294,7 +296,7 @@ void Form5::lineLoadsChanged() {
   }
 }
 
-void Form5::openRoofShape() {
+void UniformLoadsWindow::openRoofShape() {
   // The coefficient depends on the pitch: none is found for a pitch that
   // the window refuses.
   const calc::InputError pitch = compute().PitchError;
@@ -303,10 +305,10 @@ void Form5::openRoofShape() {
     return;
   }
   // The roof shape window takes the pitch from the entries kept in the model.
-  load<Form16>(ctx_).showModal();
+  load<RoofShapeWindow>(ctx_).showModal();
 }
 
-std::string_view Form5::storeShownLoads() {
+std::string_view UniformLoadsWindow::storeShownLoads() {
   recalculate();
   const std::string_view refusal = calc::UniformLoadRefusal(compute());
   if (!refusal.empty()) {
@@ -317,7 +319,7 @@ std::string_view Form5::storeShownLoads() {
   return refusal;
 }
 
-bool Form5::takeLoads() {
+bool UniformLoadsWindow::takeLoads() {
   recalculate();
   const std::string_view refusal = calc::UniformLoadRefusal(compute());
   if (!refusal.empty()) {
@@ -325,7 +327,7 @@ bool Form5::takeLoads() {
     return false;
   }
   // The recalculation has stored the loads of the line load shown.
-  windows::unload<Form16>(ctx_);
+  windows::unload<RoofShapeWindow>(ctx_);
   unload();
   return true;
 }

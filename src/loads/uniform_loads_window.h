@@ -1,4 +1,4 @@
-// Form5 "Gleichlasten über alle Felder": the area loads of the member (live
+// UniformLoadsWindow "Gleichlasten über alle Felder": the area loads of the member (live
 // load, superimposed load, self weight; for rafters pitch and snow) times
 // the member spacing give the uniform line load over all spans and
 // cantilevers of the active load case.
@@ -20,11 +20,11 @@
 
 namespace windows {
 
-class Form5 : public forms::Window {
+class UniformLoadsWindow : public forms::Window {
   Q_OBJECT
 
  public:
-  explicit Form5(Context& ctx);
+  explicit UniformLoadsWindow(Context& ctx);
 
   // The spacing row for the member kind, before the window is shown: for a
   // slab "Diverse Plattenbreiten" instead of "Sprungmass in m", the spacing

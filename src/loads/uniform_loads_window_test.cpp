@@ -1,4 +1,4 @@
-// The uniform-load window (Form5) and the roof shape window (Form16), driven
+// The uniform-load window (UniformLoadsWindow) and the roof shape window (RoofShapeWindow), driven
 // offscreen through windows::openUniformLoads as the main window opens them.
 #include "loads/uniform_loads_window.h"
 #include "loads/load_windows.h"
@@ -12,8 +12,8 @@
 
 #include <cmath>
 
-using windows::Form16;
-using windows::Form5;
+using windows::RoofShapeWindow;
+using windows::UniformLoadsWindow;
 
 namespace {
 
@@ -31,10 +31,10 @@ struct Session : wintest::Session {
     m.ActiveLoadCase = 1;
   }
 
-  Form5& open() {
+  UniformLoadsWindow& open() {
     windows::openUniformLoads(ctx);
-    Form5* form = windows::loaded<Form5>(ctx);
-    if (!form) qFatal("Form5 not loaded");
+    UniformLoadsWindow* form = windows::loaded<UniformLoadsWindow>(ctx);
+    if (!form) qFatal("UniformLoadsWindow not loaded");
     return *form;
   }
   std::string& sheet(int field) { return m.UniformLoadSheet[field][2][1]; }
@@ -75,7 +75,7 @@ class UniformLoadsWindowTest : public QObject {
 
 void UniformLoadsWindowTest::showsModelessCentredWithoutCloseBox() {
   Session s("T");
-  Form5& form = s.open();
+  UniformLoadsWindow& form = s.open();
   QVERIFY(form.isVisible());
   QVERIFY(!form.isShownModal());
   QVERIFY(!form.hasCloseBox());
@@ -93,7 +93,7 @@ void UniformLoadsWindowTest::showsModelessCentredWithoutCloseBox() {
 void UniformLoadsWindowTest::rafterAtAltitudeZeroTakesTypedSnowLoad() {
   Session s("S");
   s.m.RoofShapeFactor = 0.8;  // applies to a computed snow load only
-  Form5& form = s.open();
+  UniformLoadsWindow& form = s.open();
   QVERIFY(box(form, "Text24")->isLocked());
   QCOMPARE(box(form, "Text13")->text(), QStringLiteral("0.8"));
 
@@ -142,7 +142,7 @@ void UniformLoadsWindowTest::snowFromAltitudeInTheShownUnit() {
   QFETCH(QString, unit);
   Session s("S", unitFactor);
   s.m.RoofShapeFactor = coefficient;
-  Form5& form = s.open();
+  UniformLoadsWindow& form = s.open();
   box(form, "Text23")->setText(altitude);
   box(form, "Text27")->setText(QStringLiteral("1"));
 
@@ -191,11 +191,11 @@ void UniformLoadsWindowTest::roofShapeCoefficientTable() {
   QFETCH(QString, shown);
   QFETCH(int, roofForm);
   Session s("S");
-  Form5& form = s.open();
+  UniformLoadsWindow& form = s.open();
   box(form, "Text21")->setText(pitch);
   child<forms::CommandButton>(form, "Command2")->click();
 
-  Form16* roof = windows::loaded<Form16>(s.ctx);
+  RoofShapeWindow* roof = windows::loaded<RoofShapeWindow>(s.ctx);
   QVERIFY(roof);
   QVERIFY(roof->isVisible() && roof->isShownModal() && !roof->hasCloseBox());
   QCOMPARE(box(*roof, "Text1")->text(), pitch);
@@ -206,17 +206,17 @@ void UniformLoadsWindowTest::roofShapeCoefficientTable() {
   QVERIFY(near(s.m.RoofShapeFactor, shown.toDouble()));
 
   child<forms::CommandButton>(*roof, "Command1")->click();
-  QVERIFY(!windows::loaded<Form16>(s.ctx));
+  QVERIFY(!windows::loaded<RoofShapeWindow>(s.ctx));
   QCOMPARE(box(form, "Text13")->value(), shown.toDouble());
 }
 
 void UniformLoadsWindowTest::otherRoofFormTakesTypedCoefficient() {
   Session s("S");
-  Form5& form = s.open();
+  UniformLoadsWindow& form = s.open();
   box(form, "Text23")->setText(QStringLiteral("1000"));
   box(form, "Text27")->setText(QStringLiteral("1"));
   child<forms::CommandButton>(form, "Command2")->click();
-  Form16* roof = windows::loaded<Form16>(s.ctx);
+  RoofShapeWindow* roof = windows::loaded<RoofShapeWindow>(s.ctx);
   QVERIFY(roof);
   QCOMPARE(box(*roof, "Text2")->text(), QStringLiteral("1.00"));  // no roof form chosen yet
 
@@ -240,7 +240,7 @@ void UniformLoadsWindowTest::otherRoofFormTakesTypedCoefficient() {
   // Opening it again chooses "Andere" with the kept coefficient.
   destroyUnloaded();
   child<forms::CommandButton>(form, "Command2")->click();
-  roof = windows::loaded<Form16>(s.ctx);
+  roof = windows::loaded<RoofShapeWindow>(s.ctx);
   QVERIFY(child<forms::OptionButton>(*roof, "Option3")->isSelected());
   QCOMPARE(box(*roof, "Text2")->text(), QStringLiteral("0.76"));
 }
@@ -249,7 +249,7 @@ void UniformLoadsWindowTest::beamHidesPitchAndSnowRows() {
   Session s("T");
   s.m.RoofPitch = 25;     // left from a rafter
   s.m.SnowLoad[1] = 3.0;  // likewise
-  Form5& form = s.open();
+  UniformLoadsWindow& form = s.open();
   for (const char* name : {"Text21", "Text22", "Text23", "Text24", "Text13"}) QVERIFY2(!shown(box(form, name)), name);
   QVERIFY(!shown(child<forms::CommandButton>(form, "Command2")));
   QVERIFY(!shown(child<forms::Label>(form, "Label6")));
@@ -266,7 +266,7 @@ void UniformLoadsWindowTest::beamHidesPitchAndSnowRows() {
 
 void UniformLoadsWindowTest::lineLoadsTakeSpacingOne() {
   Session s("T");
-  Form5& form = s.open();
+  UniformLoadsWindow& form = s.open();
   box(form, "Text27")->setText(QStringLiteral("0.8"));
   auto* lineLoads = child<forms::CheckBox>(form, "Check1");
   lineLoads->click();
@@ -294,7 +294,7 @@ void UniformLoadsWindowTest::lineLoadsTakeSpacingOne() {
 
 void UniformLoadsWindowTest::slabSpacingIsFixedAtOne() {
   Session s("P");
-  Form5& form = s.open();
+  UniformLoadsWindow& form = s.open();
   QVERIFY(shown(child<forms::Label>(form, "Label9")));
   QCOMPARE(child<forms::Label>(form, "Label9")->text(), QStringLiteral("Diverse Plattenbreiten"));
   QVERIFY(!shown(child<forms::Label>(form, "Label5")));
@@ -315,7 +315,7 @@ void UniformLoadsWindowTest::slabSpacingIsFixedAtOne() {
 
 void UniformLoadsWindowTest::emptySpacingStoresNothingAndCannotBeTaken() {
   Session s("T");
-  Form5& form = s.open();
+  UniformLoadsWindow& form = s.open();
   auto* take = child<forms::CommandButton>(form, "Command1");
   QVERIFY(!take->isEnabled());  // until a spacing is typed
   box(form, "Text7")->setText(QStringLiteral("2"));
@@ -335,19 +335,19 @@ void UniformLoadsWindowTest::emptySpacingStoresNothingAndCannotBeTaken() {
   QCOMPARE(s.messages.count(), 1);
   QCOMPARE(s.messages.last(), (forms::Message{forms::MessageKind::Error, QStringLiteral("Fehler"),
                                               QStringLiteral("Gleichlast ist Null!"), forms::MessageIcon::Stop}));
-  QCOMPARE(windows::loaded<Form5>(s.ctx), &form);
+  QCOMPARE(windows::loaded<UniformLoadsWindow>(s.ctx), &form);
   QVERIFY(form.isVisible());
 
   box(form, "Text27")->setText(QStringLiteral("1"));
   take->click();
   QCOMPARE(s.messages.count(), 1);
-  QVERIFY(!windows::loaded<Form5>(s.ctx));
+  QVERIFY(!windows::loaded<UniformLoadsWindow>(s.ctx));
   QCOMPARE(s.m.UniformLoad[1], 2.0);
 }
 
 void UniformLoadsWindowTest::kilogramEntriesAreStoredInKilonewton() {
   Session s("T", 0.01);
-  Form5& form = s.open();
+  UniformLoadsWindow& form = s.open();
   QCOMPARE(unitLabel(form, 0), QStringLiteral("kg/m2"));
   QCOMPARE(unitLabel(form, 7), QStringLiteral("kg/m1"));
   box(form, "Text7")->setText(QStringLiteral("150"));
@@ -363,7 +363,7 @@ void UniformLoadsWindowTest::entriesAreRestoredOnReopeningPerLoadCase() {
   Session s("S");
   s.m.RoofShapeFactor = 0.8;
   {
-    Form5& form = s.open();
+    UniformLoadsWindow& form = s.open();
     box(form, "Text7")->setText(QStringLiteral("1.5"));
     box(form, "Text8")->setText(QStringLiteral("0.4"));
     box(form, "Text9")->setText(QStringLiteral("0.35 Holz"));
@@ -371,14 +371,14 @@ void UniformLoadsWindowTest::entriesAreRestoredOnReopeningPerLoadCase() {
     box(form, "Text23")->setText(QStringLiteral("800"));
     box(form, "Text27")->setText(QStringLiteral("0.9"));
     child<forms::CommandButton>(form, "Command1")->click();
-    QVERIFY(!windows::loaded<Form5>(s.ctx));
+    QVERIFY(!windows::loaded<UniformLoadsWindow>(s.ctx));
   }
   destroyUnloaded();
   // 2.25 / cos 30° = 2.5980762; snow 0.4 × (1 + (800/350)²) × 0.8 = 1.9918367;
   // (2.5980762 + 1.9918367) × 0.9 = 4.1309216 kN/m
   QVERIFY(near(s.m.UniformLoad[1], 4.1309216, 1e-6));
 
-  Form5& again = s.open();
+  UniformLoadsWindow& again = s.open();
   QCOMPARE(box(again, "Text7")->text(), QStringLiteral("1.5"));
   QCOMPARE(box(again, "Text8")->text(), QStringLiteral("0.4"));
   QCOMPARE(box(again, "Text9")->text(), QStringLiteral("0.35 Holz"));
@@ -394,7 +394,7 @@ void UniformLoadsWindowTest::entriesAreRestoredOnReopeningPerLoadCase() {
 
   // The other load case keeps entries of its own.
   s.m.ActiveLoadCase = 2;
-  Form5& second = s.open();
+  UniformLoadsWindow& second = s.open();
   QCOMPARE(box(second, "Text7")->text(), QString());
   QCOMPARE(box(second, "Text26")->text(), QStringLiteral("0"));
   box(second, "Text7")->setText(QStringLiteral("5"));
@@ -404,7 +404,7 @@ void UniformLoadsWindowTest::entriesAreRestoredOnReopeningPerLoadCase() {
 
 void UniformLoadsWindowTest::uprightRoofShowsNoTotals() {
   Session s("S");
-  Form5& form = s.open();
+  UniformLoadsWindow& form = s.open();
   box(form, "Text7")->setText(QStringLiteral("1"));
   box(form, "Text27")->setText(QStringLiteral("1"));
   const double stored = s.m.UniformLoad[1];
@@ -416,7 +416,7 @@ void UniformLoadsWindowTest::uprightRoofShowsNoTotals() {
   // The window says why it has no line load.
   child<forms::CommandButton>(form, "Command1")->click();
   QCOMPARE(s.messages.texts(), QStringList{QStringLiteral("Die Dachneigung muss kleiner als 90 Grad sein!")});
-  QVERIFY(windows::loaded<Form5>(s.ctx));
+  QVERIFY(windows::loaded<UniformLoadsWindow>(s.ctx));
 }
 
 void UniformLoadsWindowTest::pitchOutsideZeroToARightAngleIsRefused_data() {
@@ -438,7 +438,7 @@ void UniformLoadsWindowTest::pitchOutsideZeroToARightAngleIsRefused() {
   QFETCH(QString, pitch);
   QFETCH(QString, message);
   Session s("S");
-  Form5& form = s.open();
+  UniformLoadsWindow& form = s.open();
   box(form, "Text7")->setText(QStringLiteral("1"));
   box(form, "Text27")->setText(QStringLiteral("1"));
   QCOMPARE(s.m.UniformLoad[1], 1.0);
@@ -452,9 +452,9 @@ void UniformLoadsWindowTest::pitchOutsideZeroToARightAngleIsRefused() {
   QCOMPARE(s.sheet(8), pitch.toStdString());
 
   child<forms::CommandButton>(form, "Command2")->click();
-  QVERIFY(!windows::loaded<Form16>(s.ctx));
+  QVERIFY(!windows::loaded<RoofShapeWindow>(s.ctx));
   child<forms::CommandButton>(form, "Command1")->click();
-  QVERIFY(windows::loaded<Form5>(s.ctx));
+  QVERIFY(windows::loaded<UniformLoadsWindow>(s.ctx));
   QCOMPARE(s.messages.texts(), (QStringList{message, message}));
   QCOMPARE(s.messages.last().title, QStringLiteral("Fehler"));
 
@@ -462,29 +462,29 @@ void UniformLoadsWindowTest::pitchOutsideZeroToARightAngleIsRefused() {
   box(form, "Text21")->setText(QStringLiteral("45"));
   QVERIFY(near(s.m.UniformLoad[1], std::sqrt(2.0), 1e-9));
   child<forms::CommandButton>(form, "Command1")->click();
-  QVERIFY(!windows::loaded<Form5>(s.ctx));
+  QVERIFY(!windows::loaded<UniformLoadsWindow>(s.ctx));
   QCOMPARE(s.messages.count(), 2);
 }
 
 // A typed coefficient of -0.5 took snow off the roof without a word.
 void UniformLoadsWindowTest::typedCoefficientOutsideZeroToTenIsRefused() {
   Session s("S");
-  Form5& form = s.open();
+  UniformLoadsWindow& form = s.open();
   box(form, "Text23")->setText(QStringLiteral("1000"));
   box(form, "Text27")->setText(QStringLiteral("1"));
   child<forms::CommandButton>(form, "Command2")->click();
-  Form16* roof = windows::loaded<Form16>(s.ctx);
+  RoofShapeWindow* roof = windows::loaded<RoofShapeWindow>(s.ctx);
   QVERIFY(roof);
   child<forms::OptionButton>(*roof, "Option3")->click();
   for (const char* typed : {"-0.5", "1e308"}) {
     box(*roof, "Text2")->setText(QString::fromLatin1(typed));
     child<forms::CommandButton>(*roof, "Command1")->click();
-    QVERIFY(windows::loaded<Form16>(s.ctx) == roof);
+    QVERIFY(windows::loaded<RoofShapeWindow>(s.ctx) == roof);
   }
   QCOMPARE(s.messages.texts(), QStringList(2, QStringLiteral("Der Dachformbeiwert muss zwischen 0 und 10 liegen!")));
   box(*roof, "Text2")->setText(QStringLiteral("2.5"));
   child<forms::CommandButton>(*roof, "Command1")->click();
-  QVERIFY(!windows::loaded<Form16>(s.ctx));
+  QVERIFY(!windows::loaded<RoofShapeWindow>(s.ctx));
   QCOMPARE(box(form, "Text13")->text(), QStringLiteral("2.5"));
   QCOMPARE(s.messages.count(), 2);
 }

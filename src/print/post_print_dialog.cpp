@@ -11,7 +11,7 @@ constexpr int kButtonHeight = 405;
 
 }  // namespace
 
-Form20::Form20(Context& ctx) : ctx_(ctx), header_(this, ctx.model) {
+PostPrintDialog::PostPrintDialog(Context& ctx) : ctx_(ctx), header_(this, ctx.model) {
   setCaption(QStringLiteral("Drucken"));
   setFixedSizeTwips(5880, 3660);
 
@@ -20,15 +20,15 @@ Form20::Form20(Context& ctx) : ctx_(ctx), header_(this, ctx.model) {
   command1_ =
       forms::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Zurück"), 3600, 3000, 2040, kButtonHeight);
 
-  connect(command2_, &forms::CommandButton::clicked, this, &Form20::printPost);
+  connect(command2_, &forms::CommandButton::clicked, this, &PostPrintDialog::printPost);
   connect(command1_, &forms::CommandButton::clicked, this, [this] { unload(); });
 
   centreOnScreen();
 }
 
-void Form20::onActivate() { header_.fill(); }
+void PostPrintDialog::onActivate() { header_.fill(); }
 
-void Form20::printPost() {
+void PostPrintDialog::printPost() {
   const model::DesignModel& m = ctx_.model;
   const forms::print::Document page = reports::PostReport(m, m.Post, ctx_.printing.metrics, ctx_.printing.clock.now());
   // A print run that was cancelled or failed leaves the dialog open.

@@ -12,10 +12,10 @@
 
 namespace windows {
 
-class Form20 : public forms::Window {
+class PostPrintDialog : public forms::Window {
   Q_OBJECT
  public:
-  explicit Form20(Context& ctx);
+  explicit PostPrintDialog(Context& ctx);
 
  protected:
   void onActivate() override;

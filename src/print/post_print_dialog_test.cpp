@@ -34,18 +34,18 @@ struct Env : wintest::Session {
   }
 
   // RAV from the main menu: 50 kN typed, l_k 6 m, Cd = Cw = 1, bearing 1.2.
-  Form19* ravPost() {
+  PostWindow* ravPost() {
     ctx.open.post(false);
-    Form19* form = loaded<Form19>(ctx);
+    PostWindow* form = loaded<PostWindow>(ctx);
     type(form, "Text5", "50");
     type(form, "Text1", "6");
     click(form, "Command4");
     return form;
   }
 
-  Form20* printDialog(Form19* post) {
+  PostPrintDialog* printDialog(PostWindow* post) {
     click(post, "Command6");
-    return loaded<Form20>(ctx);
+    return loaded<PostPrintDialog>(ctx);
   }
 
   static void type(QWidget* window, const char* name, const char* text) {
@@ -71,8 +71,8 @@ class PostPrintDialogTest : public QObject {
 
 void PostPrintDialogTest::printButtonOpensTheDialogWithTheHeaderLines() {
   Env env;
-  Form19* post = env.ravPost();
-  Form20* dialog = env.printDialog(post);
+  PostWindow* post = env.ravPost();
+  PostPrintDialog* dialog = env.printDialog(post);
   QVERIFY(dialog != nullptr);
   QVERIFY(dialog->isVisible());
   QVERIFY(!dialog->isShownModal());
@@ -99,7 +99,7 @@ void PostPrintDialogTest::printButtonOpensTheDialogWithTheHeaderLines() {
 void PostPrintDialogTest::windowKeepsWhatItShowsForTheReport() {
   // The window keeps the same texts a program without it builds from calc.
   Env env;
-  Form19* post = env.ravPost();
+  PostWindow* post = env.ravPost();
   env.type(post, "Text8", "140");
   env.type(post, "Text9", "320");
   click(post, "Command7");
@@ -123,8 +123,8 @@ void PostPrintDialogTest::windowKeepsWhatItShowsForTheReport() {
 
 void PostPrintDialogTest::printingPrintsThePostPageAndCloses() {
   Env env;
-  Form19* post = env.ravPost();
-  Form20* dialog = env.printDialog(post);
+  PostWindow* post = env.ravPost();
+  PostPrintDialog* dialog = env.printDialog(post);
   env.m.ActiveLoadCase = 2;
   click(dialog, "Command2");
   QCOMPARE(env.printer.count(), 1);
@@ -141,7 +141,7 @@ void PostPrintDialogTest::printingPrintsThePostPageAndCloses() {
 
 void PostPrintDialogTest::cancelledPrintChangesNothing() {
   Env env;
-  Form20* dialog = env.printDialog(env.ravPost());
+  PostPrintDialog* dialog = env.printDialog(env.ravPost());
   env.m.ActiveLoadCase = 2;
   env.printer.setAnswer(forms::print::PrintOutcome::Cancelled);
   click(dialog, "Command2");
@@ -153,9 +153,9 @@ void PostPrintDialogTest::cancelledPrintChangesNothing() {
 
 void PostPrintDialogTest::printAfterHiddenResultsListsNoRows() {
   Env env;
-  Form19* post = env.ravPost();
+  PostWindow* post = env.ravPost();
   env.type(post, "Text1", "5");  // the table is hidden, "Drucke" stays
-  Form20* dialog = env.printDialog(post);
+  PostPrintDialog* dialog = env.printDialog(post);
   click(dialog, "Command2");
   const forms::print::Page& page = env.printer.last().page(0);
   QVERIFY(page.findText(QStringLiteral("Breite zu klein")) == nullptr);
@@ -178,7 +178,7 @@ void PostPrintDialogTest::pdfOfTheRavPage() {
   const QString path = dir.filePath(QStringLiteral("pfosten.pdf"));
   Env env;
   env.printer.setPdfPath(path);
-  Form20* dialog = env.printDialog(env.ravPost());
+  PostPrintDialog* dialog = env.printDialog(env.ravPost());
   click(dialog, "Command2");
   QCOMPARE(env.printer.count(), 1);
   // With DIMTRA_GRAB_DIR set, the page is kept there to look at.

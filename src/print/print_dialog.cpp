@@ -14,7 +14,7 @@ constexpr int kButtonHeight = 405;
 
 }  // namespace
 
-Form9::Form9(Context& ctx) : ctx_(ctx), header_(this, ctx.model) {
+PrintDialog::PrintDialog(Context& ctx) : ctx_(ctx), header_(this, ctx.model) {
   setCaption(QStringLiteral("Drucken"));
   setFixedSizeTwips(5880, 5460);
 
@@ -34,17 +34,17 @@ Form9::Form9(Context& ctx) : ctx_(ctx), header_(this, ctx.model) {
   command1_ =
       forms::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Zurück"), 3600, 4860, 2040, kButtonHeight);
 
-  connect(command2_, &forms::CommandButton::clicked, this, &Form9::printMainResults);
-  connect(command4_, &forms::CommandButton::clicked, this, &Form9::printInternalForces);
-  connect(command3_, &forms::CommandButton::clicked, this, &Form9::printDiagrams);
+  connect(command2_, &forms::CommandButton::clicked, this, &PrintDialog::printMainResults);
+  connect(command4_, &forms::CommandButton::clicked, this, &PrintDialog::printInternalForces);
+  connect(command3_, &forms::CommandButton::clicked, this, &PrintDialog::printDiagrams);
   connect(command1_, &forms::CommandButton::clicked, this, [this] { unload(); });
 
   centreOnScreen();
 }
 
-void Form9::onActivate() { header_.fill(); }
+void PrintDialog::onActivate() { header_.fill(); }
 
-void Form9::printMainResults() {
+void PrintDialog::printMainResults() {
   // The dialog does not block the design results window: values edited there since the
   // table was confirmed would print a table that no longer matches them.
   if (!ctx_.model.Design.ResultsConfirmed) {
@@ -56,7 +56,7 @@ void Form9::printMainResults() {
   PrintLoadCaseOnePage(ctx_, page, reports::kMainResultsName);
 }
 
-void Form9::printInternalForces() {
+void PrintDialog::printInternalForces() {
   // The page shows only results of the analysis, which the values of the design results
   // window do not change: it needs no confirmed table.
   const forms::print::Document page = reports::InternalForcesReport(
@@ -64,7 +64,7 @@ void Form9::printInternalForces() {
   if (PrintLoadCaseOnePage(ctx_, page, reports::kInternalForcesName)) unload();
 }
 
-void Form9::printDiagrams() {
+void PrintDialog::printDiagrams() {
   const forms::print::Document page =
       reports::DiagramsReport(ctx_.model, ctx_.printing.metrics, ctx_.printing.clock.now());
   PrintLoadCaseOnePage(ctx_, page, reports::kDiagramsName);

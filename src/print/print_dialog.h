@@ -14,10 +14,10 @@
 
 namespace windows {
 
-class Form9 : public forms::Window {
+class PrintDialog : public forms::Window {
   Q_OBJECT
  public:
-  explicit Form9(Context& ctx);
+  explicit PrintDialog(Context& ctx);
 
  protected:
   void onActivate() override;

@@ -43,8 +43,8 @@ struct Env : wintest::Session {
     ctx.open.mainWindow = [] {};
   }
 
-  Form2& results() {
-    Form2& form = load<Form2>(ctx);
+  DesignResultsWindow& results() {
+    DesignResultsWindow& form = load<DesignResultsWindow>(ctx);
     form.prepareForDesignPath(QStringLiteral("0"));
     form.showCoefficients();
     m.CreepFactorText = "1.3";
@@ -54,11 +54,11 @@ struct Env : wintest::Session {
   }
 
   // The GLT table, then "Drucke": the print dialog.
-  Form9* printDialog() {
-    Form2& form = results();
+  PrintDialog* printDialog() {
+    DesignResultsWindow& form = results();
     click(&form, "Command2");
     click(&form, "Command11");
-    return loaded<Form9>(ctx);
+    return loaded<PrintDialog>(ctx);
   }
 };
 
@@ -82,7 +82,7 @@ class PrintDialogTest : public QObject {
 
 void PrintDialogTest::controlsAndHeaderLines() {
   Env env;
-  Form9* dialog = env.printDialog();
+  PrintDialog* dialog = env.printDialog();
   QVERIFY(dialog != nullptr);
   QVERIFY(dialog->isVisible());
   QCOMPARE(dialog->caption(), QStringLiteral("Drucken"));
@@ -122,7 +122,7 @@ void PrintDialogTest::controlsAndHeaderLines() {
 
 void PrintDialogTest::mainResultsFromTheDesignResultsWindow() {
   Env env;
-  Form9* dialog = env.printDialog();
+  PrintDialog* dialog = env.printDialog();
   QVERIFY(dialog != nullptr);
   click(dialog, "Command2");
 
@@ -144,12 +144,12 @@ void PrintDialogTest::mainResultsFromTheDesignResultsWindow() {
   QVERIFY(lines.contains(QStringLiteral("13.12.26 10:30")));
   // The dialog stays open for the next report.
   QVERIFY(dialog->isVisible());
-  QCOMPARE(loaded<Form9>(env.ctx), dialog);
+  QCOMPARE(loaded<PrintDialog>(env.ctx), dialog);
 }
 
 void PrintDialogTest::cancelledPrintChangesNothing() {
   Env env;
-  Form9* dialog = env.printDialog();
+  PrintDialog* dialog = env.printDialog();
   QVERIFY(dialog != nullptr);
   env.m.ActiveLoadCase = 2;  // as "Lastfall 2" leaves it
   env.printer.setAnswer(forms::print::PrintOutcome::Cancelled);
@@ -173,7 +173,7 @@ void PrintDialogTest::cancelledPrintChangesNothing() {
 
 void PrintDialogTest::failedPrintKeepsEverything() {
   Env env;
-  Form9* dialog = env.printDialog();
+  PrintDialog* dialog = env.printDialog();
   QVERIFY(dialog != nullptr);
   env.m.ActiveLoadCase = 2;
   env.printer.setAnswer(forms::print::PrintOutcome::Failed,
@@ -191,9 +191,9 @@ void PrintDialogTest::valuesEditedSinceTheTableAreNotPrinted() {
   // The dialog does not block the design results window, where a base value can be
   // edited while it is open.
   Env env;
-  Form9* dialog = env.printDialog();
+  PrintDialog* dialog = env.printDialog();
   QVERIFY(dialog != nullptr);
-  child<forms::TextBox>(loaded<Form2>(env.ctx), "Text3")->setText(QStringLiteral("12"));
+  child<forms::TextBox>(loaded<DesignResultsWindow>(env.ctx), "Text3")->setText(QStringLiteral("12"));
   click(dialog, "Command2");
   QCOMPARE(env.printer.runs(), 0);
   QCOMPARE(env.messages.texts(), QStringList{kConfirm});
@@ -201,20 +201,20 @@ void PrintDialogTest::valuesEditedSinceTheTableAreNotPrinted() {
 
 void PrintDialogTest::backUnloadsTheDialog() {
   Env env;
-  Form9* dialog = env.printDialog();
+  PrintDialog* dialog = env.printDialog();
   QVERIFY(dialog != nullptr);
   click(dialog, "Command1");
   QVERIFY(dialog->isUnloaded());
-  QCOMPARE(loaded<Form9>(env.ctx), nullptr);
+  QCOMPARE(loaded<PrintDialog>(env.ctx), nullptr);
   QCOMPARE(env.printer.runs(), 0);
   // The next "Drucke" loads it again.
-  click(loaded<Form2>(env.ctx), "Command11");
-  QVERIFY(loaded<Form9>(env.ctx) != nullptr);
+  click(loaded<DesignResultsWindow>(env.ctx), "Command11");
+  QVERIFY(loaded<PrintDialog>(env.ctx) != nullptr);
 }
 
 void PrintDialogTest::internalForcesWithTheChosenCurvesCloseTheDialog() {
   Env env;
-  Form9* dialog = env.printDialog();
+  PrintDialog* dialog = env.printDialog();
   QVERIFY(dialog != nullptr);
   env.m.ActiveLoadCase = 2;  // as "Lastfall 2" leaves it
   click(dialog, "Check1");   // no shear curve
@@ -239,25 +239,25 @@ void PrintDialogTest::internalForcesWithTheChosenCurvesCloseTheDialog() {
   // Load case 1 is the active one; the dialog has closed itself.
   QCOMPARE(env.m.ActiveLoadCase, 1);
   QVERIFY(dialog->isUnloaded());
-  QCOMPARE(loaded<Form9>(env.ctx), nullptr);
+  QCOMPARE(loaded<PrintDialog>(env.ctx), nullptr);
 }
 
 void PrintDialogTest::checkBoxesStartCheckedEachTimeTheDialogOpens() {
   Env env;
-  Form9* dialog = env.printDialog();
+  PrintDialog* dialog = env.printDialog();
   QVERIFY(dialog != nullptr);
   click(dialog, "Check1");
   click(dialog, "Check2");
   // Open again while loaded: the choices stay.
-  click(loaded<Form2>(env.ctx), "Command11");
-  QCOMPARE(loaded<Form9>(env.ctx), dialog);
+  click(loaded<DesignResultsWindow>(env.ctx), "Command11");
+  QCOMPARE(loaded<PrintDialog>(env.ctx), dialog);
   QVERIFY(!child<QAbstractButton>(dialog, "Check1")->isChecked());
   QVERIFY(!child<QAbstractButton>(dialog, "Check2")->isChecked());
   // Left with "Zurück" and opened anew: both checked.
   click(dialog, "Command1");
   wintest::destroyUnloaded();
-  click(loaded<Form2>(env.ctx), "Command11");
-  dialog = loaded<Form9>(env.ctx);
+  click(loaded<DesignResultsWindow>(env.ctx), "Command11");
+  dialog = loaded<PrintDialog>(env.ctx);
   QVERIFY(dialog != nullptr);
   QVERIFY(child<QAbstractButton>(dialog, "Check1")->isChecked());
   QVERIFY(child<QAbstractButton>(dialog, "Check2")->isChecked());
@@ -273,7 +273,7 @@ void PrintDialogTest::checkBoxesStartCheckedEachTimeTheDialogOpens() {
 
 void PrintDialogTest::internalForcesCancelledKeepTheDialog() {
   Env env;
-  Form9* dialog = env.printDialog();
+  PrintDialog* dialog = env.printDialog();
   QVERIFY(dialog != nullptr);
   env.m.ActiveLoadCase = 2;
   env.printer.setAnswer(forms::print::PrintOutcome::Cancelled);
@@ -287,7 +287,7 @@ void PrintDialogTest::internalForcesCancelledKeepTheDialog() {
 
 void PrintDialogTest::diagramsKeepTheDialogOpen() {
   Env env;
-  Form9* dialog = env.printDialog();
+  PrintDialog* dialog = env.printDialog();
   QVERIFY(dialog != nullptr);
   env.m.ActiveLoadCase = 2;
   click(dialog, "Command3");
@@ -306,7 +306,7 @@ void PrintDialogTest::diagramsKeepTheDialogOpen() {
   QCOMPARE(reaction->y, 4550.0);
   QCOMPARE(env.m.ActiveLoadCase, 1);
   QVERIFY(dialog->isVisible());
-  QCOMPARE(loaded<Form9>(env.ctx), dialog);
+  QCOMPARE(loaded<PrintDialog>(env.ctx), dialog);
 }
 
 QTEST_MAIN(PrintDialogTest)

@@ -53,7 +53,7 @@ forms::Label* legendLabel(QWidget* parent, const QString& name, const QString& c
 
 }  // namespace
 
-Form6::Form6(Context& ctx) : ctx_(ctx) {
+DiagramsWindow::DiagramsWindow(Context& ctx) : ctx_(ctx) {
   setCaption(QStringLiteral("Grafische Auswertung"));
   setFixedSizeTwips(kWidth, kHeight);
 
@@ -94,18 +94,18 @@ Form6::Form6(Context& ctx) : ctx_(ctx) {
   auto* command4 = button("Command4", "Momente", 2);
   auto* command2 = button("Command2", "Lösche", 3);
   auto* command1 = button("Command1", "Zurück", 4);
-  connect(command5, &forms::CommandButton::clicked, this, &Form6::drawLoads);
-  connect(command3, &forms::CommandButton::clicked, this, &Form6::drawShear);
-  connect(command4, &forms::CommandButton::clicked, this, &Form6::drawMoments);
-  connect(command2, &forms::CommandButton::clicked, this, &Form6::clearDrawings);
+  connect(command5, &forms::CommandButton::clicked, this, &DiagramsWindow::drawLoads);
+  connect(command3, &forms::CommandButton::clicked, this, &DiagramsWindow::drawShear);
+  connect(command4, &forms::CommandButton::clicked, this, &DiagramsWindow::drawMoments);
+  connect(command2, &forms::CommandButton::clicked, this, &DiagramsWindow::clearDrawings);
   connect(command1, &forms::CommandButton::clicked, this, [this] { unload(); });
 
   centreOnScreen();
 }
 
-void Form6::onActivate() { drawSupportMarks(); }
+void DiagramsWindow::onActivate() { drawSupportMarks(); }
 
-void Form6::draw(const std::vector<calc::Shape>& shapes) {
+void DiagramsWindow::draw(const std::vector<calc::Shape>& shapes) {
   // Lines of one colour go to the canvas together: a curve is thousands of segments.
   std::vector<QLineF> run;
   calc::Rgb runColour;
@@ -126,18 +126,18 @@ void Form6::draw(const std::vector<calc::Shape>& shapes) {
   flush();
 }
 
-void Form6::draw(const calc::CurveDiagram& curve) {
+void DiagramsWindow::draw(const calc::CurveDiagram& curve) {
   for (const calc::FieldCurve& field : curve.Fields) draw(field.Segments);
   draw(curve.ClosingLines);
 }
 
-void Form6::showList(const std::vector<std::string>& rows) {
+void DiagramsWindow::showList(const std::vector<std::string>& rows) {
   list1_->clear();
   for (const std::string& row : rows) list1_->addItem(QString::fromStdString(row));
   list1_->setVisible(true);
 }
 
-void Form6::drawSupportMarks() {
+void DiagramsWindow::drawSupportMarks() {
   // The canvas keeps what was drawn until "Lösche", support marks included: they are
   // drawn again only when the member has changed since. Drawn again over themselves,
   // their antialiased edges would darken with every activation and cover the curves.
@@ -147,28 +147,28 @@ void Form6::drawSupportMarks() {
   marks_ = std::move(marks);
 }
 
-void Form6::drawLoads() {
+void DiagramsWindow::drawLoads() {
   drawSupportMarks();
   draw(calc::LoadShapes(ctx_.model, calc::ScreenLayout()));
   label4_->setVisible(true);
   label3_->setVisible(false);
 }
 
-void Form6::drawShear() {
+void DiagramsWindow::drawShear() {
   showList(calc::ShearListRows(ctx_.model));
   label1_->setVisible(true);
   label3_->setVisible(false);
   draw(calc::ComputeShearDiagram(ctx_.model, calc::ScreenLayout()));
 }
 
-void Form6::drawMoments() {
+void DiagramsWindow::drawMoments() {
   label3_->setVisible(true);
   showList(calc::ScanZeroMoments(ctx_.model, calc::ScreenLayout()).Rows);
   label2_->setVisible(true);
   draw(calc::ComputeMomentDiagram(ctx_.model, calc::ScreenLayout()));
 }
 
-void Form6::clearDrawings() {
+void DiagramsWindow::clearDrawings() {
   for (forms::Label* label : {label1_, label2_, label3_, label4_}) label->setVisible(false);
   canvas_->clear();
   marks_.clear();

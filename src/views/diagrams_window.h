@@ -20,10 +20,10 @@
 
 namespace windows {
 
-class Form6 : public forms::Window {
+class DiagramsWindow : public forms::Window {
   Q_OBJECT
  public:
-  explicit Form6(Context& ctx);
+  explicit DiagramsWindow(Context& ctx);
 
   // The client area, in twips.
   static constexpr int kWidth = 7305;

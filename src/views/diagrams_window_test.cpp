@@ -46,10 +46,10 @@ struct Env : wintest::Session {
   void addLoad(const model::Load& load) { m.LoadTable[++m.LoadCount[1]][1] = load; }
 
   // The analysis, the GLT table, then "Grafik".
-  Form6* diagrams() {
+  DiagramsWindow* diagrams() {
     model::ClearCantileverResults(m);
     model::RunAnalysis(m);
-    Form2& form = load<Form2>(ctx);
+    DesignResultsWindow& form = load<DesignResultsWindow>(ctx);
     form.prepareForDesignPath(QStringLiteral("0"));
     form.showCoefficients();
     m.CreepFactorText = "1.3";
@@ -57,7 +57,7 @@ struct Env : wintest::Session {
     form.showModeless();
     click(&form, "Command2");
     click(&form, "Command5");
-    return loaded<Form6>(ctx);
+    return loaded<DiagramsWindow>(ctx);
   }
 };
 
@@ -110,7 +110,7 @@ class DiagramsWindowTest : public QObject {
 
 void DiagramsWindowTest::openedFromTheDesignResultsWithoutBlocking() {
   Env env({5.0}, 10.0);
-  Form6* form = env.diagrams();
+  DiagramsWindow* form = env.diagrams();
   QVERIFY(form != nullptr);
   QVERIFY(form->isVisible());
   QVERIFY(!form->isShownModal());
@@ -118,8 +118,8 @@ void DiagramsWindowTest::openedFromTheDesignResultsWithoutBlocking() {
   QCOMPARE(form->caption(), QStringLiteral("Grafische Auswertung"));
   QCOMPARE(form->size(), QSize(487, 396));  // 7305 x 5940 twips
   // The design results window stays usable.
-  QVERIFY(loaded<Form2>(env.ctx)->isVisible());
-  QVERIFY(child<QWidget>(loaded<Form2>(env.ctx), "Command5")->isEnabled());
+  QVERIFY(loaded<DesignResultsWindow>(env.ctx)->isVisible());
+  QVERIFY(child<QWidget>(loaded<DesignResultsWindow>(env.ctx), "Command5")->isEnabled());
 
   const std::initializer_list<std::pair<const char*, const char*>> buttons = {{"Command5", "Lasten"},
                                                                               {"Command3", "Querkraft"},
@@ -145,7 +145,7 @@ void DiagramsWindowTest::openedFromTheDesignResultsWithoutBlocking() {
 void DiagramsWindowTest::shearListOfASimpleSpan() {
   // 5 m under 10 kN/m: 25 kN right of support 1, -25 kN left of support 2.
   Env env({5.0}, 10.0);
-  Form6* form = env.diagrams();
+  DiagramsWindow* form = env.diagrams();
   QVERIFY(form != nullptr);
   click(form, "Command3");
   QCOMPARE(listRows(form), (QStringList{QStringLiteral("Auflager   Q-Links   Q-Rechts"), QStringLiteral("  "),
@@ -168,7 +168,7 @@ void DiagramsWindowTest::zeroMomentListOfTwoSpans() {
   // in span 1, first seen at the sample 3.08 m, and positive again 1.025 m into span 2,
   // first seen at 1.03 m.
   Env env({4.1, 4.1}, 10.0);
-  Form6* form = env.diagrams();
+  DiagramsWindow* form = env.diagrams();
   QVERIFY(form != nullptr);
   click(form, "Command4");
   QCOMPARE(listRows(form), (QStringList{QStringLiteral("Feld       Lage in m"), QStringLiteral("  "),
@@ -180,7 +180,7 @@ void DiagramsWindowTest::zeroMomentListOfTwoSpans() {
 
 void DiagramsWindowTest::legendAndListFollowTheButtons() {
   Env env({5.0}, 10.0);
-  Form6* form = env.diagrams();
+  DiagramsWindow* form = env.diagrams();
   QVERIFY(form != nullptr);
   click(form, "Command5");  // "Lasten": legend "Lasten", the list stays hidden
   QVERIFY(shown(form, QStringLiteral("Label4")));
@@ -210,7 +210,7 @@ void DiagramsWindowTest::drawingsSurviveRepaintsUntilCleared() {
   // 5 m under 10 kN/m with a point load at 2 m.
   Env env({5.0}, 10.0);
   env.addLoad({1, model::kPointLoad, 5.0, 0, 2.0, 0});
-  Form6* form = env.diagrams();
+  DiagramsWindow* form = env.diagrams();
   QVERIFY(form != nullptr);
   QVERIFY(QTest::qWaitForWindowExposed(form));
   const QImage blank = image(form);
@@ -250,17 +250,17 @@ void DiagramsWindowTest::drawingsSurviveRepaintsUntilCleared() {
 
 void DiagramsWindowTest::backClosesTheWindow() {
   Env env({5.0}, 10.0);
-  Form6* form = env.diagrams();
+  DiagramsWindow* form = env.diagrams();
   QVERIFY(form != nullptr);
   click(form, "Command1");
   QVERIFY(form->isUnloaded());
-  QCOMPARE(loaded<Form6>(env.ctx), nullptr);
-  QVERIFY(loaded<Form2>(env.ctx)->isVisible());
+  QCOMPARE(loaded<DiagramsWindow>(env.ctx), nullptr);
+  QVERIFY(loaded<DesignResultsWindow>(env.ctx)->isVisible());
   // "Grafik" opens a new one, with only the support marks.
   wintest::destroyUnloaded();
-  click(loaded<Form2>(env.ctx), "Command5");
-  QVERIFY(loaded<Form6>(env.ctx) != nullptr);
-  QCOMPARE(loaded<Form6>(env.ctx)->canvas().itemCount(), 2);
+  click(loaded<DesignResultsWindow>(env.ctx), "Command5");
+  QVERIFY(loaded<DiagramsWindow>(env.ctx) != nullptr);
+  QCOMPARE(loaded<DiagramsWindow>(env.ctx)->canvas().itemCount(), 2);
 }
 
 QTEST_MAIN(DiagramsWindowTest)

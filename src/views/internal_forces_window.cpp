@@ -12,9 +12,9 @@ constexpr int kColumnWidth = 900;
 constexpr int kRowTop = 480;
 constexpr int kRowHeight = 300;
 
-const char* const kRowCaptions[Form13::kRows] = {"max. Moment (kNm)",   "Lage in m",           "min. Moment (kNm)",
-                                                 "Lage in m",           "max. Querkraft (kN)", "Lage in m",
-                                                 "min. Querkraft (kN)", "Lage in m",           "DEJ (kNm3)"};
+const char* const kRowCaptions[InternalForcesWindow::kRows] = {
+    "max. Moment (kNm)", "Lage in m",           "min. Moment (kNm)", "Lage in m", "max. Querkraft (kN)",
+    "Lage in m",         "min. Querkraft (kN)", "Lage in m",         "DEJ (kNm3)"};
 
 // The boxes of "Maximal-Werte": caption, box, unit.
 forms::TextBox* envelopeBox(QWidget* frame, const QString& name, const QString& caption, const QString& unit, int left,
@@ -28,7 +28,7 @@ forms::TextBox* envelopeBox(QWidget* frame, const QString& name, const QString& 
 
 }  // namespace
 
-Form13::Form13(Context& ctx) : ctx_(ctx) {
+InternalForcesWindow::InternalForcesWindow(Context& ctx) : ctx_(ctx) {
   setCaption(QStringLiteral("Schnittkräfte"));
   const int tableWidth = kColumnLeft + kColumns * kColumnWidth + 120;
   setFixedSizeTwips(tableWidth, 5040);
@@ -75,7 +75,8 @@ Form13::Form13(Context& ctx) : ctx_(ctx) {
   auto* command1 = new forms::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("Weiter"));
   forms::place(command2, tableWidth - 3480, frameTop + 1080, 1800, 420);
   forms::place(command1, tableWidth - 1560, frameTop + 1080, 1440, 420);
-  connect(command2, &forms::CommandButton::clicked, this, [this] { load<Form14>(ctx_).showModeless(); });
+  connect(command2, &forms::CommandButton::clicked, this,
+          [this] { load<SupportReactionsWindow>(ctx_).showModeless(); });
   connect(command1, &forms::CommandButton::clicked, this, [this] {
     Context& ctx = ctx_;
     unload();
@@ -85,7 +86,7 @@ Form13::Form13(Context& ctx) : ctx_(ctx) {
   centreOnScreen();
 }
 
-void Form13::showColumn(int column, const std::array<double, kRows>& v) {
+void InternalForcesWindow::showColumn(int column, const std::array<double, kRows>& v) {
   headings_[column]->setVisible(true);
   for (int r = 0; r < kRows; ++r) {
     forms::Label* label = values_[r][column];
@@ -94,7 +95,7 @@ void Form13::showColumn(int column, const std::array<double, kRows>& v) {
   }
 }
 
-void Form13::onActivate() {
+void InternalForcesWindow::onActivate() {
   const model::DesignModel& m = ctx_.model;
   const int c = model::ActiveCaseIndex(m);
   const auto cantilever = [&m, c](int side) {

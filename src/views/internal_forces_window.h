@@ -12,10 +12,10 @@
 
 namespace windows {
 
-class Form13 : public forms::Window {
+class InternalForcesWindow : public forms::Window {
   Q_OBJECT
  public:
-  explicit Form13(Context& ctx);
+  explicit InternalForcesWindow(Context& ctx);
 
   static constexpr int kColumns = 10;  // left cantilever, spans 1..8, right cantilever
   static constexpr int kRows = 9;

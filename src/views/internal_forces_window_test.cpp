@@ -61,10 +61,10 @@ void InternalForcesWindowTest::threeSpansShowThreeColumnsWithTheirExtremes() {
   // inner supports -0.1 q l² = -16.00 kNm; V at the end support 0.4 q l = 16.00 kN.
   Env env;
   env.analyse(3, 4, 10);
-  auto& form = load<Form13>(env.ctx);
+  auto& form = load<InternalForcesWindow>(env.ctx);
   form.showModeless();
   QCOMPARE(form.caption(), QStringLiteral("Schnittkräfte"));
-  for (int k = 0; k < Form13::kColumns; ++k) {
+  for (int k = 0; k < InternalForcesWindow::kColumns; ++k) {
     const bool expected = k >= 1 && k <= 3;
     QCOMPARE(shown(&form, QStringLiteral("Label16(%1)").arg(k)), expected);
     for (int array = 17; array <= 25; ++array) {
@@ -98,7 +98,7 @@ void InternalForcesWindowTest::rightCantileverShowsNegativeDejAndAbsoluteEnvelop
   // q a⁴ / 8 = 1.25: DEJ = -90 + 10 + 1.25 = -78.75 kNm3.
   Env env;
   env.analyse(1, 6, 10, 1);
-  auto& form = load<Form13>(env.ctx);
+  auto& form = load<InternalForcesWindow>(env.ctx);
   form.showModeless();
   QVERIFY(!shown(&form, "Label16(0)"));
   QVERIFY(shown(&form, "Label16(1)"));
@@ -114,12 +114,12 @@ void InternalForcesWindowTest::rightCantileverShowsNegativeDejAndAbsoluteEnvelop
 void InternalForcesWindowTest::continueUnloadsAndShowsTheDesignResults() {
   Env env;
   env.analyse(2, 4, 10);
-  auto& form = load<Form13>(env.ctx);
+  auto& form = load<InternalForcesWindow>(env.ctx);
   form.showModeless();
   QTest::mouseClick(child<forms::CommandButton>(&form, "Command1"), Qt::LeftButton);
   QVERIFY(form.isUnloaded());
-  QVERIFY(loaded<Form13>(env.ctx) == nullptr);
-  auto* results = loaded<Form2>(env.ctx);
+  QVERIFY(loaded<InternalForcesWindow>(env.ctx) == nullptr);
+  auto* results = loaded<DesignResultsWindow>(env.ctx);
   QVERIFY(results != nullptr);
   QVERIFY(results->isVisible());
 }
@@ -128,14 +128,14 @@ void InternalForcesWindowTest::supportReactionsShowOneColumnPerSupport() {
   // Three spans of 4 m, 10 kN/m: reactions 0.4, 1.1, 1.1, 0.4 × q l.
   Env env;
   env.analyse(3, 4, 10);
-  auto& forces = load<Form13>(env.ctx);
+  auto& forces = load<InternalForcesWindow>(env.ctx);
   forces.showModeless();
   QTest::mouseClick(child<forms::CommandButton>(&forces, "Command2"), Qt::LeftButton);
-  auto* form = loaded<Form14>(env.ctx);
+  auto* form = loaded<SupportReactionsWindow>(env.ctx);
   QVERIFY(form != nullptr);
   QVERIFY(form->isVisible());
   QCOMPARE(form->caption(), QStringLiteral("Auflagerreaktion"));
-  for (int k = 0; k < Form14::kColumns; ++k) {
+  for (int k = 0; k < SupportReactionsWindow::kColumns; ++k) {
     const bool expected = k <= 3;
     QCOMPARE(shown(form, QStringLiteral("Label6(%1)").arg(k)), expected);
     for (const char* array : {"Label7", "Label9", "Label10", "Label11"}) {
@@ -153,21 +153,21 @@ void InternalForcesWindowTest::supportReactionsShowOneColumnPerSupport() {
   QVERIFY(post->isEnabled());
   QTest::mouseClick(child<forms::CommandButton>(form, "Command1"), Qt::LeftButton);
   QVERIFY(form->isUnloaded());
-  QVERIFY(loaded<Form14>(env.ctx) == nullptr);
+  QVERIFY(loaded<SupportReactionsWindow>(env.ctx) == nullptr);
 }
 
 void InternalForcesWindowTest::postButtonOpensThePostWindowWithTheSupportChoice() {
   Env env;
   env.analyse(1, 4, 10);
   // The program has its post window: the button is enabled.
-  auto* reactions = &load<Form14>(env.ctx);
+  auto* reactions = &load<SupportReactionsWindow>(env.ctx);
   QVERIFY(child<forms::CommandButton>(reactions, "Command2")->isEnabled());
   reactions->unload();
   wintest::destroyUnloaded();
 
   std::vector<bool> opened;
   env.ctx.open.post = [&opened](bool withSupportChoice) { opened.push_back(withSupportChoice); };
-  reactions = &load<Form14>(env.ctx);
+  reactions = &load<SupportReactionsWindow>(env.ctx);
   auto* post = child<forms::CommandButton>(reactions, "Command2");
   QVERIFY(post->isEnabled());
   post->click();

@@ -12,7 +12,7 @@ constexpr int kRowHeight = 300;
 
 }  // namespace
 
-Form14::Form14(Context& ctx) : ctx_(ctx) {
+SupportReactionsWindow::SupportReactionsWindow(Context& ctx) : ctx_(ctx) {
   setCaption(QStringLiteral("Auflagerreaktion"));
   const int width = kColumnLeft + kColumns * kColumnWidth + 120;
   setFixedSizeTwips(width, 2520);

@@ -11,10 +11,10 @@
 
 namespace windows {
 
-class Form14 : public forms::Window {
+class SupportReactionsWindow : public forms::Window {
   Q_OBJECT
  public:
-  explicit Form14(Context& ctx);
+  explicit SupportReactionsWindow(Context& ctx);
 
   static constexpr int kColumns = 9;  // supports 1..9
   static constexpr int kRows = 4;
