@@ -61,34 +61,34 @@ class TSectionWindow : public forms::Window {
 
   Context& ctx_;
 
-  forms::TextBox* text1_ = nullptr;  // flange width B
-  forms::TextBox* text3_ = nullptr;  // web width b_w
-  forms::TextBox* text6_ = nullptr;  // overhang, left (locked)
-  forms::TextBox* text5_ = nullptr;  // overhang, right (locked)
-  forms::TextBox* text4_ = nullptr;  // web height h_w
-  forms::TextBox* text2_ = nullptr;  // flange height h_f
-  forms::TextBox* text8_ = nullptr;  // lamella thickness
-  forms::TextBox* text7_ = nullptr;  // hidden: required inertia, mm4
+  forms::TextBox* flangeWidthBox_ = nullptr;       // Text1: flange width B
+  forms::TextBox* webWidthBox_ = nullptr;          // Text3: web width b_w
+  forms::TextBox* leftOverhangBox_ = nullptr;      // Text6: overhang, left (locked)
+  forms::TextBox* rightOverhangBox_ = nullptr;     // Text5: overhang, right (locked)
+  forms::TextBox* webHeightBox_ = nullptr;         // Text4: web height h_w
+  forms::TextBox* flangeHeightBox_ = nullptr;      // Text2: flange height h_f
+  forms::TextBox* lamellaThicknessBox_ = nullptr;  // Text8: lamella thickness
+  forms::TextBox* requiredInertiaBox_ = nullptr;   // Text7, hidden: required inertia, mm4
 
-  forms::Frame* frame1_ = nullptr;
-  forms::Label* label17_ = nullptr;      // minimum height
-  forms::Label* label7_ = nullptr;       // shear, eff.
-  forms::Label* label11_ = nullptr;      // shear, zul.
-  std::array<forms::Label*, 4> edge_{};  // Label12..Label15: top/bottom under M_max, M_min
-  std::vector<forms::Label*> label16_;   // their allowables
-  forms::Label* label22_ = nullptr;      // the 280 mm warning
+  forms::Frame* resultsFrame_ = nullptr;             // Frame1
+  forms::Label* minimumHeightLabel_ = nullptr;       // Label17: minimum height
+  forms::Label* shearStressLabel_ = nullptr;         // Label7: shear, eff.
+  forms::Label* allowableShearLabel_ = nullptr;      // Label11: shear, zul.
+  std::array<forms::Label*, 4> edgeStressLabels_{};  // Label12..Label15: top/bottom under M_max, M_min
+  std::vector<forms::Label*> edgeAllowableLabels_;   // Label16(0..3): their allowables
+  forms::Label* heightWarningLabel_ = nullptr;       // Label22: the 280 mm warning
 
-  forms::DrawingCanvas* canvas_ = nullptr;
+  forms::DrawingCanvas* sketch_ = nullptr;  // Picture1
   // What the sketch shows: the flange and web heights of the last flange
   // redraw and the web width of the last web redraw (mm).
   double drawnFlangeHeight_ = 70;
   double drawnWebHeight_ = 140;
   double drawnWebWidth_ = 110;
 
-  forms::CommandButton* command1_ = nullptr;  // "Zurück"
-  forms::CommandButton* command2_ = nullptr;  // "Prüfe Querschnitt"
-  forms::CommandButton* command3_ = nullptr;  // "Höhe?"
-  forms::CommandButton* command4_ = nullptr;  // "Drucke"
+  forms::CommandButton* backButton_ = nullptr;    // Command1: "Zurück"
+  forms::CommandButton* checkButton_ = nullptr;   // Command2: "Prüfe Querschnitt"
+  forms::CommandButton* heightButton_ = nullptr;  // Command3: "Höhe?"
+  forms::CommandButton* printButton_ = nullptr;   // Command4: "Drucke"
 };
 
 }  // namespace windows
