@@ -98,8 +98,8 @@ bool Optimise(const OptimiseRequest& o, const calc::TableSettings& settings, con
 }
 
 // "BLC T": the minimum-height search, then "Prüfe Querschnitt".
-bool CheckTSection(const TSectionRequest& t, const calc::TableSettings& settings, model::DesignModel& m, json& out,
-                   InputError& error) {
+bool CheckTSection(const TSectionRequest& t, const calc::TableSettings& settings, const model::DesignModel& m,
+                   json& out, InputError& error) {
   Reader reader{error};
   const auto refuse = [&reader](calc::TSectionError e) {
     return reader.Fail("TSection: " + Text(calc::TSectionErrorMessage(e)));
@@ -122,9 +122,10 @@ bool CheckTSection(const TSectionRequest& t, const calc::TableSettings& settings
 
   calc::TSectionDimensions section = t.Section;
   if (!t.WebHeightGiven) section.WebHeight = found.WebHeight;
+  // The lateral stability of the cantilever rule belongs to the check: it
+  // is written with its results, and the member keeps the design's.
   const calc::TSectionCheckResult r = calc::CheckTSection(calc::TSectionCheckInputFromModel(m, section));
   if (r.Error != calc::TSectionError::None) return refuse(r.Error);
-  calc::ApplyCantileverRule(r, m);
 
   out["TSectionCheck"] = {{"MinimumHeight", unreachable ? json(nullptr) : json(found.MinimumHeight)},
                           {"WebHeight", section.WebHeight},
@@ -174,10 +175,9 @@ bool TakeDesignExtras(json& input, DesignExtras& extras, InputError& error) {
 
 bool DesignExtraResults(const DesignExtras& extras, const calc::TableSettings& settings, const BatchOptions& options,
                         model::DesignModel& m, json& out, InputError& error) {
-  // The optimisation first: the T-section check may change the lateral
-  // stability settings its tables are computed with.
-  if (extras.Optimise && !Optimise(*extras.Optimise, settings, options, m, out, error)) return false;
+  // The T-section check changes nothing the optimisation reads.
   if (extras.TSection && !CheckTSection(*extras.TSection, settings, m, out, error)) return false;
+  if (extras.Optimise && !Optimise(*extras.Optimise, settings, options, m, out, error)) return false;
   return true;
 }
 

@@ -54,11 +54,11 @@ struct DesignExtras {
 bool TakeDesignExtras(nlohmann::json& input, DesignExtras& extras, InputError& error);
 
 // Once the "Design" width table is computed with `settings` (the design
-// results window's values for the design's product): the optimisation
-// over the four products' tables, then the T-section check, whose
-// cantilever rule may change TiltMode and RestraintSpacing of `m`.
-// Refuses dimensions the T-section window refuses and an optimisation the
-// window refuses, with their messages.
+// results window's values for the design's product): the T-section check,
+// whose cantilever rule keeps its lateral stability to itself, and the
+// optimisation over the four products' tables.  Refuses dimensions the
+// T-section window refuses and an optimisation the window refuses, with
+// their messages.
 bool DesignExtraResults(const DesignExtras& extras, const calc::TableSettings& settings, const BatchOptions& options,
                         model::DesignModel& m, nlohmann::json& out, InputError& error);
 

@@ -167,6 +167,12 @@ void TSectionWindow::buildResults() {
     edgeAllowableLabels_[k]->setRightAligned(true);
     forms::place(edgeAllowableLabels_[k], kZul, top, 660, 255);
   }
+  // The lateral restraint the check took: the spacing in m, or "gehalten"
+  // where the compression edge is held throughout.  Right-aligned with the
+  // "eff." column, with room for the word to the left.
+  forms::makeLabel(resultsFrame_, QStringLiteral("Label29"), QStringLiteral("Kipphalt (m)"), 120, 3060, 1260, 255);
+  restraintLabel_ = forms::makeLabel(resultsFrame_, QStringLiteral("Label30"), QString(), kEff - 600, 3060, 1260, 255);
+  restraintLabel_->setRightAligned(true);
 }
 
 void TSectionWindow::connectHandlers() {
@@ -174,7 +180,7 @@ void TSectionWindow::connectHandlers() {
   using forms::TextBox;
   connect(flangeWidthBox_, &TextBox::changed, this, &TSectionWindow::widthsChanged);
   connect(webWidthBox_, &TextBox::changed, this, &TSectionWindow::widthsChanged);
-  connect(flangeHeightBox_, &TextBox::changed, this, &TSectionWindow::heightsChanged);
+  connect(flangeHeightBox_, &TextBox::changed, this, &TSectionWindow::flangeHeightChanged);
   connect(webHeightBox_, &TextBox::changed, this, &TSectionWindow::heightsChanged);
   connect(rightOverhangBox_, &TextBox::changed, this, [this] { checkButton_->setEnabled(true); });
   connect(leftOverhangBox_, &TextBox::changed, this, [this] { checkButton_->setEnabled(true); });
@@ -191,10 +197,26 @@ void TSectionWindow::connectHandlers() {
   connect(backButton_, &CommandButton::clicked, this, &TSectionWindow::leave);
 }
 
-void TSectionWindow::takeRequiredInertia() { requiredInertiaBox_->setNumber(ctx_.model.RequiredInertia); }
+void TSectionWindow::takeRequiredInertia() {
+  requiredInertiaBox_->setNumber(ctx_.model.RequiredInertia);
+  // The same requirement again keeps the dimensions the user works on.
+  if (searchedInertia_ != requiredInertiaBox_->value()) searchPending_ = true;
+  // A window already shown searches now; a new one when it is shown.
+  if (isVisible()) searchForNewRequirement();
+}
+
+void TSectionWindow::searchForNewRequirement() {
+  // Once per requirement: coming back to the window must not overwrite a
+  // typed web height.  A refused search is not repeated either.
+  if (!searchPending_) return;
+  searchPending_ = false;
+  searchedInertia_ = requiredInertiaBox_->value();
+  searchMinimumHeight(calc::kActivationLamellaThickness);
+}
 
 void TSectionWindow::onActivate() {
-  searchMinimumHeight(calc::kActivationLamellaThickness);
+  searchForNewRequirement();
+  hideStaleResults();
   const double flange = flangeHeightBox_->value();
   if (flange >= kMinDrawnFlangeOnActivation) {
     drawnFlangeHeight_ = flange;
@@ -231,16 +253,20 @@ bool TSectionWindow::searchMinimumHeight(double lamella) {
   return true;
 }
 
+calc::TSectionCheckInput TSectionWindow::checkInput() const {
+  return calc::TSectionCheckInputFromModel(ctx_.model, dimensions());
+}
+
 void TSectionWindow::checkSection() {
-  calc::TSectionCheckResult r = calc::CheckTSection(calc::TSectionCheckInputFromModel(ctx_.model, dimensions()));
+  const calc::TSectionCheckInput in = checkInput();
+  const calc::TSectionCheckResult r = calc::CheckTSection(in);
   if (r.Error != calc::TSectionError::None) {
     // Nothing was checked: the results of other dimensions go, the check
     // stays to be done.
-    clearResults();
+    hideResults();
     ctx_.messages.error(forms::qText(calc::TSectionErrorMessage(r.Error)));
     return;
   }
-  calc::ApplyCantileverRule(r, ctx_.model);
 
   edgeStressLabels_[0]->setNumber(r.StressTopMax, "#0.00");
   edgeStressLabels_[1]->setNumber(r.StressBottomMax, "#0.00");
@@ -249,6 +275,12 @@ void TSectionWindow::checkSection() {
   for (int k = 0; k < 4; ++k) edgeAllowableLabels_[k]->setNumber(r.EdgeAllowables[k], "#0.00");
   shearStressLabel_->setNumber(r.ShearStress, "#0.00");
   allowableShearLabel_->setNumber(r.AllowableShear, "#0.00");
+  if (r.TiltMode == calc::kTiltModeContinuous) {
+    restraintLabel_->setText(QStringLiteral("gehalten"));
+  } else {
+    restraintLabel_->setNumber(r.RestraintSpacing, "#0.00");
+  }
+  shownCheck_ = in;
 
   // The bending message comes before the shear message.
   if (!r.BendingOk) ctx_.messages.warning(forms::qText(calc::kMessageStressTooHigh));
@@ -257,11 +289,20 @@ void TSectionWindow::checkSection() {
   printButton_->setEnabled(true);
 }
 
-void TSectionWindow::clearResults() {
+void TSectionWindow::hideResults() {
   for (forms::Label* label : edgeStressLabels_) label->clear();
   for (forms::Label* label : edgeAllowableLabels_) label->clear();
   shearStressLabel_->clear();
   allowableShearLabel_->clear();
+  restraintLabel_->clear();
+  shownCheck_.reset();
+  printButton_->setEnabled(false);
+}
+
+void TSectionWindow::hideStaleResults() {
+  if (!shownCheck_ || calc::SameCheckInput(*shownCheck_, checkInput())) return;
+  hideResults();
+  checkButton_->setEnabled(true);
 }
 
 void TSectionWindow::printWindow() {
@@ -298,7 +339,8 @@ void TSectionWindow::printWindow() {
 void TSectionWindow::leave() {
   if (checkButton_->isEnabled()) {
     ctx_.messages.warning(QStringLiteral("Sie haben den Querschnitt nicht überprüft!"));
-    return;
+    // Dimensions the check refuses must not hold the user in the window.
+    if (calc::CheckTSection(checkInput()).Error == calc::TSectionError::None) return;
   }
   unload();
 }
@@ -306,6 +348,9 @@ void TSectionWindow::leave() {
 // ---- change handlers ------------------------------------------------------------------------
 
 void TSectionWindow::widthsChanged() {
+  // The minimum height belongs to the widths it was searched for.
+  minimumHeightLabel_->clear();
+  hideResults();
   leftOverhangBox_->setNumber(calc::TSectionOverhang(flangeWidthBox_->value(), webWidthBox_->value()));
   rightOverhangBox_->setText(leftOverhangBox_->text());
   const double web = webWidthBox_->value();
@@ -316,7 +361,14 @@ void TSectionWindow::widthsChanged() {
   enableChecks();
 }
 
+void TSectionWindow::flangeHeightChanged() {
+  // The search keeps the flange: its minimum height belongs to it.
+  minimumHeightLabel_->clear();
+  heightsChanged();
+}
+
 void TSectionWindow::heightsChanged() {
+  hideResults();
   const double flange = flangeHeightBox_->value();
   if (flange >= kMinDrawnSize) {
     drawnFlangeHeight_ = flange;

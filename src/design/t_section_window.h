@@ -6,13 +6,23 @@
 // both edges and the shear stress, and prints an image of itself.
 //
 // Opened without blocking by "BLC T" of the design results window, which
-// hands over RequiredInertia first (takeRequiredInertia).  The check's
-// cantilever rule may change TiltMode and RestraintSpacing of the model.
+// hands over RequiredInertia first (takeRequiredInertia).  The search for
+// the minimum height runs when the window is shown for a required inertia
+// it has not searched for yet; coming back to the window keeps the web
+// height the user typed.
+//
+// The results shown and printed are always those of the dimensions and
+// the model values shown: a changed dimension hides them and disables
+// "Drucke" until "Prüfe Querschnitt" runs again, and so does a change of
+// the envelope or the coefficients found when the window becomes active.
+// The lateral stability of the check's cantilever rule is shown with the
+// results; it does not change the model.
 #pragma once
 
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "base/context.h"
@@ -43,16 +53,27 @@ class TSectionWindow : public forms::Window {
   void buildResults();
   void connectHandlers();
 
+  // The minimum-height search with the activation's lamellas, when the
+  // required inertia is one it has not run for.
+  void searchForNewRequirement();
   calc::TSectionDimensions dimensions() const;
   // The minimum-height search with lamellas of `lamella` mm; false when the
   // input was refused (the message is shown).
   bool searchMinimumHeight(double lamella);
+  // The check's input: the dimensions shown with the model's envelope,
+  // coefficients and lateral stability.
+  calc::TSectionCheckInput checkInput() const;
   void checkSection();
-  void clearResults();
+  // Hides the check's results and disables "Drucke".
+  void hideResults();
+  // Hides results whose input the model no longer gives; the check is
+  // then due again.
+  void hideStaleResults();
   void printWindow();
   void leave();
 
   void widthsChanged();
+  void flangeHeightChanged();
   void heightsChanged();
   void enableChecks();
   void updateHeightWarning();
@@ -76,7 +97,15 @@ class TSectionWindow : public forms::Window {
   forms::Label* allowableShearLabel_ = nullptr;      // Label11: shear, zul.
   std::array<forms::Label*, 4> edgeStressLabels_{};  // Label12..Label15: top/bottom under M_max, M_min
   std::vector<forms::Label*> edgeAllowableLabels_;   // Label16(0..3): their allowables
+  forms::Label* restraintLabel_ = nullptr;           // Label30: lateral restraint of the check
   forms::Label* heightWarningLabel_ = nullptr;       // Label22: the 280 mm warning
+
+  // The required inertia the minimum height was last searched for on
+  // activation, and whether a new one waits for the next activation.
+  std::optional<double> searchedInertia_;
+  bool searchPending_ = true;
+  // The input of the results shown; empty while none are shown.
+  std::optional<calc::TSectionCheckInput> shownCheck_;
 
   forms::DrawingCanvas* sketch_ = nullptr;  // Picture1
   // What the sketch shows: the flange and web heights of the last flange
