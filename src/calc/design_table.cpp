@@ -74,6 +74,19 @@ TableSettings TableSettingsOf(const model::DesignModel& m, const WindowValues& w
   return s;
 }
 
+TableSettings ConfirmedTableSettings(const model::DesignModel& m) {
+  const model::DesignState& state = m.Design;
+  WindowValues w;
+  w.BaseValues = {state.AllowableBending, state.EModulus, state.AllowableShear};
+  w.DeflectionLimit = state.DeflectionLimit;
+  w.DurationFactor = m.DurationFactor;
+  w.MoistureFactor = m.MoistureFactor;
+  w.CreepFactor = state.CreepFactor;
+  w.NotchDepth = state.NotchDepth;
+  w.NotchLocked = state.Basis.NotchLocked;
+  return TableSettingsOf(m, w);
+}
+
 void ConfirmTable(model::DesignModel& m, int marker, const WindowValues& w) {
   model::DesignState& state = m.Design;
   state.ProductMarker = marker;

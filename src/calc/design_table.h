@@ -69,6 +69,14 @@ struct WindowValues {
 // kept in m.Design (HeightStep, WidthRowCount, CreepFactor, Basis).
 TableSettings TableSettingsOf(const model::DesignModel& m, const WindowValues& w);
 
+// The settings of the confirmed table as the window holds them while it is
+// confirmed (m.Design.ResultsConfirmed): the base values, W zul, the notch
+// and the creep factor it was confirmed with, Cd and Cw of the model (the
+// boxes "Dauer" and "Feuchte" write them), the window state.  Other
+// products are sized with these settings and their own base values, so
+// that their tables compare with the confirmed one.
+TableSettings ConfirmedTableSettings(const model::DesignModel& m);
+
 // Confirms the table a button computed: the marker of the button, the
 // slab mode (the member is a slab), the base values, W zul and the notch
 // depth as shown, ResultsConfirmed.

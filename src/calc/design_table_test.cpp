@@ -110,6 +110,39 @@ TEST(DesignTable, RefusedButtonsChangeNothingOfTheConfirmedTable) {
   EXPECT_EQ(m.Design.AllowableBending.Text, "14");
 }
 
+// The other products are sized with the settings the table was confirmed
+// with: W zul, the creep factor and the notch as confirmed, Cd and Cw as
+// the boxes wrote them into the model, the window state.
+TEST(DesignTable, ConfirmedSettingsAreThoseOfTheConfirmedTable) {
+  DesignModel m = SingleSpan("S");
+  m.DurationFactor = 1.25;  // "Dauer" and "Feuchte" write the model
+  m.MoistureFactor = 0.8;
+  calc::WindowValues w = Boxes(calc::ProductBaseValuesShown(m, calc::BeamProduct::RAV));
+  w.DeflectionLimit = calc::ShownText("400");
+  w.DurationFactor = 1.25;
+  w.MoistureFactor = 0.8;
+  w.CreepFactor = 1.5;
+  w.NotchDepth = 30;
+  w.NotchLocked = m.Design.Basis.NotchLocked;  // as the window's notch field
+  ASSERT_TRUE(calc::PressBeamButton(m, calc::BeamProduct::RAV, w).Refusal.empty());
+  const calc::TableSettings expected = calc::TableSettingsOf(m, w);
+  const calc::TableSettings s = calc::ConfirmedTableSettings(m);
+  EXPECT_EQ(s.AllowableBending, 12);
+  EXPECT_EQ(s.DeflectionLimit, 400);
+  EXPECT_EQ(s.DurationFactor, 1.25);
+  EXPECT_EQ(s.MoistureFactor, 0.8);
+  EXPECT_EQ(s.CreepFactor, 1.5);
+  EXPECT_EQ(s.NotchDepth, 30);
+  EXPECT_EQ(s.NotchLocked, expected.NotchLocked);
+  EXPECT_EQ(s.HeightStep, expected.HeightStep);
+  EXPECT_EQ(s.WidthRowCount, 4);
+  EXPECT_EQ(s.AllowableShear, expected.AllowableShear);
+  EXPECT_EQ(s.EModulus, expected.EModulus);
+  EXPECT_EQ(s.Lengths.Span, expected.Lengths.Span);
+  EXPECT_EQ(s.Lengths.Cantilever, expected.Lengths.Cantilever);
+  EXPECT_EQ(s.PitchCosine, expected.PitchCosine);
+}
+
 TEST(DesignTable, ProposalRowIsStoredAsTheWindowShowsIt) {
   DesignModel m = SingleSpan();
   const calc::WindowValues w = Boxes(calc::ProductBaseValuesShown(m, calc::BeamProduct::GLT));

@@ -2,10 +2,12 @@
 
 #include <QFont>
 
+#include <optional>
 #include <string_view>
 
 #include "calc/beam_products.h"
 #include "calc/cost.h"
+#include "calc/design_table.h"
 #include "forms/numbers.h"
 
 namespace windows {
@@ -82,25 +84,37 @@ CostWindow::CostWindow(Context& ctx) : ctx_(ctx) {
 }
 
 void CostWindow::optimise() {
+  const model::DesignModel& m = ctx_.model;
+  // The products are sized with the settings of the confirmed table; while
+  // the design results window holds values to confirm, there are none.
+  if (!m.Design.ResultsConfirmed) {
+    ctx_.messages.warning(QStringLiteral("Aenderung in Bei-/Grundwerten zuerst mit Produkte-Knopf bestätigen!"));
+    return;
+  }
   std::array<bool, kProducts> checked{};
   std::array<double, kProducts> prices{};
   for (int k = 0; k < kProducts; ++k) {
     checked[k] = productBoxes_[k]->isChecked();
     prices[k] = priceBoxes_[k]->value();
   }
-  // The notch of the design results window counts into the heights RAV and
+  // The notch of the confirmed table counts into the heights RAV and
   // GRD II are made in.
-  const calc::CostResult r =
-      calc::OptimiseCost(calc::CostInputFromModel(ctx_.model, checked, prices, ctx_.model.Design.NotchDepth));
-  if (r.Error != calc::CostError::None) {
-    ctx_.messages.error(forms::qText(calc::CostErrorMessage(r.Error)));
+  const calc::ProductOptimisation r = calc::OptimiseProducts(m, calc::ConfirmedTableSettings(m), checked, prices);
+  if (r.TableError != calc::InputError::None) {
+    ctx_.messages.error(forms::qText(calc::BeamProductData(r.RefusedProduct).Caption) + QStringLiteral(": ") +
+                        forms::qText(calc::InputErrorMessage(r.TableError)));
+    return;
+  }
+  if (r.Cost.Error != calc::CostError::None) {
+    ctx_.messages.error(forms::qText(calc::CostErrorMessage(r.Cost.Error)));
     return;
   }
   // A row without a candidate keeps what it showed.
   for (int i = 1; i <= kRows; ++i) {
-    if (!r.Rows[i]) continue;
-    heightLabels_[i]->setNumber(r.Rows[i]->Height, "####");
-    productLabels_[i]->setText(forms::qText(calc::CostProductCode(r.Rows[i]->Product)));
+    const std::optional<calc::CostChoice>& choice = r.Cost.Rows[i];
+    if (!choice) continue;
+    heightLabels_[i]->setNumber(choice->Height, "####");
+    productLabels_[i]->setText(forms::qText(calc::CostProductCode(choice->Product)));
   }
 }
 

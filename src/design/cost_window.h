@@ -1,7 +1,8 @@
 // The cost optimisation window "monetäre Optimierung": for each width of
 // the beam table the cheapest of the checked beam products, from a price
-// per m3 of each product and the heights the product buttons of the design
-// results window kept (HeightsGLT .. HeightsGRDII).
+// per m3 of each product and the products' width tables, computed when
+// "Optimiere" is pressed with the settings of the table the design results
+// window confirmed (W zul, Dauer, Feuchte, Kriechen, Kerve).
 //
 // Opened without blocking by "Optimiere" of the design results window.
 #pragma once

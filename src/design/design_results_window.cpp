@@ -89,7 +89,9 @@ DesignResultsWindow::DesignResultsWindow(Context& ctx) : ctx_(ctx), state_(ctx.m
   } else {
     option1_->setSelected(true);
   }
-  command13_->setEnabled(calc::OptimiseEnabledFor(m));
+  // "Optimiere" sizes the products with the settings of a confirmed beam
+  // table: it is enabled by the first one.
+  command13_->setEnabled(false);
   state_.ResultsConfirmed = false;
 }
 
@@ -283,10 +285,11 @@ void DesignResultsWindow::connectHandlers() {
   connect(command11_, &CommandButton::clicked, this, [this] {
     if (!refuseUnconfirmed()) openWith(ctx_.open.printDialog);
   });
-  // "BLC T" is enabled after BLC, "Optimiere" once all four products are
-  // computed for this member.
+  // "BLC T" is enabled after BLC, "Optimiere" after the first beam table.
   connect(command6_, &CommandButton::clicked, this, [this] { openWith(ctx_.open.tSection); });
-  connect(command13_, &CommandButton::clicked, this, [this] { openWith(ctx_.open.costOptimisation); });
+  connect(command13_, &CommandButton::clicked, this, [this] {
+    if (!refuseUnconfirmed()) openWith(ctx_.open.costOptimisation);
+  });
   connect(command1_, &CommandButton::clicked, this, [this] {
     // Values to confirm only hold the user back when some button could
     // confirm them: when every product and manual button refuses these
@@ -502,7 +505,7 @@ void DesignResultsWindow::productClicked(calc::BeamProduct product) {
     return;
   }
   showTable(r.Table);
-  command13_->setEnabled(calc::OptimiseEnabledFor(ctx_.model));
+  command13_->setEnabled(true);
   if (!r.Warning.empty()) {
     label1_->setText(forms::qText(r.Warning));
     label1_->setVisible(true);
@@ -518,6 +521,7 @@ void DesignResultsWindow::manualClicked() {
     return;
   }
   showTable(r.Table);
+  command13_->setEnabled(true);
   command6_->setEnabled(false);
   showConfirmed(r.Marker);
 }

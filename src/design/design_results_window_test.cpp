@@ -143,7 +143,7 @@ class DesignResultsWindowTest : public QObject {
   void rowsPerProduct();
   void heightLimitWarnings_data();
   void heightLimitWarnings();
-  void optimiseAfterAllFourProducts();
+  void optimiseAfterTheFirstBeamTable();
   void blcTOnlyAfterBlc();
   void zeroCreepBecomesOneAndHidesTheMarker();
   void editedValueMustBeConfirmedBeforeLeaving();
@@ -309,18 +309,16 @@ void DesignResultsWindowTest::heightLimitWarnings() {
   QCOMPARE(env.messages.count(), 0);
 }
 
-void DesignResultsWindowTest::optimiseAfterAllFourProducts() {
+// "Optimiere" sizes every product with the settings of the confirmed
+// table: one beam table is enough.
+void DesignResultsWindowTest::optimiseAfterTheFirstBeamTable() {
   Env env;
   env.analyse("T", 1, 4, 3);
   DesignResultsWindow& form = env.results();
   auto* optimise = child<QWidget>(&form, "Command13");
   QVERIFY(optimise->isVisibleTo(&form));
   QVERIFY(!optimise->isEnabled());
-  for (const char* button : {"Command7", "Command3", "Command2"}) {
-    click(&form, QString::fromLatin1(button));
-    QVERIFY(!optimise->isEnabled());
-  }
-  click(&form, "Command4");
+  click(&form, "Command7");
   QVERIFY(optimise->isEnabled());
   // The manual table leaves it as it is.
   click(&form, "Command10");
@@ -752,7 +750,7 @@ void DesignResultsWindowTest::laterWindowsOpenOnlyFromAConfirmedTable() {
   click(&form, "Command5");
   click(&form, "Command11");
   click(&form, "Command6");   // "BLC T" after BLC
-  click(&form, "Command13");  // "Optimiere" after all four products
+  click(&form, "Command13");  // "Optimiere" after a beam table
   QCOMPARE(diagrams, 1);
   QCOMPARE(printDialog, 1);
   QCOMPARE(tSection, 1);
@@ -762,6 +760,9 @@ void DesignResultsWindowTest::laterWindowsOpenOnlyFromAConfirmedTable() {
   click(&form, "Command11");
   QCOMPARE(printDialog, 1);
   QCOMPARE(env.messages.count(), 2);
+  click(&form, "Command13");
+  QCOMPARE(cost, 1);
+  QCOMPARE(env.messages.texts().last(), kConfirm);
 }
 
 // ---- the slab strip and the multi-layer panel ----------------------------------------------
