@@ -109,38 +109,39 @@ class MainWindow : public forms::Window {
   QString helpFile_;
   int helpContext_ = 1;
 
-  forms::OptionButton* option1_ = nullptr;   // left "Gelenkig (Norm)"
-  forms::OptionButton* option2_ = nullptr;   // left "Eingespannt"
-  forms::OptionButton* option3_ = nullptr;   // left "Kragarm"
-  forms::OptionButton* option4_ = nullptr;   // right "Gelenkig (Norm)"
-  forms::OptionButton* option5_ = nullptr;   // right "Eingespannt"
-  forms::OptionButton* option6_ = nullptr;   // right "Kragarm"
-  forms::OptionButton* option7_ = nullptr;   // "Träger, Balkenlage"
-  forms::OptionButton* option8_ = nullptr;   // "Platte"
-  forms::OptionButton* option11_ = nullptr;  // "Sparren, Pfetten"
-  forms::OptionButton* option9_ = nullptr;   // "1 Lastfall"
-  forms::OptionButton* option10_ = nullptr;  // "2 Lastfälle"
-  forms::Frame* frame4_ = nullptr;
+  // The controls; each comment gives the object name the control carries.
+  forms::OptionButton* leftPinnedOption_ = nullptr;       // Option1, left "Gelenkig (Norm)"
+  forms::OptionButton* leftFixedOption_ = nullptr;        // Option2, left "Eingespannt"
+  forms::OptionButton* leftCantileverOption_ = nullptr;   // Option3, left "Kragarm"
+  forms::OptionButton* rightPinnedOption_ = nullptr;      // Option4, right "Gelenkig (Norm)"
+  forms::OptionButton* rightFixedOption_ = nullptr;       // Option5, right "Eingespannt"
+  forms::OptionButton* rightCantileverOption_ = nullptr;  // Option6, right "Kragarm"
+  forms::OptionButton* beamOption_ = nullptr;             // Option7, "Träger, Balkenlage"
+  forms::OptionButton* slabOption_ = nullptr;             // Option8, "Platte"
+  forms::OptionButton* rafterOption_ = nullptr;           // Option11, "Sparren, Pfetten"
+  forms::OptionButton* oneLoadCaseOption_ = nullptr;      // Option9, "1 Lastfall"
+  forms::OptionButton* twoLoadCasesOption_ = nullptr;     // Option10, "2 Lastfälle"
+  forms::Frame* loadCaseFrame_ = nullptr;                 // Frame4
 
-  forms::TextBox* text1_ = nullptr;  // number of spans
-  forms::TextBox* text2_ = nullptr;  // left cantilever length
-  forms::TextBox* text3_ = nullptr;  // right cantilever length
-  forms::TextBox* text6_ = nullptr;  // notch depth
-  forms::Label* label3_ = nullptr;
-  forms::Label* label4_ = nullptr;
-  forms::Label* label5_ = nullptr;
-  forms::Label* label6_ = nullptr;
-  forms::Label* label7_ = nullptr;
-  forms::Label* label8_ = nullptr;
-  forms::Label* label9_ = nullptr;
-  forms::Picture* image1_ = nullptr;
-  std::vector<forms::Label*> label1_;   // span numbers
-  std::vector<forms::TextBox*> text4_;  // span lengths
-  std::vector<forms::TextBox*> text5_;  // J/Jc
+  forms::TextBox* spanCountBox_ = nullptr;        // Text1, "Anzahl Felder"
+  forms::TextBox* leftCantileverBox_ = nullptr;   // Text2, left cantilever length
+  forms::TextBox* rightCantileverBox_ = nullptr;  // Text3, right cantilever length
+  forms::TextBox* notchBox_ = nullptr;            // Text6, notch depth of a rafter
+  forms::Label* spanCountLabel_ = nullptr;        // Label3
+  forms::Label* leftCantileverLabel_ = nullptr;   // Label4
+  forms::Label* rightCantileverLabel_ = nullptr;  // Label5
+  forms::Label* spanLengthLabel_ = nullptr;       // Label6
+  forms::Label* stiffnessLabel_ = nullptr;        // Label7, "J/Jc"
+  forms::Label* notchUnitLabel_ = nullptr;        // Label8, "mm"
+  forms::Label* notchLabel_ = nullptr;            // Label9, "Kerve:"
+  forms::Picture* notchPicture_ = nullptr;        // Image1
+  std::vector<forms::Label*> spanNumberLabels_;   // Label1(0..7), span numbers
+  std::vector<forms::TextBox*> spanLengthBoxes_;  // Text4(0..7), span lengths
+  std::vector<forms::TextBox*> stiffnessBoxes_;   // Text5(0..7), J/Jc
 
-  forms::CommandButton* command2_ = nullptr;  // "Weiter"
-  forms::CommandButton* command3_ = nullptr;  // "Andere Lasten"
-  forms::CommandButton* command4_ = nullptr;  // "Gleichlast über alle Felder"
+  forms::CommandButton* continueButton_ = nullptr;      // Command2, "Weiter"
+  forms::CommandButton* generalLoadsButton_ = nullptr;  // Command3, "Andere Lasten"
+  forms::CommandButton* uniformLoadsButton_ = nullptr;  // Command4, "Gleichlast über alle Felder"
 
   QAction* postAction_ = nullptr;  // "&Pfosten"
   std::vector<QAction*> recentActions_;

@@ -93,14 +93,14 @@ void SplashWindow::buildControls() {
     line->setPoints(border[i][0], border[i][1], border[i][2], border[i][3]);
   }
 
-  text1_ = new forms::TextBox(this, QStringLiteral("Text1"));
-  forms::place(text1_, 120, 120, 900, 285);
-  text1_->hide();
+  separatorProbe_ = new forms::TextBox(this, QStringLiteral("Text1"));
+  forms::place(separatorProbe_, 120, 120, 900, 285);
+  separatorProbe_->hide();
 }
 
 void SplashWindow::checkDecimalSeparator(const QLocale& locale) {
-  text1_->setText(locale.toString(1.5));
-  const double value = text1_->value();
+  separatorProbe_->setText(locale.toString(1.5));
+  const double value = separatorProbe_->value();
   if (value == 0 || 3 / value != 2) {
     ctx_.messages.error(QStringLiteral(
         "Das Dezimaltrennzeichen in der Windows-Konfiguration ist kein Punkt. Bitte ersetzen Sie das "

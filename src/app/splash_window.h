@@ -30,7 +30,7 @@ class SplashWindow : public forms::Window {
 
   Context& ctx_;
   QTimer timer_;
-  forms::TextBox* text1_ = nullptr;
+  forms::TextBox* separatorProbe_ = nullptr;
 };
 
 }  // namespace windows

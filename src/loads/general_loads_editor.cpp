@@ -26,20 +26,20 @@ std::string LoadTypeListText(int type) {
   }
 }
 
-GeneralLoadsEditor::GeneralLoadsEditor(model::DesignModel& m) : m_(m), lc_(model::ActiveCaseIndex(m)) {}
+GeneralLoadsEditor::GeneralLoadsEditor(model::DesignModel& m) : m_(m), loadCase_(model::ActiveCaseIndex(m)) {}
 
 void GeneralLoadsEditor::open() {
   rows_.fill(model::Load{});
   loadNumber_ = loadCount() + 1;
   int used = 0;
   for (int n = 1; n <= model::kMaxLoads; ++n) {
-    const model::Load& load = m_.LoadTable[n][lc_];
+    const model::Load& load = m_.LoadTable[n][loadCase_];
     if (!isEmpty(load)) rows_[++used] = load;
   }
   showFirstPage();
 }
 
-int GeneralLoadsEditor::loadCount() const { return m_.LoadCount[lc_]; }
+int GeneralLoadsEditor::loadCount() const { return m_.LoadCount[loadCase_]; }
 
 const model::Load& GeneralLoadsEditor::row(int n) const {
   static const model::Load kEmpty{};
@@ -79,7 +79,7 @@ GeneralLoadsEditor::Outcome GeneralLoadsEditor::accept(int span, const LoadEntry
   const int n = loadNumber_;
   if (n < 1 || n > model::kMaxLoads) return Outcome::TooManyLoads;
   rows_[n] = stored(span, entry);
-  m_.LoadCount[lc_] = n;
+  m_.LoadCount[loadCase_] = n;
   loadNumber_ = n + 1;
   showFirstPage();
   return Outcome::Stored;
@@ -105,39 +105,39 @@ void GeneralLoadsEditor::remove(int number) {
 }
 
 void GeneralLoadsEditor::close() {
-  for (auto& row : m_.LoadTable) row[lc_] = model::Load{};
+  for (auto& row : m_.LoadTable) row[loadCase_] = model::Load{};
   int copied = 0;
   for (int n = 1; n <= model::kMaxLoads; ++n) {
-    if (!isEmpty(rows_[n])) m_.LoadTable[++copied][lc_] = rows_[n];
+    if (!isEmpty(rows_[n])) m_.LoadTable[++copied][loadCase_] = rows_[n];
   }
-  m_.LoadCount[lc_] = copied;
+  m_.LoadCount[loadCase_] = copied;
 }
 
 void GeneralLoadsEditor::showFirstPage() {
-  first_ = 1;
-  forward_ = loadCount() > kRowsPerPage;
-  back_ = false;
+  firstShown_ = 1;
+  forwardEnabled_ = loadCount() > kRowsPerPage;
+  backEnabled_ = false;
 }
 
 void GeneralLoadsEditor::pageForward() {
-  if (!forward_) return;
-  first_ += kRowsPerPage;
+  if (!forwardEnabled_) return;
+  firstShown_ += kRowsPerPage;
   // An empty fifth row ends the way forward and opens the way back.  Past
   // row 50 every row reads empty, so paging ends there at the latest.
   if (isEmpty(row(numberAt(kRowsPerPage - 1)))) {
-    forward_ = false;
-    back_ = true;
+    forwardEnabled_ = false;
+    backEnabled_ = true;
   }
 }
 
 void GeneralLoadsEditor::pageBack() {
-  if (!back_) return;
-  first_ -= 1;
+  if (!backEnabled_) return;
+  firstShown_ -= 1;
   // Load 1 at the head of the list ends the way back and opens the way forward.
-  if (first_ <= 1) {
-    first_ = 1;
-    back_ = false;
-    forward_ = true;
+  if (firstShown_ <= 1) {
+    firstShown_ = 1;
+    backEnabled_ = false;
+    forwardEnabled_ = true;
   }
 }
 

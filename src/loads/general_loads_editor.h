@@ -62,7 +62,7 @@ class GeneralLoadsEditor {
   // order; the next number is LoadCount + 1; the list shows its first page.
   void open();
 
-  int loadCase() const { return lc_; }
+  int loadCase() const { return loadCase_; }
   // LoadCount of the load case: the rows in use, deleted ones included.
   int loadCount() const;
   // The number the next accepted load receives.
@@ -94,22 +94,22 @@ class GeneralLoadsEditor {
   void showFirstPage();
   void pageForward();  // ">"
   void pageBack();     // "<"
-  int firstShown() const { return first_; }
-  bool forwardEnabled() const { return forward_; }
-  bool backEnabled() const { return back_; }
+  int firstShown() const { return firstShown_; }
+  bool forwardEnabled() const { return forwardEnabled_; }
+  bool backEnabled() const { return backEnabled_; }
   // List row 0..4: shown when its load number is not past loadCount().
   bool rowShown(int listRow) const;
-  int numberAt(int listRow) const { return first_ + listRow; }
+  int numberAt(int listRow) const { return firstShown_ + listRow; }
   ListRowTexts rowTexts(int listRow) const;
 
  private:
   model::DesignModel& m_;
-  int lc_;
+  int loadCase_;
   std::array<model::Load, model::kMaxLoads + 1> rows_{};
   int loadNumber_ = 1;
-  int first_ = 1;
-  bool forward_ = false;
-  bool back_ = false;
+  int firstShown_ = 1;
+  bool forwardEnabled_ = false;
+  bool backEnabled_ = false;
 
   // The row of `entry` in kN as the table keeps it.
   model::Load stored(int span, const LoadEntry& entry) const;
