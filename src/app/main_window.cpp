@@ -19,12 +19,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -64,7 +61,11 @@ const QString kCaption = QStringLiteral("Dimtra von Korvane Vava");
 
 }  // namespace
 
-MainWindow::MainWindow(Context& ctx) : ctx_(ctx), m_(ctx.model), recentFiles_(ctx.settingsPath) {
+MainWindow::MainWindow(Context& ctx)
+    : ctx_(ctx),
+      m_(ctx.model),
+      projectFiles_(ctx, *this, kCaption,
+                    {[this] { return currentProject(); }, [this](const project::Project& p) { applyProject(p); }}) {
   setObjectName(QStringLiteral("Form1"));
   setCaption(kCaption);
   setTitleBar(TitleBar::CloseBox);
@@ -88,7 +89,7 @@ MainWindow::MainWindow(Context& ctx) : ctx_(ctx), m_(ctx.model), recentFiles_(ct
     windows::unload<SplashWindow>(ctx_);
   }
   // A new project, not saved yet.
-  projectSettled(QString());
+  projectFiles_.settled(QString());
 }
 
 MainWindow::~MainWindow() = default;
@@ -222,19 +223,7 @@ void MainWindow::buildMenus() {
   QAction* newProject = file->addAction(QStringLiteral("&Neu"));
   newProject->setObjectName(QStringLiteral("mnuNeu"));
   connect(newProject, &QAction::triggered, this, &MainWindow::newProjectAsked);
-  // Project files.
-  QAction* open = file->addAction(QStringLiteral("Ö&ffnen…"));
-  open->setObjectName(QStringLiteral("mnuOeffnen"));
-  open->setShortcut(QKeySequence::Open);
-  connect(open, &QAction::triggered, this, &MainWindow::openAsked);
-  QAction* save = file->addAction(QStringLiteral("&Speichern"));
-  save->setObjectName(QStringLiteral("mnuSpeichern"));
-  save->setShortcut(QKeySequence::Save);
-  connect(save, &QAction::triggered, this, &MainWindow::saveProject);
-  QAction* saveAs = file->addAction(QStringLiteral("Speichern &unter…"));
-  saveAs->setObjectName(QStringLiteral("mnuSpeichernUnter"));
-  saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-  connect(saveAs, &QAction::triggered, this, &MainWindow::saveProjectAs);
+  projectFiles_.addFileEntries(file);
   file->addSeparator();
   postAction_ = file->addAction(QStringLiteral("&Pfosten"));
   postAction_->setObjectName(QStringLiteral("mnuPfosten"));
@@ -243,15 +232,7 @@ void MainWindow::buildMenus() {
   connect(postAction_, &QAction::triggered, this, [this] { openWith(ctx_.open.post, false); });
   file->addSeparator();
   // The last project files, shown as there are any.
-  for (int i = 0; i < app::RecentFiles::kCount; ++i) {
-    QAction* recent = file->addAction(QString());
-    recent->setObjectName(QStringLiteral("mnuZuletzt%1").arg(i + 1));
-    recent->setVisible(false);
-    connect(recent, &QAction::triggered, this, [this, i] { openRecent(i); });
-    recentActions_.push_back(recent);
-  }
-  recentSeparator_ = file->addSeparator();
-  recentSeparator_->setVisible(false);
+  projectFiles_.addRecentEntries(file);
   QAction* quit = file->addAction(QStringLiteral("&Beenden"));
   quit->setObjectName(QStringLiteral("mnuBeenden"));
   connect(quit, &QAction::triggered, this, &MainWindow::quitAsked);
@@ -317,13 +298,14 @@ void MainWindow::connectHandlers() {
   std::vector<forms::TextBox*> boxes{spanCountBox_, leftCantileverBox_, rightCantileverBox_, notchBox_};
   boxes.insert(boxes.end(), spanLengthBoxes_.begin(), spanLengthBoxes_.end());
   boxes.insert(boxes.end(), stiffnessBoxes_.begin(), stiffnessBoxes_.end());
-  for (forms::TextBox* box : boxes) connect(box, &forms::TextBox::changed, this, &MainWindow::refreshTitle);
+  for (forms::TextBox* box : boxes)
+    connect(box, &forms::TextBox::changed, this, [this] { projectFiles_.refreshTitle(); });
   for (forms::OptionButton* option :
        {leftPinnedOption_, leftFixedOption_, leftCantileverOption_, rightPinnedOption_, rightFixedOption_,
         rightCantileverOption_, beamOption_, slabOption_, rafterOption_}) {
-    connect(option, &forms::OptionButton::selected, this, &MainWindow::refreshTitle);
+    connect(option, &forms::OptionButton::selected, this, [this] { projectFiles_.refreshTitle(); });
   }
-  connect(qApp, &QApplication::focusChanged, this, &MainWindow::refreshTitle);
+  connect(qApp, &QApplication::focusChanged, this, [this] { projectFiles_.refreshTitle(); });
 }
 
 // ---- activation, keys ------------------------------------------------------------------
@@ -334,11 +316,8 @@ void MainWindow::onActivate() {
   m_.Pi = model::kPi;
   m_.LoadCaseCount = 1;
   m_.ActiveLoadCase = 1;
-  refreshTitle();
-  if (!startFile_.isEmpty()) {
-    // Once the splash window has gone and this window is on the screen.
-    QTimer::singleShot(0, this, [this, file = std::exchange(startFile_, QString())] { openProjectFile(file); });
-  }
+  projectFiles_.refreshTitle();
+  projectFiles_.openPending();
 }
 
 void MainWindow::onUnload() { ctx_.open.mainWindow = nullptr; }
@@ -465,9 +444,9 @@ void MainWindow::continueClicked() {
 // ---- menus --------------------------------------------------------------------------------
 
 void MainWindow::newProjectAsked() {
-  if (!changesSettled()) return;
+  if (!projectFiles_.changesSettled()) return;
   newProject();
-  projectSettled(QString());
+  projectFiles_.settled(QString());
 }
 
 void MainWindow::newProject() {
@@ -506,7 +485,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::quitAsked() {
   if (!ctx_.messages.question(QStringLiteral("Wollen Sie wirklich beenden?"), QStringLiteral("Beenden"))) return;
-  if (!changesSettled()) return;
+  if (!projectFiles_.changesSettled()) return;
   // The program ends with its main window, and every other window goes
   // with it, also those without a close box.
   ctx_.windows.unloadAllExcept({this});
@@ -548,99 +527,6 @@ project::Project MainWindow::currentProject() const {
     p.CreepFactor = factor == 0 ? 1 : factor;
   }
   return p;
-}
-
-bool MainWindow::projectModified() const { return project::ProjectText(currentProject()) != savedProject_; }
-
-void MainWindow::refreshTitle() {
-  setCaption(projectPath_.isEmpty() ? kCaption + QStringLiteral("[*]")
-                                    : QFileInfo(projectPath_).fileName() + QStringLiteral("[*] – ") + kCaption);
-  setWindowModified(projectModified());
-}
-
-void MainWindow::refreshRecentFiles() {
-  const QStringList files = recentFiles_.files();
-  for (int i = 0; i < static_cast<int>(recentActions_.size()); ++i) {
-    QAction* action = recentActions_[i];
-    const bool used = i < files.size();
-    action->setVisible(used);
-    if (!used) continue;
-    action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(files[i]).fileName()));
-    action->setStatusTip(files[i]);
-    action->setToolTip(files[i]);
-  }
-  recentSeparator_->setVisible(!files.isEmpty());
-}
-
-void MainWindow::projectSettled(const QString& path) {
-  projectPath_ = path;
-  savedProject_ = project::ProjectText(currentProject());
-  if (!path.isEmpty()) recentFiles_.add(path);
-  refreshRecentFiles();
-  refreshTitle();
-}
-
-bool MainWindow::changesSettled() {
-  if (!projectModified()) return true;
-  switch (ctx_.messages.questionWithCancel(QStringLiteral("Änderungen speichern?"), QStringLiteral("Dimtra"))) {
-    case forms::Choice::Yes: return saveProject();
-    case forms::Choice::No: return true;
-    case forms::Choice::Cancel: return false;
-  }
-  return false;
-}
-
-bool MainWindow::saveProject() {
-  if (projectPath_.isEmpty()) return saveProjectAs();
-  return writeProject(projectPath_);
-}
-
-bool MainWindow::saveProjectAs() {
-  if (!ctx_.fileDialogs) return false;
-  const QString chosen = app::withProjectExtension(ctx_.fileDialogs->choose(
-      {forms::FileRequest::Kind::Save, QStringLiteral("Speichern unter"), projectPath_, app::projectFileFilter()}));
-  if (chosen.isEmpty()) return false;
-  return writeProject(chosen);
-}
-
-bool MainWindow::writeProject(const QString& path) {
-  QString message;
-  if (!app::writeProjectFile(path, currentProject(), message)) {
-    ctx_.messages.error(message);
-    return false;
-  }
-  projectSettled(path);
-  return true;
-}
-
-void MainWindow::openAsked() {
-  if (!changesSettled() || !ctx_.fileDialogs) return;
-  const QString start = projectPath_.isEmpty() ? QString() : QFileInfo(projectPath_).absolutePath();
-  const QString chosen = ctx_.fileDialogs->choose(
-      {forms::FileRequest::Kind::Open, QStringLiteral("Öffnen"), start, app::projectFileFilter()});
-  if (!chosen.isEmpty()) openProjectFile(chosen);
-}
-
-void MainWindow::openRecent(int index) {
-  const QStringList files = recentFiles_.files();
-  if (index < 0 || index >= files.size() || !changesSettled()) return;
-  const QString path = files[index];
-  if (!openProjectFile(path) && !QFileInfo::exists(path)) {
-    recentFiles_.remove(path);
-    refreshRecentFiles();
-  }
-}
-
-bool MainWindow::openProjectFile(const QString& path) {
-  project::Project p;
-  QString message;
-  if (!app::readProjectFile(path, p, message)) {
-    ctx_.messages.error(message);
-    return false;
-  }
-  applyProject(p);
-  projectSettled(path);
-  return true;
 }
 
 void MainWindow::applyProject(const project::Project& p) {

@@ -3,7 +3,7 @@
 // conditions, cantilevers, spans) up to the analysis.
 #pragma once
 
-#include "app/project_files.h"
+#include "app/project_file_actions.h"
 #include "base/context.h"
 #include "forms/controls.h"
 #include "forms/window.h"
@@ -33,20 +33,20 @@ class MainWindow : public forms::Window {
   // The help file, named without a directory; it lies in the program's directory.
   QString helpFile() const { return helpFile_; }
 
-  // Project files.  The window's title names the file of the project and
-  // marks changes since it was last saved or opened.
+  // Project files (app::ProjectFileActions).  The window's title names the
+  // file of the project and marks changes since it was last saved or opened.
   // Opens a project file as "Öffnen…" does once it is chosen (also for
   // `dimtra FILE` at start): the model and the windows are filled as if the
   // user had typed the values.  A file that cannot be used is refused with
   // one message and leaves the open project as it was; false then.
-  bool openProjectFile(const QString& path);
+  bool openProjectFile(const QString& path) { return projectFiles_.open(path); }
   // `dimtra FILE`: the project file opens once this window is first shown
   // (after the splash window), so that a refusal is seen.
-  void openAtStart(const QString& path) { startFile_ = path; }
+  void openAtStart(const QString& path) { projectFiles_.openLater(path); }
   // The file of the open project; empty for a project never saved.
-  QString projectPath() const { return projectPath_; }
+  QString projectPath() const { return projectFiles_.path(); }
   // True when an input differs from the project last saved or opened.
-  bool projectModified() const;
+  bool projectModified() const { return projectFiles_.modified(); }
   // The project as the window and the model hold it now (the spans and the
   // end conditions as the boxes and options show them).
   project::Project currentProject() const;
@@ -81,22 +81,9 @@ class MainWindow : public forms::Window {
   void newProject();
   void quitAsked();
   void showHelp(int context);
-  void openAsked();
-  void openRecent(int index);
-  bool saveProject();    // "Speichern"
-  bool saveProjectAs();  // "Speichern unter…"
 
-  // Project files.
-  // "Änderungen speichern?" when the project changed since it was last saved
-  // or opened; false when the user chose "Abbrechen" or saving failed.
-  bool changesSettled();
-  bool writeProject(const QString& path);
   // The model and the controls from a project read from a file.
   void applyProject(const project::Project& p);
-  // The project now shown is the one in `path` (empty: a new project).
-  void projectSettled(const QString& path);
-  void refreshTitle();
-  void refreshRecentFiles();
 
   // Where the load windows and the design path are opened.
   void openUniformLoadsWindow();
@@ -144,13 +131,8 @@ class MainWindow : public forms::Window {
   forms::CommandButton* uniformLoadsButton_ = nullptr;  // Command4, "Gleichlast über alle Felder"
 
   QAction* postAction_ = nullptr;  // "&Pfosten"
-  std::vector<QAction*> recentActions_;
-  QAction* recentSeparator_ = nullptr;
 
-  app::RecentFiles recentFiles_;
-  QString projectPath_;
-  QString startFile_;
-  std::string savedProject_;  // the project text when last saved or opened
+  app::ProjectFileActions projectFiles_;
 };
 
 }  // namespace windows
