@@ -358,42 +358,62 @@ void MainWindow::memberKindChosen(model::MemberKind kind) {
 }
 
 void MainWindow::spanCountChanged() {
+  if (restoringSpanCount_) return;
+  // Halves go to the even neighbour (2.5 -> 2, 3.5 -> 4) in the default rounding mode.
+  const double rounded = std::nearbyint(spanCountBox_->value());
+  if (!(rounded >= 0 && rounded <= kSpanBoxes)) {
+    refuseSpanCount();
+    return;
+  }
+  acceptedSpanCount_ = spanCountBox_->text();
   for (int i = 1; i <= kSpanBoxes; ++i) {
     m_.SpanLength[i] = spanLengthBoxes_[i - 1]->value();
     m_.StiffnessRatio[i] = stiffnessBoxes_[i - 1]->value();
   }
-  // Halves go to the even neighbour (2.5 -> 2, 3.5 -> 4) in the default rounding mode.
-  const double rounded = std::nearbyint(spanCountBox_->value());
-  if (rounded >= 0 && rounded <= kSpanBoxes) {
-    m_.SpanCount = static_cast<int>(rounded);
-  } else {
-    // More spans than boxes (or fewer than none): the box is cleared to a blank,
-    // which runs this handling again and leaves no spans.
-    m_.SpanCount = 0;
-    spanCountBox_->setText(QStringLiteral(" "));
-  }
+  m_.SpanCount = static_cast<int>(rounded);
 
-  const int count = std::clamp(m_.SpanCount, 0, kSpanBoxes);
-  for (int i = 1; i <= count; ++i) {
-    forms::TextBox* length = spanLengthBoxes_[i - 1];
-    length->show();
-    length->setText(forms::generalFormat(m_.SpanLength[i]));
-    stiffnessBoxes_[i - 1]->show();
-    stiffnessBoxes_[i - 1]->setText(QStringLiteral("1"));
-    spanNumberLabels_[i - 1]->show();
-    if (length->value() == 0) length->setText(QStringLiteral(" "));
-  }
-  for (int i = count + 1; i <= kSpanBoxes; ++i) {
-    spanLengthBoxes_[i - 1]->hide();
-    spanLengthBoxes_[i - 1]->setText(QString());
-    stiffnessBoxes_[i - 1]->hide();
-    stiffnessBoxes_[i - 1]->setText(QString());
-    spanNumberLabels_[i - 1]->hide();
+  const int count = m_.SpanCount;
+  if (count == 0) {
+    // No count yet, as while "3" is typed over ("", "-" on the way to "-3"):
+    // the span boxes step aside with what they hold and come back with the
+    // next count.
+    for (int i = 0; i < kSpanBoxes; ++i) {
+      spanLengthBoxes_[i]->hide();
+      stiffnessBoxes_[i]->hide();
+      spanNumberLabels_[i]->hide();
+    }
+  } else {
+    for (int i = 1; i <= count; ++i) {
+      forms::TextBox* length = spanLengthBoxes_[i - 1];
+      length->show();
+      length->setText(forms::generalFormat(m_.SpanLength[i]));
+      stiffnessBoxes_[i - 1]->show();
+      stiffnessBoxes_[i - 1]->setText(QStringLiteral("1"));
+      spanNumberLabels_[i - 1]->show();
+      if (length->value() == 0) length->setText(QStringLiteral(" "));
+    }
+    // The spans given up lose their lengths.
+    for (int i = count + 1; i <= kSpanBoxes; ++i) {
+      spanLengthBoxes_[i - 1]->hide();
+      spanLengthBoxes_[i - 1]->setText(QString());
+      stiffnessBoxes_[i - 1]->hide();
+      stiffnessBoxes_[i - 1]->setText(QString());
+      spanNumberLabels_[i - 1]->hide();
+    }
   }
   spanLengthLabel_->show();
   stiffnessLabel_->show();
   generalLoadsButton_->setEnabled(true);
   uniformLoadsButton_->setEnabled(true);
+}
+
+void MainWindow::refuseSpanCount() {
+  // More spans than boxes, or fewer than none: said once, and the count and
+  // the lengths stay as they were.
+  ctx_.messages.error(QStringLiteral("Es sind 1 bis 8 Felder möglich!"));
+  restoringSpanCount_ = true;
+  spanCountBox_->setText(acceptedSpanCount_);
+  restoringSpanCount_ = false;
 }
 
 void MainWindow::readSpans() {
@@ -570,7 +590,8 @@ void MainWindow::applyProject(const project::Project& p) {
   // spans, then the lengths into their (hidden) boxes, then the count.
   const int count = std::clamp(next.SpanCount, 0, kSpanBoxes);
   spanCountBox_->setText(QString());
-  for (int i = 1; i <= count; ++i) spanLengthBoxes_[i - 1]->setText(forms::generalFormat(next.SpanLength[i]));
+  for (int i = 1; i <= kSpanBoxes; ++i)
+    spanLengthBoxes_[i - 1]->setText(i <= count ? forms::generalFormat(next.SpanLength[i]) : QString());
   if (count > 0) {
     spanCountBox_->setText(QString::number(count));
     for (int i = 1; i <= count; ++i) stiffnessBoxes_[i - 1]->setText(forms::generalFormat(next.StiffnessRatio[i]));

@@ -66,6 +66,8 @@ class MainWindow : public forms::Window {
   void endConditionChosen(int side, int endCode);
   void memberKindChosen(model::MemberKind kind);
   void spanCountChanged();
+  // A count outside 0..8: refused with a message, the box back to the count before.
+  void refuseSpanCount();
   // SpanLength and StiffnessRatio of spans 1..SpanCount from their boxes.
   void readSpans();
 
@@ -131,6 +133,11 @@ class MainWindow : public forms::Window {
   forms::CommandButton* uniformLoadsButton_ = nullptr;  // Command4, "Gleichlast über alle Felder"
 
   QAction* postAction_ = nullptr;  // "&Pfosten"
+
+  // The text of the span count box that the spans shown follow, and whether
+  // the box is being set back to it.
+  QString acceptedSpanCount_;
+  bool restoringSpanCount_ = false;
 
   app::ProjectFileActions projectFiles_;
 };
