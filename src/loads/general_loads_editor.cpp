@@ -7,8 +7,6 @@ namespace loads {
 
 namespace {
 
-bool KnownType(int type) { return type >= model::kPointLoad && type <= model::kTrapezoidalLoad; }
-
 std::string Number(double value) { return forms::plain::generalFormat(value); }
 
 // Shown only when not 0.
@@ -24,6 +22,11 @@ std::string LoadTypeListText(int type) {
     case model::kTrapezoidalLoad: return "Trapez";
     default: return {};
   }
+}
+
+bool GeneralLoadsEditor::hasValue(const LoadEntry& entry) {
+  if (entry.Type == model::kTrapezoidalLoad) return entry.Value1 != 0 || entry.Value2 != 0;
+  return entry.Value1 != 0;
 }
 
 GeneralLoadsEditor::GeneralLoadsEditor(model::DesignModel& m) : m_(m), loadCase_(model::ActiveCaseIndex(m)) {}
@@ -64,8 +67,8 @@ model::Load GeneralLoadsEditor::stored(int span, const LoadEntry& entry) const {
 }
 
 GeneralLoadsEditor::Outcome GeneralLoadsEditor::check(int span, const LoadEntry& entry) const {
-  if (!KnownType(entry.Type)) return Outcome::NoLoadType;
-  if (entry.Value1 == 0) return Outcome::NoValue;
+  if (!isLoadType(entry.Type)) return Outcome::NoLoadType;
+  if (!hasValue(entry)) return Outcome::NoValue;
   switch (model::CheckLoadFit(m_, stored(span, entry))) {
     case model::LoadFit::Fits: return Outcome::Stored;
     case model::LoadFit::NoField: return Outcome::NoField;
@@ -152,14 +155,12 @@ ListRowTexts GeneralLoadsEditor::rowTexts(int listRow) const {
   const double length = load.LoadSpan >= 1 && load.LoadSpan <= m_.SpanCount && load.LoadSpan <= model::kMaxSpans
                             ? m_.SpanLength[load.LoadSpan]
                             : 0.0;
-  return {std::to_string(n),
-          std::to_string(load.LoadSpan),
-          Number(length),
-          LoadTypeListText(load.LoadType),
+  return {std::to_string(n), std::to_string(load.LoadSpan), Number(length), LoadTypeListText(load.LoadType),
           Number(load.LoadValue1 / m_.UnitFactor),
-          NumberIfNotZero(load.LoadValue2 / m_.UnitFactor),
-          NumberIfNotZero(load.LoadPosition),
-          NumberIfNotZero(load.LoadWidth)};
+          // A trapezoid shows both ordinates, also a 0 at its right end.
+          load.LoadType == model::kTrapezoidalLoad ? Number(load.LoadValue2 / m_.UnitFactor)
+                                                   : NumberIfNotZero(load.LoadValue2 / m_.UnitFactor),
+          NumberIfNotZero(load.LoadPosition), NumberIfNotZero(load.LoadWidth)};
 }
 
 }  // namespace loads

@@ -3,8 +3,9 @@
 // page shown beneath the entries and the compaction into the design model.
 //
 // While the editor is open it works on a table of its own, rows 1..50 of
-// the active load case.  A deleted load stays in that table as an empty row
-// (value 1 = 0) and keeps its number; LoadCount of the model counts the
+// the active load case.  A row is empty when it has no load type.  A
+// deleted load stays in that table as an empty row (every column 0) and
+// keeps its number; LoadCount of the model counts the
 // rows in use, deleted ones included.  close() copies the non-empty rows, in
 // order, to rows 1, 2, 3 ... of the LoadTable and sets LoadCount to their
 // number, so the loads are renumbered only then.
@@ -48,7 +49,8 @@ class GeneralLoadsEditor {
     Stored,        // the load is in the working table
     TooManyLoads,  // it would be load 51 of the load case: refused, nothing changed
     NoLoadType,    // no load type chosen: refused, nothing changed
-    NoValue,       // a first value of 0 makes no load: refused, nothing changed
+    NoValue,       // a load of 0 (a first value of 0, or a trapezoid 0 at both
+                   // ends) makes no load: refused, nothing changed
     NoRowChosen,   // "Speichern" without a chosen number: no load changed
     NoField,       // the span or cantilever has no length: refused, nothing changed
     OffField,      // the load does not lie on its field (model::CheckLoadFit):
@@ -70,7 +72,14 @@ class GeneralLoadsEditor {
 
   // Working row n (1..50); any other number reads as an empty row.
   const model::Load& row(int n) const;
-  static bool isEmpty(const model::Load& load) { return load.LoadValue1 == 0; }
+  // A row without a load type; a load may have a first value of 0 (a
+  // triangular load rising from its left end).
+  static bool isEmpty(const model::Load& load) { return !isLoadType(load.LoadType); }
+  static bool isLoadType(int type) { return type >= model::kPointLoad && type <= model::kTrapezoidalLoad; }
+  // Whether the values of `entry` make a load: a trapezoid needs one ordinate
+  // other than 0 (a triangle has 0 at one end), every other type a first
+  // value other than 0.
+  static bool hasValue(const LoadEntry& entry);
 
   // "Uebernehmen": the entry becomes load loadNumber() on span code `span`;
   // values are multiplied by UnitFactor; the next number follows.

@@ -1,6 +1,7 @@
 #include "loads/general_loads_window.h"
 
 #include <QFont>
+#include <QKeyEvent>
 
 #include <algorithm>
 
@@ -158,6 +159,9 @@ void GeneralLoadsWindow::buildControls() {
   acceptButton_->setEnabled(false);
   editButton_ = new forms::CommandButton(this, QStringLiteral("Command3"), QStringLiteral("Editieren"));
   forms::place(editButton_, 3480, 3000, 1500, 420);
+  cancelButton_ = new forms::CommandButton(this, QStringLiteral("Command7"), QStringLiteral("Abbrechen"));
+  forms::place(cancelButton_, 5160, 3000, 1500, 420);
+  cancelButton_->hide();
   continueButton_ = new forms::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("Weiter"));
   forms::place(continueButton_, 7200, 3000, 1500, 420);
 
@@ -204,13 +208,14 @@ void GeneralLoadsWindow::connectHandlers() {
   for (int i = 0; i < 4; ++i)
     connect(typeOptions_[i], &forms::OptionButton::selected, this, [this, i] { chooseType(i + 1); });
 
-  connect(firstValueBox_, &forms::TextBox::changed, this,
-          [this] { acceptButton_->setEnabled(firstValueBox_->value() != 0); });
+  connect(firstValueBox_, &forms::TextBox::changed, this, &GeneralLoadsWindow::refreshAcceptButton);
+  connect(rightValueBox_, &forms::TextBox::changed, this, &GeneralLoadsWindow::refreshAcceptButton);
   connect(positionBox_, &forms::TextBox::changed, this, &GeneralLoadsWindow::validatePosition);
   connect(loadedLengthBox_, &forms::TextBox::changed, this, &GeneralLoadsWindow::validateWidth);
 
   connect(acceptButton_, &forms::CommandButton::clicked, this, &GeneralLoadsWindow::acceptOrSave);
   connect(editButton_, &forms::CommandButton::clicked, this, &GeneralLoadsWindow::startEditing);
+  connect(cancelButton_, &forms::CommandButton::clicked, this, &GeneralLoadsWindow::cancelEditing);
   connect(loadNumberList_, &forms::ListBox::itemSelected, this, &GeneralLoadsWindow::numberChosen);
   connect(deleteButton_, &forms::CommandButton::clicked, this, &GeneralLoadsWindow::removeChosen);
   connect(continueButton_, &forms::CommandButton::clicked, this, &GeneralLoadsWindow::proceed);
@@ -296,6 +301,19 @@ void GeneralLoadsWindow::chooseType(int type) {
   sketchPicture_->setImage(loads::DrawLoadSketch(type));
   sketchPicture_->show();
   sketchFrame_->show();
+  refreshAcceptButton();
+}
+
+// "Uebernehmen"/"Speichern" is offered for a first value other than 0; for a
+// trapezoid, which may be 0 at one end, as soon as an ordinate is typed (0 at
+// both ends is refused with a message).
+void GeneralLoadsWindow::refreshAcceptButton() {
+  if (chosenType() == model::kTrapezoidalLoad) {
+    acceptButton_->setEnabled(!firstValueBox_->text().trimmed().isEmpty() ||
+                              !rightValueBox_->text().trimmed().isEmpty());
+  } else {
+    acceptButton_->setEnabled(firstValueBox_->value() != 0);
+  }
 }
 
 // The boxes "Lage in m" and "x in m" are checked each alone while they are
@@ -348,14 +366,17 @@ void GeneralLoadsWindow::hideEntry() {
   for (forms::OptionButton* option : typeOptions_) option->setSelected(false);
 }
 
-// The buttons and boxes of the new-entry mode, after an accept, a save or a delete.
+// The buttons and boxes of the new-entry mode, after an accept, a save, a
+// delete or "Abbrechen".
 void GeneralLoadsWindow::backToNewEntry() {
+  editing_ = false;
   acceptButton_->setText(kAccept);
   acceptButton_->setEnabled(false);
   continueButton_->setEnabled(true);
   editButton_->setEnabled(true);
   deleteButton_->hide();
   deleteButton_->setEnabled(false);
+  cancelButton_->hide();
   loadNumberList_->hide();
   loadNumberBox_->setNumber(editor_.loadNumber());
   loadNumberBox_->show();
@@ -365,7 +386,7 @@ void GeneralLoadsWindow::acceptOrSave() {
   using Outcome = loads::GeneralLoadsEditor::Outcome;
   const loads::LoadEntry e = entry();
   Outcome outcome;
-  if (acceptButton_->text() == kAccept) {
+  if (!editing_) {
     outcome = editor_.accept(selectedSpan_, e);
     if (outcome == Outcome::TooManyLoads) {
       // The entry stays in the boxes; it can still replace a load through "Editieren".
@@ -375,6 +396,10 @@ void GeneralLoadsWindow::acceptOrSave() {
   } else {
     const int index = loadNumberList_->listIndex();
     outcome = editor_.save(index >= 0 ? index + 1 : 0, selectedSpan_, e);
+  }
+  if (outcome == Outcome::NoValue && e.Type == model::kTrapezoidalLoad) {
+    ctx_.messages.error(QStringLiteral("Eine Trapezlast braucht links oder rechts eine Last ungleich 0!"));
+    return;
   }
   if (outcome == Outcome::NoLoadType || outcome == Outcome::NoValue) return;
   // A load off its field is refused; the entry stays in the boxes to be put right.
@@ -402,11 +427,30 @@ void GeneralLoadsWindow::startEditing() {
   loadNumberList_->setListIndex(-1);
   loadNumberBox_->hide();
   loadNumberList_->show();
+  editing_ = true;
   acceptButton_->setText(kSave);
   editButton_->setEnabled(false);
   continueButton_->setEnabled(false);
   deleteButton_->show();
   deleteButton_->setEnabled(false);
+  cancelButton_->show();
+}
+
+// "Abbrechen" (or Escape) in edit mode: back to new entries, every load as it
+// was; what is typed in the entry boxes stays for "Uebernehmen".
+void GeneralLoadsWindow::cancelEditing() {
+  if (!editing_) return;
+  backToNewEntry();
+  refreshAcceptButton();
+}
+
+void GeneralLoadsWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && editing_) {
+    event->accept();
+    cancelEditing();
+    return;
+  }
+  forms::Window::keyPressEvent(event);
 }
 
 void GeneralLoadsWindow::numberChosen(int index) {

@@ -2,11 +2,15 @@
 // load case (point, uniform, partial uniform and trapezoidal loads on one span
 // or cantilever).  Shown modally (windows::openGeneralLoads), without a close
 // box; left only through "Weiter", which writes the loads into the LoadTable.
+// "Editieren" chooses a load to replace ("Speichern") or delete ("Löschen");
+// "Abbrechen" or Escape leave that mode without changing a load.
 // The bookkeeping lives in loads::GeneralLoadsEditor; the window maps its
 // boxes, options and list onto it.
 #pragma once
 
 #include <QString>
+
+class QKeyEvent;
 
 #include <vector>
 
@@ -29,6 +33,7 @@ class GeneralLoadsWindow : public forms::Window {
 
  protected:
   void onActivate() override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void buildControls();
@@ -40,6 +45,7 @@ class GeneralLoadsWindow : public forms::Window {
 
   void chooseSpan(int code, double length, bool cantilever, const QString& caption);
   void chooseType(int type);
+  void refreshAcceptButton();
   void validatePosition();
   void validateWidth();
   void drawList();
@@ -48,6 +54,7 @@ class GeneralLoadsWindow : public forms::Window {
 
   void acceptOrSave();
   void startEditing();
+  void cancelEditing();
   void numberChosen(int index);
   void removeChosen();
   void proceed();
@@ -56,6 +63,7 @@ class GeneralLoadsWindow : public forms::Window {
   loads::GeneralLoadsEditor editor_;
   bool opened_ = false;
   int selectedSpan_ = 1;
+  bool editing_ = false;  // "Editieren" until "Speichern", "Löschen" or "Abbrechen"
 
   // The controls; each comment gives the object name the control carries.
   std::vector<forms::OptionButton*> spanOptions_;         // Option7..Option14, spans 1..8
@@ -87,6 +95,7 @@ class GeneralLoadsWindow : public forms::Window {
   forms::CommandButton* deleteButton_ = nullptr;          // Command4, "Löschen"
   forms::CommandButton* forwardButton_ = nullptr;         // Command5, ">"
   forms::CommandButton* backButton_ = nullptr;            // Command6, "<"
+  forms::CommandButton* cancelButton_ = nullptr;          // Command7, "Abbrechen" (edit mode)
   // The list: listCells_[column][row], columns as in loads::ListRowTexts.
   std::vector<std::vector<forms::Label*>> listCells_;
 };
