@@ -100,10 +100,10 @@ CoefficientsWindow::CoefficientsWindow(Context& ctx) : ctx_(ctx) {
   }
   if (m.TiltMode == calc::kTiltModeContinuous) continuousOption_->setSelected(true);
   const double spacing = m.RestraintSpacing.value_or(0.0);
-  if (spacing != 0) {
-    restraintsOption_->setSelected(true);
-    restraintSpacingBox_->setNumber(spacing);
-  }
+  // Lateral restraints are shown with their box also while it is empty, so
+  // that the missing spacing can be typed.
+  if (spacing != 0 || m.TiltMode == calc::kTiltModeRestraints) restraintsOption_->setSelected(true);
+  if (spacing != 0) restraintSpacingBox_->setNumber(spacing);
 }
 
 void CoefficientsWindow::showRestraintSpacing(bool visible) {
@@ -125,13 +125,16 @@ void CoefficientsWindow::continueClicked() {
     ctx_.messages.error(QStringLiteral("Eingabe ist unvollständig!"));
     return;
   }
-  // A spacing far beyond any member would size absurd sections later on:
-  // it is refused here, where it is typed, as the sizing refuses it.
-  const calc::InputError tilt = calc::CheckTilt(calc::TiltFromModel(m));
-  if (tilt != calc::InputError::None) {
-    const std::string_view text = calc::InputErrorMessage(tilt);
-    ctx_.messages.error(forms::qText(text));
-    return;
+  // Coefficients outside what a design takes, lateral restraints without a
+  // spacing and a spacing far beyond any member would be refused by the
+  // sizing later on: they are refused here, where they are chosen, with the
+  // sizing's message.
+  for (const calc::InputError error :
+       {calc::CheckCoefficients(m.DurationFactor, m.MoistureFactor), calc::CheckTilt(calc::TiltFromModel(m))}) {
+    if (error != calc::InputError::None) {
+      ctx_.messages.error(forms::qText(calc::InputErrorMessage(error)));
+      return;
+    }
   }
   // The coefficients are in the model; the design results window shows them.
   load<DesignResultsWindow>(ctx_).showCoefficients();

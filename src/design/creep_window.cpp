@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "calc/design_actions.h"
 #include "design/design_results_window.h"
 #include "forms/numbers.h"
 
@@ -147,6 +148,13 @@ void CreepWindow::computeCreepFactor() {
 }
 
 void CreepWindow::continueClicked() {
+  // A factor the design refuses ("abc" reads 0) is refused here, where it
+  // is typed, with the design's message.
+  const calc::InputError error = calc::CheckCreepFactor(creepFactorBox_->value());
+  if (error != calc::InputError::None) {
+    ctx_.messages.error(forms::qText(calc::InputErrorMessage(error)));
+    return;
+  }
   // Handed on as typed, also when the user overwrote the computed factor.
   ctx_.model.CreepFactorText = creepFactorBox_->text().toStdString();
   model::CreepChoices choices;

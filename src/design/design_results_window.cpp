@@ -274,11 +274,13 @@ void DesignResultsWindow::connectHandlers() {
   connect(slabManualButton_, &CommandButton::clicked, this, &DesignResultsWindow::slabManualClicked);
   connect(layButton_, &CommandButton::clicked, this, &DesignResultsWindow::panelClicked);
   connect(checkProposalButton_, &CommandButton::clicked, this, &DesignResultsWindow::checkProposal);
+  // The internal forces and the diagrams do not depend on the table: they
+  // wait only for a change of the values to be confirmed.
   connect(internalForcesButton_, &CommandButton::clicked, this, [this] {
-    if (!refuseUnconfirmed()) openWith(ctx_.open.internalForces);
+    if (!refuseChanged()) openWith(ctx_.open.internalForces);
   });
   connect(diagramsButton_, &CommandButton::clicked, this, [this] {
-    if (!refuseUnconfirmed()) openWith(ctx_.open.diagrams);
+    if (!refuseChanged()) openWith(ctx_.open.diagrams);
   });
   connect(printButton_, &CommandButton::clicked, this, [this] {
     if (!refuseUnconfirmed()) openWith(ctx_.open.printDialog);
@@ -291,23 +293,17 @@ void DesignResultsWindow::connectHandlers() {
     // Values to confirm only hold the user back when some button could
     // confirm them: when every product and manual button refuses these
     // inputs, the way back must stay open.
-    if (!state_.ResultsConfirmed && calc::AnyTableComputable(ctx_.model, windowValues()) && refuseUnconfirmed()) return;
+    if (!unchanged() && calc::AnyTableComputable(ctx_.model, windowValues()) && refuseChanged()) return;
     if (ctx_.open.mainWindow) ctx_.open.mainWindow();
     unload();
   });
 
-  for (TextBox* box : {allowableBendingBox_, eModulusBox_, allowableShearBox_, notchBox_}) {
-    connect(box, &TextBox::changed, this, [this] {
-      clearProposalResults();
-      invalidateResults();
-    });
+  // A value that does not read as a sensible number stays as it was typed;
+  // the buttons that compute refuse it with a message naming it.
+  for (TextBox* box :
+       {allowableBendingBox_, eModulusBox_, allowableShearBox_, notchBox_, deflectionLimitBox_, creepFactorBox_}) {
+    connect(box, &TextBox::changed, this, &DesignResultsWindow::valueChanged);
   }
-  // A factor that reads 0 becomes "1", so that these never divide or multiply by 0.
-  for (TextBox* box : {durationFactorBox_, moistureFactorBox_, deflectionLimitBox_, creepFactorBox_}) {
-    box->setTextRule([](const QString& text) { return forms::leadingNumber(text) == 0 ? QStringLiteral("1") : text; });
-  }
-  connect(deflectionLimitBox_, &TextBox::changed, this, &DesignResultsWindow::onFactorChanged);
-  connect(creepFactorBox_, &TextBox::changed, this, &DesignResultsWindow::onFactorChanged);
   connect(durationFactorBox_, &TextBox::changed, this,
           [this] { onCoefficientChanged(durationFactorBox_, &model::DesignModel::DurationFactor); });
   connect(moistureFactorBox_, &TextBox::changed, this,
@@ -371,11 +367,18 @@ void DesignResultsWindow::onActivate() {
   headings_[kSizeColumn]->setVisible(beam);
   if (beam && notchBox_->isLocked()) notchBox_->setText(QStringLiteral("0"));
   if (kind == model::MemberKind::Rafter) state_.Basis.PitchCosine = calc::PitchCosineOf(ctx_.model);
-  restoreSettings();
+  const bool restored = restoreSettings();
+  // What the window is first shown with, and the settings of a project it
+  // restores, are no change to confirm.
+  if ((!shownBefore_ || restored) && !state_.ResultsConfirmed) {
+    confirmedValues_ = shownValues();
+    confirmedMarker_ = model::kNoMarker;
+  }
+  shownBefore_ = true;
 }
 
-void DesignResultsWindow::restoreSettings() {
-  if (!ctx_.model.DesignToRestore) return;
+bool DesignResultsWindow::restoreSettings() {
+  if (!ctx_.model.DesignToRestore) return false;
   const model::DesignSettings s = *ctx_.model.DesignToRestore;
   ctx_.model.DesignToRestore.reset();
   if (s.DeflectionLimit) deflectionLimitBox_->setNumber(*s.DeflectionLimit);
@@ -395,19 +398,22 @@ void DesignResultsWindow::restoreSettings() {
   if (s.ProposalWidth) proposalWidthBox_->setNumber(*s.ProposalWidth);
   if (s.ProposalHeight) proposalHeightBox_->setNumber(*s.ProposalHeight);
   if (state_.ResultsConfirmed && checkProposalButton_->isEnabled()) checkProposalButton_->click();
+  return true;
 }
 
 // ---- change handlers ------------------------------------------------------------------------
 
-void DesignResultsWindow::onFactorChanged() {
-  invalidateResults();
-  clearProposalResults();
+void DesignResultsWindow::onCoefficientChanged(forms::TextBox* box, double model::DesignModel::*field) {
+  valueChanged();
+  // The model keeps the last coefficient the computations take, for the
+  // coefficients window and the project file; one they refuse stays in
+  // the box only.
+  if (calc::CheckCoefficient(box->value()) == calc::InputError::None) ctx_.model.*field = box->value();
 }
 
-void DesignResultsWindow::onCoefficientChanged(forms::TextBox* box, double model::DesignModel::*field) {
+void DesignResultsWindow::valueChanged() {
   clearProposalResults();
-  invalidateResults();
-  ctx_.model.*field = box->value();
+  updateConfirmation();
 }
 
 void DesignResultsWindow::clearProposalResults() {
@@ -417,15 +423,46 @@ void DesignResultsWindow::clearProposalResults() {
     box->clear();
 }
 
-void DesignResultsWindow::invalidateResults() {
-  for (forms::Picture* marker : markers_) marker->setVisible(false);
-  state_.ProductMarker = model::kNoMarker;
-  state_.ResultsConfirmed = false;
+DesignResultsWindow::DesignValues DesignResultsWindow::shownValues() const {
+  DesignValues v;
+  v.AllowableBending = allowableBendingBox_->value();
+  v.EModulus = eModulusBox_->value();
+  v.AllowableShear = allowableShearBox_->value();
+  v.DeflectionLimit = deflectionLimitBox_->value();
+  v.DurationFactor = durationFactorBox_->value();
+  v.MoistureFactor = moistureFactorBox_->value();
+  v.CreepFactor = creepFactorBox_->value();
+  v.NotchDepth = notchBox_->value();
+  return v;
 }
 
-void DesignResultsWindow::showConfirmed(int marker) {
+bool DesignResultsWindow::unchanged() const { return confirmedValues_ && *confirmedValues_ == shownValues(); }
+
+void DesignResultsWindow::updateConfirmation() {
+  const bool confirmed = confirmedMarker_ != model::kNoMarker && unchanged();
+  const int marker = confirmed ? confirmedMarker_ : model::kNoMarker;
   for (int k = 0; k < kMarkers; ++k) markers_[k]->setVisible(k == marker);
+  state_.ProductMarker = marker;
+  state_.ResultsConfirmed = confirmed;
+}
+
+void DesignResultsWindow::confirm(int marker) {
+  confirmedValues_ = shownValues();
+  confirmedMarker_ = marker;
+  updateConfirmation();
   printButton_->setEnabled(true);
+}
+
+void DesignResultsWindow::forgetConfirmedTable() {
+  confirmedMarker_ = model::kNoMarker;
+  updateConfirmation();
+}
+
+void DesignResultsWindow::refused(std::string_view message) {
+  // The button may have left its height step and rows in the model: the
+  // table shown is no longer the one they belong to.
+  forgetConfirmedTable();
+  ctx_.messages.error(forms::qText(message));
 }
 
 void DesignResultsWindow::storeProposalRow() {
@@ -441,10 +478,20 @@ void DesignResultsWindow::storeProposalRow() {
   row.SizeFactor = proposalSizeFactorBox_->text().toStdString();
 }
 
+bool DesignResultsWindow::refuseChanged() {
+  if (unchanged()) return false;
+  warnUnconfirmed();
+  return true;
+}
+
 bool DesignResultsWindow::refuseUnconfirmed() {
   if (state_.ResultsConfirmed) return false;
-  ctx_.messages.warning(QStringLiteral("Aenderung in Bei-/Grundwerten zuerst mit Produkte-Knopf bestätigen!"));
+  warnUnconfirmed();
   return true;
+}
+
+void DesignResultsWindow::warnUnconfirmed() {
+  ctx_.messages.warning(QStringLiteral("Aenderung in Bei-/Grundwerten zuerst mit Produkte-Knopf bestätigen!"));
 }
 
 void DesignResultsWindow::updateProposalButton() {
@@ -509,7 +556,7 @@ void DesignResultsWindow::productClicked(calc::BeamProduct product) {
   writeBaseValues(calc::ProductBaseValuesShown(ctx_.model, product));
   const calc::BeamButtonOutcome r = calc::PressBeamButton(ctx_.model, product, windowValues());
   if (!r.Refusal.empty()) {
-    ctx_.messages.error(forms::qText(r.Refusal));
+    refused(r.Refusal);
     return;
   }
   showTable(r.Table);
@@ -519,18 +566,18 @@ void DesignResultsWindow::productClicked(calc::BeamProduct product) {
     warningLabel_->setVisible(true);
   }
   blcTButton_->setEnabled(calc::BeamProductData(product).EnablesBlcT);
-  showConfirmed(r.Marker);
+  confirm(r.Marker);
 }
 
 void DesignResultsWindow::manualClicked() {
   const calc::BeamButtonOutcome r = calc::PressBeamButton(ctx_.model, std::nullopt, windowValues());
   if (!r.Refusal.empty()) {
-    ctx_.messages.error(forms::qText(r.Refusal));
+    refused(r.Refusal);
     return;
   }
   showTable(r.Table);
   blcTButton_->setEnabled(false);
-  showConfirmed(r.Marker);
+  confirm(r.Marker);
 }
 
 // ---- the proposal check ---------------------------------------------------------------------
@@ -584,15 +631,17 @@ void DesignResultsWindow::showSlabTable(const calc::SlabResult& r, bool heightOn
 bool DesignResultsWindow::pressSlabButton(calc::SlabButton button) {
   const calc::SlabButtonOutcome r = calc::PressSlabButton(ctx_.model, button, windowValues());
   if (!r.Refusal.empty()) {
-    ctx_.messages.error(forms::qText(r.Refusal));
+    refused(r.Refusal);
     return false;
   }
+  // The panel's table is that of the layers kept: its sigma and E.
+  if (button == calc::SlabButton::Panel) writeBaseValues(r.BaseValues);
   showSlabTable(r.Slab, false);
-  if (r.FollowUp.Error == calc::PanelError::None && r.FollowUp.Kind == calc::FollowUpKind::Rescaled) {
+  if (r.FollowUp.Kind == calc::FollowUpKind::Rescaled) {
     ctx_.messages.information(QString::fromStdString(r.FollowUp.Message), QStringLiteral("Dimtra"));
   }
   blcTButton_->setEnabled(false);
-  showConfirmed(r.Marker);
+  confirm(r.Marker);
   return true;
 }
 
@@ -611,9 +660,11 @@ void DesignResultsWindow::panelClicked() {
     writeBaseValues(calc::SlabBaseValuesShown(m, calc::kPanelBaseValueGroup));
     const calc::SlabButtonOutcome r = calc::ComputeSlabTable(m, calc::kPanelBaseValueGroup, windowValues(), true);
     if (!r.Refusal.empty()) {
-      ctx_.messages.error(forms::qText(r.Refusal));
+      refused(r.Refusal);
       return;
     }
+    // The solid panel's row replaces the table in the model.
+    forgetConfirmedTable();
     showSlabTable(r.Slab, true);
   }
   m.PanelLayers[calc::kPanelThicknessCell] = forms::leadingNumber(heightColumn_[0]->text());

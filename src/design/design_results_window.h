@@ -13,6 +13,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "base/context.h"
@@ -73,20 +74,59 @@ class DesignResultsWindow : public forms::Window {
   void checkProposal();
   void updateProposalButton();
   void clearProposalResults();
-  void invalidateResults();
-  // The marker of the button whose table was confirmed, and "Drucke".
-  void showConfirmed(int marker);
+
+  // The values a table is computed from, as the boxes hold them: sigma, E,
+  // tau, "W zul", "Dauer", "Feuchte", "Kriechen" and "Kerve".
+  struct DesignValues {
+    double AllowableBending = 0;
+    double EModulus = 0;
+    double AllowableShear = 0;
+    double DeflectionLimit = 0;
+    double DurationFactor = 0;
+    double MoistureFactor = 0;
+    double CreepFactor = 0;
+    double NotchDepth = 0;
+    bool operator==(const DesignValues&) const = default;
+  };
+  DesignValues shownValues() const;
+  // The boxes hold what the last product or manual button confirmed, or,
+  // before any, what they held when the window was first shown: nothing
+  // was changed that a button must confirm.
+  bool unchanged() const;
+  // A value box changed: the proposal results are emptied and the table is
+  // confirmed (its marker shown) exactly while the boxes hold what its
+  // button confirmed.
+  void valueChanged();
+  void updateConfirmation();
+  // A button confirmed its table with the values the boxes now hold: its
+  // marker and "Drucke".
+  void confirm(int marker);
+  // The table in the model is no longer the one last confirmed (a button
+  // refused after it set its height step, or the solid panel replaced it):
+  // only a button confirms a table again.
+  void forgetConfirmedTable();
+  void refused(std::string_view message);
   void storeProposalRow();
+  // The confirmation message, when the boxes hold a change to confirm
+  // first (refuseChanged) or no confirmed table (refuseUnconfirmed).
+  bool refuseChanged();
   bool refuseUnconfirmed();
+  void warnUnconfirmed();
   void onCoefficientChanged(forms::TextBox* box, double model::DesignModel::*field);
-  void onFactorChanged();
   // The settings a project file holds (DesignModel::DesignToRestore), once:
   // W zul, the base values of "Manuell", the button of the last table
-  // pressed again, the proposed section checked again.
-  void restoreSettings();
+  // pressed again, the proposed section checked again.  false when there
+  // were none.
+  bool restoreSettings();
 
   Context& ctx_;
   model::DesignState& state_;
+  // What the boxes held when the last button confirmed its table, with its
+  // marker; before any, when the window was first shown, with no marker.
+  // Empty until then.
+  std::optional<DesignValues> confirmedValues_;
+  int confirmedMarker_ = model::kNoMarker;
+  bool shownBefore_ = false;  // the first activation has run
 
   // Column headings "Breite" .. "c h" (Label3 .. Label11).
   std::vector<forms::Label*> headings_;

@@ -127,13 +127,6 @@ PanelWindow::PanelWindow(Context& ctx) : ctx_(ctx) {
   continueButton_ =
       forms::makeButton(this, QStringLiteral("Command3"), QStringLiteral("Weiter"), 7440, 4560, 1440, 405);
 
-  // An empty count becomes "0", one above 7 becomes "7" (once the entry is
-  // finished, so that "12" is not cut to "1" while it is typed).
-  layerCountBox_->setTextRule([](const QString& t) {
-    if (t.isEmpty()) return QStringLiteral("0");
-    if (forms::leadingNumber(t) > kLayers) return QString::number(kLayers);
-    return t;
-  });
   connect(layerCountBox_, &forms::TextBox::changed, this, &PanelWindow::layerCountChanged);
   for (int i = 0; i < kLayers; ++i)
     connect(thicknessBoxes_[i], &forms::TextBox::changed, this, &PanelWindow::layerChanged);
@@ -166,13 +159,12 @@ void PanelWindow::onActivate() {
   refreshLayers();
 }
 
-int PanelWindow::layerCount() const { return calc::LayerCountFromValue(layerCountBox_->value()); }
-
-// The build-up as the window shows it: the count and thicknesses of its
-// fields (an empty one reads 0), the directions of the model.
+// The build-up as the window shows it: the layers shown and the
+// thicknesses of their fields (an empty one reads 0), the directions of the
+// model.
 calc::PanelBuildUp PanelWindow::shownBuildUp() const {
   calc::PanelBuildUp b;
-  b.LayerCount = layerCount();
+  b.LayerCount = shownLayers_;
   for (int i = 0; i < kLayers; ++i) {
     b.Thickness[i] = thicknessBoxes_[i]->value();
     b.Direction[i] = calc::LayerDirectionFromCode(ctx_.model.LayerDirection[i]);
@@ -182,9 +174,13 @@ calc::PanelBuildUp PanelWindow::shownBuildUp() const {
 
 void PanelWindow::layerCountChanged() {
   model::DesignModel& m = ctx_.model;
-  // The typed count is read by its leading number, for the layers and the
-  // hint alike ("5 Lagen" is five layers, "x" none).
-  const int n = layerCount();
+  // The typed count is read by its leading number ("5 Lagen" is five
+  // layers).  A count that is no whole number of 1 to 7 layers ("", "0",
+  // "9", "x") leaves the layers as they are; "Weiter" refuses it.
+  const std::optional<int> typed = calc::TypedLayerCount(layerCountBox_->value());
+  if (!typed) return;
+  const int n = *typed;
+  shownLayers_ = n;
   applyingCount_ = true;
   for (int i = 0; i < kLayers; ++i) {
     thicknessBoxes_[i]->clear();
@@ -276,9 +272,13 @@ void PanelWindow::toggleLayer(int layer, bool alongPicture) {
 }
 
 void PanelWindow::continueClicked() {
+  if (!calc::TypedLayerCount(layerCountBox_->value())) {
+    ctx_.messages.error(forms::qText(calc::kMessageLayerCountOutOfRange));
+    return;
+  }
   const calc::PanelResult r = computePanel();
   model::DesignModel& m = ctx_.model;
-  m.PanelLayers[calc::kLayerCountCell] = layerCount();
+  m.PanelLayers[calc::kLayerCountCell] = shownLayers_;
   for (int i = 0; i < kLayers; ++i) {
     m.PanelLayers[i] =
         thicknessBoxes_[i]->text().isEmpty() ? std::nullopt : std::optional<double>(thicknessBoxes_[i]->value());
@@ -288,6 +288,8 @@ void PanelWindow::continueClicked() {
   handOver.Continued = true;
   handOver.EffectiveEModulus.reset();
   handOver.EffectiveBending.reset();
+  handOver.EModulusAlong = eModulusAlongBox_->value();
+  handOver.BendingAlong = bendingAlongBox_->value();
   if (r.HasEffectiveValues) {
     handOver.EffectiveEModulus = r.ShownEffectiveEModulus;
     handOver.EffectiveBending = r.ShownEffectiveBending;

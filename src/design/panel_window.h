@@ -29,7 +29,6 @@ class PanelWindow : public forms::Window {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  int layerCount() const;
   calc::PanelBuildUp shownBuildUp() const;
   void layerCountChanged();
   void refreshLayers();
@@ -40,6 +39,7 @@ class PanelWindow : public forms::Window {
 
   Context& ctx_;
   bool applyingCount_ = false;  // the layer count rules are emptying the thickness fields
+  int shownLayers_ = 0;         // the layers shown: the last count typed that is one
 
   forms::TextBox* layerCountBox_ = nullptr;  // Text1 "Anzahl Lagen"
   // Text2(0..6): thicknesses of layers 1..7, the total in Text2(7).
