@@ -206,6 +206,16 @@ bool ReadDesign(Reader& r, const json& input, const DesignModel& m, DesignReques
     return r.Fail("Design.TiltMode muss 1 (durchgehend gehalten) oder 0.1 (Kipphalterung) sein");
   }
   if (d.restraint_spacing < 0) return r.Fail("Design.RestraintSpacing: Abstand ist negativ!");
+  if (!CheckDesignValues(d.duration_factor, d.moisture_factor, d.creep_factor, d.deflection_limit, r.error)) {
+    return false;
+  }
+  // Lateral restraints need their spacing, as the coefficients window asks for it.
+  calc::TiltInput tilt;
+  tilt.TiltMode = d.tilt_mode;
+  tilt.RestraintSpacing = d.restraint_spacing;
+  if (const calc::InputError e = calc::CheckTilt(tilt); e != calc::InputError::None) {
+    return r.Fail("Design.RestraintSpacing: " + std::string(calc::InputErrorMessage(e)));
+  }
   const calc::MemberKind kind = calc::MemberKindFromCode(m.MemberKind);
   if (kind != calc::MemberKind::Rafter && (d.notch != 0 || d.roof_pitch != 0)) {
     return r.Fail("Design: Notch und RoofPitch gelten nur für Sparren (MemberKind \"S\")");
@@ -344,6 +354,12 @@ bool DesignOfProject(Reader& r, const project::Project& p, const BatchOptions& o
     if (s.ManualBaseValues)
       d["BaseValues"] = {(*s.ManualBaseValues)[0], (*s.ManualBaseValues)[1], (*s.ManualBaseValues)[2]};
     const calc::PanelBuildUp layers = calc::PanelBuildUpFromModel(m);
+    // A count the build-up window refuses is not replaced by the first
+    // build-up of three layers.
+    const std::optional<double>& count = m.PanelLayers[calc::kLayerCountCell];
+    if (s.Product == "LAY" && count && !calc::TypedLayerCount(*count)) {
+      return r.Fail("PanelLayers.LayerCount: " + std::string(calc::kMessageLayerCountOutOfRange));
+    }
     if (s.Product == "LAY" && layers.LayerCount > 0) {
       json list = json::array();
       for (int i = 0; i < layers.LayerCount; ++i) {
@@ -565,12 +581,13 @@ Beispiel:
 Bemessung (optional), Objekt "Design" wie im Fenster "Resultate Bemessung",
 für Träger und Sparren (Platten: siehe unten):
   Product           "GLT", "RAV", "BLC", "GRD II" oder "Manuell"   (nötig)
-  DurationFactor    Lastdauerbeiwert Cd                        (Vorgabe 1)
-  MoistureFactor    Holzfeuchtebeiwert Cw                      (Vorgabe 1)
-  CreepFactor       Kriechen                                   (Vorgabe 1.2)
-  DeflectionLimit   W zul, Durchbiegung l/W                    (Vorgabe 300)
+  DurationFactor    Lastdauerbeiwert Cd, 0.5 bis 2             (Vorgabe 1)
+  MoistureFactor    Holzfeuchtebeiwert Cw, 0.5 bis 2           (Vorgabe 1)
+  CreepFactor       Kriechen, 1 bis 10                         (Vorgabe 1.2)
+  DeflectionLimit   W zul, Durchbiegung l/W, 50 bis 10000      (Vorgabe 300)
   TiltMode          1 Biegedruckseite gehalten, 0.1 Kipphalterung (Vorgabe 1)
-  RestraintSpacing  Abstand der Kipphalterung in m             (Vorgabe 0)
+  RestraintSpacing  Abstand der Kipphalterung in m, über 0 bis 1000;
+                    nötig mit TiltMode 0.1                     (Vorgabe 0)
   Notch             Kerve in mm, >= 0, nur Sparren             (Vorgabe 0)
   RoofPitch         Dachneigung in Grad, 0 bis unter 90, nur Sparren (Vorgabe 0)
   BaseValues        [Sigma, E, Tau, Höhenraster], nur "Manuell"

@@ -408,10 +408,30 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"UnknownKey", Design(R"({"Product": "GLT", "Creep": 1})"), "unbekannter Schlüssel \"Creep\""},
         BadInput{"Infinite", Design(R"({"Product": "GLT", "CreepFactor": 1e999})"), "nicht endlich"},
         BadInput{"TextNumber", Design(R"({"Product": "GLT", "DurationFactor": "1"})"), "Zahl erwartet"},
-        BadInput{"ZeroCreep", Design(R"({"Product": "GLT", "CreepFactor": 0})"), "Kriechen muss grösser als 0 sein!"},
+        BadInput{"ZeroCreep", Design(R"({"Product": "GLT", "CreepFactor": 0})"),
+                 "Design.CreepFactor: Kriechen muss mindestens 1 betragen!"},
         BadInput{"ZeroDuration", Design(R"({"Product": "GLT", "DurationFactor": 0})"),
-                 "Die Beiwerte Dauer und Feuchte müssen grösser als 0 sein!"},
-        BadInput{"ZeroLimit", Design(R"({"Product": "GLT", "DeflectionLimit": 0})"), "W zul muss grösser als 0 sein!"},
+                 "Design.DurationFactor: Die Beiwerte Dauer und Feuchte müssen mindestens 0.5 betragen!"},
+        BadInput{"ZeroLimit", Design(R"({"Product": "GLT", "DeflectionLimit": 0})"),
+                 "Design.DeflectionLimit: W zul muss mindestens 50 betragen!"},
+        // Values below what a design takes were sized: a Cd of 1e-9 gave a
+        // height of 156 250 000 000 mm, W 1 a limit of l/1.
+        BadInput{"TinyDuration", Design(R"({"Product": "GLT", "DurationFactor": 1e-9})"),
+                 "Design.DurationFactor: Die Beiwerte Dauer und Feuchte müssen mindestens 0.5 betragen!"},
+        BadInput{"SmallMoisture",
+                 Design(R"({"Product": "Manuell", "BaseValues": [14, 11000, 1.2, 40], )"
+                        R"("MoistureFactor": 0.3})"),
+                 "Design.MoistureFactor: Die Beiwerte Dauer und Feuchte müssen mindestens 0.5 betragen!"},
+        BadInput{"LargeDuration", Design(R"({"Product": "GLT", "DurationFactor": 3})"),
+                 "Design.DurationFactor: Die Beiwerte Dauer und Feuchte dürfen höchstens 2 betragen!"},
+        BadInput{"CreepBelowOne", Design(R"({"Product": "GLT", "CreepFactor": 0.8})"),
+                 "Design.CreepFactor: Kriechen muss mindestens 1 betragen!"},
+        BadInput{"LimitOfOne", Design(R"({"Product": "GLT", "DeflectionLimit": 1})"),
+                 "Design.DeflectionLimit: W zul muss mindestens 50 betragen!"},
+        BadInput{"RestraintsWithoutSpacing", Design(R"({"Product": "GLT", "TiltMode": 0.1})"),
+                 "Design.RestraintSpacing: Der Abstand der Kipphalterung muss grösser als 0 m sein!"},
+        BadInput{"RestraintsAtZero", Design(R"({"Product": "GLT", "TiltMode": 0.1, "RestraintSpacing": 0})"),
+                 "Design.RestraintSpacing: Der Abstand der Kipphalterung muss grösser als 0 m sein!"},
         BadInput{"NegativeNotch", Design(R"({"Product": "GLT", "Notch": -5})", "S"),
                  "Die Kerve darf nicht negativ sein!"},
         BadInput{"RightAnglePitch", Design(R"({"Product": "GLT", "RoofPitch": 90})", "S"),
@@ -607,6 +627,23 @@ TEST(ProjectFiles, CreepFactorIsTheOneTheCreepWindowHandsOn) {
   const BatchOutcome kept133 = RunBatch(typed, ShippedBaseValues());
   ASSERT_EQ(kept133.exit_status, 0) << kept133.error;
   EXPECT_NEAR(json::parse(kept133.output)["WidthTable"][0]["HeightForDeflection"].get<double>(), 223.07, 0.005);
+}
+
+// A LAY project whose build-up has a count the build-up window refuses (0
+// layers, as that window used to store after wiping the layers) was
+// computed with a first build-up of three layers nobody chose.
+TEST(ProjectFiles, PanelWithoutLayersIsRefused) {
+  std::ifstream in(ExamplePath("slab.dimtra"));
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string blx = R"("Product": "BLX",)";
+  ASSERT_NE(text.find(blx), std::string::npos);
+  text.replace(text.find(blx), blx.size(),
+               R"("Product": "LAY", "PanelLayers": {"LayerCount": 0, "PanelThickness": 180},)");
+  const BatchOutcome outcome = RunBatch(text, ShippedBaseValues());
+  EXPECT_EQ(outcome.exit_status, 2);
+  EXPECT_TRUE(outcome.output.empty());
+  EXPECT_EQ(outcome.error,
+            "dimtra-calc: PanelLayers.LayerCount: Die Anzahl Lagen muss eine ganze Zahl von 1 bis 7 sein!");
 }
 
 TEST(ProjectFiles, KeysOfOneKindOfInputAreUnknownInTheOther) {

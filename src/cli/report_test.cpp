@@ -437,6 +437,9 @@ void ReportTest::badInputEndsWithOneLineAndNoFile_data() {
                                     << QString::fromUtf8(
                                            calc::InputErrorMessage(calc::InputError::SectionOutOfRange).data());
   QTest::newRow("bad post") << base + QStringList{"@badpost.dimtra", "@out.pdf"} << "Post.Product";
+  // W zul 10 was sized (0 became 1, a limit of l/1).
+  QTest::newRow("deflection limit below 50")
+      << base + QStringList{"@limit.dimtra", "@out.pdf"} << "W zul muss mindestens 50 betragen!";
   QTest::newRow("no base values") << QStringList{"--base-values", "@missing.cfg", beam, "@out.pdf"}
                                   << "Grundwerte-Datei kann nicht gelesen werden";
   QTest::newRow("base values not numbers")
@@ -466,6 +469,8 @@ void ReportTest::badInputEndsWithOneLineAndNoFile() {
   writeFile(at(QStringLiteral("plain.dimtra")), variant(QStringLiteral("floor_beam.dimtra"), {{"Product", nullptr}}));
   writeFile(at(QStringLiteral("proposal.dimtra")),
             variant(QStringLiteral("floor_beam.dimtra"), {{"ProposalHeight", 20000}}));
+  writeFile(at(QStringLiteral("limit.dimtra")),
+            variant(QStringLiteral("floor_beam.dimtra"), {{"DeflectionLimit", 10}}));
   writeFile(at(QStringLiteral("badpost.dimtra")),
             variant(QStringLiteral("floor_beam.dimtra"), {{"Post", {{"Product", "XYZ"}, {"BucklingLength", 3}}}}));
   const QByteArray project = readAll(examplePath(QStringLiteral("floor_beam.dimtra")));
