@@ -134,7 +134,8 @@ bool SelectPages(const std::optional<std::vector<const ReportPage*>>& asked, con
 forms::print::Document ReportDocument(const std::vector<const ReportPage*>& pages, const ReportProject& project,
                                       const forms::print::FontMetrics& metrics, const QDateTime& printedAt) {
   forms::print::Document doc(metrics);
-  // Each report begins on a page of its own.
+  // Each report begins on a page of its own and may go on over more; ending the document
+  // numbers the pages of all of them as one print job ("Seite n von m").
   for (const ReportPage* page : pages) page->Write(doc, project, printedAt);
   doc.endDocument();
   return doc;

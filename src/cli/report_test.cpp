@@ -231,6 +231,11 @@ void ReportTest::pdfOfAllPagesOfTheFloorBeamWithItsPost() {
     QVERIFY(page.contains(QString(forms::print::kDisclaimer)));
     QVERIFY2(date.match(page.last()).hasMatch(), qPrintable(page.last()));
   }
+  // The pages are counted over the whole PDF, one print job.
+  for (int i = 0; i < 4; ++i) {
+    const QString footer = pages[i].last().simplified();
+    QVERIFY2(footer.startsWith(QStringLiteral("Dimtra 2.0 Seite %1 von 4 ").arg(i + 1)), qPrintable(footer));
+  }
   // Two spans of 4.5 m, q = 3.2 kN/m, 6 kN 1.5 m from each end.  Middle
   // support (beam tables, two equal spans): -q L^2 / 8 = -8.1 kNm, each
   // point load -P a b (L + a) / (4 L^2) = -6 x 1.5 x 3 x 6 / 81 = -2.0 kNm:
@@ -277,11 +282,12 @@ void ReportTest::pdfOfAllPagesOfTheFloorBeamWithItsPost() {
   QVERIFY(forces.contains(QStringLiteral("Max. Moment (kNm) 9.17 9.17")));
 
   // 3. Diagrams: the uniform load, the captions, span 1's largest moment at
-  // 1.50 m with one decimal, the reactions under the supports.
+  // 1.50 m with two decimals, as on the internal forces page, the reactions
+  // under the supports.
   const QString graphics = pages[2].join(QLatin1Char(' '));
   QCOMPARE(pages[2].first(), QStringLiteral("Grafische Anzeige"));
   for (const char* expectedText :
-       {"q = 3.20 kN/m1", "Reaktion", "Stützmom", "Querkraft Li", "Mmax/Lage", "9.2 1.50", "23.78", "-12.10", "4.50"}) {
+       {"q = 3.20 kN/m1", "Reaktion", "Stützmom", "Querkraft Li", "Mmax/Lage", "9.17 1.50", "23.78", "-12.10", "4.50"}) {
     QVERIFY2(graphics.contains(QString::fromUtf8(expectedText)), expectedText);
   }
 

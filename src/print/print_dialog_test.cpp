@@ -141,7 +141,7 @@ void PrintDialogTest::mainResultsFromTheDesignResultsWindow() {
   // M = q l^2 / 8 = 31.25 kNm, DEJ = 5 q l^4 / 384 = 81.38 kNm3, V = q l / 2 = 25 kN.
   QVERIFY(lines.contains(QStringLiteral("Mmax:  31.25 kNm DEJmax:  81.38 kNm3 Sigma:  14 N/mm2")));
   QVERIFY(lines.contains(QStringLiteral("Vmax:  25.00 kN Cw:  1 Tau:  1.20 N/mm2")));
-  QVERIFY(lines.contains(QStringLiteral("13.12.26 10:30")));
+  QVERIFY(lines.contains(QStringLiteral("Dimtra 2.0 Seite 1 von 1 13.12.26 10:30")));
   // The dialog stays open for the next report.
   QVERIFY(dialog->isVisible());
   QCOMPARE(loaded<PrintDialog>(env.ctx), dialog);
