@@ -57,39 +57,39 @@ class PostWindow : public forms::Window {
   Context& ctx_;
   bool writingSupportLoad_ = false;  // a support option is writing its reaction into Text5
 
-  forms::Frame* frame1_ = nullptr;  // "Auflager"
-  std::vector<forms::OptionButton*> options_;
-  forms::TextBox* text1_ = nullptr;  // buckling length, m
-  forms::TextBox* text2_ = nullptr;  // Cd
-  forms::TextBox* text3_ = nullptr;  // Cw
-  forms::TextBox* text4_ = nullptr;  // sigma d II, locked
-  forms::TextBox* text5_ = nullptr;  // force, kN
-  forms::TextBox* text6_ = nullptr;  // sigma d perpendicular
-  forms::TextBox* text7_ = nullptr;  // support number, hidden
-  forms::TextBox* text8_ = nullptr;  // user width, mm
-  forms::TextBox* text9_ = nullptr;  // user height, mm
-  forms::Label* label14_ = nullptr;  // product code
-  forms::Label* label22_ = nullptr;  // "Auflagerdruck ist massgebend!"
-  forms::Label* label31_ = nullptr;  // user check: effective stress
-  forms::Label* label32_ = nullptr;  // allowable stress
-  forms::Label* label33_ = nullptr;  // remark
+  forms::Frame* supportFrame_ = nullptr;              // Frame1 "Auflager"
+  std::vector<forms::OptionButton*> supportOptions_;  // Option1..Option9
+  forms::TextBox* loadBox_ = nullptr;                 // Text5, force in kN
+  forms::TextBox* bucklingLengthBox_ = nullptr;       // Text1, buckling length in m
+  forms::TextBox* durationFactorBox_ = nullptr;       // Text2, Cd
+  forms::TextBox* moistureFactorBox_ = nullptr;       // Text3, Cw
+  forms::TextBox* compressionStrengthBox_ = nullptr;  // Text4, sigma d II, locked
+  forms::TextBox* bearingStrengthBox_ = nullptr;      // Text6, sigma d perpendicular
+  forms::TextBox* supportNumberBox_ = nullptr;        // Text7, support number, hidden
+  forms::TextBox* checkWidthBox_ = nullptr;           // Text8, user's width in mm
+  forms::TextBox* checkHeightBox_ = nullptr;          // Text9, user's height in mm
+  forms::Label* productCodeLabel_ = nullptr;          // Label14
+  forms::Label* bearingGovernsLabel_ = nullptr;       // Label22 "Auflagerdruck ist massgebend!"
+  forms::Label* checkEffectiveLabel_ = nullptr;       // Label31, user's section: effective stress
+  forms::Label* checkAllowableLabel_ = nullptr;       // Label32, allowable stress
+  forms::Label* checkRemarkLabel_ = nullptr;          // Label33, remark
 
-  std::vector<forms::Label*> widths_;     // Label6
-  std::vector<forms::Label*> chosen_;     // Label9
-  std::vector<forms::Label*> buckling_;   // Label13
-  std::vector<forms::Label*> bearing_;    // Label16
-  std::vector<forms::Label*> effective_;  // Label12
-  std::vector<forms::Label*> allowable_;  // Label15
-  std::vector<forms::Label*> remarks_;    // Label18
-  std::vector<bool> rowValuesShown_;      // per row: heights and stresses shown
+  std::vector<forms::Label*> widthLabels_;            // Label6
+  std::vector<forms::Label*> chosenHeightLabels_;     // Label9
+  std::vector<forms::Label*> bucklingHeightLabels_;   // Label13
+  std::vector<forms::Label*> bearingHeightLabels_;    // Label16
+  std::vector<forms::Label*> effectiveStressLabels_;  // Label12
+  std::vector<forms::Label*> allowableStressLabels_;  // Label15
+  std::vector<forms::Label*> remarkLabels_;           // Label18
+  std::vector<bool> rowValuesShown_;                  // per row: heights and stresses shown
 
-  forms::CommandButton* command1_ = nullptr;  // "Zurück"
-  forms::CommandButton* command2_ = nullptr;  // "GRD II"
-  forms::CommandButton* command3_ = nullptr;  // "GLT "
-  forms::CommandButton* command4_ = nullptr;  // "RAV"
-  forms::CommandButton* command5_ = nullptr;  // "BLC"
-  forms::CommandButton* command6_ = nullptr;  // "Drucke"
-  forms::CommandButton* command7_ = nullptr;  // "Prüfe Querschnitt"
+  forms::CommandButton* backButton_ = nullptr;          // Command1 "Zurück"
+  forms::CommandButton* grdButton_ = nullptr;           // Command2 "GRD II"
+  forms::CommandButton* gltButton_ = nullptr;           // Command3 "GLT "
+  forms::CommandButton* ravButton_ = nullptr;           // Command4 "RAV"
+  forms::CommandButton* blcButton_ = nullptr;           // Command5 "BLC"
+  forms::CommandButton* printButton_ = nullptr;         // Command6 "Drucke"
+  forms::CommandButton* checkSectionButton_ = nullptr;  // Command7 "Prüfe Querschnitt"
 };
 
 }  // namespace windows

@@ -33,10 +33,10 @@ class ReportHeaderBoxes {
   void store(forms::TextBox* box, std::string model::DesignModel::*field);
 
   model::DesignModel& m_;
-  bool filling_ = false;  // the boxes are being filled from the model
-  forms::TextBox* text1_ = nullptr;
-  forms::TextBox* text2_ = nullptr;
-  forms::TextBox* text3_ = nullptr;
+  bool filling_ = false;                       // the boxes are being filled from the model
+  forms::TextBox* projectTitleBox_ = nullptr;  // Text1, ProjectTitle
+  forms::TextBox* remark1Box_ = nullptr;       // Text2, Remark1
+  forms::TextBox* remark2Box_ = nullptr;       // Text3, Remark2
 };
 
 // Prints a page of load case 1 on the program's print target. Once it is
