@@ -68,9 +68,69 @@ PostWindow::PostWindow(Context& ctx) : ctx_(ctx) {
   // Load.
   centreOnScreen();
   enableSupportOptions();
+  // Copied: the boxes publish into the model as they are filled.
+  const model::PostState kept = ctx_.model.Post;
   durationFactorBox_->setNumber(ctx_.model.DurationFactor);
   moistureFactorBox_->setNumber(ctx_.model.MoistureFactor);
+  takeKeptPost(kept);
   publish();
+}
+
+void PostWindow::takeKeptPost(const model::PostState& kept) {
+  std::optional<calc::PostProduct> product;
+  for (const calc::PostProductInfo& info : calc::kPostProducts) {
+    if (info.Code == kept.ProductCode) product = info.Product;
+  }
+  if (!product) return;  // no post yet
+  takingKeptPost_ = true;
+  std::optional<int> support;
+  for (int k = 1; k <= kSupports; ++k) {
+    if (kept.SupportNumber == std::to_string(k)) support = k;
+  }
+  if (!support) loadBox_->setText(forms::qText(kept.PostLoad));
+  bucklingLengthBox_->setText(forms::qText(kept.BucklingLength));
+  durationFactorBox_->setText(forms::qText(kept.DurationFactor));
+  moistureFactorBox_->setText(forms::qText(kept.MoistureFactor));
+  bearingStrengthBox_->setText(forms::qText(kept.BearingStrength));
+  // The support is named before its reaction is taken: the post stays that support's.
+  if (support) supportNumberBox_->setText(QString::number(*support));
+  const calc::PostProductInfo& info = calc::PostProductData(*product);
+  productCodeLabel_->setText(forms::qText(info.Code));
+  compressionStrengthBox_->setNumber(info.CompressionStrength);
+  if (kept.Check) {
+    checkWidthBox_->setText(forms::qText(kept.Check->Width));
+    checkHeightBox_->setText(forms::qText(kept.Check->Height));
+  }
+  keptProduct_ = product;
+  keptSupport_ = support;
+  keptCheck_ = kept.Check.has_value();
+  takingKeptPost_ = false;
+}
+
+void PostWindow::sizeKeptPost(bool supportChoice) {
+  if (!keptProduct_) return;
+  if (keptSupport_) {
+    // A reaction is current only where the window offers the supports; the
+    // member may also have lost the support since.
+    forms::OptionButton* option = supportOptions_[*keptSupport_ - 1];
+    if (!supportChoice || !option->isEnabled()) return;
+    takingKeptPost_ = true;
+    option->setSelected(true);
+    takingKeptPost_ = false;
+  }
+  const calc::PostProduct product = *keptProduct_;
+  const bool check = keptCheck_;
+  dropKeptPost();
+  // Nothing to size while an input is 0, as the disabled buttons say.
+  if (!gltButton_->isEnabled()) return;
+  if (productClicked(product) && check && checkSectionButton_->isEnabled()) checkSection();
+}
+
+void PostWindow::dropKeptPost() {
+  if (takingKeptPost_) return;
+  keptProduct_.reset();
+  keptSupport_.reset();
+  keptCheck_ = false;
 }
 
 void PostWindow::buildInputs() {
@@ -208,6 +268,7 @@ void PostWindow::connectHandlers() {
     connect(box, &forms::TextBox::changed, this, &PostWindow::forceInputChanged);
   }
   connect(bearingStrengthBox_, &forms::TextBox::changed, this, [this] {
+    dropKeptPost();
     clearResults();
     publish();
   });
@@ -225,6 +286,7 @@ void PostWindow::connectHandlers() {
 void PostWindow::showSupportChoice(bool visible) {
   supportFrame_->setVisible(visible);
   enableSupportOptions();
+  sizeKeptPost(visible);
 }
 
 // Options "1" and "2" always; "3" to "9" only when the member has that support.
@@ -252,6 +314,7 @@ void PostWindow::loadChanged() {
 }
 
 void PostWindow::forceInputChanged() {
+  dropKeptPost();
   clearResults();
   const bool any =
       loadBox_->value() * bucklingLengthBox_->value() * durationFactorBox_->value() * moistureFactorBox_->value() != 0;
@@ -285,6 +348,7 @@ void PostWindow::hideCheckResults() {
 }
 
 void PostWindow::sectionChanged() {
+  dropKeptPost();
   // Results of a check belong to the section checked: a changed width or
   // height hides them until it is checked again.
   hideCheckResults();
@@ -303,7 +367,8 @@ calc::PostInput PostWindow::postInput() const {
   return in;
 }
 
-void PostWindow::productClicked(calc::PostProduct product) {
+bool PostWindow::productClicked(calc::PostProduct product) {
+  dropKeptPost();
   const calc::PostProductInfo& info = calc::PostProductData(product);
   productCodeLabel_->setText(forms::qText(info.Code));
   compressionStrengthBox_->setNumber(info.CompressionStrength);
@@ -318,7 +383,7 @@ void PostWindow::productClicked(calc::PostProduct product) {
   if (r.Error != calc::PostError::None) {
     publish();
     ctx_.messages.error(forms::qText(calc::PostErrorMessage(r.Error)));
-    return;
+    return false;
   }
   for (int i = 0; i < r.RowCount; ++i) showRow(i, r.Rows[i]);
   bearingGovernsLabel_->setVisible(r.BearingGoverns);
@@ -330,6 +395,7 @@ void PostWindow::productClicked(calc::PostProduct product) {
   } else if (r.ShortTermOnly) {
     ctx_.messages.warning(forms::qText(calc::kMessagePostShortTerm), kProgramTitle);
   }
+  return true;
 }
 
 void PostWindow::showRow(int i, const calc::PostRow& row) {

@@ -6,7 +6,13 @@
 // frame "Auflager" visible) or typed by the user (opened from the main menu).
 //
 // What the window shows is kept in the design model (DesignModel::Post) as
-// it changes, so that its print dialog prints it from there.
+// it changes, so that its print dialog prints it from there and a project
+// saves it.  A window that loads while the model holds a post (one the
+// window sized before it was left, or one a project brought) takes its
+// inputs again and sizes it with its product, as the product button would;
+// a force that is a support's reaction is taken again from the member, once
+// the window offers its supports (opened from the support reactions window,
+// after "Weiter"): until then the force stays empty.
 #pragma once
 
 #include <optional>
@@ -25,7 +31,8 @@ class PostWindow : public forms::Window {
   explicit PostWindow(Context& ctx);
 
   // Shows or hides the frame "Auflager" with its support options, as the way
-  // the window is opened asks; the options follow the member's spans.
+  // the window is opened asks; the options follow the member's spans.  A
+  // post taken from the model is sized now (see above).
   void showSupportChoice(bool visible);
 
   static constexpr int kRows = 7;      // widths 100..220 mm
@@ -45,10 +52,18 @@ class PostWindow : public forms::Window {
   void hideTable();
   void hideCheckResults();
   void sectionChanged();
-  void productClicked(calc::PostProduct product);
+  // False when the sizing was refused.
+  bool productClicked(calc::PostProduct product);
   void showRow(int i, const calc::PostRow& row);
   void checkSection();
   void printClicked();
+
+  // The inputs of a post the model holds, into the boxes.
+  void takeKeptPost(const model::PostState& kept);
+  // Sizes and checks that post once its force is known.
+  void sizeKeptPost(bool supportChoice);
+  // The user has changed an input: the post taken from the model is his now.
+  void dropKeptPost();
 
   calc::PostInput postInput() const;
   // Writes what the window shows into DesignModel::Post.
@@ -56,6 +71,12 @@ class PostWindow : public forms::Window {
 
   Context& ctx_;
   bool writingSupportLoad_ = false;  // a support option is writing its reaction into Text5
+  // A post taken from the model, not sized yet: its product, the support
+  // whose reaction is its force, and whether its section is to be checked.
+  bool takingKeptPost_ = false;
+  std::optional<calc::PostProduct> keptProduct_;
+  std::optional<int> keptSupport_;
+  bool keptCheck_ = false;
 
   forms::Frame* supportFrame_ = nullptr;              // Frame1 "Auflager"
   std::vector<forms::OptionButton*> supportOptions_;  // Option1..Option9

@@ -3,6 +3,7 @@
 #include <QFont>
 
 #include "forms/print_target.h"
+#include "model/header_lines.h"
 
 namespace windows {
 
@@ -30,7 +31,12 @@ ReportHeaderBoxes::ReportHeaderBoxes(forms::Window* dialog, model::DesignModel& 
   remark1Box_ = forms::makeTextBox(dialog, QStringLiteral("Text2"), kLeft, 1710, kBoxWidth, kBoxHeight);
   forms::makeLabel(dialog, QStringLiteral("Label5"), QStringLiteral("Bemerkung:"), kLeft, 2130, kBoxWidth, 255);
   remark2Box_ = forms::makeTextBox(dialog, QStringLiteral("Text3"), kLeft, 2385, kBoxWidth, kBoxHeight);
-  for (forms::TextBox* box : {projectTitleBox_, remark1Box_, remark2Box_}) box->setMaxLength(kHeaderLength);
+  for (forms::TextBox* box : {projectTitleBox_, remark1Box_, remark2Box_}) {
+    box->setMaxLength(kHeaderLength);
+    // A pasted line break or tab would break the line on the page.
+    box->setTextRule(
+        [](const QString& text) { return QString::fromStdString(model::AsHeaderLine(text.toStdString())); });
+  }
 
   QObject::connect(projectTitleBox_, &forms::TextBox::changed, dialog,
                    [this] { store(projectTitleBox_, &model::DesignModel::ProjectTitle); });
@@ -50,7 +56,8 @@ void ReportHeaderBoxes::fill() {
 
 void ReportHeaderBoxes::store(forms::TextBox* box, std::string model::DesignModel::*field) {
   if (filling_) return;
-  m_.*field = box->text().toStdString();
+  // As the box keeps it once the typing is finished.
+  m_.*field = model::AsHeaderLine(box->text().toStdString());
 }
 
 bool PrintLoadCaseOnePage(Context& ctx, const forms::print::Document& page, const QString& reportName) {
