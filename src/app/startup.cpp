@@ -63,10 +63,10 @@ double readUnitFactor(const QString& path, QString* problem) {
 }
 
 QString unitFactorWarning(const QString& path, const QString& problem) {
-  return QStringLiteral("Die Datei ") + QDir::toNativeSeparators(path) + QStringLiteral(" ist fehlerhaft: ") +
-         problem +
-         QStringLiteral("!\nDie Lasten werden in kN eingegeben und angezeigt; die Einheit wird unter "
-                        "Einstellung > Konfiguration gewählt.");
+  return QStringLiteral("Die Datei ") + QDir::toNativeSeparators(path) + QStringLiteral(" ist fehlerhaft: ") + problem +
+         QStringLiteral(
+             "!\nDie Lasten werden in kN eingegeben und angezeigt; die Einheit wird unter "
+             "Einstellung > Konfiguration gewählt.");
 }
 
 bool writeUnitFactor(const QString& path, double unitFactor) {

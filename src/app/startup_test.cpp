@@ -131,7 +131,8 @@ void StartupTest::startWithoutBaseValuesFails_data() {
                               << QStringLiteral(
                                      "Die Datei grundw.cfg ist fehlerhaft: enthält 23 Zahlen, erwartet sind genau 24!");
   // One number more, or four at the top, would shift every group by one.
-  QTest::newRow("25 numbers") << QByteArray(kBaseValuesCommas) + "7\n" << true
+  QTest::newRow("25 numbers") << QByteArray(kBaseValuesCommas) + "7\n"
+                              << true
                               << QStringLiteral(
                                      "Die Datei grundw.cfg ist fehlerhaft: enthält 25 Zahlen, erwartet sind genau 24!");
   QTest::newRow("four more at the top")
@@ -146,9 +147,9 @@ void StartupTest::startWithoutBaseValuesFails_data() {
   QTest::newRow("not numbers") << QByteArray("Grundwerte\n") + kBaseValuesCommas << true
                                << QStringLiteral(
                                       "Die Datei grundw.cfg ist fehlerhaft: Zeile 1: \"Grundwerte\" ist keine Zahl!");
-  QTest::newRow("a letter in line 3")
-      << QByteArray(kBaseValuesCommas).replace("11500", "115OO") << true
-      << QStringLiteral("Die Datei grundw.cfg ist fehlerhaft: Zeile 3: \"115OO\" ist keine Zahl!");
+  QTest::newRow("a letter in line 3") << QByteArray(kBaseValuesCommas).replace("11500", "115OO") << true
+                                      << QStringLiteral(
+                                             "Die Datei grundw.cfg ist fehlerhaft: Zeile 3: \"115OO\" ist keine Zahl!");
 }
 
 void StartupTest::startWithoutBaseValuesFails() {
@@ -213,8 +214,7 @@ void StartupTest::unitFactorFromConfigurationFile_data() {
   // Never chosen: kN, nothing to warn of.
   QTest::newRow("missing") << QByteArray() << false << 1.0 << QString();
   QTest::newRow("empty") << QByteArray() << true << 1.0 << QStringLiteral("enthält keine Lasteinheit");
-  QTest::newRow("unreadable") << QByteArray("kg\n") << true << 1.0
-                              << QStringLiteral("Zeile 1: \"kg\" ist keine Zahl");
+  QTest::newRow("unreadable") << QByteArray("kg\n") << true << 1.0 << QStringLiteral("Zeile 1: \"kg\" ist keine Zahl");
   // Only the factors of kN and kg: 7 would turn a typed 3.2 kg/m into 22.4 kN/m.
   QTest::newRow("seven") << QByteArray("7\n") << true << 1.0
                          << QStringLiteral("7 ist keine Lasteinheit (1 für kN, 0.01 für kg)");
