@@ -80,12 +80,13 @@ MainWindow::MainWindow(Context& ctx)
   hide();
   ctx_.open.mainWindow = [this] { showModeless(); };
   load<SplashWindow>(ctx_).showModeless();
-  startedUp_ = app::readStartFiles(ctx_);
+  QString refusal;
+  startedUp_ = app::readStartFiles(ctx_, refusal);
   helpFile_ = app::helpFileName();
   if (!startedUp_) {
     // The splash window must not bring up the main window behind the message.
     if (SplashWindow* splash = loaded<SplashWindow>(ctx_)) splash->stopTimer();
-    ctx_.messages.error(app::missingBaseValuesMessage());
+    ctx_.messages.error(refusal);
     windows::unload<SplashWindow>(ctx_);
   }
   // A new project, not saved yet.

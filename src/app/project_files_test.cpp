@@ -339,6 +339,18 @@ void ProjectFilesTest::badFilesKeepTheOpenProject_data() {
   QTest::newRow("unknown load type") << QByteArray(R"({"Format": "dimtra-project", "Version": 1, "SpanLength": [4],
       "Loads": [{"LoadSpan": 1, "LoadType": 7, "LoadValue1": 2, "LoadPosition": 3}]})")
                                      << QStringLiteral("LoadType muss 1 bis 4 sein");
+  // In German with its place: the JSON library's English text never shows.
+  QTest::newRow("no JSON, where") << QByteArray("Sparren Pos. 4\n")
+                                  << QStringLiteral("ungültiges JSON in Zeile 1, Spalte 1: unbekannter Wert bei \"S\"");
+  QTest::newRow("nested too deep") << QByteArray(R"({"Format": "dimtra-project", "Version": 1, "Post": )") +
+                                          QByteArray(100000, '[')
+                                   << QStringLiteral("JSON zu tief verschachtelt in Zeile 1, Spalte 67");
+  QTest::newRow("long remark") << QByteArray(R"({"Format": "dimtra-project", "Version": 1, "Remark1": ")") +
+                                      QByteArray(5000, 'x') + "\"}"
+                               << QStringLiteral("Remark1: höchstens 60 Zeichen (hier 5000)");
+  QTest::newRow("title with a line break")
+      << QByteArray(R"({"Format": "dimtra-project", "Version": 1, "ProjectTitle": "Haus\nAm Hang"})")
+      << QStringLiteral("ProjectTitle: enthält Steuerzeichen");
   QTest::newRow("missing file") << QByteArray() << QString();
 }
 

@@ -313,13 +313,23 @@ bool ReadMemberIntoStartModel(const json& input, DesignModel& m, InputError& err
 }  // namespace
 
 bool ObtainBaseValues(const BatchOptions& options, BaseValueTable& out, InputError& error) {
-  const auto file = options.base_values ? options.base_values : model::ReadBaseValuesFile(options.base_values_path);
-  if (!file) {
-    error.message = "Grundwerte-Datei kann nicht gelesen werden: " + options.base_values_path;
+  if (options.base_values) {
+    out = *options.base_values;
+    return true;
+  }
+  const model::BaseValuesRead file = model::ReadBaseValues(options.base_values_path);
+  if (!file.Values) {
+    error.message = BaseValuesError(file, options.base_values_path);
     return false;
   }
-  out = *file;
+  out = *file.Values;
   return true;
+}
+
+std::string BaseValuesError(const model::BaseValuesRead& read, const std::string& path) {
+  if (read.Missing) return "Grundwerte-Datei fehlt: " + path;
+  if (read.Unreadable) return "Grundwerte-Datei kann nicht gelesen werden: " + path;
+  return "Grundwerte-Datei " + path + ": " + read.Problem;
 }
 
 bool ReadMember(const json& input, DesignModel& m, InputError& error) {
@@ -407,14 +417,15 @@ struct Computed {
   json extras = json::object();
 };
 
-bool Compute(std::string_view input_text, const BatchOptions& options, Computed& c, std::string& message) {
+bool Compute(std::string_view input_text, const BatchOptions& options, Computed& c, std::string& message,
+             int first_line) {
   InputError error;
   const auto fail = [&](std::string text) {
     message = std::move(text);
     return false;
   };
   json input;
-  if (!project::ParseJson(input_text, input, error)) return fail(error.message);
+  if (!project::ParseJson(input_text, input, error, first_line)) return fail(error.message);
 
   DesignModel& m = c.m;
   // A post under a typed force needs no member.
@@ -423,13 +434,15 @@ bool Compute(std::string_view input_text, const BatchOptions& options, Computed&
     if (!AddPostDesign(input, nullptr, options, c.extras, error)) return fail(error.message);
     return true;
   }
-  // The post is sized from the member's reactions once it is analysed; a
-  // project file, which keeps no post, may ask for one as a member may.
+  // The post is sized from the member's reactions once it is analysed.  A
+  // project file's "Post" is read with the project; a member's is taken
+  // out here.
   json post_input;  // null: no post
-  if (input.is_object() && input.contains("Post")) {
-    post_input["Post"] = input["Post"];
+  if (!project::IsProjectFile(input) && input.is_object() && input.contains("Post")) {
+    post_input["Post"] = std::move(input["Post"]);
     input.erase("Post");
   }
+  std::optional<project::PostRequest> project_post;
   DesignExtras extras;
   if (!TakeDesignExtras(input, extras, error)) return fail(error.message);
   // The "Design" of the input, or the one a project file names.
@@ -441,6 +454,7 @@ bool Compute(std::string_view input_text, const BatchOptions& options, Computed&
     if (!project::ReadProject(input, read, error, project::MemberCheck::ForAnalysis)) return fail(error.message);
     if (!DesignOfProject(r, read, options, project_design)) return fail(error.message);
     if (project_design) design_input = &*project_design;
+    project_post = read.Post;
     m = std::move(read.Model);
   } else {
     // c.m is fresh: it holds the start values.
@@ -473,7 +487,11 @@ bool Compute(std::string_view input_text, const BatchOptions& options, Computed&
     if (!DesignResults(r, design, options, m, c.beam_table.emplace(), settings)) return fail(error.message);
     if (!DesignExtraResults(extras, settings, options, m, c.extras, error)) return fail(error.message);
   }
-  if (!AddPostDesign(post_input, &m, options, c.extras, error)) return fail(error.message);
+  if (project_post) {
+    if (!AddPostDesign(*project_post, &m, options, c.extras, error)) return fail(error.message);
+  } else if (!AddPostDesign(post_input, &m, options, c.extras, error)) {
+    return fail(error.message);
+  }
   return true;
 }
 
@@ -498,9 +516,10 @@ constexpr const char* kResultNotFinite = "das Ergebnis ist nicht endlich (Abmess
 
 }  // namespace
 
-bool Calculate(std::string_view input_text, const BatchOptions& options, json& out, std::string& message) {
+bool Calculate(std::string_view input_text, const BatchOptions& options, json& out, std::string& message,
+               int first_line) {
   Computed c;
-  if (!Compute(input_text, options, c, message)) return false;
+  if (!Compute(input_text, options, c, message, first_line)) return false;
   JsonTreeWriter w;
   WriteResults(c, w);
   out = std::move(w.Result());
@@ -511,10 +530,10 @@ bool Calculate(std::string_view input_text, const BatchOptions& options, json& o
   return true;
 }
 
-bool CalculateLine(std::string_view input_text, const BatchOptions& options, JsonLineWriter& line,
-                   std::string& message) {
+bool CalculateLine(std::string_view input_text, const BatchOptions& options, JsonLineWriter& line, std::string& message,
+                   int first_line) {
   Computed c;
-  if (!Compute(input_text, options, c, message)) return false;
+  if (!Compute(input_text, options, c, message, first_line)) return false;
   line.Clear();
   WriteResults(c, line);
   if (!c.post_only && !line.Finite()) {
@@ -549,7 +568,8 @@ eine Projektdatei (.dimtra) des Programms.
 
 --lines: JSON Lines, ein Träger oder Projekt je Zeile; je Eingabezeile eine
 Zeile Resultate in derselben Reihenfolge. Eine fehlerhafte Zeile ergibt
-{"Error": "..."}, die übrigen werden trotzdem berechnet; Rückgabewert dann 2.
+{"Error": "..."} (ein Syntaxfehler nennt seine Zeile der Eingabe), die übrigen
+werden trotzdem berechnet; Rückgabewert dann 2.
 
 Eingabe (Längen in m, Lasten in kN und kN/m, abwärts positiv):
   MemberKind        "T" Träger, "S" Sparren, "P" Platte        (Vorgabe "T")
@@ -609,13 +629,17 @@ ausser "Design", dazu Notch, SelfWeight, LiveLoad, SuperimposedLoad, SnowLoad,
 UniformLoadSheet, LineLoadsOnly, RoofPitch, RoofShapeFactor, RoofForm,
 DurationFactor, MoistureFactor, TiltMode, RestraintSpacing, Creep, CreepFactor,
 DeflectionLimit, Product, ManualBaseValues, ProposalWidth, ProposalHeight,
-PanelLayers, ProjectTitle, Remark1 und Remark2. Nennt Product ein Produkt
-oder "Manuell", folgt die Breitentabelle wie mit "Design".
+PanelLayers, Post, ProjectTitle, Remark1 und Remark2 (je höchstens 60
+Zeichen, ohne Steuerzeichen). Nennt Product ein Produkt oder "Manuell", folgt
+die Breitentabelle wie mit "Design".
 
 Ganze Zahlen dürfen auch als 2.0 geschrieben werden; jeder Schlüssel steht
-höchstens einmal in seinem Objekt.
+höchstens einmal in seinem Objekt; Werte sind höchstens 16 Ebenen tief
+ineinander verschachtelt.
 
-Fehlerhafte Eingabe: Rückgabewert 2, eine Zeile auf der Fehlerausgabe.
+Fehlerhafte Eingabe: Rückgabewert 2, eine Zeile auf der Fehlerausgabe. Ebenso,
+wenn die Resultate nicht vollständig geschrieben werden können (Datenträger
+voll, Ausgabe geschlossen).
 )" + PostHelpText();
 }
 

@@ -118,6 +118,18 @@ void PrintDialogTest::controlsAndHeaderLines() {
   text1->setFocus();
   QTest::keyClicks(text1, QString(61, QLatin1Char('x')));
   QCOMPARE(env.m.ProjectTitle, std::string(60, 'x'));
+  // No control characters: a pasted line break or tab would break the line
+  // on the page (and the project file would refuse it).
+  auto* text2 = child<forms::TextBox>(dialog, "Text2");
+  text2->clear();
+  text2->setFocus();
+  text2->insert(QStringLiteral("Pos.\t12\r\nDach"));
+  QCOMPARE(env.m.Remark1, std::string("Pos.12Dach"));
+  text2->applyTextRule();  // the typing is finished
+  QCOMPARE(text2->text(), QStringLiteral("Pos.12Dach"));
+  text3->setText(QStringLiteral("EG\u2028OG"));
+  QCOMPARE(text3->text(), QStringLiteral("EGOG"));
+  QCOMPARE(env.m.Remark2, std::string("EGOG"));
 }
 
 void PrintDialogTest::mainResultsFromTheDesignResultsWindow() {
