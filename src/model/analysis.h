@@ -17,8 +17,9 @@ namespace model {
 // the envelope).  Cantilever end codes read 0 afterwards.
 void RunAnalysis(DesignModel& m);
 
-// Slope-deflection transfer from support to support: SupportMoment,
-// SupportRotation, ShearLeft, ShearRight, SupportReaction, CantileverMoment.
+// The support moments from the equations of the supports, solved directly,
+// then SupportRotation, ShearLeft, ShearRight, SupportReaction and
+// CantileverMoment.
 void SolveContinuousBeam(DesignModel& m);
 
 // Shear (kN) and moment (kNm) at x on cantilever side 1 (x from the free end)
@@ -31,7 +32,8 @@ double CantileverMomentAt(const DesignModel& m, int side, double x);
 double SpanShearAt(const DesignModel& m, int span, double x);
 double SpanMomentAt(const DesignModel& m, int span, double x);
 
-// Extreme moments and shears with their positions.
+// Extreme moments and shears with their positions, exact for loads of any
+// sign (see model/field_forces.h).
 void FindSpanExtremes(DesignModel& m);
 void FindCantileverExtremes(DesignModel& m, int side);
 

@@ -267,9 +267,8 @@ TEST(SectionForces, PointLoadExtremes) {
   EXPECT_NEAR(m.SpanMaxShear[1][1], 5, kTable);
   EXPECT_EQ(m.SpanMaxShearAt[1][1], 0);
   EXPECT_NEAR(m.SpanMinShear[1][1], -3, kTable);
-  // -3 kN acts right of the load: its position is just past 1.5 m, within a millimetre.
-  EXPECT_GT(m.SpanMinShearAt[1][1], 1.5);
-  EXPECT_NEAR(m.SpanMinShearAt[1][1], 1.5, kBisection);
+  // -3 kN acts right of the load: it is reported at the load's position.
+  EXPECT_EQ(m.SpanMinShearAt[1][1], 1.5);
   // At the load the shear is the value just left of it.
   EXPECT_NEAR(SpanShearAt(m, 1, 1.5), 5, kTable);
   EXPECT_NEAR(SpanShearAt(m, 1, 1.6), -3, kTable);

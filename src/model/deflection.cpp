@@ -28,7 +28,7 @@ double CantileverPartialTip(double q, double L, double d, double c) {
 }  // namespace
 
 double SpanDEJ(const DesignModel& m, int span) {
-  const int lc = m.ActiveLoadCase;
+  const int lc = ActiveCaseIndex(m);
   const double L = m.SpanLength[span];
   const double L3 = L * L * L;
   const double L4 = L3 * L;
@@ -69,7 +69,7 @@ double SpanDEJ(const DesignModel& m, int span) {
 
 double CantileverDEJ(const DesignModel& m, int side) {
   if (side != 1 && side != 2) return 0;
-  const int lc = m.ActiveLoadCase;
+  const int lc = ActiveCaseIndex(m);
   const int n = m.SpanCount;
   const double L = m.CantileverLength[side];
   const double L4 = L * L * L * L;
@@ -118,7 +118,7 @@ double CantileverDEJ(const DesignModel& m, int side) {
 }
 
 void ComputeEnvelope(DesignModel& m) {
-  const int lc = m.ActiveLoadCase;
+  const int lc = ActiveCaseIndex(m);
   const int n = m.SpanCount;
   double& span_dej = m.EnvelopeSpanDEJ[lc];
   double& cantilever_dej = m.EnvelopeCantileverDEJ[lc];
