@@ -123,7 +123,7 @@ void CheckExtremes(model::DesignModel m, const json& out) {
   model::RunAnalysis(m);
   const int n = m.SpanCount;
   for (int code = 0; code <= n + 1; ++code) {
-    const model::FieldForces field = model::FieldForces::Of(m, code);
+    const model::FieldForces field = model::FieldForcesOf(m, code);
     const double L = field.Length();
     if (!(L > 0)) continue;
     const bool span = code >= 1 && code <= n;

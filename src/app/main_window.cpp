@@ -324,7 +324,6 @@ void MainWindow::connectHandlers() {
 void MainWindow::onActivate() {
   option2_->show();
   option5_->show();
-  m_.Pi = model::kPi;
   m_.LoadCaseCount = 1;
   m_.ActiveLoadCase = 1;
   refreshTitle();
@@ -519,10 +518,6 @@ project::Project MainWindow::currentProject() const {
   project::Project p;
   p.Model = m_;
   model::DesignModel& m = p.Model;
-  // The end conditions as chosen: the analysis rewrites a cantilever end's
-  // code to 0 while its option stays selected.
-  m.LeftEnd = option3_->isSelected() ? model::kCantilever : option2_->isSelected() ? model::kFixed : model::kPinned;
-  m.RightEnd = option6_->isSelected() ? model::kCantilever : option5_->isSelected() ? model::kFixed : model::kPinned;
   // The spans as typed, also before a button has read them.
   const int count = std::clamp(m_.SpanCount, 0, kSpanBoxes);
   for (int i = 1; i <= count; ++i) {
@@ -643,7 +638,6 @@ void MainWindow::applyProject(const project::Project& p) {
   model::DesignModel next = p.Model;
   next.UnitFactor = m_.UnitFactor;
   next.BaseValues = m_.BaseValues;
-  next.Pi = m_.Pi;
   next.DesignHeightText = m_.DesignHeightText;
   next.AllowableBendingStress = m_.AllowableBendingStress;
   next.AllowableShearStress = m_.AllowableShearStress;

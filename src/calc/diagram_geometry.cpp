@@ -92,7 +92,7 @@ class ShapeList {
 // Returns the value at the field end.
 double SampleField(const model::DesignModel& m, const DiagramField& field, Quantity q, const DiagramLayout& layout,
                    double k, double scale, Rgb colour, std::vector<Shape>& segments) {
-  const model::FieldForces forces = model::FieldForces::Of(m, field.SpanCode);
+  const model::FieldForces forces = model::FieldForcesOf(m, field.SpanCode);
   const auto y = [&](double v) {
     const double at = layout.AxisY + scale * v;
     return scale == 0 || !Finite(at) ? layout.AxisY : at;
@@ -318,7 +318,7 @@ CurveDiagram ComputeShearDiagram(const model::DesignModel& m, const DiagramLayou
     const double at = axis + d.TwipsPerUnit * v;
     return d.TwipsPerUnit == 0 || !Finite(at) ? axis : at;
   };
-  const auto start_value = [&](int code) { return model::FieldForces::Of(m, code).ShearAt(0); };
+  const auto start_value = [&](int code) { return model::FieldForcesOf(m, code).ShearAt(0); };
   ShapeList closing(d.ClosingLines);
 
   if (s.Fields.front().SpanCode != 0) {
@@ -393,7 +393,7 @@ ZeroMomentList ScanZeroMoments(const model::DesignModel& m, const DiagramLayout&
   fields.reserve(s.Fields.size());
   double largest = 0;
   for (const DiagramField& field : s.Fields) {
-    FieldTurns& f = fields.emplace_back(FieldTurns{field.SpanCode, model::FieldForces::Of(m, field.SpanCode), {}, {}});
+    FieldTurns& f = fields.emplace_back(FieldTurns{field.SpanCode, model::FieldForcesOf(m, field.SpanCode), {}, {}});
     f.points = model::MomentTurningPoints(f.forces);
     for (const double x : f.points) {
       f.moments.push_back(f.forces.MomentAt(x));

@@ -231,7 +231,6 @@ calc::UniformLoadResult UniformLoadsWindow::compute() const {
   in.RoofShapeFactor = text13_->value();
   in.Spacing = text27_->value();
   in.UnitFactor = m.UnitFactor;
-  in.Pi = m.Pi > 0 ? m.Pi : model::kPi;
   return calc::ComputeUniformLoad(in);
 }
 

@@ -17,25 +17,23 @@
 #include <cmath>
 #include <utility>
 
-#include "model/analysis.h"
+#include "model/beam_analysis.h"
 
 namespace model {
 
 namespace {
 
 // Sum of the point loads that stand on or beyond the root of the left
-// cantilever (a >= L measured from the free end).  CantileverShearAt counts a
-// point load at x = a toward the free end, so at the root such a load is not
-// in the cantilever's shear; it acts on support 1 and belongs to its reaction.
-double PointLoadsAtLeftRoot(const DesignModel& m) {
-  const int lc = ActiveCaseIndex(m);
-  const double L = m.CantileverLength[1];
+// cantilever (a >= L measured from the free end).  The shear of the
+// cantilever at x counts a point load at x = a toward the free end, so at
+// the root such a load is not in it; it acts on support 1 and belongs to its
+// reaction.
+double PointLoadsAtLeftRoot(const AnalysisInput& in) {
+  const double L = in.CantileverLength[1];
   double sum = 0;
-  for (int i = 1; i <= m.LoadCount[lc]; ++i) {
-    const Load& load = m.LoadTable[i][lc];
-    if (load.LoadSpan == 0 && load.LoadType == kPointLoad && load.LoadPosition >= L) {
-      sum += load.LoadValue1;
-    }
+  for (int i = 1; i <= std::clamp(in.LoadCount, 0, kMaxLoads); ++i) {
+    const Load& load = in.Loads[i];
+    if (load.LoadSpan == 0 && load.LoadType == kPointLoad && load.LoadPosition >= L) sum += load.LoadValue1;
   }
   return sum;
 }
@@ -98,12 +96,6 @@ SpanLoadTerms TermsOf(const Load& load, double L) {
   return t;
 }
 
-}  // namespace
-
-namespace {
-
-constexpr int kMaxSupports = kMaxSpans + 1;
-
 // A square system of at most kMaxSupports linear equations, 0-based.
 struct LinearSystem {
   int size = 0;
@@ -137,51 +129,72 @@ void Solve(LinearSystem& s) {
 
 }  // namespace
 
-void SolveContinuousBeam(DesignModel& m) {
-  const int lc = ActiveCaseIndex(m);
-  const int n = std::clamp(m.SpanCount, 0, kMaxSpans);
+SupportActions& SupportActions::operator+=(const SupportActions& other) {
+  const auto add = [](auto& to, const auto& from) {
+    for (std::size_t i = 0; i < to.size(); ++i) to[i] += from[i];
+  };
+  add(SupportMoment, other.SupportMoment);
+  add(SupportRotation, other.SupportRotation);
+  add(ShearLeft, other.ShearLeft);
+  add(ShearRight, other.ShearRight);
+  add(SupportReaction, other.SupportReaction);
+  add(CantileverMoment, other.CantileverMoment);
+  add(SpanDeflectionEJ, other.SpanDeflectionEJ);
+  add(CantileverDeflectionEJ, other.CantileverDeflectionEJ);
+  return *this;
+}
 
-  // 1. Clear the support results of this load case.
-  for (int i = 1; i <= n + 1; ++i) {
-    m.SupportMoment[i][lc] = 0;
-    m.SupportRotation[i][lc] = 0;
-    m.ShearLeft[i][lc] = 0;
-    m.ShearRight[i][lc] = 0;
-    m.SupportReaction[i][lc] = 0;
-  }
-  m.CantileverMoment[1][lc] = 0;
-  m.CantileverMoment[2][lc] = 0;
+SupportActions& SupportActions::operator*=(double factor) {
+  const auto scale = [factor](auto& values) {
+    for (double& v : values) v *= factor;
+  };
+  scale(SupportMoment);
+  scale(SupportRotation);
+  scale(ShearLeft);
+  scale(ShearRight);
+  scale(SupportReaction);
+  scale(CantileverMoment);
+  scale(SpanDeflectionEJ);
+  scale(CantileverDeflectionEJ);
+  return *this;
+}
 
-  // 2./3. Cantilevers by statics; their ends are pinned for the spans.
-  if (m.LeftEnd == kCantilever) {
-    const double L = m.CantileverLength[1];
-    m.ShearLeft[1][lc] = CantileverShearAt(m, 1, L) - PointLoadsAtLeftRoot(m);
-    m.CantileverMoment[1][lc] = CantileverMomentAt(m, 1, L);
-    m.LeftEnd = kPinned;
+SupportActions SolveSupports(const AnalysisInput& in) {
+  SupportActions r;
+  const int n = std::clamp(in.SpanCount, 0, kMaxSpans);
+  const bool left_cantilever = HasCantilever(in, 1);
+  const bool right_cantilever = HasCantilever(in, 2);
+
+  // Cantilevers by statics: the shear and the moment at the root.  A
+  // cantilever's root acts on its end span as a pinned end with that moment.
+  if (left_cantilever) {
+    const FieldForces cantilever = FieldForcesOf(in, r, 0);
+    const double L = in.CantileverLength[1];
+    r.ShearLeft[1] = cantilever.ShearAt(L) - PointLoadsAtLeftRoot(in);
+    r.CantileverMoment[1] = cantilever.MomentAt(L);
   }
-  if (m.RightEnd == kCantilever) {
-    m.ShearRight[n + 1][lc] = CantileverShearAt(m, 2, 0);
-    m.CantileverMoment[2][lc] = CantileverMomentAt(m, 2, 0);
-    m.RightEnd = kPinned;
+  if (right_cantilever) {
+    const FieldForces cantilever = FieldForcesOf(in, r, n + 1);
+    r.ShearRight[n + 1] = cantilever.ShearAt(0);
+    r.CantileverMoment[2] = cantilever.MomentAt(0);
   }
-  if (n == 0) return;
+  if (n == 0) return r;
 
   // The clamped-end moments and simple-beam shears of each span, summed
   // over its loads and the uniform load.  With them the end rotations of
   // the span as a simple beam, times its bending stiffness, are
   //   left  -(2 F1 + F2) L / 6,   right  (F1 + 2 F2) L / 6
   // (both 0 when the span is clamped at the moments F1, F2).
-  const double q0 = m.UniformLoad[lc];
+  const double q0 = in.UniformLoad;
   std::array<SpanLoadTerms, kMaxSpans + 1> terms{};
   for (int d = 1; d <= n; ++d) {
-    const double L = m.SpanLength[d];
+    const double L = in.SpanLength[d];
     terms[d] = SpanLoadTerms{-q0 * L * L / 12, -q0 * L * L / 12, q0 * L / 2, -q0 * L / 2};
   }
-  const int loads = std::clamp(m.LoadCount[lc], 0, kMaxLoads);
-  for (int i = 1; i <= loads; ++i) {
-    const Load& load = m.LoadTable[i][lc];
+  for (int i = 1; i <= std::clamp(in.LoadCount, 0, kMaxLoads); ++i) {
+    const Load& load = in.Loads[i];
     if (load.LoadSpan < 1 || load.LoadSpan > n) continue;
-    const SpanLoadTerms t = TermsOf(load, m.SpanLength[load.LoadSpan]);
+    const SpanLoadTerms t = TermsOf(load, in.SpanLength[load.LoadSpan]);
     SpanLoadTerms& sum = terms[load.LoadSpan];
     sum.F1 += t.F1;
     sum.F2 += t.F2;
@@ -190,13 +203,13 @@ void SolveContinuousBeam(DesignModel& m) {
   }
   const auto left_end_sum = [&](int d) { return 2 * terms[d].F1 + terms[d].F2; };
   const auto right_end_sum = [&](int d) { return terms[d].F1 + 2 * terms[d].F2; };
-  const auto flexibility = [&](int d) { return m.SpanLength[d] / m.StiffnessRatio[d]; };
+  const auto flexibility = [&](int d) { return in.SpanLength[d] / in.StiffnessRatio[d]; };
 
-  // 4. One equation per support, row i - 1 for support i.
+  // One equation per support, row i - 1 for support i.
   LinearSystem s;
   s.size = n + 1;
-  const bool fixed_left = m.LeftEnd == kFixed;
-  const bool fixed_right = m.RightEnd == kFixed;
+  const bool fixed_left = !left_cantilever && in.LeftEnd == kFixed;
+  const bool fixed_right = !right_cantilever && in.RightEnd == kFixed;
   if (fixed_left) {
     // No rotation at support 1: 2 M_1 + M_2 = 2 F1 + F2 of span 1.
     s.a[0][0] = 2;
@@ -204,7 +217,7 @@ void SolveContinuousBeam(DesignModel& m) {
     s.b[0] = left_end_sum(1);
   } else {
     s.a[0][0] = 1;
-    s.b[0] = m.CantileverMoment[1][lc];
+    s.b[0] = r.CantileverMoment[1];
   }
   for (int i = 2; i <= n; ++i) {
     // The same rotation on both sides of support i:
@@ -227,50 +240,37 @@ void SolveContinuousBeam(DesignModel& m) {
     s.b[n] = right_end_sum(n);
   } else {
     s.a[n][n] = 1;
-    s.b[n] = m.CantileverMoment[2][lc];
+    s.b[n] = r.CantileverMoment[2];
   }
   Solve(s);
   // A pinned end or a cantilever's root keeps its moment exactly.
-  if (!fixed_left) s.b[0] = m.CantileverMoment[1][lc];
-  if (!fixed_right) s.b[n] = m.CantileverMoment[2][lc];
-  for (int i = 1; i <= n + 1; ++i) m.SupportMoment[i][lc] = s.b[i - 1];
+  if (!fixed_left) s.b[0] = r.CantileverMoment[1];
+  if (!fixed_right) s.b[n] = r.CantileverMoment[2];
+  for (int i = 1; i <= n + 1; ++i) r.SupportMoment[i] = s.b[i - 1];
 
-  // 5. Rotations (times the reference stiffness, clockwise positive): at
-  //    support i from span i, at the last support from span n; a fixed end
-  //    holds 0 exactly.
-  const auto M = [&](int i) { return m.SupportMoment[i][lc]; };
-  for (int i = 1; i <= n; ++i) {
-    m.SupportRotation[i][lc] = flexibility(i) * (2 * M(i) + M(i + 1) - left_end_sum(i)) / 6;
-  }
-  m.SupportRotation[n + 1][lc] = flexibility(n) * (right_end_sum(n) - M(n) - 2 * M(n + 1)) / 6;
-  if (fixed_left) m.SupportRotation[1][lc] = 0;
-  if (fixed_right) m.SupportRotation[n + 1][lc] = 0;
+  // Rotations (times the reference stiffness, clockwise positive): at
+  // support i from span i, at the last support from span n; a fixed end
+  // holds 0 exactly.
+  const auto& M = r.SupportMoment;
+  for (int i = 1; i <= n; ++i) r.SupportRotation[i] = flexibility(i) * (2 * M[i] + M[i + 1] - left_end_sum(i)) / 6;
+  r.SupportRotation[n + 1] = flexibility(n) * (right_end_sum(n) - M[n] - 2 * M[n + 1]) / 6;
+  if (fixed_left) r.SupportRotation[1] = 0;
+  if (fixed_right) r.SupportRotation[n + 1] = 0;
 
-  // 6. Shears at the ends of each span, and the reactions.
+  // Shears at the ends of each span, and the reactions.
   for (int d = 1; d <= n; ++d) {
-    const double H = (M(d + 1) - M(d)) / m.SpanLength[d];
-    m.ShearRight[d][lc] = terms[d].V1 + H;
-    m.ShearLeft[d + 1][lc] = terms[d].V2 + H;
+    const double H = (M[d + 1] - M[d]) / in.SpanLength[d];
+    r.ShearRight[d] = terms[d].V1 + H;
+    r.ShearLeft[d + 1] = terms[d].V2 + H;
   }
-  for (int i = 1; i <= n + 1; ++i) {
-    m.SupportReaction[i][lc] = m.ShearRight[i][lc] - m.ShearLeft[i][lc];
-  }
-}
+  for (int i = 1; i <= n + 1; ++i) r.SupportReaction[i] = r.ShearRight[i] - r.ShearLeft[i];
 
-void RunAnalysis(DesignModel& m) {
-  const int lc = ActiveCaseIndex(m);
-  if (m.CantileverLength[1] > 0) m.LeftEnd = kCantilever;
-  if (m.CantileverLength[2] > 0) m.RightEnd = kCantilever;
-  SolveContinuousBeam(m);
-  FindSpanExtremes(m);
-  for (int i = 1; i <= m.SpanCount; ++i) m.SpanDeflectionEJ[i][lc] = SpanDEJ(m, i);
+  // Deflection values.
+  for (int i = 1; i <= n; ++i) r.SpanDeflectionEJ[i] = SpanDEJ(in, r, i);
   for (int side = 1; side <= 2; ++side) {
-    if (m.CantileverLength[side] > 0) {
-      FindCantileverExtremes(m, side);
-      m.CantileverDeflectionEJ[side][lc] = CantileverDEJ(m, side);
-    }
+    if (HasCantilever(in, side)) r.CantileverDeflectionEJ[side] = CantileverDEJ(in, r, side);
   }
-  ComputeEnvelope(m);
+  return r;
 }
 
 }  // namespace model

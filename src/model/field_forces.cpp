@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 namespace model {
@@ -159,14 +158,18 @@ class Candidates {
   }
 
   // The largest positive and the most negative value, each at its first
-  // position (see kRoundingLevel).  A value that is not a number makes both
-  // not a number, so that the results are refused rather than shown
-  // without it.
+  // position (see kRoundingLevel).  A value that is not a finite number
+  // makes both not finite, so that the results are refused rather than
+  // shown without it.
   void Extremes(Extreme& max, Extreme& min) const {
     double largest = 0;
     for (int i = 0; i < count_; ++i) largest = std::max(largest, std::fabs(values_[i].Value));
-    const double level = kRoundingLevel * largest;
     max = min = Extreme{};
+    if (!std::isfinite(largest)) {
+      max.Value = min.Value = largest;
+      return;
+    }
+    const double level = kRoundingLevel * largest;
     for (int i = 0; i < count_; ++i) {
       const auto [v, x] = values_[i];
       if (std::isnan(v)) {
@@ -191,25 +194,6 @@ class Candidates {
 int Sign(double v) { return (v > 0) - (v < 0); }
 
 }  // namespace
-
-FieldForces FieldForces::Of(const DesignModel& m, int code) {
-  const int lc = ActiveCaseIndex(m);
-  const int n = m.SpanCount;
-  FieldForces field = [&] {
-    const double q0 = m.UniformLoad[lc];
-    if (code == 0) return FieldForces(FieldKind::LeftCantilever, m.CantileverLength[1], q0);
-    if (code == n + 1) return FieldForces(FieldKind::RightCantilever, m.CantileverLength[2], q0);
-    const bool span = code >= 1 && code <= kMaxSpans;
-    return FieldForces(FieldKind::Span, span ? m.SpanLength[code] : 0, q0, span ? m.SupportMoment[code][lc] : 0,
-                       span ? m.SupportMoment[code + 1][lc] : 0);
-  }();
-  const int count = std::clamp(m.LoadCount[lc], 0, kMaxLoads);
-  for (int i = 1; i <= count; ++i) {
-    const Load& load = m.LoadTable[i][lc];
-    if (load.LoadSpan == code) field.Add(load);
-  }
-  return field;
-}
 
 double FieldForces::ShearAt(double x, ShearSide side) const {
   const double L = length_;

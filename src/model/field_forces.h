@@ -18,7 +18,7 @@
 #include <array>
 #include <span>
 
-#include "model/design_model.h"
+#include "model/member.h"
 
 namespace model {
 
@@ -45,10 +45,6 @@ class FieldForces {
         uniform_load_(uniform_load),
         moment_a_(left_support_moment),
         moment_b_(right_support_moment) {}
-
-  // Span code `code` of the active load case: its loads, the uniform load
-  // and, for a span, the support moments of the last analysis.
-  static FieldForces Of(const DesignModel& m, int code);
 
   // Adds a load of this field; more than kMaxLoads are not kept.
   void Add(const Load& load) {

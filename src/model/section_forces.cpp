@@ -1,71 +1,61 @@
-// Section forces and their extremes for the design model: the point
-// functions and the extreme tables of the active load case, over the
-// field-by-field computations of model/field_forces.h.
+// Section forces and their extremes: the forces along each field from its
+// loads and support moments (model/field_forces.h), the extremes of every
+// span and cantilever, and the whole analysis.
 #include <algorithm>
 
-#include "model/analysis.h"
-#include "model/field_forces.h"
+#include "model/beam_analysis.h"
 
 namespace model {
 
-namespace {
-
-int CantileverCode(const DesignModel& m, int side) { return side == 1 ? 0 : m.SpanCount + 1; }
-
-void Store(const Extreme& e, double& value, double& at) {
-  value = e.Value;
-  at = e.At;
-}
-
-}  // namespace
-
-double SpanShearAt(const DesignModel& m, int span, double x) { return FieldForces::Of(m, span).ShearAt(x); }
-
-double SpanMomentAt(const DesignModel& m, int span, double x) { return FieldForces::Of(m, span).MomentAt(x); }
-
-double CantileverShearAt(const DesignModel& m, int side, double x) {
-  if (side != 1 && side != 2) return 0;
-  return FieldForces::Of(m, CantileverCode(m, side)).ShearAt(x);
-}
-
-double CantileverMomentAt(const DesignModel& m, int side, double x) {
-  if (side != 1 && side != 2) return 0;
-  return FieldForces::Of(m, CantileverCode(m, side)).MomentAt(x);
-}
-
-void FindSpanExtremes(DesignModel& m) {
-  const int lc = ActiveCaseIndex(m);
-  const int n = std::clamp(m.SpanCount, 0, kMaxSpans);
-  for (int i = 1; i <= n + 1; ++i) {
-    for (auto* table : {&m.SpanMaxMoment, &m.SpanMaxMomentAt, &m.SpanMinMoment, &m.SpanMinMomentAt, &m.SpanMaxShear,
-                        &m.SpanMaxShearAt, &m.SpanMinShear, &m.SpanMinShearAt}) {
-      (*table)[i][lc] = 0;
-    }
+FieldForces FieldForcesOf(const AnalysisInput& in, const SupportActions& supports, int code) {
+  const int n = in.SpanCount;
+  const double q0 = in.UniformLoad;
+  FieldForces field = [&] {
+    if (code == 0) return FieldForces(FieldKind::LeftCantilever, in.CantileverLength[1], q0);
+    if (code == n + 1) return FieldForces(FieldKind::RightCantilever, in.CantileverLength[2], q0);
+    const bool span = code >= 1 && code <= kMaxSpans;
+    return FieldForces(FieldKind::Span, span ? in.SpanLength[code] : 0, q0, span ? supports.SupportMoment[code] : 0,
+                       span ? supports.SupportMoment[code + 1] : 0);
+  }();
+  for (int i = 1; i <= std::clamp(in.LoadCount, 0, kMaxLoads); ++i) {
+    if (in.Loads[i].LoadSpan == code) field.Add(in.Loads[i]);
   }
+  return field;
+}
+
+double ShearAt(const AnalysisInput& in, const SupportActions& supports, int code, double x) {
+  if (code < 0 || code > in.SpanCount + 1) return 0;
+  return FieldForcesOf(in, supports, code).ShearAt(x);
+}
+
+double MomentAt(const AnalysisInput& in, const SupportActions& supports, int code, double x) {
+  if (code < 0 || code > in.SpanCount + 1) return 0;
+  return FieldForcesOf(in, supports, code).MomentAt(x);
+}
+
+AnalysisResult CompleteAnalysis(const AnalysisInput& in, const SupportActions& supports) {
+  AnalysisResult r;
+  r.Supports = supports;
+  const int n = std::clamp(in.SpanCount, 0, kMaxSpans);
+  const auto& s = supports;
   for (int j = 1; j <= n; ++j) {
-    const FieldEnds ends{m.ShearRight[j][lc], m.SupportMoment[j][lc], m.ShearLeft[j + 1][lc],
-                         m.SupportMoment[j + 1][lc]};
-    const FieldExtremes e = FindFieldExtremes(FieldForces::Of(m, j), ends);
-    Store(e.MaxMoment, m.SpanMaxMoment[j][lc], m.SpanMaxMomentAt[j][lc]);
-    Store(e.MinMoment, m.SpanMinMoment[j][lc], m.SpanMinMomentAt[j][lc]);
-    Store(e.MaxShear, m.SpanMaxShear[j][lc], m.SpanMaxShearAt[j][lc]);
-    Store(e.MinShear, m.SpanMinShear[j][lc], m.SpanMinShearAt[j][lc]);
+    const FieldEnds ends{s.ShearRight[j], s.SupportMoment[j], s.ShearLeft[j + 1], s.SupportMoment[j + 1]};
+    r.SpanExtremes[j] = FindFieldExtremes(FieldForcesOf(in, s, j), ends);
   }
-}
-
-void FindCantileverExtremes(DesignModel& m, int side) {
-  if (side != 1 && side != 2) return;
-  const int lc = ActiveCaseIndex(m);
-  const int n = std::clamp(m.SpanCount, 0, kMaxSpans);
   // The left cantilever runs from its free end to support 1, the right one
   // from the last support to its free end.
-  const FieldEnds ends = side == 1 ? FieldEnds{0, 0, m.ShearLeft[1][lc], m.SupportMoment[1][lc]}
-                                   : FieldEnds{m.ShearRight[n + 1][lc], m.SupportMoment[n + 1][lc], 0, 0};
-  const FieldExtremes e = FindFieldExtremes(FieldForces::Of(m, CantileverCode(m, side)), ends);
-  Store(e.MaxMoment, m.CantileverMaxMoment[side][lc], m.CantileverMaxMomentAt[side][lc]);
-  Store(e.MinMoment, m.CantileverMinMoment[side][lc], m.CantileverMinMomentAt[side][lc]);
-  Store(e.MaxShear, m.CantileverMaxShear[side][lc], m.CantileverMaxShearAt[side][lc]);
-  Store(e.MinShear, m.CantileverMinShear[side][lc], m.CantileverMinShearAt[side][lc]);
+  if (HasCantilever(in, 1)) {
+    const FieldEnds ends{0, 0, s.ShearLeft[1], s.SupportMoment[1]};
+    r.CantileverExtremes[1] = FindFieldExtremes(FieldForcesOf(in, s, 0), ends);
+  }
+  if (HasCantilever(in, 2)) {
+    const FieldEnds ends{s.ShearRight[n + 1], s.SupportMoment[n + 1], 0, 0};
+    r.CantileverExtremes[2] = FindFieldExtremes(FieldForcesOf(in, s, n + 1), ends);
+  }
+  r.Envelope = EnvelopeOf(in, r);
+  return r;
 }
+
+AnalysisResult Analyse(const AnalysisInput& in) { return CompleteAnalysis(in, SolveSupports(in)); }
 
 }  // namespace model

@@ -48,8 +48,7 @@ TEST(ShearZeroSearch, EndsOnASpanNearTheLargestDouble) {
   const double L = 1e308;
   DesignModel m = OneSpan(L, 1e-300);
   AddLoad(m, Load{1, kPartialLoad, 1e-290, 0, 0.95e308, 0.04e308});
-  SolveContinuousBeam(m);
-  FindSpanExtremes(m);
+  RunAnalysis(m);
   ExpectSpanPositionsOnField(m, L);
 }
 
@@ -58,8 +57,7 @@ TEST(ShearZeroSearch, EndsOnASpanWhoseToleranceWouldUnderflow) {
   const double L = 1e-320;
   DesignModel m = OneSpan(L, 1e300);
   AddLoad(m, Load{1, kPointLoad, 1e300, 0, 0.5e-320, 0});
-  SolveContinuousBeam(m);
-  FindSpanExtremes(m);
+  RunAnalysis(m);
   ExpectSpanPositionsOnField(m, L);
 }
 
@@ -72,8 +70,7 @@ TEST(ShearZeroSearch, EndsOnATinyRightCantileverWithOpposingPointLoads) {
   m.CantileverLength[2] = L;
   AddLoad(m, Load{2, kPointLoad, 10, 0, 0.6e-320, 0});
   AddLoad(m, Load{2, kPointLoad, -20, 0, 0.3e-320, 0});
-  SolveContinuousBeam(m);
-  FindCantileverExtremes(m, 2);
+  RunAnalysis(m);
   for (const auto* at :
        {&m.CantileverMaxMomentAt, &m.CantileverMinMomentAt, &m.CantileverMaxShearAt, &m.CantileverMinShearAt}) {
     EXPECT_GE((*at)[2][1], 0);
