@@ -314,7 +314,6 @@ void MainWindow::connectHandlers() {
 void MainWindow::onActivate() {
   leftFixedOption_->show();
   rightFixedOption_->show();
-  m_.Pi = model::kPi;
   m_.LoadCaseCount = 1;
   m_.ActiveLoadCase = 1;
   projectFiles_.refreshTitle();
@@ -527,14 +526,6 @@ project::Project MainWindow::currentProject() const {
   project::Project p;
   p.Model = m_;
   model::DesignModel& m = p.Model;
-  // The end conditions as chosen: the analysis rewrites a cantilever end's
-  // code to 0 while its option stays selected.
-  m.LeftEnd = leftCantileverOption_->isSelected() ? model::kCantilever
-              : leftFixedOption_->isSelected()    ? model::kFixed
-                                                  : model::kPinned;
-  m.RightEnd = rightCantileverOption_->isSelected() ? model::kCantilever
-               : rightFixedOption_->isSelected()    ? model::kFixed
-                                                    : model::kPinned;
   // The spans as typed, also before a button has read them.
   const int count = std::clamp(m_.SpanCount, 0, kSpanBoxes);
   for (int i = 1; i <= count; ++i) {
@@ -562,7 +553,6 @@ void MainWindow::applyProject(const project::Project& p) {
   model::DesignModel next = p.Model;
   next.UnitFactor = m_.UnitFactor;
   next.BaseValues = m_.BaseValues;
-  next.Pi = m_.Pi;
   next.DesignHeightText = m_.DesignHeightText;
   next.AllowableBendingStress = m_.AllowableBendingStress;
   next.AllowableShearStress = m_.AllowableShearStress;

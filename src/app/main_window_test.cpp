@@ -297,7 +297,6 @@ void MainWindowTest::activationShowsFixedEndsAndSetsLoadCase() {
   f.show();
   QVERIFY(f.option(QStringLiteral("Option2"))->isVisible());
   QVERIFY(f.option(QStringLiteral("Option5"))->isVisible());
-  QCOMPARE(f.m.Pi, 3.14159265359);
   QCOMPARE(f.m.LoadCaseCount, 1);
   QCOMPARE(f.m.ActiveLoadCase, 1);
 

@@ -305,7 +305,6 @@ bool ReadMemberIntoStartModel(const json& input, DesignModel& m, InputError& err
   Reader r{error};
   m.LoadCaseCount = 1;
   m.ActiveLoadCase = 1;
-  m.Pi = model::kPi;
   if (!r.KnownKeys(input, InputKeys(), "Eingabe")) return false;
   return project::ReadMemberKeys(input, m, r, project::MemberCheck::ForAnalysis);
 }

@@ -38,7 +38,6 @@ struct Env : wintest::Session {
   int mainWindowShown = 0;
 
   Env() {
-    m.Pi = 3.14159265359;
     setBaseValues(m);
     ctx.open.mainWindow = [this] { ++mainWindowShown; };
   }

@@ -24,7 +24,6 @@ const QString kShearTooHigh = QStringLiteral("Schubspannung ist zu hoch");
 
 struct Env : wintest::Session {
   Env() {
-    m.Pi = 3.14159265359;
     m.BaseValues[model::kGLT] = {14, 11000, 1.2, 40};
     m.BaseValues[model::kRAV] = {12, 11000, 1.0, 20};
     m.BaseValues[model::kBLC] = {14, 11500, 1.2, 40};

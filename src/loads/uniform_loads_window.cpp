@@ -234,7 +234,6 @@ calc::UniformLoadResult UniformLoadsWindow::compute() const {
   in.RoofShapeFactor = roofShapeFactorBox_->value();
   in.Spacing = spacingBox_->value();
   in.UnitFactor = m.UnitFactor;
-  in.Pi = m.Pi > 0 ? m.Pi : model::kPi;
   return calc::ComputeUniformLoad(in);
 }
 

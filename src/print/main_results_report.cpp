@@ -111,7 +111,6 @@ std::optional<calc::UniformLoadResult> rafterUniformLoad(const model::DesignMode
   in.RoofShapeFactor = m.RoofShapeFactor;
   in.Spacing = sheetNumber(m, model::UniformLoadField::Spacing);
   in.UnitFactor = m.UnitFactor;
-  in.Pi = m.Pi > 0 ? m.Pi : model::kPi;
   const calc::UniformLoadResult r = calc::ComputeUniformLoad(in);
   const double kept = m.UniformLoad[kCase];
   if (!r.Store || !(std::abs(r.UniformLoadKept - kept) <= 1e-9 * std::max(1.0, std::abs(kept)))) return std::nullopt;

@@ -25,7 +25,6 @@ const QString kConfirm = QStringLiteral("Aenderung in Bei-/Grundwerten zuerst mi
 // results window with coefficients 1 and creep 1.3.
 struct Env : wintest::Session {
   Env() {
-    m.Pi = model::kPi;
     m.BaseValues[model::kGLT] = {14, 11000, 1.2, 40};
     m.BaseValues[model::kGRDII] = {10, 10000, 1.0, 20};
     m.MemberKind = "T";

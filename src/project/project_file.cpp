@@ -394,7 +394,6 @@ bool ReadProject(const json& input, Project& out, ReadError& error, MemberCheck 
   DesignModel& m = out.Model;
   m.LoadCaseCount = 1;
   m.ActiveLoadCase = 1;
-  m.Pi = model::kPi;
   if (!ReadFormat(r, input)) return false;
   if (!r.KnownKeys(input, ProjectKeys(), "Projekt")) return false;
   if (!ReadMemberKeys(input, m, r, check)) return false;

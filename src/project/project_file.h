@@ -69,7 +69,7 @@ inline constexpr std::string_view kExtension = ".dimtra";
 // A project as the program holds it.
 struct Project {
   // The inputs, with the start values where the file says nothing; results,
-  // UnitFactor, BaseValues and Pi are those of StartModel().  Load case 1;
+  // UnitFactor and BaseValues are those of StartModel().  Load case 1;
   // LoadCaseCount and ActiveLoadCase are 1.
   model::DesignModel Model = model::StartModel();
   // The notch depth in mm, which lives in the main window until "Weiter".
