@@ -312,6 +312,7 @@ ProposalOutcome CheckProposalRow(model::DesignModel& m, const WindowValues& w) {
   model::ProposalRow& row = state.Proposal;
   if (model::MemberKindOf(m) == model::MemberKind::Slab) row.Width = ShownText("1000");
   state.CreepFactor = w.CreepFactor;
+  row.Verdict.reset();
   out.Result = CheckProposal(
       ProposalInputFromModel(m, TableSettingsOf(m, w), row.Width.Value, row.Height.Value, state.NotchAllowance));
   const ProposalResult& r = out.Result;
@@ -335,6 +336,15 @@ ProposalOutcome CheckProposalRow(model::DesignModel& m, const WindowValues& w) {
   row.DeflectionRatio = r.DeflectionRatio ? formatNumber(*r.DeflectionRatio, "#0") : std::string();
   row.BendingStress = formatNumber(r.BendingStress, "#0.0");
   row.ShearStress = formatNumber(r.ShearStress, "#0.00");
+  ProposalVerdictInput verdict;
+  verdict.BendingStress = r.BendingStress;
+  verdict.AllowableBendingStress = r.AllowableBendingStress;
+  verdict.ShearStress = r.ShearStress;
+  verdict.AllowableShearStress = r.AllowableShearStress;
+  verdict.DeflectionRatio = r.DeflectionRatio;
+  verdict.DeflectionLimit = w.DeflectionLimit.Value;
+  out.Verdict = JudgeProposal(verdict);
+  row.Verdict = ShownVerdictOf(*out.Verdict);
   return out;
 }
 

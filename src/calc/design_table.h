@@ -27,6 +27,7 @@
 #include "calc/panel.h"
 #include "calc/proposal.h"
 #include "calc/slab.h"
+#include "calc/verdict.h"
 #include "calc/width_table.h"
 #include "model/design_model.h"
 
@@ -168,6 +169,8 @@ struct ProposalOutcome {
   // The error messages shown after the factors: kMessageFactorsZero and/or
   // kMessageBaseValuesZero (the stresses are then emptied).
   std::vector<std::string_view> Messages;
+  // The verdict on the section, once its stresses were computed (also kept in the row).
+  std::optional<calc::Verdict> Verdict;
 };
 
 // "Prüfe Vorschlag" on the proposal row m.Design.Proposal (the width and
@@ -176,7 +179,9 @@ struct ProposalOutcome {
 // nothing more; otherwise the size and tilt factors are stored "#0.00" and,
 // when the stresses were computed, sigma zul "#0.0", tau zul "#0.00", the
 // ratio "#0" (empty without deflection), sigma eff "#0.0" and tau eff
-// "#0.00"; when they were not, those five are emptied.
+// "#0.00"; when they were not, those five are emptied.  The row keeps the
+// verdict of a check whose stresses were computed (JudgeProposal against
+// "W zul"), and none otherwise.
 ProposalOutcome CheckProposalRow(model::DesignModel& m, const WindowValues& w);
 
 // "Kriechen" as the creep window hands it on when it is opened on `m` and

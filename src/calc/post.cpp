@@ -222,6 +222,15 @@ PostCheckResult CheckPost(const PostCheckInput& in) {
   add(r.StressTooHigh, kRemarkCheckStress);
   add(r.ShortTermHeight, kRemarkCheckShortTermHeight);
   add(r.ShortTermWidth, kRemarkCheckShortTermWidth);
+
+  PostVerdictInput verdict;
+  verdict.EffectiveStress = r.EffectiveStress;
+  verdict.AllowableStress = r.AllowableStress;
+  verdict.Force = q.Force;
+  verdict.Area = b * h;
+  verdict.BearingArea = q.BearingArea;
+  verdict.AllowableBearing = in.Post.BearingStrength * in.Post.MoistureFactor * in.Post.DurationFactor;
+  r.Verdict = JudgePost(verdict);
   return r;
 }
 

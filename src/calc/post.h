@@ -27,6 +27,8 @@
 #include <string>
 #include <string_view>
 
+#include "calc/verdict.h"
+
 namespace calc {
 
 // ---- products --------------------------------------------------------------
@@ -224,6 +226,9 @@ struct PostCheckResult {
   // "Spannung zu hoch!", "Nur kurzfristig (Höhe)", "Nur kurzfristig
   // (Breite)", joined by "; "; empty when none applies.
   std::string Remark;
+  // Buckling (EffectiveStress > AllowableStress) and bearing (BearingFails) judged; the
+  // short-term remarks restrict the use of the post and do not fail it.
+  calc::Verdict Verdict;
 };
 
 PostCheckResult CheckPost(const PostCheckInput& in);

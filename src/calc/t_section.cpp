@@ -255,6 +255,13 @@ TSectionCheckResult CheckTSection(const TSectionCheckInput& in) {
   r.ShearOk = RoundToDecimals(r.ShearStress, 2) <= r.AllowableShear + kShearCompareTol;
 
   r.HeightWarning = TSectionHeightWarning(hw, in.Section.FlangeHeight);
+
+  TSectionVerdictInput verdict;
+  verdict.EdgeStresses = {r.StressTopMax, r.StressBottomMax, r.StressTopMin, r.StressBottomMin};
+  verdict.EdgeAllowables = r.EdgeAllowables;
+  verdict.ShearStress = RoundToDecimals(r.ShearStress, 2);
+  verdict.AllowableShear = r.AllowableShear;
+  r.Verdict = JudgeTSection(verdict);
   return r;
 }
 

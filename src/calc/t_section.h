@@ -33,6 +33,7 @@
 #include <string_view>
 
 #include "calc/allowables.h"
+#include "calc/verdict.h"
 #include "model/design_model.h"
 
 namespace calc {
@@ -181,6 +182,9 @@ struct TSectionCheckResult {
   bool ShearOk = false;       // tau rounded to 0.01 <= Cw × Cd; false: kMessageShearTooHigh
 
   bool HeightWarning = false;  // h > 280 mm
+
+  // "Nachweis erfüllt" exactly when BendingOk and ShearOk, with what fails.
+  calc::Verdict Verdict;
 };
 
 // "Prüfe Querschnitt": the bending check, then the shear check.  The

@@ -26,12 +26,14 @@ constexpr int kColumnWidth = 1080;
 constexpr int kRowTop = 720;
 constexpr int kRowHeight = 285;
 constexpr int kProposalTop = 2820;
-constexpr int kMarkerTop = 3780;
-constexpr int kButtonTop = 3990;
+constexpr int kVerdictTop = 3315;
+constexpr int kFailuresTop = 3690;
+constexpr int kMarkerTop = 4080;
+constexpr int kButtonTop = 4290;
 constexpr int kButtonWidth = 1290;
 constexpr int kButtonGap = 115;
-constexpr int kFrameTop = 4860;
-constexpr int kBottomTop = 6720;
+constexpr int kFrameTop = 5160;
+constexpr int kBottomTop = 7020;
 
 constexpr int kRows = calc::kMaxWidthRows;
 // Columns of the kappa D and c h headings.
@@ -68,7 +70,7 @@ DesignResultsWindow::DesignResultsWindow(Context& ctx) : ctx_(ctx), state_(ctx.m
   // Nothing of an earlier window carries over.
   state_ = model::DesignState{};
   setCaption(QStringLiteral("Resultate Bemessung"));
-  setFixedSizeTwips(10080, 7320);
+  setFixedSizeTwips(10080, 7620);
   buildTable();
   buildButtons();
   buildFrames();
@@ -165,6 +167,18 @@ void DesignResultsWindow::buildTable() {
       forms::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Kerve ist massgebend"), 2160, 3315, 3000, 255);
   notchGovernsLabel_->setForegroundColor(QColor(255, 0, 0));
   notchGovernsLabel_->setVisible(false);
+
+  // The verdict on the checked proposal: the headline beside the notch notice, what fails
+  // below it in the warning colour.
+  verdictLabel_ = forms::makeLabel(this, QStringLiteral("Label31"), QString(), 5280, kVerdictTop, 4680, 255);
+  QFont bold = verdictLabel_->font();
+  bold.setBold(true);
+  verdictLabel_->setFont(bold);
+  verdictFailuresLabel_ =
+      forms::makeLabel(this, QStringLiteral("Label32"), QString(), kLeft, kFailuresTop, 9720, 285);
+  verdictFailuresLabel_->setForegroundColor(QColor(255, 0, 0));
+  verdictFailuresLabel_->setFont(bold);
+  hideVerdict();
 }
 
 void DesignResultsWindow::buildButtons() {
@@ -202,7 +216,7 @@ void DesignResultsWindow::buildButtons() {
   blxButton_->setEnabled(false);
   for (forms::CommandButton* b : {blxButton_, slabManualButton_, layButton_}) b->setVisible(false);
 
-  warningLabel_ = forms::makeLabel(this, QStringLiteral("Label1"), QString(), kLeft, 4500, 9720, 285);
+  warningLabel_ = forms::makeLabel(this, QStringLiteral("Label1"), QString(), kLeft, 4800, 9720, 285);
   warningLabel_->setAlignment(Qt::AlignCenter);
   warningLabel_->setForegroundColor(QColor(255, 0, 0));
   QFont bold = warningLabel_->font();
@@ -316,6 +330,10 @@ void DesignResultsWindow::connectHandlers() {
     updateProposalButton();
   });
   connect(proposalHeightBox_, &TextBox::changed, this, &DesignResultsWindow::updateProposalButton);
+  // A verdict belongs to the section it was given for.
+  for (TextBox* box : {proposalWidthBox_, proposalHeightBox_}) {
+    connect(box, &TextBox::changed, this, &DesignResultsWindow::hideVerdict);
+  }
   for (TextBox* box : {proposalWidthBox_, proposalHeightBox_, proposalDeflectionBox_, proposalBendingStressBox_,
                        proposalAllowableBendingBox_, proposalShearStressBox_, proposalAllowableShearBox_,
                        proposalTiltFactorBox_, proposalSizeFactorBox_}) {
@@ -419,7 +437,23 @@ void DesignResultsWindow::valueChanged() {
   updateConfirmation();
 }
 
+void DesignResultsWindow::hideVerdict() {
+  state_.Proposal.Verdict.reset();
+  verdictLabel_->clear();
+  verdictFailuresLabel_->clear();
+  verdictLabel_->setVisible(false);
+  verdictFailuresLabel_->setVisible(false);
+}
+
+void DesignResultsWindow::showVerdict(const calc::Verdict& v) {
+  verdictLabel_->setText(forms::qText(calc::VerdictHeadline(v)));
+  verdictLabel_->setVisible(true);
+  verdictFailuresLabel_->setText(forms::qText(calc::VerdictFailureText(v)));
+  verdictFailuresLabel_->setVisible(!v.Passes);
+}
+
 void DesignResultsWindow::clearProposalResults() {
+  hideVerdict();
   for (forms::TextBox* box :
        {proposalHeightBox_, proposalDeflectionBox_, proposalBendingStressBox_, proposalShearStressBox_,
         proposalTiltFactorBox_, proposalAllowableBendingBox_, proposalSizeFactorBox_, proposalAllowableShearBox_})
@@ -588,6 +622,7 @@ void DesignResultsWindow::manualClicked() {
 
 void DesignResultsWindow::checkProposal() {
   if (model::MemberKindOf(ctx_.model) == model::MemberKind::Slab) proposalWidthBox_->setText(QStringLiteral("1000"));
+  hideVerdict();
   const calc::ProposalOutcome r = calc::CheckProposalRow(ctx_.model, windowValues());
   checkProposalButton_->setEnabled(false);
   if (!r.Refusal.empty()) {
@@ -605,6 +640,11 @@ void DesignResultsWindow::checkProposal() {
   proposalDeflectionBox_->setText(forms::qText(row.DeflectionRatio));
   proposalBendingStressBox_->setText(forms::qText(row.BendingStress));
   proposalShearStressBox_->setText(forms::qText(row.ShearStress));
+  // After the boxes: the verdict stays with the row they show.
+  if (r.Verdict) {
+    state_.Proposal.Verdict = row.Verdict;
+    showVerdict(*r.Verdict);
+  }
 }
 
 // ---- the slab strip and the multi-layer panel --------------------------------------------------

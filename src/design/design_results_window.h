@@ -74,6 +74,9 @@ class DesignResultsWindow : public forms::Window {
   void checkProposal();
   void updateProposalButton();
   void clearProposalResults();
+  // The verdict on the checked proposal, shown; hidden and forgotten.
+  void showVerdict(const calc::Verdict& v);
+  void hideVerdict();
 
   // The values a table is computed from, as the boxes hold them: sigma, E,
   // tau, "W zul", "Dauer", "Feuchte", "Kriechen" and "Kerve".
@@ -152,6 +155,8 @@ class DesignResultsWindow : public forms::Window {
   forms::TextBox* proposalSizeFactorBox_ = nullptr;        // Text10
   forms::CommandButton* checkProposalButton_ = nullptr;    // Command9 "Prüfe Vorschlag"
   forms::Label* notchGovernsLabel_ = nullptr;              // Label2 "Kerve ist massgebend"
+  forms::Label* verdictLabel_ = nullptr;                   // Label31 "Nachweis erfüllt" / "nicht erfüllt"
+  forms::Label* verdictFailuresLabel_ = nullptr;           // Label32 what fails, in the warning colour
   // Markers (Image1) and product buttons.
   std::vector<forms::Picture*> markers_;
   forms::CommandButton* gltButton_ = nullptr;         // Command2 GLT

@@ -251,6 +251,17 @@ void PostWindow::buildCheckAndButtons() {
   checkRemarkLabel_->setWordWrap(true);
   checkRemarkLabel_->setForegroundColor(kRed);
   for (forms::Label* label : {checkEffectiveLabel_, checkAllowableLabel_, checkRemarkLabel_}) label->setVisible(false);
+  // The verdict on the user's section: the headline below the section, what fails beside
+  // it in red.
+  checkVerdictLabel_ =
+      forms::makeLabel(this, QStringLiteral("Label34"), QString(), kWidthLeft, 6390, 2280, kLabelHeight);
+  setBold(checkVerdictLabel_, true);
+  checkFailuresLabel_ =
+      forms::makeLabel(this, QStringLiteral("Label35"), QString(), 2580, 6390, 4980, 2 * kLabelHeight);
+  checkFailuresLabel_->setWordWrap(true);
+  checkFailuresLabel_->setForegroundColor(kRed);
+  checkVerdictLabel_->setVisible(false);
+  checkFailuresLabel_->setVisible(false);
 
   printButton_ =
       forms::makeButton(this, QStringLiteral("Command6"), QStringLiteral("Drucke"), 7680, 6600, 1680, kButtonHeight);
@@ -344,6 +355,11 @@ void PostWindow::hideCheckResults() {
   for (forms::Label* label : {checkEffectiveLabel_, checkAllowableLabel_, checkRemarkLabel_}) {
     label->setVisible(false);
     label->setText(QStringLiteral(" "));
+  }
+  shownVerdict_.reset();
+  for (forms::Label* label : {checkVerdictLabel_, checkFailuresLabel_}) {
+    label->setVisible(false);
+    label->clear();
   }
 }
 
@@ -439,6 +455,11 @@ void PostWindow::checkSection() {
   checkAllowableLabel_->setNumber(r.AllowableStress, "#0.00");
   checkRemarkLabel_->setText(remarkText(r.Remark));
   for (forms::Label* label : {checkEffectiveLabel_, checkAllowableLabel_, checkRemarkLabel_}) label->setVisible(true);
+  shownVerdict_ = calc::ShownVerdictOf(r.Verdict);
+  checkVerdictLabel_->setText(forms::qText(calc::VerdictHeadline(r.Verdict)));
+  checkFailuresLabel_->setText(forms::qText(calc::VerdictFailureText(r.Verdict)));
+  checkVerdictLabel_->setVisible(true);
+  checkFailuresLabel_->setVisible(!r.Verdict.Passes);
   checkSectionButton_->setEnabled(false);
   publish();
 }
@@ -483,6 +504,7 @@ void PostWindow::publish() {
     check.EffectiveStress = checkEffectiveLabel_->text().toStdString();
     check.AllowableStress = checkAllowableLabel_->text().toStdString();
     check.Remark = shownText(checkRemarkLabel_);
+    if (shownVerdict_) check.Verdict = *shownVerdict_;
     s.Check = check;
   }
 }

@@ -94,6 +94,10 @@ class PostWindow : public forms::Window {
   forms::Label* checkEffectiveLabel_ = nullptr;       // Label31, user's section: effective stress
   forms::Label* checkAllowableLabel_ = nullptr;       // Label32, allowable stress
   forms::Label* checkRemarkLabel_ = nullptr;          // Label33, remark
+  forms::Label* checkVerdictLabel_ = nullptr;         // Label34, "Nachweis erfüllt" / "nicht erfüllt"
+  forms::Label* checkFailuresLabel_ = nullptr;        // Label35, what fails, red
+  // The verdict on the section whose results are shown.
+  std::optional<model::ShownVerdict> shownVerdict_;
 
   std::vector<forms::Label*> widthLabels_;            // Label6
   std::vector<forms::Label*> chosenHeightLabels_;     // Label9

@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "model/shown_verdict.h"
+
 namespace model {
 
 // Marker of the product or manual mode that produced the current width table.
@@ -52,6 +54,9 @@ struct ProposalRow {
   std::string AllowableShearStress;
   std::string TiltFactor;
   std::string SizeFactor;
+  // The verdict of the last check whose stresses were computed; none after
+  // any change of the row or of what it was checked with.
+  std::optional<ShownVerdict> Verdict;
 };
 
 // What the panel window "LAY" hands back to the design results window on

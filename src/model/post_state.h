@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "model/shown_verdict.h"
+
 namespace model {
 
 // One row of the post table.
@@ -36,6 +38,7 @@ struct PostCheckShown {
   std::string EffectiveStress;
   std::string AllowableStress;
   std::string Remark;  // empty when there is none
+  ShownVerdict Verdict;
 
   friend bool operator==(const PostCheckShown&, const PostCheckShown&) = default;
 };

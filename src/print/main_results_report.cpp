@@ -369,8 +369,14 @@ void drawSketch(Document& doc, forms::print::ReportFrame& frame, const model::De
   doc.moveTo(0, extent.Bottom + dy);
 }
 
-// The rows of the width table; returns whether a proposal row was printed.
-bool writeDimensions(Document& doc, const model::DesignModel& m, const ReportProduct& product) {
+// What writeDimensions() printed below the table.
+struct DimensionsExtra {
+  bool Proposal = false;  // the proposal row
+  int VerdictLines = 0;   // the verdict on it, at size 10
+};
+
+// The rows of the width table, the proposal row and its verdict.
+DimensionsExtra writeDimensions(Document& doc, const model::DesignModel& m, const ReportProduct& product) {
   const model::DesignState& state = m.Design;
   const bool slab = model::MemberKindOf(m) == model::MemberKind::Slab;
 
@@ -431,7 +437,7 @@ bool writeDimensions(Document& doc, const model::DesignModel& m, const ReportPro
   }
 
   const model::ProposalRow& proposal = state.Proposal;
-  if (proposal.Width.Value * proposal.Height.Value == 0) return false;
+  if (proposal.Width.Value * proposal.Height.Value == 0) return {};
   if (product.Name == QLatin1String("BLX")) {
     writeRow(doc, {{5, QStringLiteral("Diverse")},
                    {15, text(proposal.Height.Text)},
@@ -455,15 +461,20 @@ bool writeDimensions(Document& doc, const model::DesignModel& m, const ReportPro
   doc.lineAt(7, QStringLiteral("Der zuletzt aufgeführte Querschnitt wurde manuell eingegeben!   "
                                "-> Bitte prüfen Sie die Werte!"));
   doc.setFontSize(10);
-  return true;
+  DimensionsExtra extra;
+  extra.Proposal = true;
+  if (proposal.Verdict) extra.VerdictLines = WriteVerdict(doc, *proposal.Verdict, 5);
+  return extra;
 }
 
 // Empty lines that bring the basic values to nearly the same height for tables of any
 // length.
-void writeFillerLines(Document& doc, const model::DesignModel& m, const ReportProduct& product, bool proposal) {
+void writeFillerLines(Document& doc, const model::DesignModel& m, const ReportProduct& product,
+                      const DimensionsExtra& extra) {
   const bool slab = model::MemberKindOf(m) == model::MemberKind::Slab;
   int c = slab ? 1 : product.Rows + 1;
-  if (proposal) c += product.Name == QLatin1String("BLX") ? 2 : 1;
+  if (extra.Proposal) c += product.Name == QLatin1String("BLX") ? 2 : 1;
+  c += extra.VerdictLines;
   const int last = product.Name == QLatin1String("LAY") ? 4 : 8;
   doc.emptyLines(std::max(0, last - c + 1));
 }
@@ -538,9 +549,9 @@ void WriteMainResultsReport(Document& doc, const model::DesignModel& m, const QD
   drawSketch(doc, frame, m);
   doc.emptyLines(3);
 
-  bool proposal = false;
-  frame.keepTogether([&](Document& d) { proposal = writeDimensions(d, m, product); });
-  writeFillerLines(doc, m, product, proposal);
+  DimensionsExtra extra;
+  frame.keepTogether([&](Document& d) { extra = writeDimensions(d, m, product); });
+  writeFillerLines(doc, m, product, extra);
   frame.keepTogether([&m](Document& d) { writeBasicValues(d, m); });
   frame.finish();
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/maker.h"
+#include "calc/verdict.h"
 #include "forms/print_clock.h"
 
 namespace reports {
@@ -26,6 +27,14 @@ bool overlap(const QRectF& a, const QRectF& b) {
 }  // namespace
 
 // ---- the page frame ------------------------------------------------------------------------
+
+int WriteVerdict(forms::print::Document& doc, const model::ShownVerdict& verdict, int column) {
+  doc.setBold(true).lineAt(column, forms::print::reportText(calc::VerdictHeadline(verdict.Passes)));
+  doc.setBold(false).setTextColour(kVerdictFailureColour);
+  for (const std::string& failure : verdict.Failures) doc.lineAt(column + 2, forms::print::reportText(failure));
+  doc.setTextColour(Qt::black);
+  return 1 + static_cast<int>(verdict.Failures.size());
+}
 
 QString ProgramLine() { return QStringLiteral("Dimtra ") + base::maker::release(); }
 

@@ -15,6 +15,7 @@
 #include "forms/print_page.h"
 #include "forms/report_frame.h"
 #include "model/design_model.h"
+#include "model/shown_verdict.h"
 
 namespace reports {
 
@@ -26,6 +27,16 @@ QString ProgramLine();
 // The frame of a report page with `title`: the model's project lines, the program line
 // and the time of printing; the other fields keep their defaults.
 forms::print::ReportPageSetup PageSetup(const model::DesignModel& m, const QString& title, const QDateTime& printedAt);
+
+// ---- the verdict on a checked section ------------------------------------------------------
+
+// The failing values stand in this colour, as in the windows.
+inline const QColor kVerdictFailureColour{255, 0, 0};
+
+// In bold at col `column` "Nachweis erfüllt" or "Nachweis nicht erfüllt", then at col
+// `column` + 2 one line for each failure, in kVerdictFailureColour. The font size stays; the
+// text is black and plain again afterwards. Returns the number of lines written.
+int WriteVerdict(forms::print::Document& doc, const model::ShownVerdict& verdict, int column);
 
 // ---- drawings ------------------------------------------------------------------------------
 

@@ -103,6 +103,9 @@ void WritePostReport(Document& doc, const model::DesignModel& m, const model::Po
                    {61, text(c.AllowableStress)},
                    {72, text(c.Remark)}});
     doc.setFontSize(8).lineAt(9, QStringLiteral("-> Achtung: Diese Werte wurden manuell eingegeben. Bitte prüfen!"));
+    doc.setFontSize(10);
+    WriteVerdict(doc, c.Verdict, 5);
+    doc.setFontSize(8);
   } else {
     doc.emptyLines(2);
   }
@@ -163,6 +166,7 @@ void AddShownPostCheck(model::PostState& state, const calc::PostCheckInput& in, 
   c.EffectiveStress = shown(r.EffectiveStress, "#0.00");
   c.AllowableStress = shown(r.AllowableStress, "#0.00");
   c.Remark = r.Remark;
+  c.Verdict = calc::ShownVerdictOf(r.Verdict);
   state.Check = c;
 }
 

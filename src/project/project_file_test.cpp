@@ -352,7 +352,7 @@ TEST(ProjectFile, APostIsSavedFromWhatThePostWindowShows) {
   s.CompressionStrength = "10";
   s.BearingGoverns = true;
   s.Rows.push_back(model::PostRowShown{"100", true, "320", "175", "198", true, "0.74", "2.87", ""});
-  s.Check = model::PostCheckShown{"100", "400", "0.59", "2.87", ""};
+  s.Check = model::PostCheckShown{"100", "400", "0.59", "2.87", "", {}};
   const json written = json::parse(ProjectText(p));
   EXPECT_EQ(written["Post"], json::parse(R"({"Product": "GLT", "Load": 23.78, "BucklingLength": 3.2,
       "DurationFactor": 1.2, "MoistureFactor": 1, "BearingStrength": 1.2, "Check": {"Width": 100, "Height": 400}})"));
