@@ -177,7 +177,6 @@ void DesignResultsWindow::buildTable() {
   verdictFailuresLabel_ =
       forms::makeLabel(this, QStringLiteral("Label32"), QString(), kLeft, kFailuresTop, 9720, 285);
   verdictFailuresLabel_->setForegroundColor(QColor(255, 0, 0));
-  verdictFailuresLabel_->setFont(bold);
   hideVerdict();
 }
 

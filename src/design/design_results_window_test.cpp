@@ -159,6 +159,7 @@ class DesignResultsWindowTest : public QObject {
   void refusedInputKeepsThePreviousTable();
   void proposalButtonEnabling();
   void proposalWithoutBaseValues();
+  void proposalVerdict();
   void rafterNotchLockedWhenTheMomentIsInsideTheSpan();
   void rafterNotchGovernsAndProposalUsesNetAndFullHeight();
   void loadCaseTwoIsUsedByTheNextProductButton();
@@ -576,6 +577,49 @@ void DesignResultsWindowTest::proposalButtonEnabling() {
   QVERIFY(!check->isEnabled());
   setBox(&form, "Text22", "300");
   QVERIFY(check->isEnabled());
+}
+
+// 5 m under 10 kN/m, GLT (sigma 14, E 11000, tau 1.2), creep 1.3:
+//   M = 10 × 5² / 8 = 31.25 kNm, V = 25 kN, DEJ = 5 × 10 × 5⁴ / 384 = 81.38 kNm3.
+// 100 × 200: sigma = 31.25e6 / (100 × 200² / 6) = 46.9 > 14.0 (c_h = 1.00);
+//   tau = 1.5 × 25 000 / (100 × 200) = 1.88 > 1.20;
+//   f = 1.3 × 81.38e12 / (11000 × 100 × 200³ / 12) = 144.3 mm, l/f = 5000 / 144.3 = 35 < 300.
+// 100 × 440: sigma 9.7 <= 13.4 (c_h 0.96), tau 0.85 <= 1.20, l/f = 369 >= 300.
+void DesignResultsWindowTest::proposalVerdict() {
+  Env env;
+  env.analyse("T", 1, 5, 10);
+  DesignResultsWindow& form = env.results();
+  click(&form, "Command2");
+  QVERIFY(!shown(&form, "Label31"));
+  setBox(&form, "Text21", "100");
+  setBox(&form, "Text22", "200");
+  click(&form, "Command9");
+  QCOMPARE(labelText(&form, "Label31"), QStringLiteral("Nachweis nicht erfüllt"));
+  QCOMPARE(labelText(&form, "Label32"), QStringLiteral("Biegung: σ 46.9 > 14.0 N/mm²; Schub: τ 1.88 > 1.20 N/mm²; "
+                                                       "Durchbiegung: l/35 < l/300"));
+  QVERIFY(shown(&form, "Label31"));
+  QVERIFY(shown(&form, "Label32"));
+  // In the window's warning colour, as the warning line.
+  QCOMPARE(child<QWidget>(&form, "Label32")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  QVERIFY(wintest::captionFits(child<QWidget>(&form, "Label32")));
+  // The model keeps it for the report.
+  QVERIFY(env.m.Design.Proposal.Verdict.has_value());
+  QVERIFY(!env.m.Design.Proposal.Verdict->Passes);
+  QCOMPARE(env.m.Design.Proposal.Verdict->Failures.size(), std::size_t{3});
+
+  // Another height: the verdict belongs to the old one and goes.
+  setBox(&form, "Text22", "440");
+  QVERIFY(!shown(&form, "Label31"));
+  QVERIFY(!env.m.Design.Proposal.Verdict.has_value());
+  click(&form, "Command9");
+  QCOMPARE(labelText(&form, "Label31"), QStringLiteral("Nachweis erfüllt"));
+  QVERIFY(!shown(&form, "Label32"));
+  QVERIFY(env.m.Design.Proposal.Verdict->Passes);
+
+  // A changed base value clears the results, and the verdict with them.
+  setBox(&form, "Text3", "12");
+  QVERIFY(!shown(&form, "Label31"));
+  QVERIFY(!env.m.Design.Proposal.Verdict.has_value());
 }
 
 void DesignResultsWindowTest::proposalWithoutBaseValues() {

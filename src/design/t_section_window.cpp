@@ -14,6 +14,7 @@
 #include "forms/print_page.h"
 #include "forms/print_target.h"
 #include "forms/report_frame.h"
+#include "print/t_section_report.h"
 
 namespace windows {
 
@@ -27,7 +28,9 @@ constexpr int kInputWidth = 600;
 constexpr int kInputTop = 1800;
 constexpr int kInputStep = 420;
 constexpr int kBoxHeight = 315;
-constexpr int kButtonTop = 4740;
+constexpr int kVerdictTop = 4680;
+constexpr int kFailuresTop = 4950;
+constexpr int kButtonTop = 5640;
 constexpr int kButtonHeight = 405;
 
 // The sketch: flange and web stand in a drawing box 2655 twips high whose
@@ -69,7 +72,7 @@ forms::Label* resultLabel(QWidget* frame, const QString& name, int left, int top
 
 TSectionWindow::TSectionWindow(Context& ctx) : ctx_(ctx) {
   setCaption(QStringLiteral("BLC T-Profil"));
-  setFixedSizeTwips(9840, 5400);
+  setFixedSizeTwips(9840, 6300);
   buildControls();
   buildResults();
 
@@ -129,6 +132,16 @@ void TSectionWindow::buildControls() {
   rightOverhangBox_->setLocked(true);
   requiredInertiaBox_ = forms::makeNumberBox(this, QStringLiteral("Text7"), kInputLeft, 600, kInputWidth, kBoxHeight);
   requiredInertiaBox_->setVisible(false);
+
+  // The verdict on the checked section: the headline below the sketch, what fails below it
+  // in the warning colour.
+  verdictLabel_ = forms::makeLabel(this, QStringLiteral("Label31"), QString(), 240, kVerdictTop, 9360, 255);
+  verdictLabel_->setFont(bold);
+  verdictFailuresLabel_ = forms::makeLabel(this, QStringLiteral("Label32"), QString(), 240, kFailuresTop, 9360, 600);
+  verdictFailuresLabel_->setWordWrap(true);
+  verdictFailuresLabel_->setForegroundColor(QColor(255, 0, 0));
+  verdictLabel_->setVisible(false);
+  verdictFailuresLabel_->setVisible(false);
 
   heightButton_ = forms::makeButton(this, QStringLiteral("Command3"), QStringLiteral("Höhe?"), 240, kButtonTop, 1200,
                                     kButtonHeight);
@@ -193,7 +206,7 @@ void TSectionWindow::connectHandlers() {
     if (searchMinimumHeight(lamellaThicknessBox_->value())) heightButton_->setEnabled(false);
   });
   connect(checkButton_, &CommandButton::clicked, this, &TSectionWindow::checkSection);
-  connect(printButton_, &CommandButton::clicked, this, &TSectionWindow::printWindow);
+  connect(printButton_, &CommandButton::clicked, this, &TSectionWindow::printReport);
   connect(backButton_, &CommandButton::clicked, this, &TSectionWindow::leave);
 }
 
@@ -281,6 +294,11 @@ void TSectionWindow::checkSection() {
     restraintLabel_->setNumber(r.RestraintSpacing, "#0.00");
   }
   shownCheck_ = in;
+  shownResult_ = r;
+  verdictLabel_->setText(forms::qText(calc::VerdictHeadline(r.Verdict)));
+  verdictFailuresLabel_->setText(forms::qText(calc::VerdictFailureText(r.Verdict)));
+  verdictLabel_->setVisible(true);
+  verdictFailuresLabel_->setVisible(!r.Verdict.Passes);
 
   // The bending message comes before the shear message.
   if (!r.BendingOk) ctx_.messages.warning(forms::qText(calc::kMessageStressTooHigh));
@@ -296,6 +314,11 @@ void TSectionWindow::hideResults() {
   allowableShearLabel_->clear();
   restraintLabel_->clear();
   shownCheck_.reset();
+  shownResult_.reset();
+  verdictLabel_->clear();
+  verdictFailuresLabel_->clear();
+  verdictLabel_->setVisible(false);
+  verdictFailuresLabel_->setVisible(false);
   printButton_->setEnabled(false);
 }
 
@@ -305,35 +328,17 @@ void TSectionWindow::hideStaleResults() {
   checkButton_->setEnabled(true);
 }
 
-void TSectionWindow::printWindow() {
-  // The window as it is shown, without its buttons and on white.
-  const std::array<forms::CommandButton*, 4> buttons{backButton_, checkButton_, heightButton_, printButton_};
-  for (forms::CommandButton* b : buttons) b->setVisible(false);
-  const QPalette windowPalette = palette();
-  const QPalette framePalette = resultsFrame_->palette();
-  const bool windowFilled = autoFillBackground();
-  const bool frameFilled = resultsFrame_->autoFillBackground();
-  QPalette white = windowPalette;
-  white.setColor(QPalette::Window, Qt::white);
-  setPalette(white);
-  setAutoFillBackground(true);
-  QPalette whiteFrame = framePalette;
-  whiteFrame.setColor(QPalette::Window, Qt::white);
-  resultsFrame_->setPalette(whiteFrame);
-  resultsFrame_->setAutoFillBackground(true);
-
-  const QImage image = grab().toImage();
-
-  resultsFrame_->setPalette(framePalette);
-  resultsFrame_->setAutoFillBackground(frameFilled);
-  setPalette(windowPalette);
-  setAutoFillBackground(windowFilled);
-  for (forms::CommandButton* b : buttons) b->setVisible(true);
-
-  forms::print::Document page(ctx_.printing.metrics);
-  forms::print::writeWindowImage(page, image);
-  page.endDocument();
-  ctx_.printing.target.print(page, kPrintName, ctx_.messages);
+void TSectionWindow::printReport() {
+  // "Drucke" is enabled only while the results of the shown dimensions are shown.
+  if (!shownCheck_ || !shownResult_) return;
+  reports::TSectionReportData data;
+  data.Input = *shownCheck_;
+  data.Result = *shownResult_;
+  if (!minimumHeightLabel_->text().trimmed().isEmpty()) data.MinimumHeight = forms::leadingNumber(minimumHeightLabel_->text());
+  data.LamellaThickness = lamellaThicknessBox_->value();
+  const forms::print::Document doc =
+      reports::TSectionReport(ctx_.model, data, ctx_.printing.metrics, ctx_.printing.clock.now());
+  ctx_.printing.target.print(doc, reports::kTSectionName, ctx_.messages);
 }
 
 void TSectionWindow::leave() {

@@ -3,7 +3,8 @@
 // of the active load case.  It proposes the smallest height that gives the
 // second moment of area the deflection limit needs, rounded up to whole
 // lamellas, shows the section as a sketch, checks the bending stresses at
-// both edges and the shear stress, and prints an image of itself.
+// both edges and the shear stress, tells whether the section passes, and
+// prints the check as a report page (print/t_section_report.h).
 //
 // Opened without blocking by "BLC T" of the design results window, which
 // hands over RequiredInertia first (takeRequiredInertia).  The search for
@@ -42,8 +43,6 @@ class TSectionWindow : public forms::Window {
   // "BLC T" does before it shows the window.
   void takeRequiredInertia();
 
-  // The name the printed window image goes to the printer under.
-  static inline const QString kPrintName = QStringLiteral("BLC T-Profil");
 
  protected:
   void onActivate() override;
@@ -69,7 +68,8 @@ class TSectionWindow : public forms::Window {
   // Hides results whose input the model no longer gives; the check is
   // then due again.
   void hideStaleResults();
-  void printWindow();
+  // "Drucke": the report of the check shown.
+  void printReport();
   void leave();
 
   void widthsChanged();
@@ -99,6 +99,8 @@ class TSectionWindow : public forms::Window {
   std::vector<forms::Label*> edgeAllowableLabels_;   // Label16(0..3): their allowables
   forms::Label* restraintLabel_ = nullptr;           // Label30: lateral restraint of the check
   forms::Label* heightWarningLabel_ = nullptr;       // Label22: the 280 mm warning
+  forms::Label* verdictLabel_ = nullptr;             // Label31: "Nachweis erfüllt" / "nicht erfüllt"
+  forms::Label* verdictFailuresLabel_ = nullptr;     // Label32: what fails, in the warning colour
 
   // The required inertia the minimum height was last searched for on
   // activation, and whether a new one waits for the next activation.
@@ -106,6 +108,7 @@ class TSectionWindow : public forms::Window {
   bool searchPending_ = true;
   // The input of the results shown; empty while none are shown.
   std::optional<calc::TSectionCheckInput> shownCheck_;
+  std::optional<calc::TSectionCheckResult> shownResult_;
 
   forms::DrawingCanvas* sketch_ = nullptr;  // Picture1
   // What the sketch shows: the flange and web heights of the last flange

@@ -160,7 +160,7 @@ class TSectionWindowTest : public QObject {
   void leavingWithoutCheckShowsTheReminder();
   void leavesWhenNoCheckCanBeRun();
   void refusedInputGetsAMessageAndNoInfinity();
-  void printSendsTheWindowImage();
+  void printSendsTheReportPage();
   void captionsFit();
 };
 
@@ -318,6 +318,13 @@ void TSectionWindowTest::bothMessagesInOrder() {
   QCOMPARE(stressColumn(&form),
            (QStringList{"-11.64", "10.42", "5.82", "-5.21", "-10.00", "10.00", "10.00", "-10.00"}));
   QCOMPARE(labelText(&form, "Label7"), QStringLiteral("1.29"));
+  // The verdict names each failure with the values above, in the warning colour.
+  QCOMPARE(labelText(&form, "Label31"), QStringLiteral("Nachweis nicht erfüllt"));
+  QCOMPARE(labelText(&form, "Label32"), QStringLiteral("Biegung Maximal oben: σ -11.64 < -10.00 N/mm²; "
+                                                       "Biegung Maximal unten: σ 10.42 > 10.00 N/mm²; "
+                                                       "Schub: τ 1.29 > 1.00 N/mm²"));
+  QVERIFY(shown(&form, "Label32"));
+  QCOMPARE(child<QWidget>(&form, "Label32")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
   // Checked, although too weak: the window may be left and printed.
   QVERIFY(!enabled(&form, "Command2"));
   QVERIFY(enabled(&form, "Command4"));
@@ -568,41 +575,38 @@ void TSectionWindowTest::refusedInputGetsAMessageAndNoInfinity() {
   }
 }
 
-void TSectionWindowTest::printSendsTheWindowImage() {
+void TSectionWindowTest::printSendsTheReportPage() {
   Env env;
+  env.m.ProjectTitle = "Neubau Halle";
   TSectionWindow& form = env.open(78260869.565);
   QVERIFY(!enabled(&form, "Command4"));
   click(&form, "Command2");
-  const QColor background = form.palette().color(QPalette::Window);
-  // The "Zurück" button's face, a little inside its top left corner.
-  auto* back = child<QWidget>(&form, "Command1");
-  const QPoint inside = back->geometry().topLeft() + QPoint(4, 4);
+  // No envelope: no stress, the section passes.
+  QCOMPARE(labelText(&form, "Label31"), QStringLiteral("Nachweis erfüllt"));
+  QVERIFY(!shown(&form, "Label32"));
   click(&form, "Command4");
 
   QCOMPARE(env.printer.count(), 1);
-  QCOMPARE(env.printer.reportNames(), QStringList{TSectionWindow::kPrintName});
+  QCOMPARE(env.printer.reportNames(), QStringList{QStringLiteral("BLC T-Profil")});
   const forms::print::Document& doc = env.printer.last();
   QCOMPARE(doc.pageCount(), 1);
-  const auto images = doc.page(0).images();
-  QCOMPARE(images.size(), std::size_t{1});
-  const QImage& image = images.front().image;
-  // The window as shown: 15 twips per pixel at the top left of the page.
-  QCOMPARE(images.front().rect.topLeft(), QPointF(0, 0));
-  QCOMPARE(qRound(images.front().rect.width()), form.width() * 15);
-  // The buttons were hidden and the background white.
-  const qreal ratio = image.devicePixelRatio();
-  QCOMPARE(image.pixelColor(QPoint(qRound(inside.x() * ratio), qRound(inside.y() * ratio))), QColor(Qt::white));
-  QCOMPARE(image.pixelColor(QPoint(qRound(9000 / 15 * ratio), qRound(4500 / 15 * ratio))), QColor(Qt::white));
-  // And are back on the screen.
-  for (const char* name : {"Command1", "Command2", "Command3", "Command4"}) QVERIFY2(shown(&form, name), name);
-  QCOMPARE(form.palette().color(QPalette::Window), background);
+  const forms::print::Page& page = doc.page(0);
+  // A page of text and a drawing, not an image of the window.
+  QVERIFY(page.images().empty());
+  const QString lines = page.textLines().join(QLatin1Char('\n'));
+  for (const char* text : {"Bemessung von BLC T-Profil", "Objekt:  Neubau Halle", "Breite: 140 mm",
+                           "Steghöhe: 140 mm", "Gesamthöhe: 210 mm", "Mindesthöhe: 198 mm", "Nachweis erfüllt", "Seite 1 von 1"})
+    QVERIFY2(lines.contains(QString::fromUtf8(text)), qPrintable(QString::fromUtf8(text) + "\n---\n" + lines));
+  // Nothing of the window's controls (the buttons, a selection) is on the page.
+  QVERIFY(!lines.contains(QStringLiteral("Prüfe Querschnitt")));
+  QVERIFY(!lines.contains(QStringLiteral("Zurück")));
+  QVERIFY(!page.boxes().empty());
 
   // "Drucke" stays enabled; a cancelled run prints nothing and shows nothing.
   env.printer.setAnswer(forms::print::PrintOutcome::Cancelled);
   click(&form, "Command4");
   QCOMPARE(env.printer.count(), 1);
   QCOMPARE(env.messages.count(), 0);
-  QVERIFY(shown(&form, "Command1"));
 }
 
 void TSectionWindowTest::captionsFit() {

@@ -35,6 +35,18 @@ QString PrintTarget::fileFailedText(const QString& path) {
       .arg(QDir::toNativeSeparators(path));
 }
 
+void PrintTarget::setUpPrinter(QPrinter& printer, const Document& document, const QString& reportName) {
+  printer.setDocName(QStringLiteral("Dimtra ") + reportName);
+  const double margin = kPageMarginInch;
+  printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                    QMarginsF(margin, margin, margin, margin), QPageLayout::Inch));
+  printer.setColorMode(document.colourMode() ? QPrinter::Color : QPrinter::GrayScale);
+}
+
+bool PrintTarget::printerRefusedJob(bool rendered, int printerState) {
+  return !rendered || printerState == QPrinter::Error || printerState == QPrinter::Aborted;
+}
+
 PrintTarget::Delivery PrintTarget::deliverPdf(const Document& document, const QString& path,
                                               const QString& reportName) {
   if (path.isEmpty() || !writePdf(document, path, QStringLiteral("Dimtra ") + reportName))
@@ -61,10 +73,7 @@ PrintTarget::Delivery QtPrintTarget::deliver(const Document& document, const QSt
 PrintTarget::Delivery QtPrintTarget::deliverToPrinter(const Document& document, const QString& reportName,
                                                       QWidget* parent) {
   QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QStringLiteral("Dimtra ") + reportName);
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setPageOrientation(QPageLayout::Portrait);
-  printer.setColorMode(document.colourMode() ? QPrinter::Color : QPrinter::GrayScale);
+  setUpPrinter(printer, document, reportName);
 
   QPrintDialog dialog(&printer, parent);
   dialog.setWindowTitle(QStringLiteral("Drucken"));
@@ -73,7 +82,13 @@ PrintTarget::Delivery QtPrintTarget::deliverToPrinter(const Document& document, 
 
   // Printing to a file writes the same PDF as on a system without printers.
   if (printer.outputFormat() == QPrinter::PdfFormat) return deliverPdf(document, printer.outputFileName(), reportName);
-  if (!printer.isValid() || !renderDocument(document, printer))
+  if (!printer.isValid()) return {PrintOutcome::Failed, printerFailedText(printer.printerName())};
+  // A queue that is stopped or in error takes no job: nothing is sent to it.
+  if (printerRefusedJob(true, QPrinterInfo(printer).state()))
+    return {PrintOutcome::Failed, printerFailedText(printer.printerName())};
+  // A job the printer refuses leaves it in the state Error or Aborted.
+  const bool rendered = renderDocument(document, printer);
+  if (printerRefusedJob(rendered, printer.printerState()))
     return {PrintOutcome::Failed, printerFailedText(printer.printerName())};
   return {PrintOutcome::Printed, {}};
 }
@@ -100,6 +115,7 @@ PrintTarget::Delivery RecordingPrintTarget::deliver(const Document& document, co
   ++runs_;
   if (answer_ == PrintOutcome::Cancelled) return {answer_, {}};
   if (answer_ == PrintOutcome::Failed) return {answer_, failure_.isEmpty() ? printerFailedText(QString()) : failure_};
+  if (printerRefusedJob(true, printerState_)) return {PrintOutcome::Failed, printerFailedText(QString())};
   if (!pdfPath_.isEmpty()) {
     const Delivery written = deliverPdf(document, pdfPath_, reportName);
     if (written.outcome != PrintOutcome::Printed) return written;

@@ -15,6 +15,7 @@
 #include "forms/print_page.h"
 
 class QDate;
+class QPrinter;
 class QWidget;
 
 namespace forms {
@@ -37,6 +38,16 @@ class PrintTarget {
 
   // The error texts of a failed print run.
   static QString printerFailedText(const QString& printerName);
+
+  // Sets a printer to the report page as every print run does (and the preview): A4
+  // portrait with margins of kPageMarginInch, the document's colour mode, the job named
+  // "Dimtra <report>".
+  static void setUpPrinter(QPrinter& printer, const Document& document, const QString& reportName);
+
+  // A job sent to a printer: whether its pages were drawn, and the printer's state once it
+  // was sent. A printer in the state Error or Aborted (a queue that does not accept jobs)
+  // has printed nothing: the run failed with printerFailedText().
+  static bool printerRefusedJob(bool rendered, int printerState);
   static QString fileFailedText(const QString& path);
 
  protected:
@@ -81,6 +92,10 @@ class RecordingPrintTarget : public PrintTarget {
   // a failed run.
   void setAnswer(PrintOutcome outcome, const QString& failure = QString());
   void setPdfPath(const QString& path) { pdfPath_ = path; }
+  // Every following run goes to a printer that is left in `printerState` (a QPrinter::
+  // PrinterState) once the job was sent: Error or Aborted refuse it, as a print queue that
+  // does not accept jobs; Idle (the default) and Active print.
+  void setPrinterState(int printerState) { printerState_ = printerState; }
 
   const std::vector<Document>& printed() const { return printed_; }
   int count() const { return static_cast<int>(printed_.size()); }
@@ -96,6 +111,7 @@ class RecordingPrintTarget : public PrintTarget {
   PrintOutcome answer_ = PrintOutcome::Printed;
   QString failure_;
   QString pdfPath_;
+  int printerState_ = 0;  // QPrinter::Idle
   std::vector<Document> printed_;
   QStringList reportNames_;
   int runs_ = 0;

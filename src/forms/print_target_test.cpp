@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 
 #include "forms/message_boxes.h"
 #include "forms/print_clock.h"
+#include "forms/print_preview.h"
 #include "forms/report_frame.h"
 
 using namespace forms::print;
@@ -75,6 +77,8 @@ class PrintTargetTest : public QObject {
   void recordingTargetKeepsThePages();
   void cancelledRunPrintsNothing();
   void failedRunShowsOneError();
+  void refusedJobFailsByThePrintersState();
+  void previewShowsTheDocumentsPages();
   void unwritableFileFailsWithoutFile();
   void pdfCarriesTheTextAndTheClocksDate();
   void cancelledRealDialogPrintsNothing();
@@ -135,6 +139,54 @@ void PrintTargetTest::failedRunShowsOneError() {
            (forms::Message{forms::MessageKind::Error, QStringLiteral("Fehler"),
                            QStringLiteral("Der Drucker \"Büro\" ist nicht bereit!\nDer Bericht wurde nicht gedruckt."),
                            forms::MessageIcon::Stop}));
+}
+
+// A print queue that does not accept jobs leaves the printer in the state Error (or the job
+// Aborted): the run fails with the printer message, nothing counts as printed.
+void PrintTargetTest::refusedJobFailsByThePrintersState() {
+  QVERIFY(!PrintTarget::printerRefusedJob(true, QPrinter::Idle));
+  QVERIFY(!PrintTarget::printerRefusedJob(true, QPrinter::Active));
+  QVERIFY(PrintTarget::printerRefusedJob(true, QPrinter::Error));
+  QVERIFY(PrintTarget::printerRefusedJob(true, QPrinter::Aborted));
+  QVERIFY(PrintTarget::printerRefusedJob(false, QPrinter::Idle));  // the pages could not be drawn
+
+  FixedFontMetrics metrics;
+  FixedClock clock(kPrintTime);
+  forms::RecordingMessageBoxes messages;
+  RecordingPrintTarget target;
+  for (const QPrinter::PrinterState state : {QPrinter::Error, QPrinter::Aborted}) {
+    target.setPrinterState(state);
+    QCOMPARE(target.print(sampleReport(metrics, clock), kReport, messages), PrintOutcome::Failed);
+  }
+  QCOMPARE(target.runs(), 2);
+  QCOMPARE(target.count(), 0);
+  QCOMPARE(messages.texts(),
+           QStringList(2, QStringLiteral("Der Drucker ist nicht bereit!\nDer Bericht wurde nicht gedruckt.")));
+  QCOMPARE(messages.last().title, QStringLiteral("Fehler"));
+  // A printer that takes the job prints.
+  target.setPrinterState(QPrinter::Idle);
+  QCOMPARE(target.print(sampleReport(metrics, clock), kReport, messages), PrintOutcome::Printed);
+  QCOMPARE(target.count(), 1);
+}
+
+// The preview draws the document's pages as a print run sets up the printer: as many
+// pages as the document, of two pages here.
+void PrintTargetTest::previewShowsTheDocumentsPages() {
+  FixedFontMetrics metrics;
+  FixedClock clock(kPrintTime);
+  Document doc = sampleReport(metrics, clock);
+  QCOMPARE(doc.pageCount(), 1);
+  Document two(metrics);
+  two.lineAt(5, QStringLiteral("Seite eins"));
+  two.newPage();
+  two.lineAt(5, QStringLiteral("Seite zwei"));
+  two.endDocument();
+  for (const Document* d : {&doc, &two}) {
+    PrintPreview preview(*d, kReport);
+    preview.show();
+    QCOMPARE(preview.pageCount(), d->pageCount());
+    QCOMPARE(preview.windowTitle(), QStringLiteral("Seitenansicht - Hauptresultate"));
+  }
 }
 
 void PrintTargetTest::unwritableFileFailsWithoutFile() {

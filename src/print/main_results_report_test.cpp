@@ -191,6 +191,7 @@ class MainResultsReportTest : public QObject {
   void showsLoadCase1();
   void proposalRow_data();
   void proposalRow();
+  void proposalVerdict();
   void fillerLinesKeepTheBasicValuesInPlace();
   void slabRowIsDiverseWithCoefficients();
   void panelBuildUp();
@@ -591,6 +592,45 @@ void MainResultsReportTest::proposalRow() {
   const PrintedText* printedNote = doc.page(0).findText(note);
   QCOMPARE(printedNote->font.size, 8.0);
   QCOMPARE(printedNote->column, 7);
+}
+
+// The verdict the window gave the proposal follows its note: the headline in bold, each
+// failure on a line of its own in red. Its lines take the place of filler lines.
+void MainResultsReportTest::proposalVerdict() {
+  model::DesignModel m = gltBeam();
+  m.Design.ProductMarker = 1;  // RAV: four rows, room for the verdict in the filler lines
+  model::ProposalRow& p = m.Design.Proposal;
+  p.Width = {120, "120"};
+  p.Height = {240, "240"};
+  p.DeflectionRatio = "210";
+  p.BendingStress = "15.1";
+  p.AllowableBendingStress = "13.4";
+  p.ShearStress = "0.44";
+  p.AllowableShearStress = "1.19";
+  p.TiltFactor = "1.00";
+  p.SizeFactor = "1.00";
+  const double basicWithoutVerdict = yOf(page(m), QStringLiteral("Grundwerte"));
+  p.Verdict = model::ShownVerdict{false, {"Biegung: σ 15.1 > 13.4 N/mm²", "Durchbiegung: l/210 < l/300"}};
+  const Document doc = page(m);
+  const QStringList all = doc.page(0).textLines();
+  const int headline = static_cast<int>(all.indexOf(QStringLiteral("Nachweis nicht erfüllt")));
+  QVERIFY2(headline > 0, qPrintable(all.join('\n')));
+  QVERIFY(all.at(headline - 1).startsWith(QStringLiteral("Der zuletzt aufgeführte Querschnitt")));
+  QCOMPARE(all.at(headline + 1), QStringLiteral("Biegung: σ 15.1 > 13.4 N/mm²"));
+  QCOMPARE(all.at(headline + 2), QStringLiteral("Durchbiegung: l/210 < l/300"));
+  const PrintedText* title = doc.page(0).findText(QStringLiteral("Nachweis nicht erfüllt"));
+  QVERIFY(title->font.bold);
+  QCOMPARE(title->column, 5);
+  const PrintedText* failure = doc.page(0).findText(QStringLiteral("Durchbiegung: l/210 < l/300"));
+  QCOMPARE(failure->colour, QColor(255, 0, 0));
+  QCOMPARE(failure->column, 7);
+  QVERIFY(near(yOf(doc, QStringLiteral("Grundwerte")), basicWithoutVerdict, kTwips));
+  QVERIFY2(collisions(doc.page(0)).isEmpty(), qPrintable(collisions(doc.page(0)).join('\n')));
+
+  // A proposal that passes says so in one line.
+  p.Verdict = model::ShownVerdict{};
+  const QStringList passed = page(m).page(0).textLines();
+  QVERIFY(passed.contains(QStringLiteral("Nachweis erfüllt")));
 }
 
 void MainResultsReportTest::fillerLinesKeepTheBasicValuesInPlace() {

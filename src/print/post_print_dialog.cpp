@@ -13,12 +13,14 @@ constexpr int kButtonHeight = 405;
 
 PostPrintDialog::PostPrintDialog(Context& ctx) : ctx_(ctx), header_(this, ctx.model) {
   setCaption(QStringLiteral("Drucken"));
-  setFixedSizeTwips(5880, 3660);
+  setFixedSizeTwips(5880, 4080);
 
+  previewBox_ = new forms::CheckBox(this, QStringLiteral("Check1"), kPreviewCaption);
+  forms::place(previewBox_, kLeft, 2940, 2640, 285);
   printButton_ =
-      forms::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Drucken"), kLeft, 3000, 2040, kButtonHeight);
+      forms::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Drucken"), kLeft, 3420, 2040, kButtonHeight);
   backButton_ =
-      forms::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Zurück"), 3600, 3000, 2040, kButtonHeight);
+      forms::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Zurück"), 3600, 3420, 2040, kButtonHeight);
 
   connect(printButton_, &forms::CommandButton::clicked, this, &PostPrintDialog::printPost);
   connect(backButton_, &forms::CommandButton::clicked, this, [this] { unload(); });
@@ -32,7 +34,7 @@ void PostPrintDialog::printPost() {
   const model::DesignModel& m = ctx_.model;
   const forms::print::Document page = reports::PostReport(m, m.Post, ctx_.printing.metrics, ctx_.printing.clock.now());
   // A print run that was cancelled or failed leaves the dialog open.
-  if (PrintLoadCaseOnePage(ctx_, page, reports::kPostResultsName)) unload();
+  if (PrintLoadCaseOnePage(ctx_, page, reports::kPostResultsName, previewBox_->isChecked(), this)) unload();
 }
 
 }  // namespace windows

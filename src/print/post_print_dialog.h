@@ -2,7 +2,9 @@
 // every report (the model's ProjectTitle, Remark1 and Remark2, shared with
 // the beam's print dialog and stored as they are typed) and "Drucken", which
 // prints the post report of what the post window shows (DesignModel::Post)
-// and closes the dialog. "Zurück" unloads it.
+// and closes the dialog; a cancelled or failed run leaves it open. With
+// "Seitenansicht" checked, the page is shown first and printed from there.
+// "Zurück" unloads it.
 #pragma once
 
 #include "base/context.h"
@@ -27,6 +29,7 @@ class PostPrintDialog : public forms::Window {
   ReportHeaderBoxes header_;
   forms::CommandButton* backButton_ = nullptr;   // Command1 "Zurück"
   forms::CommandButton* printButton_ = nullptr;  // Command2 "Drucken"
+  forms::CheckBox* previewBox_ = nullptr;        // Check1 "Seitenansicht"
 };
 
 }  // namespace windows

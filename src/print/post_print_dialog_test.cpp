@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QPrinter>
 #include <QTest>
 
 #include "design/post_window.h"
@@ -67,6 +68,8 @@ class PostPrintDialogTest : public QObject {
   void cancelledPrintChangesNothing();
   void printAfterHiddenResultsListsNoRows();
   void pdfOfTheRavPage();
+  void verdictOfTheOwnSection();
+  void refusedJobIsToldAndTheDialogStays();
 };
 
 void PostPrintDialogTest::printButtonOpensTheDialogWithTheHeaderLines() {
@@ -147,6 +150,54 @@ void PostPrintDialogTest::cancelledPrintChangesNothing() {
   click(dialog, "Command2");
   QCOMPARE(env.printer.runs(), 1);
   QCOMPARE(env.printer.count(), 0);
+  QVERIFY(!dialog->isUnloaded());
+  QCOMPARE(env.m.ActiveLoadCase, 2);
+}
+
+// RAV, 50 kN, l_k 6 m, Cd = Cw = 1, bearing 1.2: A_b = 50 000 / 1.2 = 41 667 mm2.
+// 140 × 280: lambda_b = 6000 × sqrt(12) / 140 = 148.5, k = 3100 / 148.5² = 0.1406,
+//   allowable 8.5 × 0.1406 = 1.20; sigma = 50 000 / 39 200 = 1.28 > 1.20: buckling fails;
+//   39 200 < 41 667: bearing fails, sigma 1.28 > 1.2 × 1 × 1 = 1.20.
+// 140 × 320: sigma = 50 000 / 44 800 = 1.12 <= 1.20 and 44 800 >= 41 667: it passes.
+void PostPrintDialogTest::verdictOfTheOwnSection() {
+  Env env;
+  PostWindow* post = env.ravPost();
+  env.type(post, "Text8", "140");
+  env.type(post, "Text9", "280");
+  click(post, "Command7");
+  QCOMPARE(child<forms::Label>(post, "Label34")->text(), QStringLiteral("Nachweis nicht erfüllt"));
+  QCOMPARE(child<forms::Label>(post, "Label35")->text(),
+           QStringLiteral("Knicken: σ 1.28 > 1.20 N/mm²; Auflagerdruck: σ 1.28 > 1.20 N/mm²"));
+  QVERIFY(shown(post, QStringLiteral("Label35")));
+  QCOMPARE(child<QWidget>(post, "Label35")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+
+  PostPrintDialog* dialog = env.printDialog(post);
+  click(dialog, "Command2");
+  const QStringList lines = env.printer.last().page(0).textLines();
+  QVERIFY2(lines.contains(QStringLiteral("Nachweis nicht erfüllt")), qPrintable(lines.join('\n')));
+  QVERIFY(lines.contains(QStringLiteral("Knicken: σ 1.28 > 1.20 N/mm²")));
+  QVERIFY(lines.contains(QStringLiteral("Auflagerdruck: σ 1.28 > 1.20 N/mm²")));
+
+  // Another height hides the verdict with the results; the check of 320 passes.
+  env.type(post, "Text9", "320");
+  QVERIFY(!shown(post, QStringLiteral("Label34")));
+  click(post, "Command7");
+  QCOMPARE(child<forms::Label>(post, "Label34")->text(), QStringLiteral("Nachweis erfüllt"));
+  QVERIFY(!shown(post, QStringLiteral("Label35")));
+}
+
+// A print queue that does not accept the job: nothing counts as printed, the failure is
+// told, and the dialog stays open as after a cancelled run.
+void PostPrintDialogTest::refusedJobIsToldAndTheDialogStays() {
+  Env env;
+  PostPrintDialog* dialog = env.printDialog(env.ravPost());
+  env.m.ActiveLoadCase = 2;
+  env.printer.setPrinterState(QPrinter::Error);
+  QCOMPARE(child<QAbstractButton>(dialog, "Check1")->text(), QStringLiteral("Seitenansicht"));
+  click(dialog, "Command2");
+  QCOMPARE(env.printer.count(), 0);
+  QCOMPARE(env.messages.texts(),
+           QStringList{QStringLiteral("Der Drucker ist nicht bereit!\nDer Bericht wurde nicht gedruckt.")});
   QVERIFY(!dialog->isUnloaded());
   QCOMPARE(env.m.ActiveLoadCase, 2);
 }

@@ -5,6 +5,8 @@
 #include <QTest>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "forms/report_frame.h"
 #include "print/report_test_members.h"
@@ -84,6 +86,9 @@ void PostReportTest::shownTextsOfTheWorkedExample() {
   QCOMPARE(s.Check->EffectiveStress, std::string("1.25"));
   QCOMPARE(s.Check->AllowableStress, std::string("2.87"));
   QCOMPARE(s.Check->Remark, std::string("Auflagerdruck!"));
+  // The verdict: 40 000 mm2 < 41 667 mm2, told as sigma 50 000 / 40 000 = 1.25 > 1.20.
+  QVERIFY(!s.Check->Verdict.Passes);
+  QCOMPARE(s.Check->Verdict.Failures, std::vector<std::string>{"Auflagerdruck: σ 1.25 > 1.20 N/mm²"});
 }
 
 void PostReportTest::inputsTableAndCheckAtTheirColumns() {
@@ -104,6 +109,8 @@ void PostReportTest::inputsTableAndCheckAtTheirColumns() {
   QVERIFY(lines.contains(QStringLiteral("zul. Druckfestigkeit parallel zur Faser: 10 N/mm2")));
   QVERIFY(lines.contains(QStringLiteral("Achtung: Auflagerdruck ist teilweise massgebend!")));
   QVERIFY(lines.contains(QStringLiteral("Die Pfosten wurden als Pendelstützen gerechnet.")));
+  QVERIFY(lines.contains(QStringLiteral("Nachweis nicht erfüllt")));
+  QVERIFY(lines.contains(QStringLiteral("Auflagerdruck: σ 1.25 > 1.20 N/mm²")));
   QVERIFY(lines.contains(forms::print::kDisclaimer));
   QVERIFY(lines.contains(QStringLiteral("Dimtra 2.0 Seite 1 von 1 13.12.26 10:30")));
   QVERIFY2(footerFaults(doc, QStringLiteral("13.12.26 10:30")).isEmpty(),

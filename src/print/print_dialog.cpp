@@ -31,6 +31,8 @@ PrintDialog::PrintDialog(Context& ctx) : ctx_(ctx), header_(this, ctx.model) {
   forms::place(showMomentsBox_, 2640, 660, 2640, 285);
   showShearBox_->setChecked(true);
   showMomentsBox_->setChecked(true);
+  previewBox_ = new forms::CheckBox(this, QStringLiteral("Check3"), kPreviewCaption);
+  forms::place(previewBox_, kLeft, 4920, 2640, 285);
   backButton_ =
       forms::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Zurück"), 3600, 4860, 2040, kButtonHeight);
 
@@ -53,7 +55,7 @@ void PrintDialog::printMainResults() {
   }
   const forms::print::Document page =
       reports::MainResultsReport(ctx_.model, ctx_.printing.metrics, ctx_.printing.clock.now());
-  PrintLoadCaseOnePage(ctx_, page, reports::kMainResultsName);
+  print(page, reports::kMainResultsName);
 }
 
 void PrintDialog::printInternalForces() {
@@ -62,13 +64,18 @@ void PrintDialog::printInternalForces() {
   const forms::print::Document page =
       reports::InternalForcesReport(ctx_.model, ctx_.printing.metrics, showShearBox_->isChecked(),
                                     showMomentsBox_->isChecked(), ctx_.printing.clock.now());
-  if (PrintLoadCaseOnePage(ctx_, page, reports::kInternalForcesName)) unload();
+  print(page, reports::kInternalForcesName);
 }
 
 void PrintDialog::printDiagrams() {
   const forms::print::Document page =
       reports::DiagramsReport(ctx_.model, ctx_.printing.metrics, ctx_.printing.clock.now());
-  PrintLoadCaseOnePage(ctx_, page, reports::kDiagramsName);
+  print(page, reports::kDiagramsName);
+}
+
+void PrintDialog::print(const forms::print::Document& page, const QString& reportName) {
+  // Printed, the dialog has done its work; cancelled or failed, the user may try again.
+  if (PrintLoadCaseOnePage(ctx_, page, reportName, previewBox_->isChecked(), this)) unload();
 }
 
 }  // namespace windows

@@ -3,8 +3,9 @@
 // buttons that print the main results ("Hauptresultate"), the internal forces
 // ("Schnittkräfte", with the check boxes "Anzeige Querkraft" and "Anzeige Momente",
 // both checked whenever the dialog is loaded) and the diagrams ("Grafik"). Every page
-// shows load case 1, which is the active one once a page is printed. The dialog stays
-// open after printing, except after the internal forces; "Zurück" unloads it.
+// shows load case 1, which is the active one once a page is printed. With "Seitenansicht"
+// checked, each page is shown first and printed from there. The dialog closes after a
+// page was printed and stays open after a cancelled or failed run; "Zurück" unloads it.
 #pragma once
 
 #include "base/context.h"
@@ -24,11 +25,13 @@ class PrintDialog : public forms::Window {
 
  private:
   void printMainResults();
-  // "Schnittkräfte": the internal forces page with the curves the check boxes choose;
-  // the dialog is unloaded once it is printed.
+  // "Schnittkräfte": the internal forces page with the curves the check boxes choose.
   void printInternalForces();
-  // "Grafik": the diagrams page; the dialog stays open.
+  // "Grafik": the diagrams page.
   void printDiagrams();
+  // Prints the page (after its preview, when asked for) and unloads the dialog once it is
+  // printed.
+  void print(const forms::print::Document& page, const QString& reportName);
 
   Context& ctx_;
   ReportHeaderBoxes header_;
@@ -38,6 +41,7 @@ class PrintDialog : public forms::Window {
   forms::CommandButton* internalForcesButton_ = nullptr;  // Command4 "Schnittkräfte"
   forms::CheckBox* showShearBox_ = nullptr;               // Check1 "Anzeige Querkraft"
   forms::CheckBox* showMomentsBox_ = nullptr;             // Check2 "Anzeige Momente"
+  forms::CheckBox* previewBox_ = nullptr;                 // Check3 "Seitenansicht"
 };
 
 }  // namespace windows

@@ -2,11 +2,18 @@
 // offscreen; printed pages go to the session's recording print target.
 #include "print/print_dialog.h"
 
+#include <QApplication>
+#include <QPrinter>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 #include <string>
 
 #include "design/design_results_window.h"
+#include "forms/print_preview.h"
 #include "forms/report_frame.h"
 #include "model/analysis.h"
 #include "testing/window_tests.h"
@@ -61,6 +68,20 @@ struct Env : wintest::Session {
   }
 };
 
+// Runs `handle` on the preview once it shows up while the caller waits in it.
+void whenPreviewShows(std::function<void(forms::print::PrintPreview*)> handle) {
+  auto* timer = new QTimer;
+  timer->setInterval(20);
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, handle] {
+    auto* preview = qobject_cast<forms::print::PrintPreview*>(QApplication::activeModalWidget());
+    if (!preview) return;
+    timer->stop();
+    timer->deleteLater();
+    handle(preview);
+  });
+  timer->start();
+}
+
 }  // namespace
 
 class PrintDialogTest : public QObject {
@@ -76,7 +97,10 @@ class PrintDialogTest : public QObject {
   void internalForcesWithTheChosenCurvesCloseTheDialog();
   void checkBoxesStartCheckedEachTimeTheDialogOpens();
   void internalForcesCancelledKeepTheDialog();
-  void diagramsKeepTheDialogOpen();
+  void diagramsCloseTheDialog();
+  void theThreeReportsCloseAlike();
+  void refusedJobIsTold();
+  void previewShowsWhatIsPrinted();
 };
 
 void PrintDialogTest::controlsAndHeaderLines() {
@@ -153,9 +177,9 @@ void PrintDialogTest::mainResultsFromTheDesignResultsWindow() {
   QVERIFY(lines.contains(QStringLiteral("Mmax:  31.25 kNm DEJmax:  81.38 kNm3 Sigma:  14 N/mm2")));
   QVERIFY(lines.contains(QStringLiteral("Vmax:  25.00 kN Cw:  1 Tau:  1.20 N/mm2")));
   QVERIFY(lines.contains(QStringLiteral("Dimtra 2.0 Seite 1 von 1 13.12.26 10:30")));
-  // The dialog stays open for the next report.
-  QVERIFY(dialog->isVisible());
-  QCOMPARE(loaded<PrintDialog>(env.ctx), dialog);
+  // Printed, the dialog has done its work, as after the other two reports.
+  QVERIFY(dialog->isUnloaded());
+  QCOMPARE(loaded<PrintDialog>(env.ctx), nullptr);
 }
 
 void PrintDialogTest::cancelledPrintChangesNothing() {
@@ -180,6 +204,7 @@ void PrintDialogTest::cancelledPrintChangesNothing() {
   click(dialog, "Command2");
   QCOMPARE(env.printer.count(), 1);
   QCOMPARE(env.m.ActiveLoadCase, 1);
+  QVERIFY(dialog->isUnloaded());
 }
 
 void PrintDialogTest::failedPrintKeepsEverything() {
@@ -296,7 +321,7 @@ void PrintDialogTest::internalForcesCancelledKeepTheDialog() {
   QVERIFY(dialog->isVisible());
 }
 
-void PrintDialogTest::diagramsKeepTheDialogOpen() {
+void PrintDialogTest::diagramsCloseTheDialog() {
   Env env;
   PrintDialog* dialog = env.printDialog();
   QVERIFY(dialog != nullptr);
@@ -316,8 +341,83 @@ void PrintDialogTest::diagramsKeepTheDialogOpen() {
   QCOMPARE(reaction->x, 530.0);
   QCOMPARE(reaction->y, 4550.0);
   QCOMPARE(env.m.ActiveLoadCase, 1);
-  QVERIFY(dialog->isVisible());
-  QCOMPARE(loaded<PrintDialog>(env.ctx), dialog);
+  QVERIFY(dialog->isUnloaded());
+  QCOMPARE(loaded<PrintDialog>(env.ctx), nullptr);
+}
+
+// Each of the three reports: cancelled, the dialog stays; printed, it closes.
+void PrintDialogTest::theThreeReportsCloseAlike() {
+  for (const char* button : {"Command2", "Command3", "Command4"}) {
+    Env env;
+    PrintDialog* dialog = env.printDialog();
+    QVERIFY(dialog != nullptr);
+    env.printer.setAnswer(forms::print::PrintOutcome::Cancelled);
+    click(dialog, button);
+    QVERIFY2(!dialog->isUnloaded() && dialog->isVisible(), button);
+    env.printer.setAnswer(forms::print::PrintOutcome::Printed);
+    click(dialog, button);
+    QCOMPARE(env.printer.count(), 1);
+    QVERIFY2(dialog->isUnloaded(), button);
+    wintest::destroyUnloaded();
+  }
+}
+
+// A print queue that does not accept the job: the printer is left in the state Error.
+// Nothing counts as printed, the failure is told and the dialog stays for another try.
+void PrintDialogTest::refusedJobIsTold() {
+  Env env;
+  PrintDialog* dialog = env.printDialog();
+  QVERIFY(dialog != nullptr);
+  env.m.ActiveLoadCase = 2;
+  env.printer.setPrinterState(QPrinter::Error);
+  click(dialog, "Command2");
+  QCOMPARE(env.printer.runs(), 1);
+  QCOMPARE(env.printer.count(), 0);
+  QCOMPARE(env.messages.texts(),
+           QStringList{QStringLiteral("Der Drucker ist nicht bereit!\nDer Bericht wurde nicht gedruckt.")});
+  QCOMPARE(env.messages.last().title, QStringLiteral("Fehler"));
+  QCOMPARE(env.m.ActiveLoadCase, 2);
+  QVERIFY(!dialog->isUnloaded());
+  // An aborted job is refused alike.
+  env.printer.setPrinterState(QPrinter::Aborted);
+  click(dialog, "Command3");
+  QCOMPARE(env.printer.count(), 0);
+  QCOMPARE(env.messages.count(), 2);
+}
+
+// "Seitenansicht": the page is shown first, with as many pages as the document that is
+// printed from there; "Zurück" in the preview prints nothing.
+void PrintDialogTest::previewShowsWhatIsPrinted() {
+  Env env;
+  PrintDialog* dialog = env.printDialog();
+  QVERIFY(dialog != nullptr);
+  QCOMPARE(child<QAbstractButton>(dialog, "Check3")->text(), QStringLiteral("Seitenansicht"));
+  QVERIFY(!child<QAbstractButton>(dialog, "Check3")->isChecked());
+  click(dialog, "Check3");
+
+  int previewPages = -1;
+  QString caption;
+  whenPreviewShows([&](forms::print::PrintPreview* preview) {
+    previewPages = preview->pageCount();
+    caption = preview->windowTitle();
+    QTest::mouseClick(preview->findChild<QPushButton*>(QStringLiteral("Zurück")), Qt::LeftButton);
+  });
+  click(dialog, "Command2");
+  QCOMPARE(previewPages, 1);
+  QCOMPARE(caption, QStringLiteral("Seitenansicht - Hauptresultate"));
+  QCOMPARE(env.printer.runs(), 0);
+  QVERIFY(!dialog->isUnloaded());
+
+  // Printed from the preview: the same pages go to the print target.
+  whenPreviewShows([&](forms::print::PrintPreview* preview) {
+    previewPages = preview->pageCount();
+    QTest::mouseClick(preview->findChild<QPushButton*>(QStringLiteral("Drucken")), Qt::LeftButton);
+  });
+  click(dialog, "Command4");
+  QCOMPARE(env.printer.count(), 1);
+  QCOMPARE(previewPages, env.printer.last().pageCount());
+  QCOMPARE(env.printer.reportNames(), QStringList{QStringLiteral("Schnittkräfte")});
+  QVERIFY(dialog->isUnloaded());
 }
 
 QTEST_MAIN(PrintDialogTest)
