@@ -92,11 +92,11 @@ Verdict JudgeTSection(const TSectionVerdictInput& in);
 // ---- the user's section of the post window ----------------------------------------------------
 
 struct PostVerdictInput {
-  double EffectiveStress = 0;  // N / (b h), shown "#0.00"
-  double AllowableStress = 0;  // sigma_c × buckling factor
-  double Force = 0;            // N, in N
-  double Area = 0;             // b h, mm2
-  double BearingArea = 0;      // the area the bearing pressure needs, mm2
+  double EffectiveStress = 0;   // N / (b h), shown "#0.00"
+  double AllowableStress = 0;   // sigma_c × buckling factor
+  double Force = 0;             // N, in N
+  double Area = 0;              // b h, mm2
+  double BearingArea = 0;       // the area the bearing pressure needs, mm2
   double AllowableBearing = 0;  // sigma d perpendicular × Cw × Cd
 };
 

@@ -52,7 +52,8 @@ TEST(JudgeProposal, TableOfCases) {
        {21.04, 17.5, 0.5, 1.2, 92.25, 300},
        {"Biegung: σ 21.0 > 17.5 N/mm²", "Durchbiegung: l/92 < l/300"}},
       // 17.54 and 17.5 both read 17.5 with one decimal: two show why it fails.
-      {"over by less than the shown decimal", {17.54, 17.5, 0.5, 1.2, 299.6, 300},
+      {"over by less than the shown decimal",
+       {17.54, 17.5, 0.5, 1.2, 299.6, 300},
        {"Biegung: σ 17.54 > 17.50 N/mm²", "Durchbiegung: l/299.6 < l/300.0"}},
   };
   for (const ProposalCase& c : cases) {
@@ -64,7 +65,8 @@ TEST(JudgeProposal, TableOfCases) {
 
 TEST(JudgeProposal, FailuresNameTheirCheck) {
   const Verdict v = calc::JudgeProposal({21.04, 17.5, 1.234, 1.2, 92.25, 300});
-  EXPECT_EQ(checks(v), (std::vector<VerdictCheck>{VerdictCheck::Bending, VerdictCheck::Shear, VerdictCheck::Deflection}));
+  EXPECT_EQ(checks(v),
+            (std::vector<VerdictCheck>{VerdictCheck::Bending, VerdictCheck::Shear, VerdictCheck::Deflection}));
 }
 
 TEST(Verdict, HeadlineAndLine) {
@@ -94,16 +96,21 @@ TEST(JudgeTSection, TableOfCases) {
   const std::vector<TSectionCase> cases{
       {"passes", {{-8.0, 6.5, 1.2, -0.9}, zul, 0.8, 1.0}, {}},
       {"at the limits", {{-10.0, 10.0, 10.0, -10.0}, zul, 1.0, 1.0}, {}},
-      {"top compression under Mmax", {{-12.3, 6.5, 1.2, -0.9}, zul, 0.8, 1.0},
+      {"top compression under Mmax",
+       {{-12.3, 6.5, 1.2, -0.9}, zul, 0.8, 1.0},
        {"Biegung Maximal oben: σ -12.30 < -10.00 N/mm²"}},
-      {"bottom tension under Mmax", {{-8.0, 10.5, 1.2, -0.9}, zul, 0.8, 1.0},
+      {"bottom tension under Mmax",
+       {{-8.0, 10.5, 1.2, -0.9}, zul, 0.8, 1.0},
        {"Biegung Maximal unten: σ 10.50 > 10.00 N/mm²"}},
-      {"top tension under Mmin", {{-8.0, 6.5, 11.0, -0.9}, zul, 0.8, 1.0},
+      {"top tension under Mmin",
+       {{-8.0, 6.5, 11.0, -0.9}, zul, 0.8, 1.0},
        {"Biegung Minimal oben: σ 11.00 > 10.00 N/mm²"}},
-      {"bottom compression under Mmin", {{-8.0, 6.5, 1.2, -10.2}, zul, 0.8, 1.0},
+      {"bottom compression under Mmin",
+       {{-8.0, 6.5, 1.2, -10.2}, zul, 0.8, 1.0},
        {"Biegung Minimal unten: σ -10.20 < -10.00 N/mm²"}},
       {"shear", {{-8.0, 6.5, 1.2, -0.9}, zul, 1.05, 1.0}, {"Schub: τ 1.05 > 1.00 N/mm²"}},
-      {"bending and shear", {{-12.3, 10.5, 1.2, -0.9}, zul, 1.05, 1.0},
+      {"bending and shear",
+       {{-12.3, 10.5, 1.2, -0.9}, zul, 1.05, 1.0},
        {"Biegung Maximal oben: σ -12.30 < -10.00 N/mm²", "Biegung Maximal unten: σ 10.50 > 10.00 N/mm²",
         "Schub: τ 1.05 > 1.00 N/mm²"}},
   };
@@ -133,7 +140,8 @@ TEST(JudgePost, TableOfCases) {
       {"bearing", {n / 30000.0, 2.87, n, 30000, ab, 1.2}, {"Auflagerdruck: σ 1.67 > 1.20 N/mm²"}},
       // 100 × 420 with an allowable buckling stress of 1.10: 1.19 > 1.10.
       {"buckling", {n / 42000.0, 1.10, n, 42000, ab, 1.2}, {"Knicken: σ 1.19 > 1.10 N/mm²"}},
-      {"both", {n / 30000.0, 1.10, n, 30000, ab, 1.2},
+      {"both",
+       {n / 30000.0, 1.10, n, 30000, ab, 1.2},
        {"Knicken: σ 1.67 > 1.10 N/mm²", "Auflagerdruck: σ 1.67 > 1.20 N/mm²"}},
   };
   for (const PostCase& c : cases) {

@@ -1,9 +1,11 @@
 #include "design/design_results_window.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
 #include <QPointer>
 #include <QPolygon>
 
@@ -174,8 +176,7 @@ void DesignResultsWindow::buildTable() {
   QFont bold = verdictLabel_->font();
   bold.setBold(true);
   verdictLabel_->setFont(bold);
-  verdictFailuresLabel_ =
-      forms::makeLabel(this, QStringLiteral("Label32"), QString(), kLeft, kFailuresTop, 9720, 285);
+  verdictFailuresLabel_ = forms::makeLabel(this, QStringLiteral("Label32"), QString(), kLeft, kFailuresTop, 9720, 285);
   verdictFailuresLabel_->setForegroundColor(QColor(255, 0, 0));
   hideVerdict();
 }
@@ -436,8 +437,17 @@ void DesignResultsWindow::valueChanged() {
   updateConfirmation();
 }
 
+// The box of a checked value in the warning colour, or back in the colour of the text.
+static void markFailing(forms::TextBox* box, bool failing) {
+  QPalette palette = box->palette();
+  palette.setColor(QPalette::Text, failing ? QColor(255, 0, 0) : QApplication::palette(box).color(QPalette::Text));
+  box->setPalette(palette);
+}
+
 void DesignResultsWindow::hideVerdict() {
   state_.Proposal.Verdict.reset();
+  for (forms::TextBox* box : {proposalBendingStressBox_, proposalShearStressBox_, proposalDeflectionBox_})
+    markFailing(box, false);
   verdictLabel_->clear();
   verdictFailuresLabel_->clear();
   verdictLabel_->setVisible(false);
@@ -449,6 +459,11 @@ void DesignResultsWindow::showVerdict(const calc::Verdict& v) {
   verdictLabel_->setVisible(true);
   verdictFailuresLabel_->setText(forms::qText(calc::VerdictFailureText(v)));
   verdictFailuresLabel_->setVisible(!v.Passes);
+  for (const calc::VerdictFailure& f : v.Failures) {
+    if (f.Check == calc::VerdictCheck::Bending) markFailing(proposalBendingStressBox_, true);
+    if (f.Check == calc::VerdictCheck::Shear) markFailing(proposalShearStressBox_, true);
+    if (f.Check == calc::VerdictCheck::Deflection) markFailing(proposalDeflectionBox_, true);
+  }
 }
 
 void DesignResultsWindow::clearProposalResults() {

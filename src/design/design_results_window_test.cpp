@@ -602,6 +602,10 @@ void DesignResultsWindowTest::proposalVerdict() {
   // In the window's warning colour, as the warning line.
   QCOMPARE(child<QWidget>(&form, "Label32")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
   QVERIFY(wintest::captionFits(child<QWidget>(&form, "Label32")));
+  // So are the values that fail, in their boxes; the allowables stay as they were.
+  for (const char* box : {"Text24", "Text25", "Text23"})
+    QCOMPARE(child<QWidget>(&form, box)->palette().color(QPalette::Text), QColor(255, 0, 0));
+  QVERIFY(child<QWidget>(&form, "Text1")->palette().color(QPalette::Text) != QColor(255, 0, 0));
   // The model keeps it for the report.
   QVERIFY(env.m.Design.Proposal.Verdict.has_value());
   QVERIFY(!env.m.Design.Proposal.Verdict->Passes);
@@ -614,6 +618,7 @@ void DesignResultsWindowTest::proposalVerdict() {
   click(&form, "Command9");
   QCOMPARE(labelText(&form, "Label31"), QStringLiteral("Nachweis erfüllt"));
   QVERIFY(!shown(&form, "Label32"));
+  QVERIFY(child<QWidget>(&form, "Text24")->palette().color(QPalette::Text) != QColor(255, 0, 0));
   QVERIFY(env.m.Design.Proposal.Verdict->Passes);
 
   // A changed base value clears the results, and the verdict with them.

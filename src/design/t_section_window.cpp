@@ -334,7 +334,8 @@ void TSectionWindow::printReport() {
   reports::TSectionReportData data;
   data.Input = *shownCheck_;
   data.Result = *shownResult_;
-  if (!minimumHeightLabel_->text().trimmed().isEmpty()) data.MinimumHeight = forms::leadingNumber(minimumHeightLabel_->text());
+  if (!minimumHeightLabel_->text().trimmed().isEmpty())
+    data.MinimumHeight = forms::leadingNumber(minimumHeightLabel_->text());
   data.LamellaThickness = lamellaThicknessBox_->value();
   const forms::print::Document doc =
       reports::TSectionReport(ctx_.model, data, ctx_.printing.metrics, ctx_.printing.clock.now());

@@ -43,7 +43,6 @@ class TSectionWindow : public forms::Window {
   // "BLC T" does before it shows the window.
   void takeRequiredInertia();
 
-
  protected:
   void onActivate() override;
 

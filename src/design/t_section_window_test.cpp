@@ -594,8 +594,8 @@ void TSectionWindowTest::printSendsTheReportPage() {
   // A page of text and a drawing, not an image of the window.
   QVERIFY(page.images().empty());
   const QString lines = page.textLines().join(QLatin1Char('\n'));
-  for (const char* text : {"Bemessung von BLC T-Profil", "Objekt:  Neubau Halle", "Breite: 140 mm",
-                           "Steghöhe: 140 mm", "Gesamthöhe: 210 mm", "Mindesthöhe: 198 mm", "Nachweis erfüllt", "Seite 1 von 1"})
+  for (const char* text : {"Bemessung von BLC T-Profil", "Objekt:  Neubau Halle", "Breite: 140 mm", "Steghöhe: 140 mm",
+                           "Gesamthöhe: 210 mm", "Mindesthöhe: 198 mm", "Nachweis erfüllt", "Seite 1 von 1"})
     QVERIFY2(lines.contains(QString::fromUtf8(text)), qPrintable(QString::fromUtf8(text) + "\n---\n" + lines));
   // Nothing of the window's controls (the buttons, a selection) is on the page.
   QVERIFY(!lines.contains(QStringLiteral("Prüfe Querschnitt")));

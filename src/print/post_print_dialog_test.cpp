@@ -5,9 +5,9 @@
 #include "print/post_print_dialog.h"
 
 #include <QFile>
+#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QPrinter>
 #include <QTest>
 
 #include "design/post_window.h"

@@ -135,8 +135,8 @@ void writeStresses(Document& doc, const calc::TSectionCheckResult& r) {
   writeRow(doc, {{kEffColumn, QStringLiteral("eff.")}, {kZulColumn, QStringLiteral("zul.")}});
   doc.setItalic(false);
   const std::array<double, 4> edges{r.StressTopMax, r.StressBottomMax, r.StressTopMin, r.StressBottomMin};
-  const std::array<const char*, 4> names{"Biegerand Maximal oben", "Biegerand Maximal unten",
-                                         "Biegerand Minimal oben", "Biegerand Minimal unten"};
+  const std::array<const char*, 4> names{"Biegerand Maximal oben", "Biegerand Maximal unten", "Biegerand Minimal oben",
+                                         "Biegerand Minimal unten"};
   for (std::size_t k = 0; k < 4; ++k) {
     writeRow(doc, {{kLabelColumn, QString::fromUtf8(names[k])},
                    {kEffColumn, stress(edges[k])},

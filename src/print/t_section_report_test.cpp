@@ -90,16 +90,32 @@ void TSectionReportTest::headingInputsResultsAndVerdict() {
   QCOMPARE(doc.pageCount(), 1);
   const Page& page = doc.page(0);
   const QStringList lines = page.textLines();
-  for (const char* text : {
-           "Bemessung von BLC T-Profil", "Objekt:  Neubau Halle Nord", "Pos. 4 Pfette", "BLC T",
-           "Breite: 140 mm", "Stegbreite: 110 mm", "Überstand: 15 mm", "Steghöhe: 140 mm", "Flanschhöhe: 70 mm",
-           "Gesamthöhe: 210 mm", "Lamellenstärke: 70 mm", "Mindesthöhe: 198 mm",
-           "Mmax: 10.00 kNm Cd: 1", "Mmin: -5.00 kNm Cw: 1", "Vmax: 20.00 kN Kipphalt: gehalten",
-           "Biegerand Maximal oben -11.64 -10.00", "Biegerand Maximal unten 10.42 10.00",
-           "Biegerand Minimal oben 5.82 10.00", "Biegerand Minimal unten -5.21 -10.00", "Schub 1.29 1.00",
-           "Nachweis nicht erfüllt", "Biegung Maximal oben: σ -11.64 < -10.00 N/mm²",
-           "Biegung Maximal unten: σ 10.42 > 10.00 N/mm²", "Schub: τ 1.29 > 1.00 N/mm²"}) {
-    QVERIFY2(lines.contains(QString::fromUtf8(text)), qPrintable(QString::fromUtf8(text) + "\n---\n" + lines.join('\n')));
+  for (const char* text : {"Bemessung von BLC T-Profil",
+                           "Objekt:  Neubau Halle Nord",
+                           "Pos. 4 Pfette",
+                           "BLC T",
+                           "Breite: 140 mm",
+                           "Stegbreite: 110 mm",
+                           "Überstand: 15 mm",
+                           "Steghöhe: 140 mm",
+                           "Flanschhöhe: 70 mm",
+                           "Gesamthöhe: 210 mm",
+                           "Lamellenstärke: 70 mm",
+                           "Mindesthöhe: 198 mm",
+                           "Mmax: 10.00 kNm Cd: 1",
+                           "Mmin: -5.00 kNm Cw: 1",
+                           "Vmax: 20.00 kN Kipphalt: gehalten",
+                           "Biegerand Maximal oben -11.64 -10.00",
+                           "Biegerand Maximal unten 10.42 10.00",
+                           "Biegerand Minimal oben 5.82 10.00",
+                           "Biegerand Minimal unten -5.21 -10.00",
+                           "Schub 1.29 1.00",
+                           "Nachweis nicht erfüllt",
+                           "Biegung Maximal oben: σ -11.64 < -10.00 N/mm²",
+                           "Biegung Maximal unten: σ 10.42 > 10.00 N/mm²",
+                           "Schub: τ 1.29 > 1.00 N/mm²"}) {
+    QVERIFY2(lines.contains(QString::fromUtf8(text)),
+             qPrintable(QString::fromUtf8(text) + "\n---\n" + lines.join('\n')));
   }
   // The title as every report has it.
   const PrintedText* title = page.findText(QStringLiteral("Bemessung von BLC T-Profil"));
