@@ -194,6 +194,7 @@ void PostPrintDialogTest::refusedJobIsToldAndTheDialogStays() {
   env.m.ActiveLoadCase = 2;
   env.printer.setPrinterState(QPrinter::Error);
   QCOMPARE(child<QAbstractButton>(dialog, "Check1")->text(), QStringLiteral("Seitenansicht"));
+  env.messages.clear();  // the sizing's short-term note
   click(dialog, "Command2");
   QCOMPARE(env.printer.count(), 0);
   QCOMPARE(env.messages.texts(),
