@@ -35,7 +35,7 @@ QString stress(double value) { return formatted(value, "#0.00"); }
 
 void writeNotes(Document& doc, const calc::TSectionCheckResult& r) {
   doc.setBold(true).at(kLabelColumn, QStringLiteral("Achtung:")).setBold(false);
-  doc.lineAt(kLabelColumn + 9,
+  doc.lineAt(kLabelColumn + 10,
              QStringLiteral("Greift die Last im Falz an, ist die entstehende Querzugspannung und Torsion zu prüfen."));
   if (r.HeightWarning) {
     doc.setBold(true).setTextColour(kVerdictFailureColour);

@@ -2,6 +2,7 @@
 // reads it from the PDF.
 #include "print/t_section_report.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -131,6 +132,9 @@ void TSectionReportTest::headingInputsResultsAndVerdict() {
   QVERIFY(headline != nullptr);
   QVERIFY(headline->font.bold);
   QCOMPARE(headline->colour, QColor(Qt::black));
+  // The notice on one line, as in the window.
+  QVERIFY(lines.contains(QStringLiteral(
+      "Achtung: Greift die Last im Falz an, ist die entstehende Querzugspannung und Torsion zu prüfen.")));
   // No image of a window.
   QVERIFY(page.images().empty());
 
@@ -202,6 +206,9 @@ void TSectionReportTest::pdfText() {
   const forms::print::LiberationSansMetrics metrics;
   const Document doc = reports::TSectionReport(project(), failingSection(), metrics, kPrintTime);
   QVERIFY(forms::print::writePdf(doc, path, QStringLiteral("Dimtra BLC T-Profil")));
+  // With DIMTRA_GRAB_DIR set, the page is kept there to look at.
+  if (const QString grab = qEnvironmentVariable("DIMTRA_GRAB_DIR"); !grab.isEmpty())
+    QFile::copy(path, grab + QStringLiteral("/t_profil.pdf"));
 
   QProcess process;
   process.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")});
