@@ -53,7 +53,7 @@ class Breakpoints {
   void Add(double x, double L) {
     if (x > 0 && x < L) points_[count_++] = x;
   }
-  std::array<double, 2 * kMaxLoads + 2> points_{};  // points_[0] = 0
+  std::array<double, 2 * kMaxFieldLoads + 2> points_{};  // points_[0] = 0
   int count_ = 1;
 };
 
@@ -186,7 +186,7 @@ class Candidates {
 
  private:
   // Two values at each breakpoint and two inside each piece, at most.
-  static constexpr int kCapacity = 2 * (2 * kMaxLoads + 2) + 2 * (2 * kMaxLoads + 1);
+  static constexpr int kCapacity = 2 * (2 * kMaxFieldLoads + 2) + 2 * (2 * kMaxFieldLoads + 1);
   std::array<Extreme, kCapacity> values_{};
   int count_ = 0;
 };
