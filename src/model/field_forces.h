@@ -104,7 +104,18 @@ struct FieldExtremes {
 // as 0 when they are that close to 0, so that rounding decides nothing: of
 // equal values the one at the smaller x is kept.  A shear on the right of a
 // point load is reported at the position of the load.
-FieldExtremes FindFieldExtremes(const FieldForces& field, const FieldEnds& ends);
+// `wanted` limits the search to the moments or to the shears (the others
+// are then left at 0).
+enum class ExtremesWanted { Both, Moments, Shears };
+FieldExtremes FindFieldExtremes(const FieldForces& field, const FieldEnds& ends,
+                                ExtremesWanted wanted = ExtremesWanted::Both);
+
+// The largest shear of the field with `up` added to it everywhere, and the
+// smallest with `down` added (a span whose support moments differ by a
+// constant times its length), as FindFieldExtremes finds them for a field
+// with those support moments.  `ends` holds the shears without either.
+void FindShiftedShearExtremes(const FieldForces& field, const FieldEnds& ends, double up, double down, Extreme& max,
+                              Extreme& min);
 
 // Positions x_0 = 0 < x_1 < ... < x_k = L between which the moment is
 // monotone: the breakpoints of the field and the zeros of the shear inside

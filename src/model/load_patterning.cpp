@@ -95,7 +95,7 @@ FieldExtremes SpanExtremesFor(const AnalysisInput& in, const PatternedResult& r,
         envelope.Add(Load{j, kPointLoad, -sign * std::fabs(c.b - c.a) / L, 0, x, 0});
       }
     }
-    const FieldExtremes e = FindFieldExtremes(envelope, EndsOf(envelope, a, b));
+    const FieldExtremes e = FindFieldExtremes(envelope, EndsOf(envelope, a, b), ExtremesWanted::Moments);
     if (sign > 0) {
       found.MaxMoment = e.MaxMoment;
     } else {
@@ -105,24 +105,13 @@ FieldExtremes SpanExtremesFor(const AnalysisInput& in, const PatternedResult& r,
 
   // Shears: every other field whose constant shear (b - a) / L has the sign
   // sought is loaded.
-  for (const int sign : {1, -1}) {
-    double a = a0;
-    double b = b0;
-    for (int i = 0; i < count; ++i) {
-      const Linear& c = others[i];
-      if (sign * (c.b - c.a) > 0) {
-        a += c.a;
-        b += c.b;
-      }
-    }
-    const FieldForces span = LocalField(in, j, q0, a, b);
-    const FieldExtremes e = FindFieldExtremes(span, EndsOf(span, a, b));
-    if (sign > 0) {
-      found.MaxShear = e.MaxShear;
-    } else {
-      found.MinShear = e.MinShear;
-    }
+  double up = 0, down = 0;
+  for (int i = 0; i < count; ++i) {
+    const double v = (others[i].b - others[i].a) / L;
+    (v > 0 ? up : down) += v;
   }
+  const FieldForces span = LocalField(in, j, q0, a0, b0);
+  FindShiftedShearExtremes(span, EndsOf(span, a0, b0), up, down, found.MaxShear, found.MinShear);
   return found;
 }
 
@@ -149,7 +138,7 @@ PatternedResult AnalysePatterned(const AnalysisInput& in, double variable_load) 
   const Fields fields = FieldsOf(in);
   r.Arrangements = 1 << fields.count;
   r.VariableLoad = variable_load;
-  r.AllLoaded = Analyse(in);
+  r.AllLoaded = SolveSupports(in);
 
   AnalysisInput permanent = in;
   permanent.UniformLoad = in.UniformLoad - variable_load;

@@ -38,8 +38,8 @@ struct PatternedResult {
   int Arrangements = 0;     // 2^fields
   double VariableLoad = 0;  // q in kN/m, part of in.UniformLoad
 
-  // Every field loaded: the plain analysis of the input.
-  AnalysisResult AllLoaded;
+  // Every field loaded: the linear results of the plain analysis.
+  SupportActions AllLoaded;
 
   // The permanent part (UniformLoad - q on every field, all general loads),
   // and q on one field alone, by field code 0..SpanCount + 1 (zeros for a

@@ -34,8 +34,8 @@ TEST(LoadPatterning, TwoSpansLargestSpanMomentWithTheNeighbourUnloaded) {
   const PatternedResult r = AnalysePatterned(in, 2);
   EXPECT_EQ(r.Arrangements, 4);
   // Every span loaded: 0.0703 (g + p) L^2 = 5.27 kNm, support -(g + p) L^2 / 8 = -9.375 kNm.
-  EXPECT_NEAR(r.AllLoaded.SpanExtremes[1].MaxMoment.Value, 9.0 / 128 * 3 * 25, kTight);
-  EXPECT_NEAR(r.AllLoaded.Supports.SupportMoment[2], -9.375, kTight);
+  EXPECT_NEAR(Analyse(in).SpanExtremes[1].MaxMoment.Value, 9.0 / 128 * 3 * 25, kTight);
+  EXPECT_NEAR(r.AllLoaded.SupportMoment[2], -9.375, kTight);
   // p on span 1 only: M_B = -g L^2 / 8 - p L^2 / 16 = -6.25, R_A = (g + p) L / 2 + M_B / L = 6.25,
   // max M = R_A^2 / (2 (g + p)) = 6.5104 kNm at x = R_A / (g + p) = 2.0833 m.
   EXPECT_NEAR(r.SpanExtremes[1].MaxMoment.Value, 6.25 * 6.25 / 6, kTight);
@@ -86,7 +86,7 @@ TEST(LoadPatterning, LoadedCantileverLiftsTheFarSupport) {
   // Span loaded, cantilever not: R_A = ((g + p) L^2 / 2 - g c^2 / 2) / L = (40 - 2) / 4 = 9.5 kN.
   EXPECT_NEAR(r.SupportReactionMax[1], 9.5, kTight);
   // Every field loaded: R_A = (40 - 10) / 4 = 7.5 kN, no uplift.
-  EXPECT_NEAR(r.AllLoaded.Supports.SupportReaction[1], 7.5, kTight);
+  EXPECT_NEAR(r.AllLoaded.SupportReaction[1], 7.5, kTight);
   // Largest span moment with the cantilever unloaded: R_A^2 / (2 (g + p)) = 9.025 kNm.
   EXPECT_NEAR(r.SpanExtremes[1].MaxMoment.Value, 9.5 * 9.5 / 10, kTight);
   // Root moment -(g + p) c^2 / 2 = -10 loaded, -g c^2 / 2 = -2 unloaded.
