@@ -225,6 +225,17 @@ PatternedResult AnalysePatterned(const AnalysisInput& in, double variable_load) 
   return r;
 }
 
+AnalysisResult ExtremesAsResult(const PatternedResult& r) {
+  AnalysisResult result;
+  result.Supports = r.AllLoaded;
+  result.Supports.SpanDeflectionEJ = r.SpanDeflectionEJ;
+  result.Supports.CantileverDeflectionEJ = r.CantileverDeflectionEJ;
+  result.SpanExtremes = r.SpanExtremes;
+  result.CantileverExtremes = r.CantileverExtremes;
+  result.Envelope = r.Envelope;
+  return result;
+}
+
 EnvelopeForces EnvelopeForcesAt(const AnalysisInput& in, const PatternedResult& r, int code, double x) {
   EnvelopeForces out;
   const int n = std::clamp(in.SpanCount, 0, kMaxSpans);

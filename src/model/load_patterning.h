@@ -66,6 +66,11 @@ struct PatternedResult {
 // whole uniform load is variable).
 PatternedResult AnalysePatterned(const AnalysisInput& in, double variable_load);
 
+// The extremes over all arrangements in the form of one analysis result:
+// the support moments, shears and reactions of every field loaded, the
+// extremes, deflection values and envelope over all arrangements.
+AnalysisResult ExtremesAsResult(const PatternedResult& r);
+
 // The largest and smallest shear and moment over all arrangements at x on
 // field `code` (positions as FieldForcesOf has them); zeros for a code that
 // names no field.

@@ -3,6 +3,8 @@
 // enumeration of every arrangement with the plain analysis.
 #include "model/load_patterning.h"
 
+#include "model/analysis.h"
+
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -285,6 +287,65 @@ TEST(LoadPatterning, WholeUniformLoadVariable) {
   EXPECT_NEAR(r.SpanExtremes[1].MaxMoment.Value, 4.375 * 4.375 / 4, kTight);
   EXPECT_NEAR(r.SupportMomentMax[2], 0, kTight);
   EXPECT_NEAR(r.SupportReactionMin[1], -0.625, kTight);
+}
+
+// ---- the design model ---------------------------------------------------------------
+
+DesignModel TwoSpanModel() {
+  DesignModel m = StartModel();
+  m.LoadCaseCount = 1;
+  m.ActiveLoadCase = 1;
+  m.SpanCount = 2;
+  m.SpanLength[1] = m.SpanLength[2] = 5;
+  m.StiffnessRatio[1] = m.StiffnessRatio[2] = 1;
+  m.UniformLoad[1] = 3;
+  m.VariableLoad[1] = 2;
+  return m;
+}
+
+TEST(LoadPatterning, OptionOffLeavesEveryResultAsItWas) {
+  DesignModel plain = TwoSpanModel();
+  plain.VariableLoad[1] = 0;
+  RunAnalysis(plain);
+  DesignModel off = TwoSpanModel();  // a variable load, but the option off
+  RunAnalysis(off);
+  EXPECT_EQ(off.Arrangements[1], 0);
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(off.SupportMoment[i][1], plain.SupportMoment[i][1]);
+    EXPECT_EQ(off.SupportReaction[i][1], plain.SupportReaction[i][1]);
+    EXPECT_EQ(off.SupportReactionMin[i][1], plain.SupportReaction[i][1]);
+    EXPECT_EQ(off.SupportReactionMax[i][1], plain.SupportReaction[i][1]);
+  }
+  for (int j = 1; j <= 2; ++j) {
+    EXPECT_EQ(off.SpanMaxMoment[j][1], plain.SpanMaxMoment[j][1]);
+    EXPECT_EQ(off.SpanMaxMomentAt[j][1], plain.SpanMaxMomentAt[j][1]);
+    EXPECT_EQ(off.SpanDeflectionEJ[j][1], plain.SpanDeflectionEJ[j][1]);
+  }
+  EXPECT_EQ(off.EnvelopeMaxMoment[1], plain.EnvelopeMaxMoment[1]);
+  EXPECT_EQ(off.EnvelopeMinMoment[1], plain.EnvelopeMinMoment[1]);
+  EXPECT_EQ(off.EnvelopeSpanDEJ[1], plain.EnvelopeSpanDEJ[1]);
+  // 0.0703 (g + p) L^2 with every span loaded.
+  EXPECT_NEAR(off.SpanMaxMoment[1][1], 9.0 / 128 * 75, kTight);
+}
+
+TEST(LoadPatterning, OptionOnStoresTheExtremesAndKeepsTheLoadedSupports) {
+  DesignModel m = TwoSpanModel();
+  m.Patterning = true;
+  RunAnalysis(m);
+  EXPECT_EQ(m.Arrangements[1], 4);
+  // As in the two-span example above.
+  EXPECT_NEAR(m.SpanMaxMoment[1][1], 6.25 * 6.25 / 6, kTight);
+  EXPECT_NEAR(m.EnvelopeMaxMoment[1], 6.25 * 6.25 / 6, kTight);
+  EXPECT_NEAR(m.EnvelopeMinMoment[1], -9.375, kTight);
+  EXPECT_NEAR(m.SupportMoment[2][1], -9.375, kTight);  // every field loaded
+  EXPECT_NEAR(m.SupportMomentMax[2][1], -3.125, kTight);
+  EXPECT_NEAR(m.SupportReaction[1][1], 3.0 * 3 / 8 * 5, kTight);  // 3/8 (g + p) L
+  EXPECT_NEAR(m.SupportReactionMax[1][1], 6.25, kTight);
+  EXPECT_NEAR(m.SupportReactionMin[1][1], 1.25, kTight);
+  // The span DEJ with p on span 1 alone: 5 (g + p) L^4 / 384 + M_B L^2 / 16
+  // = 24.4141 - 9.7656 = 14.6484 kNm3, the largest over the arrangements.
+  EXPECT_NEAR(m.SpanDeflectionEJ[1][1], 5 * 3 * 625 / 384.0 - 6.25 * 25 / 16, kTight);
+  EXPECT_EQ(m.EnvelopeSpanDEJ[1], std::fabs(m.SpanDeflectionEJ[1][1]));
 }
 
 }  // namespace
