@@ -1,0 +1,24 @@
+// The texts with which windows and reports tell that live load and snow are
+// placed field by field (model/load_patterning.h), from the last analysis
+// of the active load case.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/design_model.h"
+
+namespace calc {
+
+// Whether the last analysis of the active load case placed the variable
+// load field by field.
+bool Patterned(const model::DesignModel& m);
+
+// "Lastanordnung: feldweise (N Anordnungen)", or "" without patterning.
+std::string ArrangementLine(const model::DesignModel& m);
+
+// One line per support whose smallest reaction is negative:
+// "Abheben am Auflager n: min. Reaktion -0.50 kN" (reactions are shown in kN).
+std::vector<std::string> UpliftLines(const model::DesignModel& m);
+
+}  // namespace calc
