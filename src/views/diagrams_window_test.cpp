@@ -264,8 +264,8 @@ void DiagramsWindowTest::backClosesTheWindow() {
 }
 
 void DiagramsWindowTest::patternedMomentsDrawTheEnvelopeBesideTheCurve() {
-  // Two spans of 5 m: every field loaded, one run per field; with 2 kN/m of the 3 placed
-  // field by field, two runs more per field (the largest and the smallest moment).
+  // Two spans of 5 m: every field loaded, a segment per 0.01 m (1000); with 2 kN/m of the 3
+  // placed field by field, two curves more (the largest and the smallest moment).
   const auto runs = [](bool patterning) {
     Env env({5.0, 5.0}, 3.0);
     env.m.Patterning = patterning;
@@ -276,8 +276,8 @@ void DiagramsWindowTest::patternedMomentsDrawTheEnvelopeBesideTheCurve() {
     click(form, "Command4");  // "Momente"
     return form->canvas().itemCount() - marks;
   };
-  QCOMPARE(runs(false), 2);
-  QCOMPARE(runs(true), 6);
+  QCOMPARE(runs(false), 1000);
+  QCOMPARE(runs(true), 3000);
 }
 
 QTEST_MAIN(DiagramsWindowTest)
