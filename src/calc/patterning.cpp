@@ -8,6 +8,11 @@ namespace calc {
 
 bool Patterned(const model::DesignModel& m) { return m.Arrangements[model::ActiveCaseIndex(m)] > 0; }
 
+double PostReaction(const model::DesignModel& m, int support) {
+  const int lc = model::ActiveCaseIndex(m);
+  return Patterned(m) ? m.SupportReactionMax[support][lc] : m.SupportReaction[support][lc];
+}
+
 std::string ArrangementLine(const model::DesignModel& m) {
   if (!Patterned(m)) return {};
   return "Lastanordnung: feldweise (" + std::to_string(m.Arrangements[model::ActiveCaseIndex(m)]) + " Anordnungen)";

@@ -14,6 +14,11 @@ namespace calc {
 // load field by field.
 bool Patterned(const model::DesignModel& m);
 
+// The reaction a post under support i carries: the largest over the
+// arrangements with patterning (every field loaded is not the worst case
+// then), the reaction of the one arrangement without.
+double PostReaction(const model::DesignModel& m, int support);
+
 // "Lastanordnung: feldweise (N Anordnungen)", or "" without patterning.
 std::string ArrangementLine(const model::DesignModel& m);
 

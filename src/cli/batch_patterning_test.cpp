@@ -48,8 +48,8 @@ TEST(BatchPatterning, ProjectFileTakesLiveLoadAndSnow) {
 
 TEST(BatchPatterning, WithoutPatterningNothingIsAdded) {
   const json out = Calculated(R"({"SpanLength": [5, 5], "UniformLoad": 3})");
-  for (const char* key : {"Arrangements", "SupportMomentMin", "SupportMomentMax", "SupportReactionMin",
-                          "SupportReactionMax", "Uplift"}) {
+  for (const char* key :
+       {"Arrangements", "SupportMomentMin", "SupportMomentMax", "SupportReactionMin", "SupportReactionMax", "Uplift"}) {
     EXPECT_FALSE(out.contains(key)) << key;
   }
   EXPECT_NEAR(out["SpanMaxMoment"][0].get<double>(), 9.0 / 128 * 75, kExact);  // 0.0703 (g + p) L^2
@@ -65,11 +65,29 @@ TEST(BatchPatterning, LoadedCantileverLiftsTheFarSupport) {
   EXPECT_EQ(out["Uplift"], json::array({1}));
 }
 
+TEST(BatchPatterning, PostTakesTheLargestReaction) {
+  // Support 1 of the member above: 7.5 kN with every field loaded, 9.5 kN with the span
+  // alone loaded ((5 x 16 / 2 - 1 x 4 / 2) / 4).  The post is sized for 9.5 kN.
+  BatchOptions options;
+  options.base_values_path = std::string(DIMTRA_DATA_DIR) + "/grundw.cfg";
+  const std::string post = R"("Product": "GLT", "BucklingLength": 3)";
+  const auto design = [&](const std::string& input) {
+    const BatchOutcome outcome = RunBatch(input, options);
+    EXPECT_EQ(outcome.exit_status, 0) << outcome.error;
+    return outcome.exit_status == 0 ? json::parse(outcome.output)["PostDesign"] : json();
+  };
+  const json from_support = design(R"({"SpanLength": [4], "RightEnd": 2, "CantileverLength": [0, 2],
+      "UniformLoad": 5, "Patterning": {"VariableLoad": 4}, "Post": {"Support": 1, )" +
+                                   post + "}}");
+  EXPECT_EQ(from_support, design(R"({"Post": {"Load": 9.5, )" + post + "}}"));
+  EXPECT_NE(from_support, design(R"({"Post": {"Load": 7.5, )" + post + "}}"));
+}
+
 TEST(BatchPatterning, RefusesAnythingButAVariableLoadWithinTheUniformLoad) {
   const std::string head = R"({"SpanLength": [5, 5], "UniformLoad": 3, "Patterning": )";
-  for (const char* patterning : {"true", "2", "{}", R"({"VariableLoad": 0})", R"({"VariableLoad": -1})",
-                                 R"({"VariableLoad": 3.5})", R"({"VariableLoad": "2"})", R"({"Variable": 2})",
-                                 R"({"VariableLoad": 2, "Snow": 1})"}) {
+  for (const char* patterning :
+       {"true", "2", "{}", R"({"VariableLoad": 0})", R"({"VariableLoad": -1})", R"({"VariableLoad": 3.5})",
+        R"({"VariableLoad": "2"})", R"({"Variable": 2})", R"({"VariableLoad": 2, "Snow": 1})"}) {
     const BatchOutcome outcome = RunBatch(head + patterning + "}", {});
     EXPECT_EQ(outcome.exit_status, 2) << patterning;
     EXPECT_EQ(outcome.error.find('\n'), std::string::npos) << outcome.error;

@@ -67,8 +67,8 @@ void UniformLoadsWindow::buildControls() {
 
   lineLoadsCheck_ = new forms::CheckBox(this, QStringLiteral("Check1"), QStringLiteral("Linienlasten"));
   forms::place(lineLoadsCheck_, kCaptionLeft, 150, 2000, kBoxHeight);
-  patterningCheck_ = new forms::CheckBox(this, QStringLiteral("Check2"),
-                                         QStringLiteral("Nutz- und Schneelast feldweise anordnen"));
+  patterningCheck_ =
+      new forms::CheckBox(this, QStringLiteral("Check2"), QStringLiteral("Nutz- und Schneelast feldweise anordnen"));
   forms::place(patterningCheck_, 2450, 150, 4700, kBoxHeight);
 
   caption("Label1", QStringLiteral("Nutzlast"), kRowTop[0]);

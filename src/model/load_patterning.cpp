@@ -60,8 +60,7 @@ struct Linear {
 
 // The extremes of span j over all arrangements, for the span itself loaded
 // (own = 1) or not (own = 0).
-FieldExtremes SpanExtremesFor(const AnalysisInput& in, const PatternedResult& r, const Fields& fields, int j,
-                              int own) {
+FieldExtremes SpanExtremesFor(const AnalysisInput& in, const PatternedResult& r, const Fields& fields, int j, int own) {
   const double L = in.SpanLength[j];
   const double q0 = in.UniformLoad - r.VariableLoad + own * r.VariableLoad;
   const SupportActions& u = r.Unit[j];

@@ -131,7 +131,7 @@ AnalysisInput RandomMember(std::mt19937& rng) {
   const int loads = static_cast<int>(rng() % 6);
   for (int i = 0; i < loads; ++i) {
     const int code = static_cast<int>(rng() % (in.SpanCount + 2));
-    const double L = code == 0 ? in.CantileverLength[1]
+    const double L = code == 0                  ? in.CantileverLength[1]
                      : code == in.SpanCount + 1 ? in.CantileverLength[2]
                                                 : in.SpanLength[code];
     if (!(L > 0)) continue;
@@ -207,7 +207,9 @@ TEST(LoadPatterning, SuperpositionEqualsEveryArrangementAnalysed) {
       }
 
       // The envelope curve at a few points.
-      const double L = code == 0 ? in.CantileverLength[1] : code == n + 1 ? in.CantileverLength[2] : in.SpanLength[code];
+      const double L = code == 0       ? in.CantileverLength[1]
+                       : code == n + 1 ? in.CantileverLength[2]
+                                       : in.SpanLength[code];
       for (const double t : {0.0, 0.13, 0.5, 0.77, 1.0}) {
         const EnvelopeForces env = EnvelopeForcesAt(in, r, code, t * L);
         double max_m = -1e300, min_m = 1e300, max_v = -1e300, min_v = 1e300;
@@ -226,9 +228,8 @@ TEST(LoadPatterning, SuperpositionEqualsEveryArrangementAnalysed) {
       }
     };
     for (int j = 1; j <= n; ++j) {
-      check_field(j, r.SpanExtremes[j], [j](const AnalysisResult& a) -> const FieldExtremes& {
-        return a.SpanExtremes[j];
-      });
+      check_field(j, r.SpanExtremes[j],
+                  [j](const AnalysisResult& a) -> const FieldExtremes& { return a.SpanExtremes[j]; });
       double dej = 0;
       for (const AnalysisResult& a : all.results) {
         if (std::fabs(a.Supports.SpanDeflectionEJ[j]) > std::fabs(dej)) dej = a.Supports.SpanDeflectionEJ[j];

@@ -193,7 +193,8 @@ void DiagramsReportTest::momentDrawing() {
 void DiagramsReportTest::patternedLoadsDrawTheEnvelopes() {
   // Two spans of 5 m, g = 1 kN/m, p = 2 kN/m field by field: moments from -9.375 kNm
   // (both spans loaded, over the middle support) to 6.25^2 / 6 = 6.51 kNm (one span
-  // loaded); -9.375 is drawn 1200 twips above the axis at y 10390.
+  // loaded); -9.375 is drawn 1200 twips above the axis (where the curve of every field
+  // loaded reaches it over the middle support).
   Member b({5.0, 5.0}, 3.0);
   b.m.VariableLoad[1] = 2.0;
   b.Run();
@@ -206,10 +207,12 @@ void DiagramsReportTest::patternedLoadsDrawTheEnvelopes() {
   const Page& p = doc.page(0);
   const std::vector<PrintedLine> envelope = linesIn(p, envelopeGreen);
   QCOMPARE(envelope.size(), std::size_t{4 * 500});  // two curves per span, 0.01 m apart
-  QVERIFY(std::abs(yRange(envelope).first - (10390 - 1200)) < 1e-6);
+  const std::vector<PrintedLine> loaded = linesIn(p, kGreen);
+  QCOMPARE(loaded.size(), std::size_t{1000});  // every field loaded, as before
+  const double axis = yRange(loaded).first + 1200;
+  QVERIFY(std::abs(yRange(envelope).first - (axis - 1200)) < 1e-6);
   // Sampled every 0.01 m: within (g + p) x 0.005^2 / 2 kNm of the peak, 0.005 twips.
-  QVERIFY(std::abs(yRange(envelope).second - (10390 + 1200 * (6.25 * 6.25 / 6) / 9.375)) < 0.05);
-  QCOMPARE(linesIn(p, kGreen).size(), std::size_t{1000});  // every field loaded, as before
+  QVERIFY(std::abs(yRange(envelope).second - (axis + 1200 * (6.25 * 6.25 / 6) / 9.375)) < 0.05);
   QVERIFY(!linesIn(p, envelopeBlue).empty());
   QVERIFY2(collisions(p).isEmpty(), qPrintable(collisions(p).join('\n')));
 }

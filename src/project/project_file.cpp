@@ -426,9 +426,9 @@ bool ReadProject(const json& input, Project& out, ReadError& error, MemberCheck 
   for (const ComponentKey& c : kComponentKeys) {
     if (input.contains(c.key) && !r.Number(input[c.key], c.key, (m.*c.table)[1])) return false;
   }
-  return ReadSheet(r, input, m) && ReadRoof(r, input, m) && ReadPatterning(r, input, m) && ReadCoefficients(r, input, m) &&
-         ReadCreep(r, input, out) && ReadDesignSettings(r, input, m) && ReadPanel(r, input, m) && ReadPost(r, input, out) &&
-         ReadTexts(r, input, m);
+  return ReadSheet(r, input, m) && ReadRoof(r, input, m) && ReadPatterning(r, input, m) &&
+         ReadCoefficients(r, input, m) && ReadCreep(r, input, out) && ReadDesignSettings(r, input, m) &&
+         ReadPanel(r, input, m) && ReadPost(r, input, out) && ReadTexts(r, input, m);
 }
 
 bool ReadProjectText(std::string_view text, Project& out, ReadError& error) {

@@ -28,9 +28,9 @@ SupportReactionsWindow::SupportReactionsWindow(Context& ctx) : ctx_(ctx) {
   const int width = kColumnLeft + kColumns * kColumnWidth + 120;
   setFixedSizeTwips(width, 2520 + extra);
 
-  const char* const captions[kRows + kPatternRows] = {"Reaktion (kN)",         "Stützmoment (kNm)",
-                                                      "Querkraft links (kN)",  "Querkraft rechts (kN)",
-                                                      "max. Reaktion (kN)",    "min. Reaktion (kN)"};
+  const char* const captions[kRows + kPatternRows] = {"Reaktion (kN)",        "Stützmoment (kNm)",
+                                                      "Querkraft links (kN)", "Querkraft rechts (kN)",
+                                                      "max. Reaktion (kN)",   "min. Reaktion (kN)"};
   const char* const arrayNames[kRows + kPatternRows] = {"Label7", "Label9", "Label10", "Label11", "Label12", "Label13"};
   for (int r = 0; r < rows; ++r) {
     auto* caption =
@@ -63,9 +63,8 @@ SupportReactionsWindow::SupportReactionsWindow(Context& ctx) : ctx_(ctx) {
   forms::place(backButton, width - 1560, 1860 + extra, 1440, 420);
   if (patterned) {
     const int top = kRowTop + rows * kRowHeight + 120;
-    auto* arrangements =
-        forms::makeLabel(this, QStringLiteral("Label14"), forms::qText(calc::ArrangementLine(record)), 120, top,
-                         width - 240, 255);
+    auto* arrangements = forms::makeLabel(this, QStringLiteral("Label14"), forms::qText(calc::ArrangementLine(record)),
+                                          120, top, width - 240, 255);
     arrangements->setVisible(true);
     for (std::size_t i = 0; i < uplift.size(); ++i) {
       auto* line = forms::makeLabel(this, forms::elementName(QStringLiteral("Label15"), static_cast<int>(i)),
