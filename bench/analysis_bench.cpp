@@ -4,6 +4,7 @@
 
 #include "diagram_member.h"
 #include "model/analysis.h"
+#include "model/load_patterning.h"
 
 namespace {
 
@@ -40,6 +41,20 @@ void BM_SolveSupports(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SolveSupports);
+
+// The variable part of the uniform load arranged field by field: 8 spans and
+// both cantilevers, 1024 arrangements, with the 50 loads of the largest
+// member and with the uniform load alone.
+void BM_AnalysePatterned(benchmark::State& state) {
+  model::AnalysisInput in = model::AnalysisInputOf(LargestMember());
+  if (state.range(0) == 0) in.LoadCount = 0;
+  for (auto _ : state) {
+    const model::PatternedResult result = model::AnalysePatterned(in, 3.0);
+    benchmark::DoNotOptimize(result.Envelope.MaxMoment);
+  }
+  state.counters["arrangements"] = model::AnalysePatterned(in, 3.0).Arrangements;
+}
+BENCHMARK(BM_AnalysePatterned)->Arg(50)->Arg(0);
 
 }  // namespace
 

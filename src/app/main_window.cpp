@@ -208,6 +208,11 @@ void MainWindow::buildControls() {
       new forms::CommandButton(this, QStringLiteral("Command4"), QStringLiteral("Gleichlast über alle Felder"));
   generalLoadsButton_ = new forms::CommandButton(this, QStringLiteral("Command3"), QStringLiteral("Andere Lasten"));
   continueButton_ = new forms::CommandButton(this, QStringLiteral("Command2"), QStringLiteral("Weiter"));
+  patterningLabel_ = new forms::Label(this, QStringLiteral("Label10"),
+                                      QStringLiteral("Lastanordnung: Nutz- und Schneelast feldweise"));
+  patterningLabel_->setForegroundColor(QColor(255, 0, 0));
+  place(patterningLabel_, 120, kButtonLineTop - 255, 6000, 240);
+  patterningLabel_->setVisible(false);
   place(uniformLoadsButton_, 120, kButtonTop, 3300, kButtonHeight);
   place(generalLoadsButton_, 3600, kButtonTop, 2400, kButtonHeight);
   place(continueButton_, kClientWidth - 120 - 1800, kButtonTop, 1800, kButtonHeight);
@@ -316,6 +321,7 @@ void MainWindow::onActivate() {
   rightFixedOption_->show();
   m_.LoadCaseCount = 1;
   m_.ActiveLoadCase = 1;
+  patterningLabel_->setVisible(m_.Patterning);
   projectFiles_.refreshTitle();
   projectFiles_.openPending();
 }

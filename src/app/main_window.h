@@ -116,6 +116,7 @@ class MainWindow : public forms::Window {
   forms::TextBox* leftCantileverBox_ = nullptr;   // Text2, left cantilever length
   forms::TextBox* rightCantileverBox_ = nullptr;  // Text3, right cantilever length
   forms::TextBox* notchBox_ = nullptr;            // Text6, notch depth of a rafter
+  forms::Label* patterningLabel_ = nullptr;       // Label10, shown while live load and snow go field by field
   forms::Label* spanCountLabel_ = nullptr;        // Label3
   forms::Label* leftCantileverLabel_ = nullptr;   // Label4
   forms::Label* rightCantileverLabel_ = nullptr;  // Label5

@@ -132,6 +132,7 @@ class MainWindowTest : public QObject {
   void continueRefusesMissingSpanCount();
   void continueRunsTheAnalysis_data();
   void continueRunsTheAnalysis();
+  void patterningFromTheUniformLoadWindowIsShownAndAnalysed();
 
   void newProjectResetsWindowAndModel();
   void quitAnsweredNoChangesNothing();
@@ -745,6 +746,37 @@ void MainWindowTest::continueRunsTheAnalysis() {
   QCOMPARE(f.messages.count(), 0);
   QVERIFY(qAbs(f.m.SupportMoment[support][1] - moment) < 1e-9);
   QVERIFY(qAbs(f.m.SupportReaction[support][1] - reaction) < 1e-9);
+}
+
+void MainWindowTest::patterningFromTheUniformLoadWindowIsShownAndAnalysed() {
+  Fixture f;
+  f.show();
+  QVERIFY(!wintest::shown(f.find<forms::Label>(QStringLiteral("Label10"))));
+  f.enterSpans({"5", "5"});
+  f.button(QStringLiteral("Command4"))->click();
+  auto* uniform = windows::loaded<windows::UniformLoadsWindow>(f.ctx);
+  QVERIFY(uniform != nullptr);
+  // g = 1 kN/m self weight, p = 2 kN/m live load, members 1 m apart, field by field.
+  uniform->findChild<forms::TextBox*>(QStringLiteral("Text7"))->setText(QStringLiteral("2"));
+  uniform->findChild<forms::TextBox*>(QStringLiteral("Text9"))->setText(QStringLiteral("1"));
+  uniform->findChild<forms::TextBox*>(QStringLiteral("Text27"))->setText(QStringLiteral("1"));
+  uniform->findChild<forms::CheckBox*>(QStringLiteral("Check2"))->click();
+  QVERIFY(uniform->takeLoads());
+  wintest::destroyUnloaded();
+  // Shown again, the main window says that the loads go field by field.
+  f.form->hide();
+  f.show();
+  auto* label = f.find<forms::Label>(QStringLiteral("Label10"));
+  QVERIFY(wintest::shown(label));
+  QVERIFY(wintest::captionFits(label));
+
+  f.button(QStringLiteral("Command2"))->click();
+  QCOMPARE(f.messages.count(), 0);
+  QCOMPARE(f.m.Arrangements[1], 4);
+  // p on span 1 only: R_A = 6.25 kN, max M = R_A^2 / (2 (g + p)) = 6.51 kNm;
+  // the support keeps every field loaded: -(g + p) L^2 / 8 = -9.375 kNm.
+  QVERIFY(qAbs(f.m.SpanMaxMoment[1][1] - 6.25 * 6.25 / 6) < 1e-9);
+  QVERIFY(qAbs(f.m.SupportMoment[2][1] + 9.375) < 1e-9);
 }
 
 // ---- menus --------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "forms/number_text.h"
@@ -356,6 +357,69 @@ CurveDiagram ComputeMomentDiagram(const model::DesignModel& m, const DiagramLayo
     d.Fields.push_back(std::move(curve));
   }
   return d;
+}
+
+namespace {
+
+CurveDiagram EnvelopeDiagram(const model::DesignModel& m, const DiagramLayout& layout, Quantity q) {
+  CurveDiagram d;
+  const MemberScale s = ComputeMemberScale(m, layout);
+  if (!s.Drawable) return d;
+  const std::optional<model::PatternedResult> patterned = model::PatternedAnalysisOf(m);
+  if (!patterned) return d;
+  const model::AnalysisInput in = model::AnalysisInputOf(m);
+  const int lc = m.ActiveLoadCase;
+  d.TwipsPerUnit = q == Quantity::Shear
+                       ? VerticalScale(m.EnvelopeMaxShear[lc], m.EnvelopeMinShear[lc], layout.Amplitude)
+                       : VerticalScale(m.EnvelopeMaxMoment[lc], m.EnvelopeMinMoment[lc], layout.Amplitude);
+  const Rgb colour = q == Quantity::Shear ? kShearEnvelopeBlue : kMomentEnvelopeGreen;
+  const auto y = [&](double v) {
+    const double at = layout.AxisY + d.TwipsPerUnit * v;
+    return d.TwipsPerUnit == 0 || !Finite(at) ? layout.AxisY : at;
+  };
+  // The largest and the smallest value at x.
+  const auto values = [&](int code, double x) {
+    const model::EnvelopeForces e = model::EnvelopeForcesAt(in, *patterned, code, x);
+    return q == Quantity::Shear ? std::array<double, 2>{e.MaxShear, e.MinShear}
+                                : std::array<double, 2>{e.MaxMoment, e.MinMoment};
+  };
+  for (const DiagramField& field : s.Fields) {
+    FieldCurve high{field.SpanCode, {}};
+    FieldCurve low{field.SpanCode, {}};
+    ShapeList high_out(high.Segments);
+    ShapeList low_out(low.Segments);
+    const double L = field.Length;
+    double x = 0;
+    double X = field.StartX;
+    std::array<double, 2> value = values(field.SpanCode, 0);
+    while (x < L - kEndTolerance) {
+      double next = x + layout.Step;
+      double next_x = field.StartX + s.TwipsPerMetre * next;
+      if (next >= L - kEndTolerance) {
+        next = L;
+        next_x = field.EndX;
+      }
+      const std::array<double, 2> next_value = values(field.SpanCode, next);
+      high_out.Line(X, y(value[0]), next_x, y(next_value[0]), colour);
+      low_out.Line(X, y(value[1]), next_x, y(next_value[1]), colour);
+      x = next;
+      X = next_x;
+      value = next_value;
+    }
+    d.Fields.push_back(std::move(high));
+    d.Fields.push_back(std::move(low));
+  }
+  return d;
+}
+
+}  // namespace
+
+CurveDiagram ComputeShearEnvelope(const model::DesignModel& m, const DiagramLayout& layout) {
+  return EnvelopeDiagram(m, layout, Quantity::Shear);
+}
+
+CurveDiagram ComputeMomentEnvelope(const model::DesignModel& m, const DiagramLayout& layout) {
+  return EnvelopeDiagram(m, layout, Quantity::Moment);
 }
 
 std::vector<std::string> ShearListRows(const model::DesignModel& m) {

@@ -63,6 +63,10 @@ inline constexpr Rgb kLoadRed{255, 0, 0};               // individual loads
 inline constexpr Rgb kUniformLoadMagenta{255, 0, 150};  // the uniform load over all spans
 inline constexpr Rgb kShearBlue{0, 0, 255};
 inline constexpr Rgb kMomentGreen{0, 255, 0};
+// The envelopes over the arrangements of live load and snow: a lighter blue
+// and a darker green, told apart from the curves of every field loaded.
+inline constexpr Rgb kShearEnvelopeBlue{120, 150, 255};
+inline constexpr Rgb kMomentEnvelopeGreen{0, 140, 0};
 
 enum class ShapeKind {
   Line,       // from (X1, Y1) to (X2, Y2)
@@ -197,6 +201,14 @@ std::vector<Shape> LoadShapes(const model::DesignModel& m, const DiagramLayout& 
 // Shear curve (blue) with its closing lines; moment curve (green) without.
 CurveDiagram ComputeShearDiagram(const model::DesignModel& m, const DiagramLayout& layout);
 CurveDiagram ComputeMomentDiagram(const model::DesignModel& m, const DiagramLayout& layout);
+
+// With live load and snow placed field by field (model::PatterningOn): the
+// largest and the smallest shear or moment over every arrangement along the
+// member, sampled as the curves and on their scale (the envelope values of
+// the active load case are those extremes).  Per field two curves, the
+// largest first.  Nothing (no fields, scale 0) without patterning.
+CurveDiagram ComputeShearEnvelope(const model::DesignModel& m, const DiagramLayout& layout);
+CurveDiagram ComputeMomentEnvelope(const model::DesignModel& m, const DiagramLayout& layout);
 
 // The shear list: "Auflager   Q-Links   Q-Rechts", a row of two blanks, the
 // left cantilever ("Kr li", max and min shear), each support (number, shear

@@ -3,6 +3,7 @@
 // two equal spans: inner support moment -qL²/8, end reaction 3qL/8).
 #include "calc/diagram_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -582,6 +583,36 @@ TEST(DiagramGeometry, ModelsThatCannotBeDrawn) {
     EXPECT_EQ(calc::ShearListRows(b.m).size(), c.name == std::string("2 km") ? 4u : 2u);
     EXPECT_EQ(calc::ScanZeroMoments(b.m).Rows.size(), 2u);
   }
+}
+
+TEST(DiagramGeometry, MomentEnvelopeOfPatternedLoads) {
+  // Two spans of 5 m, g = 1 kN/m, p = 2 kN/m field by field: the largest moment 6.51 kNm in
+  // span 1 (p on span 1 only, R_A = 6.25 kN, R_A^2 / 6), the smallest -9.375 kNm over the
+  // middle support; the scale puts 9.375 kNm 1500 twips from the axis.
+  Member b({5.0, 5.0}, 3.0);
+  b.m.VariableLoad[1] = 2;
+  EXPECT_TRUE(calc::ComputeMomentEnvelope(b.Run().m, calc::ScreenLayout()).Fields.empty());
+  b.m.Patterning = true;
+  b.Run();
+  const calc::DiagramLayout layout = calc::ScreenLayout();
+  const calc::CurveDiagram d = calc::ComputeMomentEnvelope(b.m, layout);
+  ASSERT_EQ(d.Fields.size(), 4u);  // per span the largest, then the smallest
+  EXPECT_NEAR(d.TwipsPerUnit, 1500 / 9.375, 1e-9);
+  const auto value = [&](double y) { return (y - layout.AxisY) / d.TwipsPerUnit; };
+  double high = -1e9;
+  for (const Shape& s : d.Fields[0].Segments) {
+    EXPECT_EQ(s.Colour, calc::kMomentEnvelopeGreen);
+    high = std::max(high, value(s.Y1));
+  }
+  // Samples every 0.01 m: within (g + p) x 0.005^2 / 2 of the peak.
+  EXPECT_NEAR(high, 6.25 * 6.25 / 6, 1e-4);
+  EXPECT_NEAR(value(d.Fields[1].Segments.back().Y2), -9.375, 1e-9);
+  EXPECT_NEAR(value(d.Fields[3].Segments.front().Y1), -9.375, 1e-9);
+  // The curve of every field loaded keeps its 0.0703 (g + p) L^2 = 5.27 kNm on the same scale.
+  const calc::CurveDiagram loaded = calc::ComputeMomentDiagram(b.m, layout);
+  double loaded_high = -1e9;
+  for (const Shape& s : loaded.Fields[0].Segments) loaded_high = std::max(loaded_high, value(s.Y1));
+  EXPECT_NEAR(loaded_high, 9.0 / 128 * 75, 1e-3);
 }
 
 }  // namespace

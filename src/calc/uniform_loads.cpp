@@ -54,8 +54,18 @@ UniformLoadResult ComputeUniformLoad(const UniformLoadInput& in) {
     r.SelfWeightKept = in.UnitFactor * in.SelfWeight * in.Spacing;
     r.SnowLoadKept = in.UnitFactor * r.SnowLoad * in.Spacing;
     r.UniformLoadKept = in.UnitFactor * r.LineLoad;
+    // Live load and snow as they enter the line load: a rafter's live load
+    // per m2 of roof counts 1 / cos(pitch) per m2 of plan.
+    const double liveFactor = in.Kind == model::MemberKind::Rafter ? r.PitchFactor : 1.0;
+    r.VariableLoadKept = in.UnitFactor * (in.LiveLoad * liveFactor + r.SnowLoad) * in.Spacing;
   }
   return r;
+}
+
+double VariableLoadOf(const model::DesignModel& m, int lc) {
+  const bool rafter = model::MemberKindOf(m) == model::MemberKind::Rafter;
+  const double live = rafter ? m.LiveLoad[lc] / std::cos(model::kPi * m.RoofPitch / 180.0) : m.LiveLoad[lc];
+  return live + (rafter ? m.SnowLoad[lc] : 0.0);
 }
 
 std::string_view UniformLoadRefusal(const UniformLoadResult& r) {

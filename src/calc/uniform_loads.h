@@ -65,9 +65,17 @@ struct UniformLoadResult {
   double SelfWeightKept = 0;
   double SnowLoadKept = 0;
   double UniformLoadKept = 0;
+  // The part of UniformLoadKept from live load and snow, which load
+  // patterning places field by field.
+  double VariableLoadKept = 0;
 };
 
 UniformLoadResult ComputeUniformLoad(const UniformLoadInput& in);
+
+// The variable part of the uniform load of load case lc from the kept
+// components (kN/m): LiveLoad, divided by cos(RoofPitch) for a rafter as
+// the line load has it, plus SnowLoad.
+double VariableLoadOf(const model::DesignModel& m, int lc);
 
 // Why the loads of a result cannot be taken over ("Lasten übernehmen", and
 // the main window's "Weiter" while the window is open): the pitch's message,

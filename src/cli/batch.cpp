@@ -66,6 +66,11 @@ void Sides(Writer& w, std::string_view key, const model::CaseTable<3>& table) {
 // the parts.
 template <class Writer>
 void WriteAnalysisCantileversAndEnvelope(const DesignModel& m, Writer& w) {
+  const bool patterned = m.Arrangements[1] > 0;
+  if (patterned) {
+    w.Key("Arrangements");
+    w.Value(json(m.Arrangements[1]));
+  }
   Sides(w, "CantileverDeflectionEJ", m.CantileverDeflectionEJ);
   Sides(w, "CantileverMaxMoment", m.CantileverMaxMoment);
   Sides(w, "CantileverMaxMomentAt", m.CantileverMaxMomentAt);
@@ -98,7 +103,22 @@ void WriteAnalysisSpansAndSupports(const DesignModel& m, Writer& w) {
   Supports(w, "SpanMinShear", m.SpanMinShear, n);
   Supports(w, "SpanMinShearAt", m.SpanMinShearAt, n);
   Supports(w, "SupportMoment", m.SupportMoment, n + 1);
+  const bool patterned = m.Arrangements[1] > 0;
+  if (patterned) {
+    Supports(w, "SupportMomentMax", m.SupportMomentMax, n + 1);
+    Supports(w, "SupportMomentMin", m.SupportMomentMin, n + 1);
+  }
   Supports(w, "SupportReaction", m.SupportReaction, n + 1);
+  if (!patterned) return;
+  Supports(w, "SupportReactionMax", m.SupportReactionMax, n + 1);
+  Supports(w, "SupportReactionMin", m.SupportReactionMin, n + 1);
+  // The supports (1..) whose smallest reaction pulls: the member lifts off.
+  w.Key("Uplift");
+  w.BeginArray();
+  for (int i = 1; i <= n + 1; ++i) {
+    if (m.SupportReactionMin[i][1] < 0) w.Value(json(i));
+  }
+  w.EndArray();
 }
 
 // The width table of a beam product as the design results window shows it.
@@ -294,9 +314,30 @@ const std::set<std::string, std::less<>>& InputKeys() {
   static const std::set<std::string, std::less<>> keys = [] {
     std::set<std::string, std::less<>> k = project::MemberKeys();
     k.insert("Design");
+    k.insert("Patterning");
     return k;
   }();
   return keys;
+}
+
+// "Patterning": {"VariableLoad": q} places q (kN/m, part of UniformLoad)
+// field by field: 0 < q <= UniformLoad.
+bool ReadPatterning(Reader& r, const json& input, DesignModel& m) {
+  const auto found = input.find("Patterning");
+  if (found == input.end()) return true;
+  const std::string expected = "Patterning: {\"VariableLoad\": q} erwartet, q in kN/m mit 0 < q <= UniformLoad";
+  if (!found->is_object()) return r.Fail(expected);
+  static const std::set<std::string, std::less<>> kKeys{"VariableLoad"};
+  if (!r.KnownKeys(*found, kKeys, "Patterning")) return false;
+  if (!found->contains("VariableLoad")) return r.Fail("Patterning.VariableLoad fehlt");
+  double q = 0;
+  if (!r.Number((*found)["VariableLoad"], "Patterning.VariableLoad", q)) return false;
+  if (!(q > 0) || !(q <= m.UniformLoad[1])) {
+    return r.Fail("Patterning.VariableLoad muss grösser als 0 und höchstens gleich UniformLoad sein");
+  }
+  m.Patterning = true;
+  m.VariableLoad[1] = q;
+  return true;
 }
 
 // What ReadMember does for a member (not a project file), into a model that
@@ -306,7 +347,7 @@ bool ReadMemberIntoStartModel(const json& input, DesignModel& m, InputError& err
   m.LoadCaseCount = 1;
   m.ActiveLoadCase = 1;
   if (!r.KnownKeys(input, InputKeys(), "Eingabe")) return false;
-  return project::ReadMemberKeys(input, m, r, project::MemberCheck::ForAnalysis);
+  return project::ReadMemberKeys(input, m, r, project::MemberCheck::ForAnalysis) && ReadPatterning(r, input, m);
 }
 
 }  // namespace
@@ -591,6 +632,9 @@ Eingabe (Längen in m, Lasten in kN und kN/m, abwärts positiv):
   gilt nur für die Trapezlast, LoadPosition für Einzel- und Teilgleichlast,
   LoadWidth für die Teilgleichlast. Jede Last liegt in ihrem Feld:
   0 <= LoadPosition <= Feldlänge, LoadPosition + LoadWidth <= Feldlänge.
+  Patterning        {"VariableLoad": q}, optional: q in kN/m, 0 < q <= UniformLoad,
+                    der Anteil aus Nutz- und Schneelast an UniformLoad; er liegt
+                    in jeder Anordnung auf einem Feld oder Kragarm oder nicht
 
 Beispiel:
   {"MemberKind": "T", "LeftEnd": 0, "RightEnd": 2, "CantileverLength": [0.0, 1.5],
@@ -616,6 +660,11 @@ oder aus --base-values DATEI.
 Ausgabe: SupportMoment, SupportReaction, ShearLeft, ShearRight je Auflager;
 SpanMaxMoment ... SpanMinShearAt und SpanDeflectionEJ (DEJ in kNm3) je Feld;
 die gleichen Cantilever...-Werte als [links, rechts]; die sechs Envelope...-Werte.
+Mit Patterning gelten die Feld-, Kragarm- und Envelope-Werte über alle
+Anordnungen, SupportMoment, SupportReaction, ShearLeft und ShearRight mit allen
+Feldern belastet; dazu SupportMomentMin, SupportMomentMax, SupportReactionMin,
+SupportReactionMax je Auflager, Arrangements (Anzahl Anordnungen) und Uplift
+(die Auflager, deren kleinste Reaktion negativ ist: Abheben).
 Mit "Design" zusätzlich WidthTable (je Breite Width, DesignHeight, HeightForBending,
 HeightForDeflection, HeightForShear, DeflectionRatio (null ohne Durchbiegung),
 BendingStress, AllowableBendingStress, ShearStress, AllowableShearStress,

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "calc/patterning.h"
 #include "calc/post.h"
 #include "cli/result_writers.h"
 
@@ -86,7 +87,7 @@ bool ComputePost(const project::PostRequest& request, const model::DesignModel* 
       return r.Fail("Post.Support " + std::to_string(k) + ": der Träger hat nur " +
                     std::to_string(member->SpanCount + 1) + " Auflager");
     }
-    p.Post.Load = AsShownWithTwoDecimals(member->SupportReaction[k][1]);
+    p.Post.Load = AsShownWithTwoDecimals(calc::PostReaction(*member, k));
     where = "Post.Support " + std::to_string(k) + ": ";
   }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "calc/design_actions.h"
+#include "calc/patterning.h"
 #include "forms/numbers.h"
 
 namespace windows {
@@ -309,7 +310,7 @@ void PostWindow::supportSelected(int support) {
   const model::DesignModel& m = ctx_.model;
   writingSupportLoad_ = true;
   supportNumberBox_->setText(QString::number(support));
-  loadBox_->setNumber(m.SupportReaction[support][model::ActiveCaseIndex(m)], "#0.00");
+  loadBox_->setNumber(calc::PostReaction(m, support), "#0.00");
   writingSupportLoad_ = false;
   publish();
 }

@@ -67,6 +67,9 @@ void UniformLoadsWindow::buildControls() {
 
   lineLoadsCheck_ = new forms::CheckBox(this, QStringLiteral("Check1"), QStringLiteral("Linienlasten"));
   forms::place(lineLoadsCheck_, kCaptionLeft, 150, 2000, kBoxHeight);
+  patterningCheck_ =
+      new forms::CheckBox(this, QStringLiteral("Check2"), QStringLiteral("Nutz- und Schneelast feldweise anordnen"));
+  forms::place(patterningCheck_, 2450, 150, 4700, kBoxHeight);
 
   caption("Label1", QStringLiteral("Nutzlast"), kRowTop[0]);
   caption("Label2", QStringLiteral("Auflast"), kRowTop[1]);
@@ -136,6 +139,8 @@ void UniformLoadsWindow::connectHandlers() {
   connect(planTotalBox_, &forms::TextBox::changed, this,
           [this] { sheet(Field::PlanTotal) = planTotalBox_->text().toStdString(); });
   connect(lineLoadsCheck_, &forms::CheckBox::changed, this, &UniformLoadsWindow::lineLoadsChanged);
+  connect(patterningCheck_, &forms::CheckBox::changed, this,
+          [this] { ctx_.model.Patterning = patterningCheck_->isChecked(); });
   connect(roofShapeButton_, &forms::CommandButton::clicked, this, &UniformLoadsWindow::openRoofShape);
   connect(takeLoadsButton_, &forms::CommandButton::clicked, this, [this] { takeLoads(); });
 }
@@ -204,6 +209,8 @@ void UniformLoadsWindow::onActivate() {
     slabWidthsLabel_->hide();
   }
 
+  patterningCheck_->setChecked(m.Patterning);
+
   // 2. Pitch, snow and roof shape for rafters.
   showRafterRows(rafter);
   if (rafter) {
@@ -261,6 +268,7 @@ void UniformLoadsWindow::recalculate() {
     m.SelfWeight[lc] = r.SelfWeightKept;
     m.SnowLoad[lc] = r.SnowLoadKept;
     m.UniformLoad[lc] = r.UniformLoadKept;
+    m.VariableLoad[lc] = r.VariableLoadKept;
   }
   recalculating_ = false;
 }
@@ -317,6 +325,7 @@ std::string_view UniformLoadsWindow::storeShownLoads() {
     model::DesignModel& m = ctx_.model;
     const int lc = loadCase();
     m.UniformLoad[lc] = m.LiveLoad[lc] = m.SuperimposedLoad[lc] = m.SelfWeight[lc] = m.SnowLoad[lc] = 0;
+    m.VariableLoad[lc] = 0;
   }
   return refusal;
 }

@@ -72,6 +72,7 @@ class UniformLoadsWindow : public forms::Window {
   bool recalculating_ = false;
 
   forms::CheckBox* lineLoadsCheck_ = nullptr;        // Check1 "Linienlasten"
+  forms::CheckBox* patterningCheck_ = nullptr;       // Check2 "Nutz- und Schneelast feldweise anordnen"
   forms::TextBox* liveLoadBox_ = nullptr;            // Text7, live load
   forms::TextBox* superimposedLoadBox_ = nullptr;    // Text8, superimposed load
   forms::TextBox* selfWeightBox_ = nullptr;          // Text9, self weight

@@ -70,6 +70,7 @@ class UniformLoadsWindowTest : public QObject {
   void pitchOutsideZeroToARightAngleIsRefused_data();
   void pitchOutsideZeroToARightAngleIsRefused();
   void typedCoefficientOutsideZeroToTenIsRefused();
+  void patterningSwitchKeepsTheVariableLoad();
 };
 
 void UniformLoadsWindowTest::showsModelessCentredWithoutCloseBox() {
@@ -486,6 +487,37 @@ void UniformLoadsWindowTest::typedCoefficientOutsideZeroToTenIsRefused() {
   QVERIFY(!windows::loaded<RoofShapeWindow>(s.ctx));
   QCOMPARE(box(form, "Text13")->text(), QStringLiteral("2.5"));
   QCOMPARE(s.messages.count(), 2);
+}
+
+void UniformLoadsWindowTest::patterningSwitchKeepsTheVariableLoad() {
+  Session s("S");
+  UniformLoadsWindow& form = s.open();
+  auto* patterning = child<forms::CheckBox>(form, "Check2");
+  QVERIFY(shown(patterning));
+  QVERIFY(wintest::captionFits(patterning));
+  QCOMPARE(patterning->text(), QStringLiteral("Nutz- und Schneelast feldweise anordnen"));
+  QVERIFY(!patterning->isChecked());  // off by default
+  box(form, "Text23")->setText(QStringLiteral("0"));
+  box(form, "Text24")->setText(QStringLiteral("1.2"));
+  box(form, "Text21")->setText(QStringLiteral("30"));
+  box(form, "Text7")->setText(QStringLiteral("1"));
+  box(form, "Text9")->setText(QStringLiteral("0.5"));
+  box(form, "Text27")->setText(QStringLiteral("2"));
+  // Live load and snow as the line load has them: (1 / cos 30° + 1.2) x 2 = 4.7094011 kN/m
+  // of (1.5 / cos 30° + 1.2) x 2 = 5.8641016 kN/m.
+  QVERIFY(near(s.m.VariableLoad[1], 4.7094010768, 1e-9));
+  QVERIFY(near(s.m.UniformLoad[1], 5.8641016151, 1e-9));
+  QVERIFY(!s.m.Patterning);
+  patterning->click();
+  QVERIFY(s.m.Patterning);
+
+  // Opened again, the switch shows the model.
+  QVERIFY(form.takeLoads());
+  destroyUnloaded();
+  UniformLoadsWindow& again = s.open();
+  QVERIFY(child<forms::CheckBox>(again, "Check2")->isChecked());
+  child<forms::CheckBox>(again, "Check2")->click();
+  QVERIFY(!s.m.Patterning);
 }
 
 QTEST_MAIN(UniformLoadsWindowTest)

@@ -68,7 +68,10 @@ void StoreAnalysis(DesignModel& m, const AnalysisResult& result) {
     m.ShearLeft[i][lc] = s.ShearLeft[i];
     m.ShearRight[i][lc] = s.ShearRight[i];
     m.SupportReaction[i][lc] = s.SupportReaction[i];
+    m.SupportMomentMin[i][lc] = m.SupportMomentMax[i][lc] = s.SupportMoment[i];
+    m.SupportReactionMin[i][lc] = m.SupportReactionMax[i][lc] = s.SupportReaction[i];
   }
+  m.Arrangements[lc] = 0;
   // Slot n + 1 of the span tables holds no span: 0.
   for (int i = 1; i <= n + 1; ++i) {
     const FieldExtremes e = i <= n ? result.SpanExtremes[i] : FieldExtremes{};
@@ -92,7 +95,51 @@ void StoreAnalysis(DesignModel& m, const AnalysisResult& result) {
   m.EnvelopeCantileverDEJ[lc] = e.CantileverDEJ;
 }
 
-void RunAnalysis(DesignModel& m) { StoreAnalysis(m, Analyse(AnalysisInputOf(m))); }
+double PatternedVariableLoad(const DesignModel& m) {
+  const int lc = ActiveCaseIndex(m);
+  const double q = m.VariableLoad[lc];
+  const double total = m.UniformLoad[lc];
+  if (!m.Patterning || !(q > 0) || !(total > 0)) return 0;
+  // The window forms both from the same entries; a last bit of rounding
+  // must not make the permanent part negative.
+  return std::min(q, total);
+}
+
+ModelAnalysis AnalyseModel(const DesignModel& m) {
+  ModelAnalysis a;
+  const AnalysisInput in = AnalysisInputOf(m);
+  const double q = PatternedVariableLoad(m);
+  if (q > 0) {
+    a.Patterned = AnalysePatterned(in, q);
+    a.Result = ExtremesAsResult(*a.Patterned);
+  } else {
+    a.Result = Analyse(in);
+  }
+  return a;
+}
+
+std::optional<PatternedResult> PatternedAnalysisOf(const DesignModel& m) {
+  const double q = PatternedVariableLoad(m);
+  if (!(q > 0)) return std::nullopt;
+  return AnalysePatterned(AnalysisInputOf(m), q);
+}
+
+void StoreAnalysis(DesignModel& m, const ModelAnalysis& analysis) {
+  StoreAnalysis(m, analysis.Result);
+  if (!analysis.Patterned) return;
+  const int lc = ActiveCaseIndex(m);
+  const int n = std::clamp(m.SpanCount, 0, kMaxSpans);
+  const PatternedResult& p = *analysis.Patterned;
+  for (int i = 1; i <= n + 1; ++i) {
+    m.SupportMomentMin[i][lc] = p.SupportMomentMin[i];
+    m.SupportMomentMax[i][lc] = p.SupportMomentMax[i];
+    m.SupportReactionMin[i][lc] = p.SupportReactionMin[i];
+    m.SupportReactionMax[i][lc] = p.SupportReactionMax[i];
+  }
+  m.Arrangements[lc] = p.Arrangements;
+}
+
+void RunAnalysis(DesignModel& m) { StoreAnalysis(m, AnalyseModel(m)); }
 
 FieldForces FieldForcesOf(const DesignModel& m, int code) {
   return FieldForcesOf(AnalysisInputOf(m), SupportActionsOf(m), code);

@@ -4,8 +4,11 @@
 // design and the reports read.  Nothing the user entered is changed.
 #pragma once
 
+#include <optional>
+
 #include "model/beam_analysis.h"
 #include "model/design_model.h"
+#include "model/load_patterning.h"
 
 namespace model {
 
@@ -15,6 +18,29 @@ AnalysisInput AnalysisInputOf(const DesignModel& m);
 // The linear results of the last analysis of the active load case, as its
 // tables hold them.
 SupportActions SupportActionsOf(const DesignModel& m);
+
+// The variable load the analysis of the active load case places field by
+// field: VariableLoad (at most UniformLoad) when Patterning is on and both
+// are above 0, else 0 (every field loaded alike).
+double PatternedVariableLoad(const DesignModel& m);
+inline bool PatterningOn(const DesignModel& m) { return PatternedVariableLoad(m) > 0; }
+
+// The analysis of the active load case as the model asks for it: with
+// patterning, Result holds the extremes over the arrangements
+// (ExtremesAsResult) and Patterned the whole patterned result.
+struct ModelAnalysis {
+  AnalysisResult Result;
+  std::optional<PatternedResult> Patterned;
+};
+ModelAnalysis AnalyseModel(const DesignModel& m);
+
+// The patterned result of the active load case for the envelope curves;
+// empty when patterning is off.
+std::optional<PatternedResult> PatternedAnalysisOf(const DesignModel& m);
+
+// Stores a model analysis: the result, and the smallest and largest support
+// moments and reactions with the number of arrangements.
+void StoreAnalysis(DesignModel& m, const ModelAnalysis& analysis);
 
 // Writes a result into the tables of the active load case: every support,
 // span and cantilever value (0 for a side without a cantilever) and the

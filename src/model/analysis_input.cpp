@@ -119,10 +119,16 @@ bool AnalysisResultsFinite(const AnalysisResult& result) {
 }
 
 bool AnalyseKeepingLastResults(DesignModel& m) {
-  const AnalysisResult result = Analyse(AnalysisInputOf(m));
-  if (!AnalysisResultsFinite(result)) return false;
+  const ModelAnalysis analysis = AnalyseModel(m);
+  if (!AnalysisResultsFinite(analysis.Result)) return false;
+  if (analysis.Patterned) {
+    const PatternedResult& p = *analysis.Patterned;
+    for (const auto* table : {&p.SupportMomentMin, &p.SupportMomentMax, &p.SupportReactionMin, &p.SupportReactionMax}) {
+      if (!std::all_of(table->begin(), table->end(), [](double v) { return std::isfinite(v); })) return false;
+    }
+  }
   ClearProductHeights(m);
-  StoreAnalysis(m, result);
+  StoreAnalysis(m, analysis);
   return true;
 }
 

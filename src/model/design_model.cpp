@@ -93,7 +93,8 @@ void ResetForNewProject(DesignModel& m) {
     for (int i = 0; i <= 11; ++i) {
       for (auto* table : {&m.SupportReaction, &m.SupportRotation, &m.SupportMoment, &m.ShearLeft, &m.ShearRight,
                           &m.SpanMaxMoment, &m.SpanMaxMomentAt, &m.SpanMinMoment, &m.SpanMinMomentAt, &m.SpanMaxShear,
-                          &m.SpanMaxShearAt, &m.SpanMinShear, &m.SpanMinShearAt, &m.SpanDeflectionEJ}) {
+                          &m.SpanMaxShearAt, &m.SpanMinShear, &m.SpanMinShearAt, &m.SpanDeflectionEJ,
+                          &m.SupportMomentMin, &m.SupportMomentMax, &m.SupportReactionMin, &m.SupportReactionMax}) {
         (*table)[i][lc] = 0;
       }
     }
@@ -106,10 +107,12 @@ void ResetForNewProject(DesignModel& m) {
     }
     for (auto* value :
          {&m.EnvelopeMaxMoment, &m.EnvelopeMinMoment, &m.EnvelopeMaxShear, &m.EnvelopeMinShear, &m.EnvelopeSpanDEJ,
-          &m.EnvelopeCantileverDEJ, &m.SelfWeight, &m.LiveLoad, &m.SuperimposedLoad, &m.SnowLoad}) {
+          &m.EnvelopeCantileverDEJ, &m.SelfWeight, &m.LiveLoad, &m.SuperimposedLoad, &m.SnowLoad, &m.VariableLoad}) {
       (*value)[lc] = 0;
     }
+    m.Arrangements[lc] = 0;
   }
+  m.Patterning = false;
   // What the design windows were last left with (a new project starts from
   // their defaults, and a project saved now holds none of it).
   m.CreepFactorText.clear();

@@ -88,6 +88,10 @@ struct DesignModel {
   PerCase LiveLoad{};
   PerCase SuperimposedLoad{};
   PerCase SnowLoad{};
+  // The part of UniformLoad that live load and snow make up (kN/m): with
+  // Patterning it is placed field by field (model/load_patterning.h).
+  PerCase VariableLoad{};
+  bool Patterning = false;  // "Nutz- und Schneelast feldweise anordnen"
   // Entries of the uniform-load window, [field 0..12][column 0..2][lc].
   std::array<std::array<std::array<std::string, kLoadCases + 1>, 3>, 13> UniformLoadSheet{};
   // General loads, [row 0..50][lc].
@@ -139,6 +143,15 @@ struct DesignModel {
   CaseTable<3> CantileverMinShear{};
   CaseTable<3> CantileverMinShearAt{};
   CaseTable<3> CantileverDeflectionEJ{};
+
+  // With patterning: the smallest and largest support moment and reaction
+  // over the arrangements, and their number; without, both the values of
+  // the one arrangement, and 0.
+  CaseTable<12> SupportMomentMin{};
+  CaseTable<12> SupportMomentMax{};
+  CaseTable<12> SupportReactionMin{};
+  CaseTable<12> SupportReactionMax{};
+  std::array<int, kLoadCases + 1> Arrangements{};
 
   PerCase EnvelopeMaxMoment{};
   PerCase EnvelopeMinMoment{};

@@ -53,7 +53,7 @@ class Breakpoints {
   void Add(double x, double L) {
     if (x > 0 && x < L) points_[count_++] = x;
   }
-  std::array<double, 2 * kMaxLoads + 2> points_{};  // points_[0] = 0
+  std::array<double, 2 * kMaxFieldLoads + 2> points_{};  // points_[0] = 0
   int count_ = 1;
 };
 
@@ -186,7 +186,7 @@ class Candidates {
 
  private:
   // Two values at each breakpoint and two inside each piece, at most.
-  static constexpr int kCapacity = 2 * (2 * kMaxLoads + 2) + 2 * (2 * kMaxLoads + 1);
+  static constexpr int kCapacity = 2 * (2 * kMaxFieldLoads + 2) + 2 * (2 * kMaxFieldLoads + 1);
   std::array<Extreme, kCapacity> values_{};
   int count_ = 0;
 };
@@ -349,9 +349,11 @@ double FieldForces::MomentAt(double x) const {
   return M;
 }
 
-FieldExtremes FindFieldExtremes(const FieldForces& field, const FieldEnds& ends) {
+FieldExtremes FindFieldExtremes(const FieldForces& field, const FieldEnds& ends, ExtremesWanted wanted) {
   FieldExtremes found;
   if (!(field.Length() > 0)) return found;
+  const bool want_moments = wanted != ExtremesWanted::Shears;
+  const bool want_shears = wanted != ExtremesWanted::Moments;
   Candidates moments, shears;
   const Breakpoints points(field);
   const int last = points.size() - 1;
@@ -359,22 +361,50 @@ FieldExtremes FindFieldExtremes(const FieldForces& field, const FieldEnds& ends)
     // At a breakpoint: the shear on both sides of a point load there, and the moment.
     const double b = points[k];
     const double shear_right = k == last ? ends.ShearAtEnd : field.ShearAt(b, ShearSide::RightOfLoad);
-    shears.Add(k == 0 ? ends.ShearAtStart : field.ShearAt(b, ShearSide::LeftOfLoad), b);
-    shears.Add(shear_right, b);
-    moments.Add(k == 0 ? ends.MomentAtStart : k == last ? ends.MomentAtEnd : field.MomentAt(b), b);
+    if (want_shears) {
+      shears.Add(k == 0 ? ends.ShearAtStart : field.ShearAt(b, ShearSide::LeftOfLoad), b);
+      shears.Add(shear_right, b);
+    }
+    if (want_moments) moments.Add(k == 0 ? ends.MomentAtStart : k == last ? ends.MomentAtEnd : field.MomentAt(b), b);
     if (k == last) break;
 
     // Inside the piece up to the next breakpoint.
     const double e = points[k + 1];
     const Intensity q = IntensityOn(field, b, e);
     double x = 0;
-    if (LoadZeroInside(q, b, e, x)) shears.Add(field.ShearAt(x), x);
+    if (want_shears && LoadZeroInside(q, b, e, x)) shears.Add(field.ShearAt(x), x);
+    if (!want_moments) continue;
     const Roots zeros = ShearZerosInside(shear_right, q, b, e);
     for (int i = 0; i < zeros.count; ++i) moments.Add(field.MomentAt(zeros.t[i]), zeros.t[i]);
   }
   moments.Extremes(found.MaxMoment, found.MinMoment);
   shears.Extremes(found.MaxShear, found.MinShear);
   return found;
+}
+
+void FindShiftedShearExtremes(const FieldForces& field, const FieldEnds& ends, double up, double down, Extreme& max,
+                              Extreme& min) {
+  max = min = Extreme{};
+  if (!(field.Length() > 0)) return;
+  Candidates high, low;
+  const auto add = [&](double v, double x) {
+    high.Add(v + up, x);
+    low.Add(v + down, x);
+  };
+  const Breakpoints points(field);
+  const int last = points.size() - 1;
+  for (int k = 0; k <= last; ++k) {
+    const double b = points[k];
+    add(k == 0 ? ends.ShearAtStart : field.ShearAt(b, ShearSide::LeftOfLoad), b);
+    add(k == last ? ends.ShearAtEnd : field.ShearAt(b, ShearSide::RightOfLoad), b);
+    if (k == last) break;
+    const double e = points[k + 1];
+    double x = 0;
+    if (LoadZeroInside(IntensityOn(field, b, e), b, e, x)) add(field.ShearAt(x), x);
+  }
+  Extreme unused;
+  high.Extremes(max, unused);
+  low.Extremes(unused, min);
 }
 
 TurningPoints MomentTurningPoints(const FieldForces& field) {

@@ -22,6 +22,11 @@
 
 namespace model {
 
+// The loads one field can hold: every general load of the member, and one
+// point load per other field, which the load arrangements of the variable
+// load use for the kinks of their envelope (model/load_patterning.h).
+inline constexpr int kMaxFieldLoads = kMaxLoads + kMaxSpans + 2;
+
 enum class FieldKind {
   LeftCantilever,   // x from the free end, the support at x = L
   Span,             // x from the left support
@@ -46,9 +51,9 @@ class FieldForces {
         moment_a_(left_support_moment),
         moment_b_(right_support_moment) {}
 
-  // Adds a load of this field; more than kMaxLoads are not kept.
+  // Adds a load of this field; more than kMaxFieldLoads are not kept.
   void Add(const Load& load) {
-    if (count_ < kMaxLoads) loads_[count_++] = load;
+    if (count_ < kMaxFieldLoads) loads_[count_++] = load;
   }
 
   FieldKind Kind() const { return kind_; }
@@ -66,7 +71,7 @@ class FieldForces {
   double uniform_load_;
   double moment_a_;  // span: moment over the left support
   double moment_b_;  // span: moment over the right support
-  std::array<Load, kMaxLoads> loads_{};
+  std::array<Load, kMaxFieldLoads> loads_{};
   int count_ = 0;
 };
 
@@ -99,7 +104,18 @@ struct FieldExtremes {
 // as 0 when they are that close to 0, so that rounding decides nothing: of
 // equal values the one at the smaller x is kept.  A shear on the right of a
 // point load is reported at the position of the load.
-FieldExtremes FindFieldExtremes(const FieldForces& field, const FieldEnds& ends);
+// `wanted` limits the search to the moments or to the shears (the others
+// are then left at 0).
+enum class ExtremesWanted { Both, Moments, Shears };
+FieldExtremes FindFieldExtremes(const FieldForces& field, const FieldEnds& ends,
+                                ExtremesWanted wanted = ExtremesWanted::Both);
+
+// The largest shear of the field with `up` added to it everywhere, and the
+// smallest with `down` added (a span whose support moments differ by a
+// constant times its length), as FindFieldExtremes finds them for a field
+// with those support moments.  `ends` holds the shears without either.
+void FindShiftedShearExtremes(const FieldForces& field, const FieldEnds& ends, double up, double down, Extreme& max,
+                              Extreme& min);
 
 // Positions x_0 = 0 < x_1 < ... < x_k = L between which the moment is
 // monotone: the breakpoints of the field and the zeros of the shear inside
@@ -108,7 +124,7 @@ class TurningPoints {
  public:
   // Two per partial load, one per point load, both ends, and up to two
   // zeros of the shear in each piece.
-  static constexpr int kCapacity = 3 * (2 * kMaxLoads + 2);
+  static constexpr int kCapacity = 3 * (2 * kMaxFieldLoads + 2);
 
   void Add(double x) {
     if (count_ < kCapacity) points_[count_++] = x;

@@ -146,6 +146,10 @@ Block shearBlock(const Document& doc, const model::DesignModel& one) {
   const calc::MemberScale scale = calc::ComputeMemberScale(one, layout);
   Block block;
   block.Shapes = calc::SupportShapes(one, layout);
+  // With live load and snow field by field, the envelope over the arrangements beneath
+  // the curve of every field loaded (none otherwise).
+  const std::vector<calc::Shape> envelope = CurveShapes(calc::ComputeShearEnvelope(one, layout));
+  block.Shapes.insert(block.Shapes.end(), envelope.begin(), envelope.end());
   const std::vector<calc::Shape> curve = CurveShapes(calc::ComputeShearDiagram(one, layout));
   block.Shapes.insert(block.Shapes.end(), curve.begin(), curve.end());
   const VerticalExtent drawing = ExtentOf(block.Shapes);
@@ -197,6 +201,8 @@ Block momentBlock(const Document& doc, const model::DesignModel& one) {
   const calc::MemberScale scale = calc::ComputeMemberScale(one, layout);
   Block block;
   block.Shapes = calc::SupportShapes(one, layout);
+  const std::vector<calc::Shape> envelope = CurveShapes(calc::ComputeMomentEnvelope(one, layout));
+  block.Shapes.insert(block.Shapes.end(), envelope.begin(), envelope.end());
   const std::vector<calc::Shape> curve = CurveShapes(calc::ComputeMomentDiagram(one, layout));
   block.Shapes.insert(block.Shapes.end(), curve.begin(), curve.end());
   const VerticalExtent drawing = ExtentOf(block.Shapes);

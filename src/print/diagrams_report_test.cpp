@@ -72,6 +72,7 @@ class DiagramsReportTest : public QObject {
   void laterReportStartsOnANewPage();
   void pdfOfTheWholePage();
   void busyMember();
+  void patternedLoadsDrawTheEnvelopes();
 };
 
 void DiagramsReportTest::headerAndTextSize() {
@@ -186,6 +187,33 @@ void DiagramsReportTest::momentDrawing() {
   QCOMPARE(textAt(p, 10000, 10130), QStringLiteral("Mmin/Lage"));
   QCOMPARE(textAt(p, 10000, 11630), QStringLiteral("Mmax/Lage"));
   QCOMPARE(textAt(p, 10000, 11630 + 2 * kLine8), QStringLiteral("DEJ"));
+  QVERIFY2(collisions(p).isEmpty(), qPrintable(collisions(p).join('\n')));
+}
+
+void DiagramsReportTest::patternedLoadsDrawTheEnvelopes() {
+  // Two spans of 5 m, g = 1 kN/m, p = 2 kN/m field by field: moments from -9.375 kNm
+  // (both spans loaded, over the middle support) to 6.25^2 / 6 = 6.51 kNm (one span
+  // loaded); -9.375 is drawn 1200 twips above the axis (where the curve of every field
+  // loaded reaches it over the middle support).
+  Member b({5.0, 5.0}, 3.0);
+  b.m.VariableLoad[1] = 2.0;
+  b.Run();
+  const QColor envelopeGreen(0, 140, 0);
+  const QColor envelopeBlue(120, 150, 255);
+  QVERIFY(linesIn(page(b.m).page(0), envelopeGreen).empty());
+  b.m.Patterning = true;
+  b.Run();
+  const Document doc = page(b.m);
+  const Page& p = doc.page(0);
+  const std::vector<PrintedLine> envelope = linesIn(p, envelopeGreen);
+  QCOMPARE(envelope.size(), std::size_t{4 * 500});  // two curves per span, 0.01 m apart
+  const std::vector<PrintedLine> loaded = linesIn(p, kGreen);
+  QCOMPARE(loaded.size(), std::size_t{1000});  // every field loaded, as before
+  const double axis = yRange(loaded).first + 1200;
+  QVERIFY(std::abs(yRange(envelope).first - (axis - 1200)) < 1e-6);
+  // Sampled every 0.01 m: within (g + p) x 0.005^2 / 2 kNm of the peak, 0.005 twips.
+  QVERIFY(std::abs(yRange(envelope).second - (axis + 1200 * (6.25 * 6.25 / 6) / 9.375)) < 0.05);
+  QVERIFY(!linesIn(p, envelopeBlue).empty());
   QVERIFY2(collisions(p).isEmpty(), qPrintable(collisions(p).join('\n')));
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "calc/diagram_geometry.h"
+#include "calc/patterning.h"
 #include "forms/report_frame.h"
 #include "print/page_drawing.h"
 
@@ -162,7 +163,7 @@ void writeSupportTable(Document& doc, const model::DesignModel& m) {
   const int spans = SpanCountOf(m);
   const int supports = spans > 0 ? spans + 1 : 0;
   std::array<int, 9> columns{};
-  std::array<QString, 9> numbers, reactions, moments, left, right;
+  std::array<QString, 9> numbers, reactions, moments, left, right, largest, smallest;
   for (int j = 1; j <= supports; ++j) {
     const std::size_t c = static_cast<std::size_t>(j - 1);
     columns[c] = supportColumn(j);
@@ -171,6 +172,8 @@ void writeSupportTable(Document& doc, const model::DesignModel& m) {
     moments[c] = formatted(m.SupportMoment[j][kCase], "#0.00");
     left[c] = formatted(m.ShearLeft[j][kCase], "#0.00");
     right[c] = formatted(m.ShearRight[j][kCase], "#0.00");
+    largest[c] = formatted(m.SupportReactionMax[j][kCase], "#0.00");
+    smallest[c] = formatted(m.SupportReactionMin[j][kCase], "#0.00");
   }
   for (int j = supports + 1; j <= 9; ++j) columns[static_cast<std::size_t>(j - 1)] = supportColumn(j);
 
@@ -182,6 +185,15 @@ void writeSupportTable(Document& doc, const model::DesignModel& m) {
   tableRow(doc, QStringLiteral("Stützmoment (kNm)"), moments, columns);
   tableRow(doc, QStringLiteral("Querkraft links (kN)"), left, columns);
   tableRow(doc, QStringLiteral("Querkraft rechts (kN)"), right, columns);
+  // Live load and snow field by field: the reactions of every field loaded above, the
+  // largest and the smallest over the arrangements below, and the supports that lift off.
+  const std::string arrangements = calc::ArrangementLine(m);
+  if (arrangements.empty()) return;
+  tableRow(doc, QStringLiteral("max. Reaktion (kN)"), largest, columns);
+  tableRow(doc, QStringLiteral("min. Reaktion (kN)"), smallest, columns);
+  doc.emptyLines(1);
+  doc.lineAt(kLabelColumn, forms::print::reportText(arrangements));
+  for (const std::string& uplift : calc::UpliftLines(m)) doc.lineAt(kLabelColumn, forms::print::reportText(uplift));
 }
 
 }  // namespace

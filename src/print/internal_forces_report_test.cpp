@@ -76,6 +76,7 @@ class InternalForcesReportTest : public QObject {
   void laterReportStartsOnANewPage();
   void pdfOfTheWholePage();
   void busyMember();
+  void patternedLoadsListMaxAndMinReactions();
   void longValuesPushTheDrawingDown();
 };
 
@@ -336,6 +337,37 @@ void InternalForcesReportTest::pdfOfTheWholePage() {
     return l.startsWith(QStringLiteral("Stützmoment (kNm) 0.00 ")) && l.endsWith(QStringLiteral(" -11.25"));
   }));
   QCOMPARE(pdfLines.last(), QStringLiteral("Dimtra 2.0 Seite 1 von 1 13.12.26 10:30"));
+}
+
+void InternalForcesReportTest::patternedLoadsListMaxAndMinReactions() {
+  // Span 4 m with a right cantilever of 2 m, g = 1 kN/m and p = 4 kN/m field by field.
+  Member b = Member({4.0}, 5.0).Cantilevers(0, 2.0);
+  b.m.VariableLoad[1] = 4.0;
+  b.Run();
+  QVERIFY(page(b.m).page(0).findText(QStringLiteral("max. Reaktion (kN)")) == nullptr);
+  b.m.Patterning = true;
+  b.Run();
+  const Document doc = page(b.m);
+  const Page& p = doc.page(0);
+  // Every field loaded: R_A = (5 x 16 / 2 - 5 x 4 / 2) / 4 = 7.5 kN, R_B = 5 x 6 - 7.5 = 22.5 kN.
+  const std::vector<PrintedText> loaded = row(p, QStringLiteral("Reaktion (kN)"));
+  QCOMPARE(loaded.size(), 3u);
+  QCOMPARE(loaded[1].text, QStringLiteral("7.50"));
+  // R_A = (span load x 16 / 2 - cantilever load x 4 / 2) / 4, R_B = total - R_A:
+  // nothing loaded 1.5 and 4.5; span alone 9.5 and 12.5; cantilever alone -0.5 and 14.5;
+  // both 7.5 and 22.5.
+  const std::vector<PrintedText> largest = row(p, QStringLiteral("max. Reaktion (kN)"));
+  const std::vector<PrintedText> smallest = row(p, QStringLiteral("min. Reaktion (kN)"));
+  QCOMPARE(largest.size(), 3u);
+  QCOMPARE(smallest.size(), 3u);
+  QCOMPARE(largest[1].text, QStringLiteral("9.50"));
+  QCOMPARE(largest[2].text, QStringLiteral("22.50"));
+  QCOMPARE(smallest[1].text, QStringLiteral("-0.50"));
+  QCOMPARE(smallest[2].text, QStringLiteral("4.50"));
+  QCOMPARE(columns(largest), columns(loaded));
+  QVERIFY(p.findText(QStringLiteral("Lastanordnung: feldweise (4 Anordnungen)")) != nullptr);
+  QVERIFY(p.findText(QStringLiteral("Abheben am Auflager 1: min. Reaktion -0.50 kN")) != nullptr);
+  QVERIFY2(collisions(p).isEmpty(), qPrintable(collisions(p).join('\n')));
 }
 
 void InternalForcesReportTest::busyMember() {

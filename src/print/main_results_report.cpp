@@ -8,6 +8,7 @@
 
 #include "calc/design_actions.h"
 #include "calc/diagram_geometry.h"
+#include "calc/patterning.h"
 #include "calc/uniform_loads.h"
 #include "forms/numbers.h"
 #include "forms/report_frame.h"
@@ -189,6 +190,12 @@ void writeUniformLoads(Document& doc, const model::DesignModel& m, const ReportP
                    {kFactorColumn, QStringLiteral("Sprung:")},
                    {kFactorValueColumn, withTypedDecimals(spacing, spacingTyped, 2)},
                    {kValueColumn, total + unit + QStringLiteral("/m1")}});
+  }
+  // Live load and snow field by field: the results are the extremes over the arrangements.
+  const std::string arrangements = calc::ArrangementLine(m);
+  if (!arrangements.empty()) {
+    doc.lineAt(kCaptionColumn, text(arrangements));
+    for (const std::string& uplift : calc::UpliftLines(m)) doc.lineAt(kCaptionColumn, text(uplift));
   }
 }
 

@@ -176,6 +176,7 @@ class MainResultsReportTest : public QObject {
 
  private slots:
   void wholeBeamPage();
+  void patternedLoadsStateTheArrangementsAndTheUplift();
   void titleNamesTheProductAndItsRows_data();
   void titleNamesTheProductAndItsRows();
   void everyLoadIsListed();
@@ -272,6 +273,35 @@ void MainResultsReportTest::wholeBeamPage() {
   QVERIFY(size != nullptr);
   QCOMPARE(size->column, 85);
   QVERIFY(near(size->y, width->y));
+}
+
+void MainResultsReportTest::patternedLoadsStateTheArrangementsAndTheUplift() {
+  // Span 4 m with a right cantilever of 2 m, g = 1 kN/m and p = 4 kN/m field by field:
+  // with the cantilever alone loaded R_A = (1 x 16 / 2 - 5 x 4 / 2) / 4 = -0.5 kN.
+  model::DesignModel m = gltBeam();
+  m.SpanCount = 1;
+  m.SpanLength[1] = 4.0;
+  m.CantileverLength[2] = 2.0;
+  m.LoadCount[1] = 0;
+  m.UniformLoad[1] = 5.0;
+  m.VariableLoad[1] = 4.0;
+  const QStringList before = lines([&m] {
+    model::DesignModel plain = m;
+    model::RunAnalysis(plain);
+    return plain;
+  }());
+  QVERIFY(!before.join('\n').contains(QStringLiteral("Lastanordnung")));
+  m.Patterning = true;
+  model::RunAnalysis(m);
+  const Document doc = page(m);
+  const QStringList all = doc.page(0).textLines();
+  const int at = static_cast<int>(all.indexOf(QStringLiteral("Lastanordnung: feldweise (4 Anordnungen)")));
+  QVERIFY2(at > 0, qPrintable(all.join('\n')));
+  QVERIFY(all.at(at - 1).startsWith(QStringLiteral("Gleichlast total")));
+  QCOMPARE(all.at(at + 1), QStringLiteral("Abheben am Auflager 1: min. Reaktion -0.50 kN"));
+  QCOMPARE(all.size(), before.size() + 2);
+  for (const forms::print::Page& p : doc.pages())
+    QVERIFY2(collisions(p, true).isEmpty(), qPrintable(collisions(p, true).join('\n')));
 }
 
 void MainResultsReportTest::titleNamesTheProductAndItsRows_data() {

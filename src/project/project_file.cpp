@@ -1,11 +1,14 @@
 #include "project/project_file.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "calc/allowables.h"
 #include "calc/beam_products.h"
 #include "calc/design_actions.h"
+#include "calc/uniform_loads.h"
 #include "model/header_lines.h"
 
 namespace project {
@@ -83,6 +86,23 @@ bool KnownProduct(std::string_view product) {
 }
 
 // ---- reading --------------------------------------------------------------------------
+
+// "Patterning": true places live load and snow field by field; the variable
+// load is made of the components read before (the roof pitch with them).
+bool ReadPatterning(Reader& r, const json& input, DesignModel& m) {
+  if (!input.contains("Patterning")) return true;
+  if (!r.Boolean(input["Patterning"], "Patterning", m.Patterning)) return false;
+  if (!m.Patterning) return true;
+  const double q = calc::VariableLoadOf(m, 1);
+  if (!std::isfinite(q) || q < 0) return r.Fail("Patterning: Nutz- und Schneelast sind ungültig");
+  // The components make up part of the uniform load; beyond it (up to the
+  // rounding of the sum) they do not belong to it.
+  if (q > m.UniformLoad[1] * (1 + 1e-9)) {
+    return r.Fail("Patterning: Nutz- und Schneelast sind grösser als die Gleichlast UniformLoad");
+  }
+  m.VariableLoad[1] = std::min(q, m.UniformLoad[1]);
+  return true;
+}
 
 // A number read when the key is there; `check` refuses what the program
 // would not accept (it returns the message, or empty when the value is fine).
@@ -354,6 +374,7 @@ const std::set<std::string, std::less<>>& ProjectKeys() {
                             "SnowLoad",
                             "UniformLoadSheet",
                             "LineLoadsOnly",
+                            "Patterning",
                             "RoofPitch",
                             "RoofShapeFactor",
                             "RoofForm",
@@ -405,8 +426,9 @@ bool ReadProject(const json& input, Project& out, ReadError& error, MemberCheck 
   for (const ComponentKey& c : kComponentKeys) {
     if (input.contains(c.key) && !r.Number(input[c.key], c.key, (m.*c.table)[1])) return false;
   }
-  return ReadSheet(r, input, m) && ReadRoof(r, input, m) && ReadCoefficients(r, input, m) && ReadCreep(r, input, out) &&
-         ReadDesignSettings(r, input, m) && ReadPanel(r, input, m) && ReadPost(r, input, out) && ReadTexts(r, input, m);
+  return ReadSheet(r, input, m) && ReadRoof(r, input, m) && ReadPatterning(r, input, m) &&
+         ReadCoefficients(r, input, m) && ReadCreep(r, input, out) && ReadDesignSettings(r, input, m) &&
+         ReadPanel(r, input, m) && ReadPost(r, input, out) && ReadTexts(r, input, m);
 }
 
 bool ReadProjectText(std::string_view text, Project& out, ReadError& error) {
@@ -439,6 +461,7 @@ ordered_json WriteProject(const Project& project) {
   out["RoofShapeFactor"] = m.RoofShapeFactor;
   if (m.RoofForm) out["RoofForm"] = *m.RoofForm;
   out["Loads"] = member["Loads"];
+  if (m.Patterning) out["Patterning"] = true;
   out["DurationFactor"] = m.DurationFactor;
   out["MoistureFactor"] = m.MoistureFactor;
   out["TiltMode"] = m.TiltMode;

@@ -53,6 +53,7 @@ Project EveryInputSet() {
   m.RoofPitch = 30;
   m.RoofShapeFactor = 0.87;
   m.RoofForm = 1;
+  m.Patterning = true;
   m.LoadCount[1] = 4;
   m.LoadTable[1][1] = model::Load{0, model::kPointLoad, 3.5, 0, 0.5, 0};
   m.LoadTable[2][1] = model::Load{1, model::kUniformLoad, -1.25, 0, 0, 0};
@@ -140,6 +141,7 @@ const Field kFields[] = {
     {"RoofPitch", [](const Project& p) { return Number(p.Model.RoofPitch); }},
     {"RoofShapeFactor", [](const Project& p) { return Number(p.Model.RoofShapeFactor); }},
     {"RoofForm", [](const Project& p) { return Optional(p.Model.RoofForm); }},
+    {"Patterning", [](const Project& p) { return Number(p.Model.Patterning); }},
     {"LoadCount", [](const Project& p) { return Number(p.Model.LoadCount[1]); }},
     {"LoadTable",
      [](const Project& p) {

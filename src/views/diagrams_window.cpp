@@ -159,6 +159,9 @@ void DiagramsWindow::drawShear() {
   showList(calc::ShearListRows(ctx_.model));
   shearLegend_->setVisible(true);
   zeroMomentCaption_->setVisible(false);
+  // With live load and snow field by field, the envelope over the
+  // arrangements beneath the curve of every field loaded.
+  draw(calc::ComputeShearEnvelope(ctx_.model, calc::ScreenLayout()));
   draw(calc::ComputeShearDiagram(ctx_.model, calc::ScreenLayout()));
 }
 
@@ -166,6 +169,7 @@ void DiagramsWindow::drawMoments() {
   zeroMomentCaption_->setVisible(true);
   showList(calc::ScanZeroMoments(ctx_.model, calc::ScreenLayout()).Rows);
   momentsLegend_->setVisible(true);
+  draw(calc::ComputeMomentEnvelope(ctx_.model, calc::ScreenLayout()));
   draw(calc::ComputeMomentDiagram(ctx_.model, calc::ScreenLayout()));
 }
 

@@ -105,6 +105,7 @@ class DiagramsWindowTest : public QObject {
   void legendAndListFollowTheButtons();
   void drawingsSurviveRepaintsUntilCleared();
   void backClosesTheWindow();
+  void patternedMomentsDrawTheEnvelopeBesideTheCurve();
 };
 
 void DiagramsWindowTest::openedFromTheDesignResultsWithoutBlocking() {
@@ -260,6 +261,23 @@ void DiagramsWindowTest::backClosesTheWindow() {
   click(loaded<DesignResultsWindow>(env.ctx), "Command5");
   QVERIFY(loaded<DiagramsWindow>(env.ctx) != nullptr);
   QCOMPARE(loaded<DiagramsWindow>(env.ctx)->canvas().itemCount(), 2);
+}
+
+void DiagramsWindowTest::patternedMomentsDrawTheEnvelopeBesideTheCurve() {
+  // Two spans of 5 m: every field loaded, a segment per 0.01 m (1000); with 2 kN/m of the 3
+  // placed field by field, two curves more (the largest and the smallest moment).
+  const auto runs = [](bool patterning) {
+    Env env({5.0, 5.0}, 3.0);
+    env.m.Patterning = patterning;
+    env.m.VariableLoad[1] = 2;
+    DiagramsWindow* form = env.diagrams();
+    click(form, "Command2");  // "Lösche": the support marks only
+    const int marks = form->canvas().itemCount();
+    click(form, "Command4");  // "Momente"
+    return form->canvas().itemCount() - marks;
+  };
+  QCOMPARE(runs(false), 1000);
+  QCOMPARE(runs(true), 3000);
 }
 
 QTEST_MAIN(DiagramsWindowTest)

@@ -1,5 +1,7 @@
 #include "views/internal_forces_window.h"
 
+#include "calc/patterning.h"
+#include "forms/numbers.h"
 #include "views/support_reactions_window.h"
 
 namespace windows {
@@ -75,6 +77,11 @@ InternalForcesWindow::InternalForcesWindow(Context& ctx) : ctx_(ctx) {
   cantileverDeflectionBox_ =
       envelopeBox(frame, QStringLiteral("Text13"), QStringLiteral("DEJ-Krag"), QStringLiteral("kNm3"), 3360, 1140, 5);
 
+  // With live load and snow field by field the table holds the extremes
+  // over every arrangement; the label says so.
+  arrangementLabel_ = forms::makeLabel(this, QStringLiteral("Label60"), QString(), 6900, frameTop + 120, 4380, 255);
+  arrangementLabel_->setVisible(false);
+
   auto* supportsButton = new forms::CommandButton(this, QStringLiteral("Command2"), QStringLiteral("Auflager/Pfosten"));
   auto* nextButton = new forms::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("Weiter"));
   forms::place(supportsButton, tableWidth - 3480, frameTop + 1080, 1800, 420);
@@ -122,6 +129,9 @@ void InternalForcesWindow::onActivate() {
   minMomentBox_->setNumber(m.EnvelopeMinMoment[c], "#0.00");
   minShearBox_->setNumber(m.EnvelopeMinShear[c], "#0.00");
   cantileverDeflectionBox_->setNumber(m.EnvelopeCantileverDEJ[c], "#0.000");
+  const std::string arrangements = calc::ArrangementLine(m);
+  arrangementLabel_->setText(forms::qText(arrangements));
+  arrangementLabel_->setVisible(!arrangements.empty());
 }
 
 }  // namespace windows

@@ -29,6 +29,7 @@ class InternalForcesWindow : public forms::Window {
   Context& ctx_;
   std::vector<forms::Label*> columnHeadings_;                  // Label16(0..9)
   std::array<std::vector<forms::Label*>, kRows> valueLabels_;  // Label17..Label25, (0..9) each
+  forms::Label* arrangementLabel_ = nullptr;                   // Label60 "Lastanordnung: feldweise (N Anordnungen)"
   forms::TextBox* maxMomentBox_ = nullptr;                     // Text11, M max
   forms::TextBox* maxShearBox_ = nullptr;                      // Text10, V max
   forms::TextBox* spanDeflectionBox_ = nullptr;                // Text12, DEJ-Feld

@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <vector>
 
 #include "design/design_results_window.h"
@@ -53,6 +54,7 @@ class InternalForcesWindowTest : public QObject {
   void continueUnloadsAndShowsTheDesignResults();
   void supportReactionsShowOneColumnPerSupport();
   void postButtonOpensThePostWindowWithTheSupportChoice();
+  void patternedLoadsShowTheExtremesAndTheUplift();
 };
 
 void InternalForcesWindowTest::threeSpansShowThreeColumnsWithTheirExtremes() {
@@ -172,6 +174,42 @@ void InternalForcesWindowTest::postButtonOpensThePostWindowWithTheSupportChoice(
   QVERIFY(post->isEnabled());
   post->click();
   QCOMPARE(opened, std::vector<bool>{true});
+}
+
+void InternalForcesWindowTest::patternedLoadsShowTheExtremesAndTheUplift() {
+  // Span 4 m, right cantilever 2 m, g = 1 kN/m, p = 4 kN/m placed field by field.
+  Env env;
+  env.m.Patterning = true;
+  env.m.VariableLoad[1] = 4;
+  env.analyse(1, 4, 5, 2);
+  auto& forces = load<InternalForcesWindow>(env.ctx);
+  forces.showModeless();
+  QVERIFY(shown(&forces, QStringLiteral("Label60")));
+  QCOMPARE(labelText(&forces, "Label60"), QStringLiteral("Lastanordnung: feldweise (4 Anordnungen)"));
+  // Span loaded, cantilever not: R_A = (5 x 16 / 2 - 1 x 4 / 2) / 4 = 9.5 kN, max M = R_A^2 / 10 = 9.025 kNm
+  // (8.0 x ... with every field loaded: R_A = 7.5, 5.625 kNm).
+  QVERIFY(std::fabs(child<forms::Label>(&forces, "Label17(1)")->text().toDouble() - 9.025) <= 0.0051);
+  QCOMPARE(labelText(&forces, "Label19(9)"), QStringLiteral("-10.00"));  // -(g + p) c^2 / 2
+
+  QTest::mouseClick(child<forms::CommandButton>(&forces, "Command2"), Qt::LeftButton);
+  auto* form = loaded<SupportReactionsWindow>(env.ctx);
+  QVERIFY(form != nullptr);
+  QCOMPARE(labelText(form, "Label1(4)"), QStringLiteral("max. Reaktion (kN)"));
+  QCOMPARE(labelText(form, "Label1(5)"), QStringLiteral("min. Reaktion (kN)"));
+  QCOMPARE(labelText(form, "Label7(0)"), QStringLiteral("7.50"));  // every field loaded: (40 - 10) / 4
+  QCOMPARE(labelText(form, "Label12(0)"), QStringLiteral("9.50"));
+  // Cantilever alone loaded: (1 x 16 / 2 - 5 x 4 / 2) / 4 = -0.5 kN.
+  QCOMPARE(labelText(form, "Label13(0)"), QStringLiteral("-0.50"));
+  QVERIFY(shown(form, QStringLiteral("Label13(1)")));
+  QVERIFY(!shown(form, QStringLiteral("Label13(2)")));
+  QCOMPARE(labelText(form, "Label14"), QStringLiteral("Lastanordnung: feldweise (4 Anordnungen)"));
+  QCOMPARE(labelText(form, "Label15(0)"), QStringLiteral("Abheben am Auflager 1: min. Reaktion -0.50 kN"));
+  QVERIFY(form->findChild<QWidget*>(QStringLiteral("Label15(1)")) == nullptr);
+  // The buttons stay below the lines.
+  const auto* uplift = child<forms::Label>(form, "Label15(0)");
+  const auto* back = child<forms::CommandButton>(form, "Command1");
+  QVERIFY(uplift->geometry().bottom() < back->geometry().top());
+  QVERIFY(back->geometry().bottom() <= form->height());
 }
 
 QTEST_MAIN(InternalForcesWindowTest)

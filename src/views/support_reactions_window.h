@@ -1,5 +1,7 @@
 // The support reactions window "Auflagerreaktion": reaction, support moment
-// and the shears on both sides of every support of the active load case.
+// and the shears on both sides of every support of the active load case;
+// with live load and snow field by field also the largest and smallest
+// reaction and the supports that lift off.
 #pragma once
 
 #include <array>
@@ -18,6 +20,8 @@ class SupportReactionsWindow : public forms::Window {
 
   static constexpr int kColumns = 9;  // supports 1..9
   static constexpr int kRows = 4;
+  // With patterning: "max. Reaktion (kN)" (Label12) and "min. Reaktion (kN)" (Label13).
+  static constexpr int kPatternRows = 2;
 
  private:
   Context& ctx_;
