@@ -14,6 +14,12 @@
 
 namespace model {
 
+// The buttons of the design results window that compute a table: the beam
+// products and the beam "Manuell", the slab products and the slab
+// "Manuell".  What each button does (caption, base values, rows, where its
+// marker stands) is in calc::kDesignProducts.
+enum class DesignProduct { GLT, RAV, BLC, GRDII, BeamManual, BLX, SlabManual, LAY };
+
 // Marker of the product or manual mode that produced the current width table.
 inline constexpr int kNoMarker = -1;
 
