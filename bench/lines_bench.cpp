@@ -57,9 +57,12 @@ std::vector<std::string> Members(int count, bool design = true) {
   return lines;
 }
 
-// state.range(0): 1 with the GLT table, 0 the analysis alone.
+// state.range(0): 1 with the GLT table, 0 the analysis alone;
+// state.range(1), when given: the threads (--jobs), 1 without it.
 void BM_LinesMembersPerSecond(benchmark::State& state) {
-  const std::vector<std::string> members = Members(256, state.range(0) != 0);
+  const int jobs = state.range_size() > 1 ? static_cast<int>(state.range(1)) : 1;
+  // A run of --jobs computes blocks of 1024 lines on its threads.
+  const std::vector<std::string> members = Members(state.range_size() > 1 ? 4096 : 256, state.range(0) != 0);
   std::string input;
   for (const std::string& m : members) input += m + "\n";
   cli::BatchOptions options;
@@ -73,11 +76,14 @@ void BM_LinesMembersPerSecond(benchmark::State& state) {
     std::istringstream in(input);
     CountingBuffer written;
     std::ostream out(&written);
-    if (cli::RunLines(in, out, options) != 0) state.SkipWithError("a member was refused");
+    if (cli::RunLines(in, out, options, nullptr, jobs) != 0) state.SkipWithError("a member was refused");
     benchmark::DoNotOptimize(written.count);
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(members.size()));
 }
 BENCHMARK(BM_LinesMembersPerSecond)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+// Members per second of wall-clock time, on one thread and on two (--jobs 2):
+// the time of the threads is not the caller's processor time.
+BENCHMARK(BM_LinesMembersPerSecond)->Args({1, 1})->Args({1, 2})->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

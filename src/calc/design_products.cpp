@@ -33,4 +33,14 @@ std::optional<BeamProduct> BeamProductOf(DesignProduct product) {
   }
 }
 
+DesignProduct DesignProductOf(BeamProduct product) {
+  switch (product) {
+    case BeamProduct::GLT: return DesignProduct::GLT;
+    case BeamProduct::RAV: return DesignProduct::RAV;
+    case BeamProduct::BLC: return DesignProduct::BLC;
+    case BeamProduct::GRDII: return DesignProduct::GRDII;
+  }
+  return DesignProduct::GLT;
+}
+
 }  // namespace calc

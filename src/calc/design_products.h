@@ -49,5 +49,6 @@ std::optional<DesignProduct> DesignProductOfMarker(int marker, bool slab);
 // The beam product of a beam button; empty for the manual modes and the
 // slab products.
 std::optional<BeamProduct> BeamProductOf(DesignProduct product);
+DesignProduct DesignProductOf(BeamProduct product);
 
 }  // namespace calc

@@ -77,10 +77,9 @@ TableSettings ConfirmedTableSettings(const model::DesignModel& m) {
   return TableSettingsOf(m, w);
 }
 
-void ConfirmTable(model::DesignModel& m, int marker, const WindowValues& w) {
+void ConfirmTable(model::DesignModel& m, DesignProduct product, const WindowValues& w) {
   model::DesignState& state = m.Design;
-  state.ProductMarker = marker;
-  state.SlabMode = model::MemberKindOf(m) == model::MemberKind::Slab;
+  state.Product = product;
   state.AllowableBending = w.BaseValues.AllowableBending;
   state.EModulus = w.BaseValues.EModulus;
   state.AllowableShear = w.BaseValues.AllowableShear;
@@ -119,11 +118,11 @@ BeamButtonOutcome PressBeamButton(model::DesignModel& m, std::optional<BeamProdu
   if (product) {
     KeepProductHeights(*product, state.WidthRowCount, m);
     out.Warning = HeightLimitWarning(*product, w.NotchDepth, m.DesignHeight[1]);
-    out.Marker = BeamProductData(*product).Marker;
+    out.Product = DesignProductOf(*product);
   } else {
-    out.Marker = kManualMarker;
+    out.Product = DesignProduct::BeamManual;
   }
-  ConfirmTable(m, out.Marker, w);
+  ConfirmTable(m, *out.Product, w);
   return out;
 }
 
@@ -172,8 +171,8 @@ SlabButtonOutcome PressSlabButton(model::DesignModel& m, SlabButton button, cons
     // The slab's height step is BLX's, also for base values typed by hand.
     SlabButtonOutcome out = ComputeSlabTable(m, kSlabBaseValueGroup, w, false);
     if (!out.Refusal.empty()) return out;
-    out.Marker = button == SlabButton::BLX ? kMarkerBLX : kMarkerSlabManual;
-    ConfirmTable(m, out.Marker, w);
+    out.Product = button == SlabButton::BLX ? DesignProduct::BLX : DesignProduct::SlabManual;
+    ConfirmTable(m, *out.Product, w);
     return out;
   }
 
@@ -209,10 +208,10 @@ SlabButtonOutcome PressSlabButton(model::DesignModel& m, SlabButton button, cons
   handOver.EffectiveBending = r.EffectiveBending;
   handOver.EffectiveEModulus = r.EffectiveEModulus;
   out.BaseValues = PanelBaseValuesShown(m);
-  out.Marker = kMarkerLAY;
+  out.Product = DesignProduct::LAY;
   WindowValues confirmed = w;
   confirmed.BaseValues = out.BaseValues;
-  ConfirmTable(m, out.Marker, confirmed);
+  ConfirmTable(m, *out.Product, confirmed);
   return out;
 }
 

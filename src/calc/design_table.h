@@ -78,16 +78,15 @@ TableSettings TableSettingsOf(const model::DesignModel& m, const WindowValues& w
 // that their tables compare with the confirmed one.
 TableSettings ConfirmedTableSettings(const model::DesignModel& m);
 
-// Confirms the table a button computed: the marker of the button, the
-// slab mode (the member is a slab), the base values, W zul and the notch
-// depth as shown, ResultsConfirmed.
-void ConfirmTable(model::DesignModel& m, int marker, const WindowValues& w);
+// Confirms the table a button computed: the button's product, the base
+// values, W zul and the notch depth as shown, ResultsConfirmed.
+void ConfirmTable(model::DesignModel& m, DesignProduct product, const WindowValues& w);
 
 struct BeamButtonOutcome {
   std::string_view Refusal;  // the error message instead of a table; empty when confirmed
   WidthTableResult Table;
   std::string_view Warning;  // the red warning line of a product not made so high; empty when none
-  int Marker = model::kNoMarker;
+  std::optional<DesignProduct> Product;  // the button's, once confirmed
 };
 
 // A beam product button (`product`) or the beam "Manuell" button (empty),
@@ -101,7 +100,7 @@ struct BeamButtonOutcome {
 //   4. The result arrays (StoreWidthTable), DesignHeightText ("####" of the
 //      shown heights, empty beyond the rows), NotchAllowance; for a product
 //      its heights for the optimisation (KeepProductHeights).
-//   5. ConfirmTable with the button's marker.
+//   5. ConfirmTable with the button's product.
 // `manualHeightStep` replaces GRD II's height step for "Manuell" (the batch
 // calculator takes it with the typed base values).
 BeamButtonOutcome PressBeamButton(model::DesignModel& m, std::optional<BeamProduct> product, const WindowValues& w,
@@ -119,7 +118,7 @@ struct SlabButtonOutcome {
   // was computed with and confirmed, as the window shows them.
   FollowUpResult FollowUp;
   ShownBaseValues BaseValues;
-  int Marker = model::kNoMarker;
+  std::optional<DesignProduct> Product;  // the button's, once confirmed
   // Panel only: the build-up refused (Refusal is its PanelErrorMessage).
   PanelError LayersError = PanelError::None;
 };
@@ -135,7 +134,7 @@ SlabButtonOutcome ComputeSlabTable(model::DesignModel& m, int baseValueGroup, co
 // "Manuell" button or the LAY computation, pressed with `w` in the boxes:
 // "Manuell" and LAY refuse base values reading 0
 // (kMessageManualBaseValuesZero); the strip with the height step of BLX
-// (of LAY for the panel); the table confirmed with marker 5, 2 or 1.
+// (of LAY for the panel); the table confirmed as BLX, SlabManual or LAY.
 // LAY sizes the panel with SizePanel: sigma and E of `w` (handed over by
 // the build-up window) for the build-up in the model, E and sigma along of
 // the hand-over (LAY's base values without one) for changed layers.  The

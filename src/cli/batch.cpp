@@ -478,7 +478,7 @@ BatchOutcome RunBatch(std::string_view input_text, const BatchOptions& options) 
 
 std::string HelpText() {
   return std::string(R"(Aufruf: dimtra-calc [--base-values GRUNDWERTE] [DATEI]
-       dimtra-calc --lines [--base-values GRUNDWERTE] [DATEI]
+       dimtra-calc --lines [--jobs N] [--base-values GRUNDWERTE] [DATEI]
        dimtra-calc --help
 
 Berechnet einen Durchlaufträger (1 bis 8 Felder, Kragarme) wie das Programm
@@ -490,6 +490,8 @@ eine Projektdatei (.dimtra) des Programms.
 Zeile Resultate in derselben Reihenfolge. Eine fehlerhafte Zeile ergibt
 {"Error": "..."} (ein Syntaxfehler nennt seine Zeile der Eingabe), die übrigen
 werden trotzdem berechnet; Rückgabewert dann 2.
+--jobs N: mit --lines, die Zeilen auf N Rechenkernen berechnen (1 bis 64,
+Vorgabe 1); die Ausgabe bleibt dieselbe, in der Reihenfolge der Eingabe.
 
 Eingabe (Längen in m, Lasten in kN und kN/m, abwärts positiv):
   MemberKind        "T" Träger, "S" Sparren, "P" Platte        (Vorgabe "T")

@@ -20,9 +20,6 @@ namespace model {
 // marker stands) is in calc::kDesignProducts.
 enum class DesignProduct { GLT, RAV, BLC, GRDII, BeamManual, BLX, SlabManual, LAY };
 
-// Marker of the product or manual mode that produced the current width table.
-inline constexpr int kNoMarker = -1;
-
 // A number as a box of the design results window shows it: the value read
 // from the box and its text.
 struct ShownNumber {
@@ -85,17 +82,12 @@ struct DesignState {
 
   // Set when a product or manual button confirms the table.
   bool ResultsConfirmed = false;  // false again after any edited value
-  int ProductMarker = kNoMarker;  // which button produced the table
+  std::optional<DesignProduct> Product;  // which button produced the table
   ShownNumber AllowableBending;   // sigma, "Grundwerte"
   ShownNumber EModulus;           // E
   ShownNumber AllowableShear;     // tau
   ShownNumber DeflectionLimit;    // W of l / W, "W zul"
   double NotchDepth = 0;          // mm, "Kerve"
-
-  // The confirmed table is a slab strip (BLX, slab "Manuell", LAY): marker
-  // 1 then stands for LAY instead of RAV, marker 2 for slab "Manuell"
-  // instead of BLC.
-  bool SlabMode = false;
 
   // Kept as the user edits and checks it.
   ProposalRow Proposal;
