@@ -57,12 +57,10 @@ std::vector<std::string> Members(int count, bool design = true) {
   return lines;
 }
 
-// state.range(0): 1 with the GLT table, 0 the analysis alone;
-// state.range(1), when given: the threads (--jobs), 1 without it.
-void BM_LinesMembersPerSecond(benchmark::State& state) {
-  const int jobs = state.range_size() > 1 ? static_cast<int>(state.range(1)) : 1;
-  // A run of --jobs computes blocks of 1024 lines on its threads.
-  const std::vector<std::string> members = Members(state.range_size() > 1 ? 4096 : 256, state.range(0) != 0);
+// `count` typical members, with the GLT table or the analysis alone, through
+// --lines on `jobs` threads.
+void RunMembers(benchmark::State& state, int count, bool design, int jobs) {
+  const std::vector<std::string> members = Members(count, design);
   std::string input;
   for (const std::string& m : members) input += m + "\n";
   cli::BatchOptions options;
@@ -81,9 +79,17 @@ void BM_LinesMembersPerSecond(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(members.size()));
 }
+
+// state.range(0): 1 with the GLT table, 0 the analysis alone.
+void BM_LinesMembersPerSecond(benchmark::State& state) { RunMembers(state, 256, state.range(0) != 0, 1); }
 BENCHMARK(BM_LinesMembersPerSecond)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
-// Members per second of wall-clock time, on one thread and on two (--jobs 2):
-// the time of the threads is not the caller's processor time.
-BENCHMARK(BM_LinesMembersPerSecond)->Args({1, 1})->Args({1, 2})->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Members per second of wall-clock time with the GLT table, on
+// state.range(0) threads (--jobs): the time of the other threads is not the
+// caller's processor time.  A run of --jobs computes blocks of 1024 lines.
+void BM_LinesJobsMembersPerSecond(benchmark::State& state) {
+  RunMembers(state, 4096, true, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_LinesJobsMembersPerSecond)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
