@@ -16,12 +16,18 @@ TEST(DesignProducts, CaptionsNameTheButtonOfTheMemberKind) {
     bool slab;
     std::optional<DesignProduct> product;
   } cases[] = {
-      {"GLT", false, DesignProduct::GLT},          {"RAV", false, DesignProduct::RAV},
-      {"BLC", false, DesignProduct::BLC},          {"GRD II", false, DesignProduct::GRDII},
-      {"Manuell", false, DesignProduct::BeamManual}, {"Manuell", true, DesignProduct::SlabManual},
-      {"BLX", true, DesignProduct::BLX},           {"LAY", true, DesignProduct::LAY},
-      {"BLX", false, std::nullopt},                {"GLT", true, std::nullopt},
-      {"", false, std::nullopt},                   {"glt", false, std::nullopt},
+      {"GLT", false, DesignProduct::GLT},
+      {"RAV", false, DesignProduct::RAV},
+      {"BLC", false, DesignProduct::BLC},
+      {"GRD II", false, DesignProduct::GRDII},
+      {"Manuell", false, DesignProduct::BeamManual},
+      {"Manuell", true, DesignProduct::SlabManual},
+      {"BLX", true, DesignProduct::BLX},
+      {"LAY", true, DesignProduct::LAY},
+      {"BLX", false, std::nullopt},
+      {"GLT", true, std::nullopt},
+      {"", false, std::nullopt},
+      {"glt", false, std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(DesignProductOfCaption(c.caption, c.slab), c.product) << c.caption << " slab " << c.slab;
@@ -55,8 +61,8 @@ TEST(DesignProducts, BeamRowsAgreeWithTheBeamProducts) {
     EXPECT_EQ(info.WidthRowCount, beam.WidthRowCount);
     EXPECT_FALSE(info.Slab);
   }
-  for (const DesignProduct p : {DesignProduct::BeamManual, DesignProduct::BLX, DesignProduct::SlabManual,
-                                DesignProduct::LAY}) {
+  for (const DesignProduct p :
+       {DesignProduct::BeamManual, DesignProduct::BLX, DesignProduct::SlabManual, DesignProduct::LAY}) {
     EXPECT_EQ(BeamProductOf(p), std::nullopt);
   }
 }

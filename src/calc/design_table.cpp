@@ -364,7 +364,8 @@ ShownBaseValues PanelBaseValuesShown(const model::DesignModel& m) {
           ShownGeneral(m.BaseValues[kPanelBaseValueGroup].AllowableShear)};
 }
 
-std::optional<DesignRequest> DesignRequestOf(const model::DesignModel& m, const model::DesignSettings& s, double notch) {
+std::optional<DesignRequest> DesignRequestOf(const model::DesignModel& m, const model::DesignSettings& s,
+                                             double notch) {
   const std::optional<DesignProduct> product =
       DesignProductOfCaption(s.Product, model::MemberKindOf(m) == model::MemberKind::Slab);
   if (!product) return std::nullopt;

@@ -23,8 +23,8 @@
 
 #include "calc/beam_products.h"
 #include "calc/creep.h"
-#include "calc/design_products.h"
 #include "calc/design_inputs.h"
+#include "calc/design_products.h"
 #include "calc/panel.h"
 #include "calc/proposal.h"
 #include "calc/slab.h"
@@ -85,7 +85,7 @@ void ConfirmTable(model::DesignModel& m, DesignProduct product, const WindowValu
 struct BeamButtonOutcome {
   std::string_view Refusal;  // the error message instead of a table; empty when confirmed
   WidthTableResult Table;
-  std::string_view Warning;  // the red warning line of a product not made so high; empty when none
+  std::string_view Warning;              // the red warning line of a product not made so high; empty when none
   std::optional<DesignProduct> Product;  // the button's, once confirmed
 };
 
@@ -207,11 +207,11 @@ struct DesignRequest {
   // window shows them): a project opened by the program.  False: taken as
   // given (the batch calculator).
   bool ThroughBoxes = false;
-  double DurationFactor = 1;              // Cd, "Dauer"
-  double MoistureFactor = 1;              // Cw, "Feuchte"
-  double CreepFactor = 1.2;               // "Kriechen"
-  std::optional<double> DeflectionLimit;  // "W zul"; empty: 300, 500 for a slab
-  double TiltMode = kTiltModeContinuous;  // beams and rafters
+  double DurationFactor = 1;               // Cd, "Dauer"
+  double MoistureFactor = 1;               // Cw, "Feuchte"
+  double CreepFactor = 1.2;                // "Kriechen"
+  std::optional<double> DeflectionLimit;   // "W zul"; empty: 300, 500 for a slab
+  double TiltMode = kTiltModeContinuous;   // beams and rafters
   std::optional<double> RestraintSpacing;  // m, beams and rafters
   double Notch = 0;                        // "Kerve", mm, rafters
   double RoofPitch = 0;                    // degrees, rafters
@@ -240,9 +240,9 @@ struct DesignSizing {
   // error of the build-up).
   PanelError LayersError = PanelError::None;
   bool NoEffectiveValues = false;
-  std::string Warning;  // the red warning line of the table; empty when none
-  WindowValues Values;  // what the boxes held
-  TableSettings Settings;  // what the table was computed with
+  std::string Warning;                    // the red warning line of the table; empty when none
+  WindowValues Values;                    // what the boxes held
+  TableSettings Settings;                 // what the table was computed with
   std::optional<WidthTableResult> Table;  // beams and rafters
   std::optional<SlabResult> Slab;         // slabs
   // LAY: the layers kept, the message of their follow-up, the effective

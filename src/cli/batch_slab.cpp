@@ -167,8 +167,7 @@ bool ReadSlabDesign(const json& design, calc::DesignRequest& d, InputError& erro
   return true;
 }
 
-bool SlabDesignResults(const calc::DesignSizing& sized, json& out,
-                       InputError& error) {
+bool SlabDesignResults(const calc::DesignSizing& sized, json& out, InputError& error) {
   Reader r{error};
   if (sized.NoEffectiveValues) {
     return r.Fail("Design.Layers: " + std::string(calc::PanelErrorMessage(sized.LayersError)) +

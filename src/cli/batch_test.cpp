@@ -797,7 +797,6 @@ TEST(ProjectFiles, AProjectMustBeCompleteForAnAnalysis) {
   EXPECT_NE(newer.error.find("Version 7"), std::string::npos) << newer.error;
 }
 
-
 // The base values file is read once per run: the copies of the options
 // share what was read, and a file changed or removed during the run does
 // not change the values the later members are sized with.

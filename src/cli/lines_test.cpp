@@ -258,7 +258,6 @@ TEST(Lines, NumbersAreWrittenAsDumpWritesThem) {
   }
 }
 
-
 // --jobs: the lines computed on several threads come out as on one, in the
 // order of the input, over more than one block of lines; a syntax error
 // still names its line of the whole stream.

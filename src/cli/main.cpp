@@ -2,9 +2,9 @@
 // given as JSON, or one member per line.
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>

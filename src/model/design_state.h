@@ -81,13 +81,13 @@ struct DesignState {
   double NotchAllowance = 0;  // mm counted into the shown heights
 
   // Set when a product or manual button confirms the table.
-  bool ResultsConfirmed = false;  // false again after any edited value
+  bool ResultsConfirmed = false;         // false again after any edited value
   std::optional<DesignProduct> Product;  // which button produced the table
-  ShownNumber AllowableBending;   // sigma, "Grundwerte"
-  ShownNumber EModulus;           // E
-  ShownNumber AllowableShear;     // tau
-  ShownNumber DeflectionLimit;    // W of l / W, "W zul"
-  double NotchDepth = 0;          // mm, "Kerve"
+  ShownNumber AllowableBending;          // sigma, "Grundwerte"
+  ShownNumber EModulus;                  // E
+  ShownNumber AllowableShear;            // tau
+  ShownNumber DeflectionLimit;           // W of l / W, "W zul"
+  double NotchDepth = 0;                 // mm, "Kerve"
 
   // Kept as the user edits and checks it.
   ProposalRow Proposal;
