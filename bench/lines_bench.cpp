@@ -57,9 +57,10 @@ std::vector<std::string> Members(int count, bool design = true) {
   return lines;
 }
 
-// state.range(0): 1 with the GLT table, 0 the analysis alone.
-void BM_LinesMembersPerSecond(benchmark::State& state) {
-  const std::vector<std::string> members = Members(256, state.range(0) != 0);
+// `count` typical members, with the GLT table or the analysis alone, through
+// --lines on `jobs` threads.
+void RunMembers(benchmark::State& state, int count, bool design, int jobs) {
+  const std::vector<std::string> members = Members(count, design);
   std::string input;
   for (const std::string& m : members) input += m + "\n";
   cli::BatchOptions options;
@@ -73,11 +74,22 @@ void BM_LinesMembersPerSecond(benchmark::State& state) {
     std::istringstream in(input);
     CountingBuffer written;
     std::ostream out(&written);
-    if (cli::RunLines(in, out, options) != 0) state.SkipWithError("a member was refused");
+    if (cli::RunLines(in, out, options, nullptr, jobs) != 0) state.SkipWithError("a member was refused");
     benchmark::DoNotOptimize(written.count);
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(members.size()));
 }
+
+// state.range(0): 1 with the GLT table, 0 the analysis alone.
+void BM_LinesMembersPerSecond(benchmark::State& state) { RunMembers(state, 256, state.range(0) != 0, 1); }
 BENCHMARK(BM_LinesMembersPerSecond)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// Members per second of wall-clock time with the GLT table, on
+// state.range(0) threads (--jobs): the time of the other threads is not the
+// caller's processor time.  A run of --jobs computes blocks of 1024 lines.
+void BM_LinesJobsMembersPerSecond(benchmark::State& state) {
+  RunMembers(state, 4096, true, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_LinesJobsMembersPerSecond)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -53,7 +53,7 @@ model::DesignModel FullBeam() {
   }
   model::DesignState& d = m.Design;
   d.ResultsConfirmed = true;
-  d.ProductMarker = 0;
+  d.Product = model::DesignProduct::GLT;
   d.AllowableBending = {14, "14"};
   d.EModulus = {11000, "11000"};
   d.AllowableShear = {1.2, "1.20"};

@@ -168,7 +168,7 @@ void ProjectFilesTest::saveAndOpenKeepEveryInput() {
   m.RestraintSpacing = 1.8;
   m.Creep = model::CreepChoices{2, true, false, 40, false};
   m.CreepFactorText = "1.4";
-  m.Design.ProductMarker = 3;  // GRD II, as the design results window confirmed it
+  m.Design.Product = model::DesignProduct::GRDII;  // GRD II, as the design results window confirmed it
   m.Design.DeflectionLimit = {400, "400"};
   m.Design.Proposal.Width = {120, "120"};
   m.Design.Proposal.Height = {260, "260"};

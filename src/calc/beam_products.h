@@ -23,26 +23,21 @@ struct BeamProductInfo {
   bool LimitCountsNotch;              // the notch depth is added to the height for the limit
   std::string_view LimitWarning;      // red warning line when the limit is exceeded
   bool EnablesBlcT;                   // "BLC T" is enabled after this product
-  int Marker;                         // marker image above the button row
 };
 
 inline constexpr std::array<BeamProductInfo, 4> kBeamProducts{{
-    {BeamProduct::GLT, "GLT", 1, true, 7, std::nullopt, false, "", false, 0},
-    {BeamProduct::RAV, "RAV", 2, false, 4, 240.0, true, "RAV sind nur bis zu einer Höhe von 240 mm erhältlich!", false,
-     1},
-    {BeamProduct::BLC, "BLC", 3, true, 4, 980.0, false, "BLC sind nur bis zu einer Höhe von 980 mm erhältlich!", true,
-     2},
-    {BeamProduct::GRDII, "GRD II", 4, true, 7, 300.0, true, "Konstruktionsholz ist nur bis 300 mm erhältlich!", false,
-     3},
+    {BeamProduct::GLT, "GLT", 1, true, 7, std::nullopt, false, "", false},
+    {BeamProduct::RAV, "RAV", 2, false, 4, 240.0, true, "RAV sind nur bis zu einer Höhe von 240 mm erhältlich!", false},
+    {BeamProduct::BLC, "BLC", 3, true, 4, 980.0, false, "BLC sind nur bis zu einer Höhe von 980 mm erhältlich!", true},
+    {BeamProduct::GRDII, "GRD II", 4, true, 7, 300.0, true, "Konstruktionsholz ist nur bis 300 mm erhältlich!", false},
 }};
 
 const BeamProductInfo& BeamProductData(BeamProduct product);
 
 // The beam "Manuell" button: the user's base values, the height step of
-// group 4 (GRD II), all seven widths, marker 4, no product heights kept.
+// group 4 (GRD II), all seven widths, no product heights kept.
 inline constexpr int kManualHeightStepGroup = 4;
 inline constexpr int kManualWidthRowCount = 7;
-inline constexpr int kManualMarker = 4;
 
 // Warning for the red line of the window when the product is not made as
 // high as the 100 mm row (the tallest of the table) requires; empty when

@@ -274,7 +274,7 @@ TEST(ComputeProductHeights, TheTablesOfTheProductButtonsWithTheConfirmedSettings
   EXPECT_EQ(h.Heights[Index(BeamProduct::GRDII)][1], 280);
   EXPECT_EQ(h.Heights[Index(BeamProduct::GRDII)][2], 260);
   // The "Manuell" table stays the confirmed one.
-  EXPECT_EQ(m.Design.ProductMarker, calc::kManualMarker);
+  EXPECT_EQ(m.Design.Product, model::DesignProduct::BeamManual);
 
   for (const calc::BeamProductInfo& info : calc::kBeamProducts) {
     model::DesignModel pressed = m;

@@ -19,13 +19,6 @@ void StoreHeightTexts(model::DesignModel& m, const WidthTableResult& r) {
   }
 }
 
-std::optional<BeamProduct> BeamProductOfCaption(std::string_view caption) {
-  for (const BeamProductInfo& info : kBeamProducts) {
-    if (info.Caption == caption) return info.Product;
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 model::ShownNumber ShownText(std::string text) {
@@ -84,10 +77,9 @@ TableSettings ConfirmedTableSettings(const model::DesignModel& m) {
   return TableSettingsOf(m, w);
 }
 
-void ConfirmTable(model::DesignModel& m, int marker, const WindowValues& w) {
+void ConfirmTable(model::DesignModel& m, DesignProduct product, const WindowValues& w) {
   model::DesignState& state = m.Design;
-  state.ProductMarker = marker;
-  state.SlabMode = model::MemberKindOf(m) == model::MemberKind::Slab;
+  state.Product = product;
   state.AllowableBending = w.BaseValues.AllowableBending;
   state.EModulus = w.BaseValues.EModulus;
   state.AllowableShear = w.BaseValues.AllowableShear;
@@ -96,7 +88,8 @@ void ConfirmTable(model::DesignModel& m, int marker, const WindowValues& w) {
   state.ResultsConfirmed = true;
 }
 
-BeamButtonOutcome PressBeamButton(model::DesignModel& m, std::optional<BeamProduct> product, const WindowValues& w) {
+BeamButtonOutcome PressBeamButton(model::DesignModel& m, std::optional<BeamProduct> product, const WindowValues& w,
+                                  std::optional<double> manualHeightStep) {
   BeamButtonOutcome out;
   const ShownBaseValues& base = w.BaseValues;
   if (!product &&
@@ -109,7 +102,7 @@ BeamButtonOutcome PressBeamButton(model::DesignModel& m, std::optional<BeamProdu
     state.HeightStep = ProductBaseValuesOf(m, *product).HeightStep;
     state.WidthRowCount = BeamProductData(*product).WidthRowCount;
   } else {
-    state.HeightStep = m.BaseValues[kManualHeightStepGroup].HeightStep;
+    state.HeightStep = manualHeightStep.value_or(m.BaseValues[kManualHeightStepGroup].HeightStep);
     state.WidthRowCount = kManualWidthRowCount;
   }
   state.CreepFactor = w.CreepFactor;
@@ -125,11 +118,11 @@ BeamButtonOutcome PressBeamButton(model::DesignModel& m, std::optional<BeamProdu
   if (product) {
     KeepProductHeights(*product, state.WidthRowCount, m);
     out.Warning = HeightLimitWarning(*product, w.NotchDepth, m.DesignHeight[1]);
-    out.Marker = BeamProductData(*product).Marker;
+    out.Product = DesignProductOf(*product);
   } else {
-    out.Marker = kManualMarker;
+    out.Product = DesignProduct::BeamManual;
   }
-  ConfirmTable(m, out.Marker, w);
+  ConfirmTable(m, *out.Product, w);
   return out;
 }
 
@@ -178,8 +171,8 @@ SlabButtonOutcome PressSlabButton(model::DesignModel& m, SlabButton button, cons
     // The slab's height step is BLX's, also for base values typed by hand.
     SlabButtonOutcome out = ComputeSlabTable(m, kSlabBaseValueGroup, w, false);
     if (!out.Refusal.empty()) return out;
-    out.Marker = button == SlabButton::BLX ? kMarkerBLX : kMarkerSlabManual;
-    ConfirmTable(m, out.Marker, w);
+    out.Product = button == SlabButton::BLX ? DesignProduct::BLX : DesignProduct::SlabManual;
+    ConfirmTable(m, *out.Product, w);
     return out;
   }
 
@@ -202,6 +195,7 @@ SlabButtonOutcome PressSlabButton(model::DesignModel& m, SlabButton button, cons
   }
   if (r.LayersError != PanelError::None) {
     out.Refusal = PanelErrorMessage(r.LayersError);
+    out.LayersError = r.LayersError;
     return out;
   }
   out.Slab = r.Slab;
@@ -214,10 +208,10 @@ SlabButtonOutcome PressSlabButton(model::DesignModel& m, SlabButton button, cons
   handOver.EffectiveBending = r.EffectiveBending;
   handOver.EffectiveEModulus = r.EffectiveEModulus;
   out.BaseValues = PanelBaseValuesShown(m);
-  out.Marker = kMarkerLAY;
+  out.Product = DesignProduct::LAY;
   WindowValues confirmed = w;
   confirmed.BaseValues = out.BaseValues;
-  ConfirmTable(m, out.Marker, confirmed);
+  ConfirmTable(m, *out.Product, confirmed);
   return out;
 }
 
@@ -267,12 +261,13 @@ bool AnyTableComputable(const model::DesignModel& m, const WindowValues& w) {
                              kManualWidthRowCount));
 }
 
-void PassPanelWindow(model::DesignModel& m) {
+PanelResult PassPanelWindow(model::DesignModel& m, std::optional<double> eModulusAlong,
+                            std::optional<double> bendingAlong) {
   // Loading: the base values of LAY along, the first three directions.
   const model::ProductBaseValues& lay = m.BaseValues[kPanelBaseValueGroup];
   PanelInput in;
-  in.EModulusAlong = ShownGeneral(lay.EModulus).Value;
-  in.BendingAlong = ShownGeneral(lay.AllowableBending).Value;
+  in.EModulusAlong = eModulusAlong.value_or(ShownGeneral(lay.EModulus).Value);
+  in.BendingAlong = bendingAlong.value_or(ShownGeneral(lay.AllowableBending).Value);
   EnsureDefaultLayerDirections(m);
   // Activation: a first build-up when there is none, then the count (its
   // rules set the directions) and the thicknesses of the layers counted.
@@ -304,6 +299,7 @@ void PassPanelWindow(model::DesignModel& m) {
     handOver.EffectiveEModulus = r.ShownEffectiveEModulus;
     handOver.EffectiveBending = r.ShownEffectiveBending;
   }
+  return r;
 }
 
 ProposalOutcome CheckProposalRow(model::DesignModel& m, const WindowValues& w) {
@@ -378,56 +374,143 @@ ShownBaseValues PanelBaseValuesShown(const model::DesignModel& m) {
           ShownGeneral(m.BaseValues[kPanelBaseValueGroup].AllowableShear)};
 }
 
-RestoredDesign RestoreDesign(model::DesignModel& m, const model::DesignSettings& s, const DesignPathValues& path) {
-  RestoredDesign out;
+std::optional<DesignRequest> DesignRequestOf(const model::DesignModel& m, const model::DesignSettings& s,
+                                             double notch) {
+  const std::optional<DesignProduct> product =
+      DesignProductOfCaption(s.Product, model::MemberKindOf(m) == model::MemberKind::Slab);
+  if (!product) return std::nullopt;
+  DesignRequest r;
+  r.Product = *product;
+  r.ThroughBoxes = true;
+  r.DurationFactor = m.DurationFactor;
+  r.MoistureFactor = m.MoistureFactor;
+  r.CreepFactor = CreepFactorValueHandedOn(m);
+  r.DeflectionLimit = s.DeflectionLimit;
+  r.TiltMode = m.TiltMode;
+  r.RestraintSpacing = m.RestraintSpacing;
+  r.Notch = notch;
+  r.RoofPitch = m.RoofPitch;
+  r.ManualBaseValues = s.ManualBaseValues;
+  return r;
+}
+
+DesignSizing SizeDesign(model::DesignModel& m, const DesignRequest& r) {
+  DesignSizing out;
   const model::MemberKind kind = model::MemberKindOf(m);
   const bool slab = kind == model::MemberKind::Slab;
+  const DesignProductInfo& info = DesignProductData(r.Product);
+  if (info.Slab != slab) {
+    out.Refusal = "Das Produkt passt nicht zur Bauteilart.";
+    return out;
+  }
+  // What the design path leaves in the member before the window loads.
+  m.DurationFactor = r.DurationFactor;
+  m.MoistureFactor = r.MoistureFactor;
+  if (!slab) {
+    m.TiltMode = r.TiltMode;
+    m.RestraintSpacing = r.RestraintSpacing;
+    m.RoofPitch = r.RoofPitch;
+  }
 
   // Loading the window: nothing of an earlier one, the basis of the active
   // load case; what the design path writes into its boxes.
   m.Design = model::DesignState{};
   m.Design.Basis = FindDesignBasis(m);
-  WindowValues w;
-  w.DeflectionLimit = ShownText(slab ? "500" : "300");
+  // A number in a box: as the window shows it, or exactly as given.
+  const auto box = [&r](double value) {
+    model::ShownNumber shown = ShownGeneral(value);
+    if (!r.ThroughBoxes) shown.Value = value;
+    return shown;
+  };
+  WindowValues& w = out.Values;
+  w.DeflectionLimit = r.DeflectionLimit ? box(*r.DeflectionLimit) : ShownText(slab ? "500" : "300");
   w.NotchLocked = m.Design.Basis.NotchLocked;
   // A locked notch field shows "0".
-  if (kind == model::MemberKind::Rafter && !w.NotchLocked) w.NotchDepth = ShownGeneral(path.Notch).Value;
-  w.DurationFactor = ShownGeneral(m.DurationFactor).Value;
-  w.MoistureFactor = ShownGeneral(m.MoistureFactor).Value;
-  w.CreepFactor = ShownText(path.CreepFactorText).Value;
-
-  // The project's settings.
-  if (s.DeflectionLimit) w.DeflectionLimit = ShownGeneral(*s.DeflectionLimit);
-  if (s.ManualBaseValues) {
-    const auto& v = *s.ManualBaseValues;
-    w.BaseValues = {ShownGeneral(v[0]), ShownGeneral(v[1]), ShownGeneral(v[2])};
+  if (kind == model::MemberKind::Rafter && !w.NotchLocked) w.NotchDepth = box(r.Notch).Value;
+  w.DurationFactor = box(r.DurationFactor).Value;
+  w.MoistureFactor = box(r.MoistureFactor).Value;
+  w.CreepFactor = r.CreepFactor;
+  if (r.ManualBaseValues) {
+    const auto& v = *r.ManualBaseValues;
+    w.BaseValues = {box(v[0]), box(v[1]), box(v[2])};
   }
+
   const auto refuse = [&out](std::string_view message) {
     if (out.Refusal.empty()) out.Refusal = std::string(message);
   };
-  const std::optional<BeamProduct> product = BeamProductOfCaption(s.Product);
-  if (!slab && (product || s.Product == "Manuell")) {
+  if (!slab) {
+    const std::optional<BeamProduct> product = BeamProductOf(r.Product);
     if (product) w.BaseValues = ProductBaseValuesShown(m, *product);
-    const BeamButtonOutcome b = PressBeamButton(m, product, w);
+    const BeamButtonOutcome b = PressBeamButton(m, product, w, product ? std::nullopt : r.ManualHeightStep);
     refuse(b.Refusal);
     out.Warning = std::string(b.Warning);
-  } else if (slab && (s.Product == "BLX" || s.Product == "Manuell")) {
-    if (s.Product == "BLX") w.BaseValues = SlabBaseValuesShown(m, kSlabBaseValueGroup);
-    refuse(PressSlabButton(m, s.Product == "BLX" ? SlabButton::BLX : SlabButton::Manual, w).Refusal);
-  } else if (slab && s.Product == "LAY") {
-    // No slab table is shown yet: the solid panel's thickness first.
-    w.BaseValues = SlabBaseValuesShown(m, kPanelBaseValueGroup);
-    const SlabButtonOutcome solid = ComputeSlabTable(m, kPanelBaseValueGroup, w, true);
-    refuse(solid.Refusal);
-    const std::optional<double>& count = m.PanelLayers[kLayerCountCell];
-    if (solid.Refusal.empty() && count && !TypedLayerCount(*count)) {
-      // The build-up window refuses to be left with such a count.
-      refuse(kMessageLayerCountOutOfRange);
-    } else if (solid.Refusal.empty()) {
+    if (b.Refusal.empty()) out.Table = b.Table;
+  } else if (r.Product != DesignProduct::LAY) {
+    const bool blx = r.Product == DesignProduct::BLX;
+    if (blx) w.BaseValues = SlabBaseValuesShown(m, kSlabBaseValueGroup);
+    const SlabButtonOutcome b = PressSlabButton(m, blx ? SlabButton::BLX : SlabButton::Manual, w);
+    refuse(b.Refusal);
+    if (b.Refusal.empty()) out.Slab = b.Slab;
+  } else {
+    if (r.Layers) {
+      StorePanelBuildUp(*r.Layers, m);
+    } else {
+      // No slab table is shown yet: the solid panel's thickness first.
+      w.BaseValues = SlabBaseValuesShown(m, kPanelBaseValueGroup);
+      const SlabButtonOutcome solid = ComputeSlabTable(m, kPanelBaseValueGroup, w, true);
+      refuse(solid.Refusal);
+      const std::optional<double>& count = m.PanelLayers[kLayerCountCell];
+      // The build-up window refuses to be left with a count not 1 to 7.
+      if (solid.Refusal.empty() && count && !TypedLayerCount(*count)) refuse(kMessageLayerCountOutOfRange);
+      if (!out.Refusal.empty()) return out;
       m.PanelLayers[kPanelThicknessCell] = ShownText(m.DesignHeightText[1]).Value;
-      PassPanelWindow(m);
-      w.BaseValues = PanelBaseValuesShown(m);
-      refuse(PressSlabButton(m, SlabButton::Panel, w).Refusal);
+    }
+    const PanelResult passed = PassPanelWindow(m, r.PanelModulus, r.PanelBending);
+    if (r.Layers && !passed.HasEffectiveValues) {
+      out.LayersError = passed.Error;
+      out.NoEffectiveValues = true;
+      refuse(PanelErrorMessage(passed.Error));
+      return out;
+    }
+    w.BaseValues = PanelBaseValuesShown(m);
+    const SlabButtonOutcome b = PressSlabButton(m, SlabButton::Panel, w);
+    refuse(b.Refusal);
+    out.LayersError = b.LayersError;
+    if (b.Refusal.empty()) {
+      out.Slab = b.Slab;
+      out.PanelLayers = b.FollowUp;
+      const model::PanelHandOver& handOver = m.Design.Panel;
+      PanelInput kept;
+      kept.Layers = b.FollowUp.Layers;
+      kept.EModulusAlong = handOver.EModulusAlong.value_or(0.0);
+      kept.BendingAlong = handOver.BendingAlong.value_or(0.0);
+      out.KeptPanel = ComputePanel(kept);
+      out.EffectiveEModulus = handOver.EffectiveEModulus;
+      out.EffectiveBending = handOver.EffectiveBending;
+    }
+  }
+  out.Settings = TableSettingsOf(m, w);
+  return out;
+}
+
+RestoredDesign RestoreDesign(model::DesignModel& m, const model::DesignSettings& s, const DesignPathValues& path) {
+  RestoredDesign out;
+  const bool slab = model::MemberKindOf(m) == model::MemberKind::Slab;
+  std::optional<DesignRequest> request = DesignRequestOf(m, s, path.Notch);
+  WindowValues w;
+  if (request) {
+    request->CreepFactor = ShownText(path.CreepFactorText).Value;
+    DesignSizing sized = SizeDesign(m, *request);
+    out.Refusal = std::move(sized.Refusal);
+    out.Warning = std::move(sized.Warning);
+    w = sized.Values;
+  } else {
+    // Loading the window without pressing a button.
+    m.Design = model::DesignState{};
+    m.Design.Basis = FindDesignBasis(m);
+    w.NotchLocked = m.Design.Basis.NotchLocked;
+    if (model::MemberKindOf(m) == model::MemberKind::Rafter && !w.NotchLocked) {
+      w.NotchDepth = ShownGeneral(path.Notch).Value;
     }
   }
   out.Confirmed = m.Design.ResultsConfirmed;
@@ -438,8 +521,10 @@ RestoredDesign RestoreDesign(model::DesignModel& m, const model::DesignSettings&
   if (s.ProposalHeight) row.Height = ShownGeneral(*s.ProposalHeight);
   if (out.Confirmed && row.Width.Value > 0 && row.Height.Value - w.NotchDepth > 0) {
     const ProposalOutcome p = CheckProposalRow(m, w);
-    refuse(p.Refusal);
-    for (std::string_view message : p.Messages) refuse(message);
+    if (out.Refusal.empty()) out.Refusal = std::string(p.Refusal);
+    for (std::string_view message : p.Messages) {
+      if (out.Refusal.empty()) out.Refusal = std::string(message);
+    }
   }
   return out;
 }

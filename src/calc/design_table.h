@@ -24,6 +24,7 @@
 #include "calc/beam_products.h"
 #include "calc/creep.h"
 #include "calc/design_inputs.h"
+#include "calc/design_products.h"
 #include "calc/panel.h"
 #include "calc/proposal.h"
 #include "calc/slab.h"
@@ -78,16 +79,15 @@ TableSettings TableSettingsOf(const model::DesignModel& m, const WindowValues& w
 // that their tables compare with the confirmed one.
 TableSettings ConfirmedTableSettings(const model::DesignModel& m);
 
-// Confirms the table a button computed: the marker of the button, the
-// slab mode (the member is a slab), the base values, W zul and the notch
-// depth as shown, ResultsConfirmed.
-void ConfirmTable(model::DesignModel& m, int marker, const WindowValues& w);
+// Confirms the table a button computed: the button's product, the base
+// values, W zul and the notch depth as shown, ResultsConfirmed.
+void ConfirmTable(model::DesignModel& m, DesignProduct product, const WindowValues& w);
 
 struct BeamButtonOutcome {
   std::string_view Refusal;  // the error message instead of a table; empty when confirmed
   WidthTableResult Table;
-  std::string_view Warning;  // the red warning line of a product not made so high; empty when none
-  int Marker = model::kNoMarker;
+  std::string_view Warning;              // the red warning line of a product not made so high; empty when none
+  std::optional<DesignProduct> Product;  // the button's, once confirmed
 };
 
 // A beam product button (`product`) or the beam "Manuell" button (empty),
@@ -101,8 +101,11 @@ struct BeamButtonOutcome {
 //   4. The result arrays (StoreWidthTable), DesignHeightText ("####" of the
 //      shown heights, empty beyond the rows), NotchAllowance; for a product
 //      its heights for the optimisation (KeepProductHeights).
-//   5. ConfirmTable with the button's marker.
-BeamButtonOutcome PressBeamButton(model::DesignModel& m, std::optional<BeamProduct> product, const WindowValues& w);
+//   5. ConfirmTable with the button's product.
+// `manualHeightStep` replaces GRD II's height step for "Manuell" (the batch
+// calculator takes it with the typed base values).
+BeamButtonOutcome PressBeamButton(model::DesignModel& m, std::optional<BeamProduct> product, const WindowValues& w,
+                                  std::optional<double> manualHeightStep = std::nullopt);
 
 // The buttons of a slab.  Panel is the LAY computation once the build-up
 // window handed over its effective values (in `w`, with tau of LAY).
@@ -116,7 +119,9 @@ struct SlabButtonOutcome {
   // was computed with and confirmed, as the window shows them.
   FollowUpResult FollowUp;
   ShownBaseValues BaseValues;
-  int Marker = model::kNoMarker;
+  std::optional<DesignProduct> Product;  // the button's, once confirmed
+  // Panel only: the build-up refused (Refusal is its PanelErrorMessage).
+  PanelError LayersError = PanelError::None;
 };
 
 // The slab computation the slab buttons share: the window state takes the
@@ -130,7 +135,7 @@ SlabButtonOutcome ComputeSlabTable(model::DesignModel& m, int baseValueGroup, co
 // "Manuell" button or the LAY computation, pressed with `w` in the boxes:
 // "Manuell" and LAY refuse base values reading 0
 // (kMessageManualBaseValuesZero); the strip with the height step of BLX
-// (of LAY for the panel); the table confirmed with marker 5, 2 or 1.
+// (of LAY for the panel); the table confirmed as BLX, SlabManual or LAY.
 // LAY sizes the panel with SizePanel: sigma and E of `w` (handed over by
 // the build-up window) for the build-up in the model, E and sigma along of
 // the hand-over (LAY's base values without one) for changed layers.  The
@@ -155,8 +160,11 @@ bool AnyTableComputable(const model::DesignModel& m, const WindowValues& w);
 // lose theirs; the effective values with the base values of LAY along.
 // "Weiter" stores the count, the thicknesses shown (none beyond the count)
 // and their total as PanelThickness, and hands over the effective values
-// as shown (m.Design.Panel).
-void PassPanelWindow(model::DesignModel& m);
+// as shown (m.Design.Panel).  E and sigma along may be given instead of
+// those of LAY (the batch calculator's PanelModulus and PanelBending).
+// Returns the build-up's values as the window computed them.
+PanelResult PassPanelWindow(model::DesignModel& m, std::optional<double> eModulusAlong = std::nullopt,
+                            std::optional<double> bendingAlong = std::nullopt);
 
 // The base values the LAY computation takes once the build-up window was
 // left with "Weiter" (m.Design.Panel): sigma and E as handed over, written
@@ -194,6 +202,69 @@ std::string CreepFactorHandedOn(const model::DesignModel& m);
 // That text as the results window reads it (its leading number; a factor
 // below 1, "abc" included, is refused by the computations).
 double CreepFactorValueHandedOn(const model::DesignModel& m);
+
+// What the design of a member is sized with: what a project keeps for it
+// (with the coefficients of its member and "Kriechen" as the creep window
+// hands it on), or what the batch calculator's "Design" object gives.
+struct DesignRequest {
+  DesignProduct Product = DesignProduct::GLT;
+  // The numbers go through the window's boxes (written and read back as the
+  // window shows them): a project opened by the program.  False: taken as
+  // given (the batch calculator).
+  bool ThroughBoxes = false;
+  double DurationFactor = 1;               // Cd, "Dauer"
+  double MoistureFactor = 1;               // Cw, "Feuchte"
+  double CreepFactor = 1.2;                // "Kriechen"
+  std::optional<double> DeflectionLimit;   // "W zul"; empty: 300, 500 for a slab
+  double TiltMode = kTiltModeContinuous;   // beams and rafters
+  std::optional<double> RestraintSpacing;  // m, beams and rafters
+  double Notch = 0;                        // "Kerve", mm, rafters
+  double RoofPitch = 0;                    // degrees, rafters
+  // sigma, E, tau typed for "Manuell".
+  std::optional<std::array<double, 3>> ManualBaseValues;
+  // The beam "Manuell" with a height step of its own instead of GRD II's.
+  std::optional<double> ManualHeightStep;
+  // LAY: the build-up to size (empty: the one kept in the member, or the
+  // first build-up of the solid panel's thickness when it keeps none), and
+  // E and sigma along instead of those of LAY.
+  std::optional<PanelBuildUp> Layers;
+  std::optional<double> PanelModulus;  // N/mm2
+  std::optional<double> PanelBending;  // N/mm2
+};
+
+// The design of a project (its settings, the notch of the main window):
+// empty when the project names no table, or a product the member kind has
+// no button for.
+std::optional<DesignRequest> DesignRequestOf(const model::DesignModel& m, const model::DesignSettings& s, double notch);
+
+// What SizeDesign computed, or why it refused.
+struct DesignSizing {
+  std::string Refusal;  // the first error message the window would show; empty when sized
+  // LAY: the build-up was refused (Refusal is its PanelErrorMessage), or
+  // the layers given have no effective values (NoEffectiveValues, with the
+  // error of the build-up).
+  PanelError LayersError = PanelError::None;
+  bool NoEffectiveValues = false;
+  std::string Warning;                    // the red warning line of the table; empty when none
+  WindowValues Values;                    // what the boxes held
+  TableSettings Settings;                 // what the table was computed with
+  std::optional<WidthTableResult> Table;  // beams and rafters
+  std::optional<SlabResult> Slab;         // slabs
+  // LAY: the layers kept, the message of their follow-up, the effective
+  // values of the table and the inertias of the kept layers.
+  std::optional<FollowUpResult> PanelLayers;
+  PanelResult KeptPanel;
+  std::optional<double> EffectiveEModulus;
+  std::optional<double> EffectiveBending;
+};
+
+// The design results window loaded on the analysed member `m` (the window
+// state found at loading, its basis) and the button of `r` pressed with the
+// request's values in its boxes; the coefficients, the lateral stability
+// and the pitch of `r` are written into the member first.  The base values
+// of the model must be those of the program (except for a beam "Manuell"
+// with a height step of its own).  Stores and confirms as the buttons do.
+DesignSizing SizeDesign(model::DesignModel& m, const DesignRequest& r);
 
 // What the design path hands to the design results window of a member
 // opened from a project file.

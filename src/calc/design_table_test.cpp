@@ -70,8 +70,7 @@ TEST(DesignTable, GltButtonStoresAndConfirmsTheTableAsShown) {
 
   const model::DesignState& d = m.Design;
   EXPECT_TRUE(d.ResultsConfirmed);
-  EXPECT_EQ(d.ProductMarker, 0);
-  EXPECT_FALSE(d.SlabMode);
+  EXPECT_EQ(d.Product, model::DesignProduct::GLT);
   EXPECT_EQ(d.AllowableBending.Text, "14");
   EXPECT_EQ(d.EModulus.Text, "11000");
   EXPECT_EQ(d.AllowableShear.Text, "1.20");
@@ -87,7 +86,7 @@ TEST(DesignTable, RavRowsEndAt160AndTheRestStayEmpty) {
   ASSERT_TRUE(calc::PressBeamButton(m, calc::BeamProduct::RAV, Boxes(base)).Refusal.empty());
   EXPECT_FALSE(m.DesignHeightText[4].empty());
   EXPECT_TRUE(m.DesignHeightText[5].empty());
-  EXPECT_EQ(m.Design.ProductMarker, 1);
+  EXPECT_EQ(m.Design.Product, model::DesignProduct::RAV);
 }
 
 TEST(DesignTable, RefusedButtonsChangeNothingOfTheConfirmedTable) {
@@ -106,7 +105,7 @@ TEST(DesignTable, RefusedButtonsChangeNothingOfTheConfirmedTable) {
             calc::InputErrorMessage(calc::InputError::BaseValueTooLarge));
   EXPECT_EQ(m.DesignHeightText, before.DesignHeightText);
   EXPECT_EQ(m.DesignHeight, before.DesignHeight);
-  EXPECT_EQ(m.Design.ProductMarker, 0);
+  EXPECT_EQ(m.Design.Product, model::DesignProduct::GLT);
   EXPECT_EQ(m.Design.AllowableBending.Text, "14");
 }
 
@@ -182,8 +181,7 @@ TEST(DesignTable, RestoredProjectOfASlabProposesTheStrip) {
   const calc::RestoredDesign r = calc::RestoreDesign(m, s, {0, "1"});
   ASSERT_TRUE(r.Refusal.empty()) << r.Refusal;
   EXPECT_TRUE(r.Confirmed);
-  EXPECT_EQ(m.Design.ProductMarker, calc::kMarkerBLX);
-  EXPECT_TRUE(m.Design.SlabMode);
+  EXPECT_EQ(m.Design.Product, model::DesignProduct::BLX);
   EXPECT_EQ(m.Design.DeflectionLimit.Text, "500");
   EXPECT_EQ(m.Design.Proposal.Width.Text, "1000");
   // Strip by hand, W 500: f_zul = 8 mm, J = 16.6667e12 / (10000 x 8) =
@@ -217,7 +215,7 @@ TEST(DesignTable, RestoredManualTableKeepsTheTypedBaseValues) {
   s.DeflectionLimit = 50;
   const calc::RestoredDesign r = calc::RestoreDesign(m, s, {0, "1"});
   ASSERT_TRUE(r.Refusal.empty()) << r.Refusal;
-  EXPECT_EQ(m.Design.ProductMarker, calc::kManualMarker);
+  EXPECT_EQ(m.Design.Product, model::DesignProduct::BeamManual);
   EXPECT_EQ(m.Design.AllowableBending.Text, "12.5");
   EXPECT_EQ(m.Design.AllowableShear.Text, "1.05");
   EXPECT_EQ(m.Design.DeflectionLimit.Text, "50");
@@ -258,7 +256,7 @@ TEST(DesignTable, RestoredSettingsBelowTheLimitsAreRefused) {
     const calc::RestoredDesign r = calc::RestoreDesign(m, s, {0, c.creep});
     EXPECT_EQ(r.Refusal, c.refusal) << c.deflectionLimit << " " << c.creep;
     EXPECT_FALSE(r.Confirmed);
-    EXPECT_EQ(m.Design.ProductMarker, model::kNoMarker);
+    EXPECT_FALSE(m.Design.Product);
   }
 }
 
@@ -409,7 +407,7 @@ TEST(DesignTable, PanelTableBelongsToTheLayersStored) {
   EXPECT_EQ(r.BaseValues.AllowableBending.Text, "6.9");
   EXPECT_EQ(m.Design.EModulus.Text, "6164");
   EXPECT_EQ(m.Design.Panel.EffectiveEModulus, 6164);
-  EXPECT_EQ(m.Design.ProductMarker, calc::kMarkerLAY);
+  EXPECT_EQ(m.Design.Product, model::DesignProduct::LAY);
   EXPECT_TRUE(m.Design.ResultsConfirmed);
   // l / f = 4000 / (25e12 / (6164 x 1000 x 183^3 / 12)) = 503.7
   EXPECT_NEAR(m.DeflectionRatio[1], 503.7, 0.1);

@@ -45,9 +45,6 @@ inline constexpr double kSlabDeflectionLimit = 500.0;  // "W zul" of a slab
 inline constexpr int kSlabBaseValueGroup = 5;          // BLX; also the slab "Manuell" height step
 inline constexpr int kPanelBaseValueGroup = 6;         // LAY
 inline constexpr int kSlabRowCount = 1;                // WidthRowCount of a slab table
-inline constexpr int kMarkerBLX = 5;
-inline constexpr int kMarkerSlabManual = 2;
-inline constexpr int kMarkerLAY = 1;
 
 struct SlabInput {
   ActionsInput Actions;                           // envelope, deflection lengths, creep; pitch is not used

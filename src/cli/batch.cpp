@@ -124,7 +124,7 @@ void WriteAnalysisSpansAndSupports(const DesignModel& m, Writer& w) {
 // The width table of a beam product as the design results window shows it.
 struct BeamTable {
   calc::WidthTableResult table;
-  std::string_view warning;  // the height limit of the product, or ""
+  std::string warning;  // the height limit of the product, or ""
 };
 
 // "NotchGoverns" and "RequiredInertia" of the width table, as members of
@@ -172,137 +172,95 @@ void WriteBeamTableRows(const BeamTable& b, Writer& w) {
 
 // ---- the design of a beam product -------------------------------------------
 
-// The settings of the design results window for one width table.
-struct DesignRequest {
-  std::string product;                    // "GLT", "RAV", "BLC", "GRD II" or "Manuell"
-  std::optional<calc::BeamProduct> beam;  // empty for "Manuell"
-  double duration_factor = 1;             // Cd
-  double moisture_factor = 1;             // Cw
-  double creep_factor = 1.2;              // "Kriechen"
-  double deflection_limit = 300;          // W of l / W
-  double tilt_mode = calc::kTiltModeContinuous;
-  double restraint_spacing = 0;         // m
-  double notch = 0;                     // mm, rafters only
-  double roof_pitch = 0;                // degrees, rafters only
-  std::array<double, 4> base_values{};  // sigma, E, tau, height step ("Manuell")
-};
-
-// The "Design" of a beam or a rafter (a slab's is ReadSlabDesign's).
-bool ReadDesign(Reader& r, const json& input, const DesignModel& m, DesignRequest& d) {
+// The "Design" of a beam or a rafter (a slab's is ReadSlabDesign's), into
+// the request the windows and dimtra-report size with.
+bool ReadDesign(Reader& r, const json& input, const DesignModel& m, calc::DesignRequest& d) {
   static const std::set<std::string, std::less<>> kKeys{
       "Product",  "DurationFactor",   "MoistureFactor", "CreepFactor", "DeflectionLimit",
       "TiltMode", "RestraintSpacing", "Notch",          "RoofPitch",   "BaseValues"};
   if (!r.KnownKeys(input, kKeys, "Design")) return false;
   if (!input.contains("Product")) return r.Fail("Design: Product fehlt");
   if (!input["Product"].is_string()) return r.Fail("Design.Product: Text erwartet");
-  d.product = input["Product"].get<std::string>();
-  if (d.product != "Manuell") {
-    for (const auto& info : calc::kBeamProducts) {
-      if (d.product == info.Caption) d.beam = info.Product;
+  const std::string product = input["Product"].get<std::string>();
+  const std::optional<calc::DesignProduct> found = calc::DesignProductOfCaption(product, false);
+  if (!found) {
+    if (IsSlabProduct(product)) {
+      return r.Fail("Design.Product " + Quoted(product) + " gilt nur für Platten (MemberKind \"P\")");
     }
-    if (!d.beam && IsSlabProduct(d.product)) {
-      return r.Fail("Design.Product " + Quoted(d.product) + " gilt nur für Platten (MemberKind \"P\")");
-    }
-    if (!d.beam) {
-      return r.Fail("Design.Product " + Quoted(d.product) + " ist unbekannt (GLT, RAV, BLC, GRD II oder Manuell)");
-    }
+    return r.Fail("Design.Product " + Quoted(product) + " ist unbekannt (GLT, RAV, BLC, GRD II oder Manuell)");
   }
+  d = calc::DesignRequest{};
+  d.Product = *found;
+  const bool manual = d.Product == calc::DesignProduct::BeamManual;
+  double deflection_limit = 300;
+  double restraint_spacing = 0;
   const struct {
     const char* key;
     double* value;
-  } numbers[] = {{"DurationFactor", &d.duration_factor},
-                 {"MoistureFactor", &d.moisture_factor},
-                 {"CreepFactor", &d.creep_factor},
-                 {"DeflectionLimit", &d.deflection_limit},
-                 {"TiltMode", &d.tilt_mode},
-                 {"RestraintSpacing", &d.restraint_spacing},
-                 {"Notch", &d.notch},
-                 {"RoofPitch", &d.roof_pitch}};
+  } numbers[] = {{"DurationFactor", &d.DurationFactor},
+                 {"MoistureFactor", &d.MoistureFactor},
+                 {"CreepFactor", &d.CreepFactor},
+                 {"DeflectionLimit", &deflection_limit},
+                 {"TiltMode", &d.TiltMode},
+                 {"RestraintSpacing", &restraint_spacing},
+                 {"Notch", &d.Notch},
+                 {"RoofPitch", &d.RoofPitch}};
   for (const auto& n : numbers) {
     const auto item = input.find(n.key);
     if (item != input.end() && !r.Number(*item, std::string("Design.") + n.key, *n.value)) return false;
   }
-  if (d.tilt_mode != calc::kTiltModeContinuous && d.tilt_mode != calc::kTiltModeRestraints) {
+  d.DeflectionLimit = deflection_limit;
+  d.RestraintSpacing = restraint_spacing;
+  if (d.TiltMode != calc::kTiltModeContinuous && d.TiltMode != calc::kTiltModeRestraints) {
     return r.Fail("Design.TiltMode muss 1 (durchgehend gehalten) oder 0.1 (Kipphalterung) sein");
   }
-  if (d.restraint_spacing < 0) return r.Fail("Design.RestraintSpacing: Abstand ist negativ!");
-  if (!CheckDesignValues(d.duration_factor, d.moisture_factor, d.creep_factor, d.deflection_limit, r.error)) {
+  if (restraint_spacing < 0) return r.Fail("Design.RestraintSpacing: Abstand ist negativ!");
+  if (!CheckDesignValues(d.DurationFactor, d.MoistureFactor, d.CreepFactor, deflection_limit, r.error)) {
     return false;
   }
   // Lateral restraints need their spacing, as the coefficients window asks for it.
   calc::TiltInput tilt;
-  tilt.TiltMode = d.tilt_mode;
-  tilt.RestraintSpacing = d.restraint_spacing;
+  tilt.TiltMode = d.TiltMode;
+  tilt.RestraintSpacing = restraint_spacing;
   if (const calc::InputError e = calc::CheckTilt(tilt); e != calc::InputError::None) {
     return r.Fail("Design.RestraintSpacing: " + std::string(calc::InputErrorMessage(e)));
   }
   const calc::MemberKind kind = calc::MemberKindFromCode(m.MemberKind);
-  if (kind != calc::MemberKind::Rafter && (d.notch != 0 || d.roof_pitch != 0)) {
+  if (kind != calc::MemberKind::Rafter && (d.Notch != 0 || d.RoofPitch != 0)) {
     return r.Fail("Design: Notch und RoofPitch gelten nur für Sparren (MemberKind \"S\")");
   }
   // Refused here: where the notch cannot govern, the width table would set
   // it to 0 without looking at it.
-  if (d.notch < 0) {
+  if (d.Notch < 0) {
     return r.Fail("Design.Notch: " + std::string(calc::InputErrorMessage(calc::InputError::NotchDepthNegative)));
   }
-  if (!CheckRoofPitch(r, d.roof_pitch)) return false;
+  if (!CheckRoofPitch(r, d.RoofPitch)) return false;
+  std::array<double, 4> base_values{};  // sigma, E, tau, height step
   if (input.contains("BaseValues")) {
-    if (d.beam) return r.Fail("Design.BaseValues gelten nur für Product \"Manuell\"");
+    if (!manual) return r.Fail("Design.BaseValues gelten nur für Product \"Manuell\"");
     const json& values = input["BaseValues"];
     if (!r.Array(values, "Design.BaseValues")) return false;
     if (values.size() != 4) return r.Fail("Design.BaseValues: vier Werte erwartet [Sigma, E, Tau, Höhenraster]");
     for (std::size_t i = 0; i < 4; ++i) {
-      if (!r.Number(values[i], "Design.BaseValues[" + std::to_string(i) + "]", d.base_values[i])) return false;
+      if (!r.Number(values[i], "Design.BaseValues[" + std::to_string(i) + "]", base_values[i])) return false;
     }
-  } else if (!d.beam) {
+  } else if (manual) {
     return r.Fail("Design.BaseValues fehlen für Product \"Manuell\"");
   }
-  if (!d.beam && calc::ManualBaseValuesMissing(d.base_values[0], d.base_values[1], d.base_values[2])) {
-    return r.Fail(std::string(calc::kMessageManualBaseValuesZero));
+  if (manual) {
+    if (calc::ManualBaseValuesMissing(base_values[0], base_values[1], base_values[2])) {
+      return r.Fail(std::string(calc::kMessageManualBaseValuesZero));
+    }
+    d.ManualBaseValues = {base_values[0], base_values[1], base_values[2]};
+    d.ManualHeightStep = base_values[3];
   }
   return true;
 }
 
-// The width table exactly as the design results window computes it.
-bool DesignResults(Reader& r, const DesignRequest& d, const BatchOptions& options, DesignModel& m, BeamTable& out,
-                   calc::TableSettings& used) {
-  model::ProductBaseValues base;
-  if (d.beam) {
-    if (!ObtainBaseValues(options, m.BaseValues, r.error)) return false;
-    base = calc::ProductBaseValuesOf(m, *d.beam);
-  } else {
-    base = {d.base_values[0], d.base_values[1], d.base_values[2], d.base_values[3]};
-  }
-  m.DurationFactor = d.duration_factor;
-  m.MoistureFactor = d.moisture_factor;
-  m.TiltMode = d.tilt_mode;
-  m.RestraintSpacing = d.restraint_spacing;
-  m.RoofPitch = d.roof_pitch;
-
-  const calc::DesignBasis basis = calc::FindDesignBasis(m);
-  calc::TableSettings s;
-  s.AllowableBending = base.AllowableBending;
-  s.EModulus = base.EModulus;
-  s.AllowableShear = base.AllowableShear;
-  s.HeightStep = base.HeightStep;
-  s.WidthRowCount = d.beam ? calc::BeamProductData(*d.beam).WidthRowCount : calc::kManualWidthRowCount;
-  s.DeflectionLimit = d.deflection_limit;
-  s.DurationFactor = d.duration_factor;
-  s.MoistureFactor = d.moisture_factor;
-  s.CreepFactor = d.creep_factor;
-  // A rafter whose governing moment lies inside a span has its notch field
-  // locked at 0: the notch is not checked.
-  s.NotchLocked = basis.NotchLocked;
-  s.NotchDepth = s.NotchLocked ? 0.0 : d.notch;
-  s.Lengths = basis.Lengths;
-  s.PitchCosine = basis.PitchCosine;
-  used = s;
-
-  out.table = calc::ComputeWidthTable(calc::WidthTableInputFromModel(m, s));
-  const calc::WidthTableResult& t = out.table;
-  if (t.Error != calc::InputError::None) return r.Fail(std::string(calc::InputErrorMessage(t.Error)));
-  out.warning = d.beam ? calc::HeightLimitWarning(*d.beam, s.NotchDepth, t.DesignHeight[1]) : std::string_view();
-  return true;
+// Whether sizing `d` needs the base values file: every product does, a
+// beam "Manuell" with its own height step does not.
+bool NeedsBaseValues(const calc::DesignRequest& d) {
+  return !(d.Product == calc::DesignProduct::BeamManual && d.ManualHeightStep);
 }
 
 }  // namespace
@@ -352,12 +310,22 @@ bool ReadMemberIntoStartModel(const json& input, DesignModel& m, InputError& err
 
 }  // namespace
 
+model::BaseValuesRead BaseValuesOnce::Read(const std::string& path) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  if (path_ != path) {
+    read_ = model::ReadBaseValues(path);
+    path_ = path;
+  }
+  return read_;
+}
+
 bool ObtainBaseValues(const BatchOptions& options, BaseValueTable& out, InputError& error) {
   if (options.base_values) {
     out = *options.base_values;
     return true;
   }
-  const model::BaseValuesRead file = model::ReadBaseValues(options.base_values_path);
+  const model::BaseValuesRead file = options.read_once ? options.read_once->Read(options.base_values_path)
+                                                       : model::ReadBaseValues(options.base_values_path);
   if (!file.Values) {
     error.message = BaseValuesError(file, options.base_values_path);
     return false;
@@ -382,68 +350,6 @@ bool ReadMember(const json& input, DesignModel& m, InputError& error) {
   m = model::StartModel();
   return ReadMemberIntoStartModel(input, m, error);
 }
-
-namespace {
-
-// The "Design" of a project file: the table of its last beam product or
-// "Manuell", with the project's coefficients, as the design results window
-// computes it when the project is opened (with "Kriechen" as the creep
-// window hands it on from the project's choices).  Empty when the project names no
-// such table.
-bool DesignOfProject(Reader& r, const project::Project& p, const BatchOptions& options, std::optional<json>& out) {
-  const DesignModel& m = p.Model;
-  const model::DesignSettings s = project::DesignSettingsOf(m);
-  const model::MemberKind kind = model::MemberKindOf(m);
-  if (s.Product.empty()) return true;
-  if (kind == model::MemberKind::Slab) {
-    // The slab strip as the window sizes it: BLX, "Manuell" with the three
-    // values typed, or LAY with the build-up kept in the project.
-    json d{{"Product", s.Product}, {"DurationFactor", m.DurationFactor}, {"MoistureFactor", m.MoistureFactor}};
-    d["CreepFactor"] = calc::CreepFactorValueHandedOn(m);
-    if (s.DeflectionLimit) d["DeflectionLimit"] = *s.DeflectionLimit;
-    if (s.ManualBaseValues)
-      d["BaseValues"] = {(*s.ManualBaseValues)[0], (*s.ManualBaseValues)[1], (*s.ManualBaseValues)[2]};
-    const calc::PanelBuildUp layers = calc::PanelBuildUpFromModel(m);
-    // A count the build-up window refuses is not replaced by the first
-    // build-up of three layers.
-    const std::optional<double>& count = m.PanelLayers[calc::kLayerCountCell];
-    if (s.Product == "LAY" && count && !calc::TypedLayerCount(*count)) {
-      return r.Fail("PanelLayers.LayerCount: " + std::string(calc::kMessageLayerCountOutOfRange));
-    }
-    if (s.Product == "LAY" && layers.LayerCount > 0) {
-      json list = json::array();
-      for (int i = 0; i < layers.LayerCount; ++i) {
-        list.push_back({{"Thickness", layers.Thickness[i]},
-                        {"Direction", std::string(calc::LayerDirectionCode(layers.Direction[i]))}});
-      }
-      d["Layers"] = std::move(list);
-    }
-    out = std::move(d);
-    return true;
-  }
-  json d{{"Product", s.Product},
-         {"DurationFactor", m.DurationFactor},
-         {"MoistureFactor", m.MoistureFactor},
-         {"TiltMode", m.TiltMode}};
-  d["CreepFactor"] = calc::CreepFactorValueHandedOn(m);
-  if (s.DeflectionLimit) d["DeflectionLimit"] = *s.DeflectionLimit;
-  if (m.RestraintSpacing) d["RestraintSpacing"] = *m.RestraintSpacing;
-  if (kind == model::MemberKind::Rafter) {
-    d["Notch"] = p.Notch;
-    d["RoofPitch"] = m.RoofPitch;
-  }
-  if (s.ManualBaseValues) {
-    // The window's "Manuell" makes heights in the steps of GRD II.
-    BaseValueTable file;
-    if (!ObtainBaseValues(options, file, r.error)) return false;
-    const auto& v = *s.ManualBaseValues;
-    d["BaseValues"] = {v[0], v[1], v[2], file[calc::kManualHeightStepGroup].HeightStep};
-  }
-  out = std::move(d);
-  return true;
-}
-
-}  // namespace
 
 namespace {
 
@@ -485,47 +391,62 @@ bool Compute(std::string_view input_text, const BatchOptions& options, Computed&
   std::optional<project::PostRequest> project_post;
   DesignExtras extras;
   if (!TakeDesignExtras(input, extras, error)) return fail(error.message);
-  // The "Design" of the input, or the one a project file names.
-  std::optional<json> project_design;
-  const json* design_input = nullptr;
+  // The design the input asks for: its "Design", or the one a project file
+  // names, into the request the windows and dimtra-report size with.
+  std::optional<calc::DesignRequest> design;
   Reader r{error};
+  const json* design_input = nullptr;
+  bool from_project = false;
   if (project::IsProjectFile(input)) {
     project::Project read;
     if (!project::ReadProject(input, read, error, project::MemberCheck::ForAnalysis)) return fail(error.message);
-    if (!DesignOfProject(r, read, options, project_design)) return fail(error.message);
-    if (project_design) design_input = &*project_design;
+    design = calc::DesignRequestOf(read.Model, project::DesignSettingsOf(read.Model), read.Notch);
+    from_project = true;
     project_post = read.Post;
     m = std::move(read.Model);
   } else {
     // c.m is fresh: it holds the start values.
     if (!ReadMemberIntoStartModel(input, m, error)) return fail(error.message);
-    if (const auto design = input.find("Design"); design != input.end()) design_input = &*design;
+    if (const auto found = input.find("Design"); found != input.end()) design_input = &*found;
   }
 
   // A slab is sized as one strip (BLX, "Manuell", LAY): cli/batch_slab.
   const bool is_slab = model::MemberKindOf(m) == model::MemberKind::Slab;
-  const bool slab = design_input != nullptr && is_slab;
   // The T-section and the cost choice are made of beam products: a slab has neither.
   if (is_slab && (extras.TSection || extras.Optimise)) {
     return fail(std::string(extras.TSection ? "TSection" : "Optimise") +
                 ": gilt nur für Träger und Sparren, nicht für eine Platte (MemberKind \"P\")");
   }
-  DesignRequest design;
-  SlabDesignRequest slab_design;
-  if (slab) {
-    if (!ReadSlabDesign(*design_input, slab_design, error)) return fail(error.message);
-  } else if (design_input) {
-    if (!ReadDesign(r, *design_input, m, design)) return fail(error.message);
+  if (design_input) {
+    calc::DesignRequest& d = design.emplace();
+    if (is_slab ? !ReadSlabDesign(*design_input, d, error) : !ReadDesign(r, *design_input, m, d)) {
+      return fail(error.message);
+    }
+  }
+  if (from_project && design && design->Product == calc::DesignProduct::LAY) {
+    // A count the build-up window refuses is not replaced by the first
+    // build-up of three layers.
+    const std::optional<double>& count = m.PanelLayers[calc::kLayerCountCell];
+    if (count && !calc::TypedLayerCount(*count)) {
+      return fail("PanelLayers.LayerCount: " + std::string(calc::kMessageLayerCountOutOfRange));
+    }
+  }
+  // The base values, when the design needs them (read once per run).
+  if (design && NeedsBaseValues(*design) && !ObtainBaseValues(options, m.BaseValues, error)) {
+    return fail(error.message);
   }
 
   model::ClearCantileverResults(m);
   model::RunAnalysis(m);
-  if (slab) {
-    if (!SlabDesignResults(slab_design, options, m, c.extras, error)) return fail(error.message);
-  } else if (design_input) {
-    calc::TableSettings settings;
-    if (!DesignResults(r, design, options, m, c.beam_table.emplace(), settings)) return fail(error.message);
-    if (!DesignExtraResults(extras, settings, options, m, c.extras, error)) return fail(error.message);
+  if (design) {
+    const calc::DesignSizing sized = calc::SizeDesign(m, *design);
+    if (is_slab) {
+      if (!SlabDesignResults(sized, c.extras, error)) return fail(error.message);
+    } else {
+      if (!sized.Refusal.empty()) return fail(sized.Refusal);
+      c.beam_table.emplace(BeamTable{*sized.Table, sized.Warning});
+      if (!DesignExtraResults(extras, sized.Settings, options, m, c.extras, error)) return fail(error.message);
+    }
   }
   if (project_post) {
     if (!AddPostDesign(*project_post, &m, options, c.extras, error)) return fail(error.message);
@@ -598,7 +519,7 @@ BatchOutcome RunBatch(std::string_view input_text, const BatchOptions& options) 
 
 std::string HelpText() {
   return std::string(R"(Aufruf: dimtra-calc [--base-values GRUNDWERTE] [DATEI]
-       dimtra-calc --lines [--base-values GRUNDWERTE] [DATEI]
+       dimtra-calc --lines [--jobs N] [--base-values GRUNDWERTE] [DATEI]
        dimtra-calc --help
 
 Berechnet einen Durchlaufträger (1 bis 8 Felder, Kragarme) wie das Programm
@@ -610,6 +531,8 @@ eine Projektdatei (.dimtra) des Programms.
 Zeile Resultate in derselben Reihenfolge. Eine fehlerhafte Zeile ergibt
 {"Error": "..."} (ein Syntaxfehler nennt seine Zeile der Eingabe), die übrigen
 werden trotzdem berechnet; Rückgabewert dann 2.
+--jobs N: mit --lines, die Zeilen auf N Rechenkernen berechnen (1 bis 64,
+Vorgabe 1); die Ausgabe bleibt dieselbe, in der Reihenfolge der Eingabe.
 
 Eingabe (Längen in m, Lasten in kN und kN/m, abwärts positiv):
   MemberKind        "T" Träger, "S" Sparren, "P" Platte        (Vorgabe "T")

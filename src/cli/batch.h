@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,19 +31,34 @@ bool ReadMember(const nlohmann::json& input, model::DesignModel& m, InputError& 
 // The base values of the product groups 1..6, as DesignModel::BaseValues.
 using BaseValueTable = std::array<model::ProductBaseValues, model::kProductGroups + 1>;
 
+// The base values file as read at the first need of a run, kept for the
+// rest of it (the copies of one BatchOptions share it; safe from several
+// threads).
+class BaseValuesOnce {
+ public:
+  // The file at `path` as read the first time it was asked for.
+  model::BaseValuesRead Read(const std::string& path);
+
+ private:
+  std::mutex mutex_;
+  std::optional<std::string> path_;
+  model::BaseValuesRead read_;
+};
+
 // Where the batch calculator finds what the desktop program reads at start.
 struct BatchOptions {
   // The base values "grundw.cfg" (beside the program unless given with
-  // --base-values); read only when the input asks for a beam product.
+  // --base-values); read only when the input asks for a design that needs
+  // them, and then once per run.
   std::string base_values_path;
-  // The base values once read (the streaming mode reads the file once for
-  // all its members); when empty, the file is read when a design needs it.
+  // The base values given (tests, benchmarks); when empty, the file is read.
   std::optional<BaseValueTable> base_values;
+  std::shared_ptr<BaseValuesOnce> read_once = std::make_shared<BaseValuesOnce>();
 };
 
-// The base values a design needs into `out`: those read once with the
-// options, else the file at base_values_path.  False with the message when
-// that file is missing or cannot be used.
+// The base values a design needs into `out`: those given with the options,
+// else the file at base_values_path (read once per run).  False with the
+// message when that file is missing or cannot be used.
 bool ObtainBaseValues(const BatchOptions& options, BaseValueTable& out, InputError& error);
 
 // Why the base values at `path` cannot be used, as the batch programs say it:

@@ -81,7 +81,7 @@ bool CheckDesignValues(double durationFactor, double moistureFactor, double cree
 
 bool IsSlabProduct(std::string_view product) { return product == "BLX" || product == "LAY"; }
 
-bool ReadSlabDesign(const json& design, SlabDesignRequest& d, InputError& error) {
+bool ReadSlabDesign(const json& design, calc::DesignRequest& d, InputError& error) {
   Reader r{error};
   if (!design.is_object()) return r.Fail("Design: Objekt erwartet");
   for (const auto& item : design.items()) {
@@ -93,12 +93,9 @@ bool ReadSlabDesign(const json& design, SlabDesignRequest& d, InputError& error)
   if (!design.contains("Product")) return r.Fail("Design: Product fehlt");
   if (!design["Product"].is_string()) return r.Fail("Design.Product: Text erwartet");
   const std::string product = design["Product"].get<std::string>();
-  if (product == "BLX") {
-    d.product = SlabProduct::BLX;
-  } else if (product == "Manuell") {
-    d.product = SlabProduct::Manual;
-  } else if (product == "LAY") {
-    d.product = SlabProduct::LAY;
+  d = calc::DesignRequest{};
+  if (const auto found = calc::DesignProductOfCaption(product, true)) {
+    d.Product = *found;
   } else {
     for (const auto& info : calc::kBeamProducts) {
       if (product == info.Caption) {
@@ -109,52 +106,58 @@ bool ReadSlabDesign(const json& design, SlabDesignRequest& d, InputError& error)
     return r.Fail("Design.Product " + Quoted(product) + " ist unbekannt (für Platten BLX, Manuell oder LAY)");
   }
 
+  const bool manual = d.Product == calc::DesignProduct::SlabManual;
+  const bool lay = d.Product == calc::DesignProduct::LAY;
+  double deflection_limit = calc::kSlabDeflectionLimit;
   const struct {
     const char* key;
     double* value;
-  } numbers[] = {{"DurationFactor", &d.duration_factor},
-                 {"MoistureFactor", &d.moisture_factor},
-                 {"CreepFactor", &d.creep_factor},
-                 {"DeflectionLimit", &d.deflection_limit}};
+  } numbers[] = {{"DurationFactor", &d.DurationFactor},
+                 {"MoistureFactor", &d.MoistureFactor},
+                 {"CreepFactor", &d.CreepFactor},
+                 {"DeflectionLimit", &deflection_limit}};
   for (const auto& n : numbers) {
     if (design.contains(n.key) && !r.Number(design[n.key], std::string("Design.") + n.key, *n.value)) return false;
   }
-  if (!CheckDesignValues(d.duration_factor, d.moisture_factor, d.creep_factor, d.deflection_limit, error)) {
+  if (!CheckDesignValues(d.DurationFactor, d.MoistureFactor, d.CreepFactor, deflection_limit, error)) {
     return false;
   }
+  d.DeflectionLimit = deflection_limit;
 
   if (design.contains("BaseValues")) {
-    if (d.product != SlabProduct::Manual) return r.Fail("Design.BaseValues gelten nur für Product \"Manuell\"");
+    if (!manual) return r.Fail("Design.BaseValues gelten nur für Product \"Manuell\"");
     const json& values = design["BaseValues"];
     if (!values.is_array()) return r.Fail("Design.BaseValues: Liste erwartet");
     if (values.size() != 3) {
       return r.Fail(
           "Design.BaseValues: für Platten drei Werte erwartet [Sigma, E, Tau] (das Höhenraster ist das von BLX)");
     }
+    std::array<double, 3> base_values{};
     for (std::size_t i = 0; i < 3; ++i) {
-      if (!r.Number(values[i], "Design.BaseValues[" + std::to_string(i) + "]", d.base_values[i])) return false;
+      if (!r.Number(values[i], "Design.BaseValues[" + std::to_string(i) + "]", base_values[i])) return false;
     }
-    if (calc::SlabBaseValuesMissing(d.base_values[0], d.base_values[1], d.base_values[2])) {
+    if (calc::SlabBaseValuesMissing(base_values[0], base_values[1], base_values[2])) {
       return r.Fail(std::string(calc::kMessageManualBaseValuesZero));
     }
-  } else if (d.product == SlabProduct::Manual) {
+    d.ManualBaseValues = base_values;
+  } else if (manual) {
     return r.Fail("Design.BaseValues fehlen für Product \"Manuell\"");
   }
 
   for (const char* key : {"Layers", "PanelModulus", "PanelBending"}) {
-    if (design.contains(key) && d.product != SlabProduct::LAY) {
+    if (design.contains(key) && !lay) {
       return r.Fail(std::string("Design.") + key + " gilt nur für Product \"LAY\"");
     }
   }
   if (design.contains("Layers")) {
     calc::PanelBuildUp layers;
     if (!ReadLayers(r, design["Layers"], layers)) return false;
-    d.layers = layers;
+    d.Layers = layers;
   }
   const struct {
     const char* key;
     std::optional<double>* value;
-  } panel[] = {{"PanelModulus", &d.panel_modulus}, {"PanelBending", &d.panel_bending}};
+  } panel[] = {{"PanelModulus", &d.PanelModulus}, {"PanelBending", &d.PanelBending}};
   for (const auto& p : panel) {
     if (!design.contains(p.key)) continue;
     double v = 0;
@@ -164,120 +167,15 @@ bool ReadSlabDesign(const json& design, SlabDesignRequest& d, InputError& error)
   return true;
 }
 
-bool SlabDesignResults(const SlabDesignRequest& d, const BatchOptions& options, model::DesignModel& m, json& out,
-                       InputError& error) {
+bool SlabDesignResults(const calc::DesignSizing& sized, json& out, InputError& error) {
   Reader r{error};
-  if (!ObtainBaseValues(options, m.BaseValues, error)) return false;
-  m.DurationFactor = d.duration_factor;
-  m.MoistureFactor = d.moisture_factor;
-
-  calc::TableSettings s;
-  s.WidthRowCount = calc::kSlabRowCount;
-  s.DeflectionLimit = d.deflection_limit;
-  s.DurationFactor = d.duration_factor;
-  s.MoistureFactor = d.moisture_factor;
-  s.CreepFactor = d.creep_factor;
-  s.Lengths = calc::FindDesignBasis(m).Lengths;
-  // One slab computation as a button of the window runs it.
-  calc::SlabResult slab;
-  calc::SlabInput slabInput;
-  const auto compute = [&](double sigma, double e, double tau, int stepGroup, bool heightOnly) {
-    s.AllowableBending = sigma;
-    s.EModulus = e;
-    s.AllowableShear = tau;
-    s.HeightStep = m.BaseValues[stepGroup].HeightStep;
-    slabInput = calc::SlabInputFromModel(m, s, heightOnly);
-    slab = calc::ComputeSlab(slabInput);
-    if (slab.Error != calc::InputError::None) return r.Fail(std::string(calc::InputErrorMessage(slab.Error)));
-    return true;
-  };
-  // The product buttons write tau with two decimals and compute with that.
-  const auto shownTau = [](double tau) { return calc::RoundToDecimals(tau, 2); };
-
-  const model::ProductBaseValues& blx = m.BaseValues[calc::kSlabBaseValueGroup];
-  const model::ProductBaseValues& lay = m.BaseValues[calc::kPanelBaseValueGroup];
-  json panel;
-  switch (d.product) {
-    case SlabProduct::BLX:
-      if (!compute(blx.AllowableBending, blx.EModulus, shownTau(blx.AllowableShear), calc::kSlabBaseValueGroup,
-                   false)) {
-        return false;
-      }
-      break;
-    case SlabProduct::Manual:
-      if (!compute(d.base_values[0], d.base_values[1], d.base_values[2], calc::kSlabBaseValueGroup, false)) {
-        return false;
-      }
-      break;
-    case SlabProduct::LAY: {
-      calc::PanelBuildUp layers;
-      if (d.layers) {
-        layers = *d.layers;
-      } else {
-        // The first LAY click: the thickness of a solid panel, as its
-        // height label shows it (whole mm), in three layers L, Q, L.
-        if (!compute(lay.AllowableBending, lay.EModulus, shownTau(lay.AllowableShear), calc::kPanelBaseValueGroup,
-                     true)) {
-          return false;
-        }
-        layers = calc::FirstBuildUp(calc::RoundToDecimals(slab.DesignHeight, 0));
-      }
-      calc::PanelInput in;
-      in.Layers = layers;
-      in.EModulusAlong = d.panel_modulus.value_or(lay.EModulus);
-      in.BendingAlong = d.panel_bending.value_or(lay.AllowableBending);
-      const calc::PanelResult p = calc::ComputePanel(in);
-      if (!p.HasEffectiveValues) {
-        return r.Fail("Design.Layers: " + std::string(calc::PanelErrorMessage(p.Error)) +
-                      " Der Aufbau hat keine wirksamen Werte.");
-      }
-      // "Weiter" of the build-up window: the layer total is the panel
-      // thickness, the shown effective values replace sigma and E.
-      const double panelThickness = p.TotalThickness;
-      const double sigma = p.ShownEffectiveBending;
-      const double e = p.ShownEffectiveEModulus;
-      if (calc::SlabBaseValuesMissing(sigma, e, lay.AllowableShear)) {
-        return r.Fail(std::string(calc::kMessageManualBaseValuesZero));
-      }
-      // The strip with these values; the layers follow the thickness it
-      // requires, and the strip is sized again for changed layers.
-      calc::PanelSizingInput sizing;
-      sizing.Settings = s;
-      sizing.Settings.AllowableBending = sigma;
-      sizing.Settings.EModulus = e;
-      sizing.Settings.AllowableShear = lay.AllowableShear;
-      sizing.Settings.HeightStep = lay.HeightStep;
-      sizing.Layers = layers;
-      sizing.PanelThickness = panelThickness;
-      sizing.EModulusAlong = in.EModulusAlong;
-      sizing.BendingAlong = in.BendingAlong;
-      const calc::PanelSizingResult f = calc::SizePanel(m, sizing);
-      if (f.Error != calc::InputError::None) return r.Fail(std::string(calc::InputErrorMessage(f.Error)));
-      if (f.LayersError != calc::PanelError::None) {
-        return r.Fail("Design.Layers: " + std::string(calc::PanelErrorMessage(f.LayersError)));
-      }
-      slabInput = f.Input;
-      slab = f.Slab;
-      json list = json::array();
-      for (int i = 0; i < f.Layers.LayerCount; ++i) {
-        list.push_back({{"Thickness", f.Layers.Thickness[i]},
-                        {"Direction", std::string(calc::LayerDirectionCode(f.Layers.Direction[i]))}});
-      }
-      // The build-up of the table: its inertias and effective values.
-      calc::PanelInput kept = in;
-      kept.Layers = f.Layers;
-      const calc::PanelResult k = calc::ComputePanel(kept);
-      panel = {{"LongitudinalInertia", k.LongitudinalInertia},
-               {"Inertia", k.Inertia},
-               {"EffectiveEModulus", f.EffectiveEModulus},
-               {"EffectiveBending", f.EffectiveBending},
-               {"Layers", list},
-               {"Message", f.Message}};
-      break;
-    }
+  if (sized.NoEffectiveValues) {
+    return r.Fail("Design.Layers: " + std::string(calc::PanelErrorMessage(sized.LayersError)) +
+                  " Der Aufbau hat keine wirksamen Werte.");
   }
-
-  calc::StoreSlabTable(slabInput, slab, m);
+  if (sized.LayersError != calc::PanelError::None) return r.Fail("Design.Layers: " + sized.Refusal);
+  if (!sized.Refusal.empty()) return r.Fail(sized.Refusal);
+  const calc::SlabResult& slab = *sized.Slab;
   json row = {{"Width", calc::kSlabStripWidth},
               {"DesignHeight", slab.DesignHeight},
               {"HeightForBending", slab.HeightForBending},
@@ -292,7 +190,21 @@ bool SlabDesignResults(const SlabDesignRequest& d, const BatchOptions& options, 
               {"SizeFactor", nullptr}};
   out["WidthTable"] = json::array({row});
   out["RequiredInertia"] = slab.RequiredInertia;
-  if (d.product == SlabProduct::LAY) out["Panel"] = panel;
+  if (sized.PanelLayers) {
+    const calc::FollowUpResult& f = *sized.PanelLayers;
+    json list = json::array();
+    for (int i = 0; i < f.Layers.LayerCount; ++i) {
+      list.push_back({{"Thickness", f.Layers.Thickness[i]},
+                      {"Direction", std::string(calc::LayerDirectionCode(f.Layers.Direction[i]))}});
+    }
+    // The build-up of the table: its inertias and effective values.
+    out["Panel"] = {{"LongitudinalInertia", sized.KeptPanel.LongitudinalInertia},
+                    {"Inertia", sized.KeptPanel.Inertia},
+                    {"EffectiveEModulus", OptionalValue(sized.EffectiveEModulus)},
+                    {"EffectiveBending", OptionalValue(sized.EffectiveBending)},
+                    {"Layers", list},
+                    {"Message", f.Message}};
+  }
   return true;
 }
 

@@ -797,5 +797,31 @@ TEST(ProjectFiles, AProjectMustBeCompleteForAnAnalysis) {
   EXPECT_NE(newer.error.find("Version 7"), std::string::npos) << newer.error;
 }
 
+// The base values file is read once per run: the copies of the options
+// share what was read, and a file changed or removed during the run does
+// not change the values the later members are sized with.
+TEST(Batch, TheBaseValuesFileIsReadOncePerRun) {
+  const std::string path = ::testing::TempDir() + "grundw-once.cfg";
+  {
+    std::ifstream shipped(std::string(DIMTRA_DATA_DIR) + "/grundw.cfg", std::ios::binary);
+    std::ofstream copy(path, std::ios::binary | std::ios::trunc);
+    copy << shipped.rdbuf();
+  }
+  BatchOptions options;
+  options.base_values_path = path;
+  const char* member = R"({"SpanLength": [4], "UniformLoad": 3, "Design": {"Product": "GLT"}})";
+  const BatchOutcome first = RunBatch(member, options);
+  ASSERT_EQ(first.exit_status, 0) << first.error;
+  std::remove(path.c_str());
+  const BatchOptions copy = options;
+  const BatchOutcome again = RunBatch(member, copy);
+  ASSERT_EQ(again.exit_status, 0) << again.error;
+  EXPECT_EQ(again.output, first.output);
+  // A new run reads the file again, and finds it gone.
+  BatchOptions next;
+  next.base_values_path = path;
+  EXPECT_EQ(RunBatch(member, next).error, "dimtra-calc: Grundwerte-Datei fehlt: " + path);
+}
+
 }  // namespace
 }  // namespace cli

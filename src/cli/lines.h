@@ -15,7 +15,14 @@ namespace cli {
 // status: 0, or 2 when a line was bad.  When `out` takes no more (a full
 // device, a reader that has gone) the run stops: 2, and `failure` (when
 // given) says so in one German line.
-int RunLines(std::istream& in, std::ostream& out, const BatchOptions& options, std::string* failure = nullptr);
+// With `jobs` above 1 the lines are computed on that many threads (at most
+// kMaxJobs), a block of lines at a time, and written in the order of the
+// input, as with one: the same output.
+int RunLines(std::istream& in, std::ostream& out, const BatchOptions& options, std::string* failure = nullptr,
+             int jobs = 1);
+
+// The most threads --jobs starts.
+inline constexpr int kMaxJobs = 64;
 
 // The line for standard error when the results cannot be written; `error`
 // is errno of the failed write (0 when unknown).

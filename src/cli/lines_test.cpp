@@ -258,5 +258,55 @@ TEST(Lines, NumbersAreWrittenAsDumpWritesThem) {
   }
 }
 
+// --jobs: the lines computed on several threads come out as on one, in the
+// order of the input, over more than one block of lines; a syntax error
+// still names its line of the whole stream.
+TEST(Lines, JobsWriteWhatOneThreadWrites) {
+  const std::vector<std::string> kinds = {
+      kSpanOf5,
+      R"({"MemberKind": "T", "RightEnd": 2, "CantileverLength": [0, 1.2], "SpanLength": [3.5, 4.25], "UniformLoad": 2.3, "Loads": [{"LoadSpan": 1, "LoadType": 1, "LoadValue1": 8, "LoadPosition": 1.5}], "Design": {"Product": "GLT", "DurationFactor": 1.25, "CreepFactor": 1.33}})",
+      R"({"SpanLength": [5], )",
+      R"({"MemberKind": "P", "SpanLength": [3.3], "UniformLoad": 6.5, "Design": {"Product": "LAY"}})",
+      R"({"MemberKind": "S", "SpanLength": [4.1, 3.9], "UniformLoad": 1.9, "Design": {"Product": "RAV", "Notch": 40, "RoofPitch": 35}})",
+      kTwoSpansOf4,
+      R"({"SpanLength": [5], "UniformLoad": 4, "Lasten": []})",
+  };
+  BatchOptions options;
+  options.base_values_path = std::string(DIMTRA_DATA_DIR) + "/grundw.cfg";
+  std::string input;
+  // 2 500 lines: more than two blocks, the kinds in changing company.
+  for (int i = 0; i < 2500; ++i) input += kinds[static_cast<std::size_t>(i * i + i / 7) % kinds.size()] + "\n";
+  const auto run = [&](int jobs, int& status) {
+    std::istringstream in(input);
+    std::ostringstream out;
+    status = RunLines(in, out, options, nullptr, jobs);
+    return out.str();
+  };
+  int status1 = 0;
+  const std::string one = run(1, status1);
+  EXPECT_EQ(status1, 2);
+  ASSERT_EQ(Lines(one).size(), 2500u);
+  for (const int jobs : {2, 3}) {
+    int status = 0;
+    EXPECT_EQ(run(jobs, status), one) << jobs << " jobs";
+    EXPECT_EQ(status, status1);
+  }
+  // The last line that is a syntax error names its line of the stream.
+  const std::vector<std::string> lines = Lines(one);
+  for (std::size_t i = lines.size(); i-- > 0;) {
+    if (lines[i].find("ungültiges JSON") == std::string::npos) continue;
+    EXPECT_NE(lines[i].find("Zeile " + std::to_string(i + 1)), std::string::npos) << lines[i];
+    break;
+  }
+}
+
+// A stream without lines gives no output with several threads either.
+TEST(Lines, JobsOnAnEmptyStreamWriteNothing) {
+  std::istringstream in("");
+  std::ostringstream out;
+  EXPECT_EQ(RunLines(in, out, {}, nullptr, 2), 0);
+  EXPECT_EQ(out.str(), "");
+}
+
 }  // namespace
 }  // namespace cli

@@ -1,8 +1,10 @@
 // dimtra-calc [--lines] [--base-values FILE] [FILE]: analyses one member
 // given as JSON, or one member per line.
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -43,6 +45,7 @@ int main(int argc, char** argv) {
   std::string file_name;
   bool have_file = false;
   bool lines = false;
+  int jobs = 1;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -50,6 +53,20 @@ int main(int argc, char** argv) {
     }
     if (arg == "--lines") {
       lines = true;
+      continue;
+    }
+    if (arg == "--jobs") {
+      int n = 0;
+      const char* value = i + 1 < argc ? argv[i + 1] : "";
+      const char* end = value + std::strlen(value);
+      const auto [last, ec] = std::from_chars(value, end, n);
+      if (ec != std::errc() || last != end || *value == '\0' || n < 1 || n > cli::kMaxJobs) {
+        std::cerr << "dimtra-calc: --jobs braucht eine ganze Zahl von 1 bis " << cli::kMaxJobs
+                  << " (siehe dimtra-calc --help)\n";
+        return 2;
+      }
+      jobs = n;
+      ++i;
       continue;
     }
     if (arg == "--base-values") {
@@ -82,7 +99,7 @@ int main(int argc, char** argv) {
   if (lines) {
     std::ios::sync_with_stdio(false);
     std::string failure;
-    const int status = cli::RunLines(in, std::cout, options, &failure);
+    const int status = cli::RunLines(in, std::cout, options, &failure, jobs);
     if (!failure.empty()) {
       std::cerr << "dimtra-calc: " << failure << "\n";
       return 2;

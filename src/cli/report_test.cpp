@@ -170,7 +170,9 @@ QStringList designOf(const model::DesignModel& m) {
   const model::DesignState& d = m.Design;
   const auto number = [](double v) { return QString::number(v, 'g', 17); };
   QStringList out;
-  out << QStringLiteral("confirmed %1 marker %2 slab %3").arg(d.ResultsConfirmed).arg(d.ProductMarker).arg(d.SlabMode);
+  out << QStringLiteral("confirmed %1 product %2")
+             .arg(d.ResultsConfirmed)
+             .arg(d.Product ? static_cast<int>(*d.Product) : -1);
   for (const model::ShownNumber* n : {&d.AllowableBending, &d.EModulus, &d.AllowableShear, &d.DeflectionLimit})
     out << QString::fromStdString(n->Text) + QLatin1Char('|') + number(n->Value);
   out << number(d.NotchDepth) << number(d.NotchAllowance) << number(d.CreepFactor) << number(d.HeightStep)
@@ -292,8 +294,8 @@ void ReportTest::pdfOfAllPagesOfTheFloorBeamWithItsPost() {
   // under the supports.
   const QString graphics = pages[2].join(QLatin1Char(' '));
   QCOMPARE(pages[2].first(), QStringLiteral("Grafische Anzeige"));
-  for (const char* expectedText :
-       {"q = 3.20 kN/m1", "Reaktion", "Stützmom", "Querkraft Li", "Mmax/Lage", "9.17 1.50", "23.78", "-12.10", "4.50"}) {
+  for (const char* expectedText : {"q = 3.20 kN/m1", "Reaktion", "Stützmom", "Querkraft Li", "Mmax/Lage", "9.17 1.50",
+                                   "23.78", "-12.10", "4.50"}) {
     QVERIFY2(graphics.contains(QString::fromUtf8(expectedText)), expectedText);
   }
 

@@ -393,7 +393,7 @@ void DesignResultsWindow::onActivate() {
   // restores, are no change to confirm.
   if ((!shownBefore_ || restored) && !state_.ResultsConfirmed) {
     confirmedValues_ = shownValues();
-    confirmedMarker_ = model::kNoMarker;
+    confirmedProduct_.reset();
   }
   shownBefore_ = true;
 }
@@ -408,13 +408,10 @@ bool DesignResultsWindow::restoreSettings() {
     eModulusBox_->setNumber((*s.ManualBaseValues)[1]);
     allowableShearBox_->setNumber((*s.ManualBaseValues)[2]);
   }
-  const QString product = QString::fromStdString(s.Product);
-  for (forms::CommandButton* b :
-       {gltButton_, ravButton_, blcButton_, grdIIButton_, manualButton_, blxButton_, slabManualButton_, layButton_}) {
-    if (!product.isEmpty() && b->text() == product && b->isVisibleTo(this) && b->isEnabled()) {
-      b->click();
-      break;
-    }
+  const bool slab = model::MemberKindOf(ctx_.model) == model::MemberKind::Slab;
+  if (const std::optional<model::DesignProduct> product = calc::DesignProductOfCaption(s.Product, slab)) {
+    forms::CommandButton* b = productButton(*product);
+    if (b->isVisibleTo(this) && b->isEnabled()) b->click();
   }
   if (s.ProposalWidth) proposalWidthBox_->setNumber(*s.ProposalWidth);
   if (s.ProposalHeight) proposalHeightBox_->setNumber(*s.ProposalHeight);
@@ -490,22 +487,36 @@ DesignResultsWindow::DesignValues DesignResultsWindow::shownValues() const {
 bool DesignResultsWindow::unchanged() const { return confirmedValues_ && *confirmedValues_ == shownValues(); }
 
 void DesignResultsWindow::updateConfirmation() {
-  const bool confirmed = confirmedMarker_ != model::kNoMarker && unchanged();
-  const int marker = confirmed ? confirmedMarker_ : model::kNoMarker;
+  const bool confirmed = confirmedProduct_ && unchanged();
+  const int marker = confirmed ? calc::DesignProductData(*confirmedProduct_).Marker : -1;
   for (int k = 0; k < kMarkers; ++k) markers_[k]->setVisible(k == marker);
-  state_.ProductMarker = marker;
+  state_.Product = confirmed ? confirmedProduct_ : std::nullopt;
   state_.ResultsConfirmed = confirmed;
 }
 
-void DesignResultsWindow::confirm(int marker) {
+forms::CommandButton* DesignResultsWindow::productButton(model::DesignProduct product) const {
+  switch (product) {
+    case model::DesignProduct::GLT: return gltButton_;
+    case model::DesignProduct::RAV: return ravButton_;
+    case model::DesignProduct::BLC: return blcButton_;
+    case model::DesignProduct::GRDII: return grdIIButton_;
+    case model::DesignProduct::BeamManual: return manualButton_;
+    case model::DesignProduct::BLX: return blxButton_;
+    case model::DesignProduct::SlabManual: return slabManualButton_;
+    case model::DesignProduct::LAY: return layButton_;
+  }
+  return gltButton_;
+}
+
+void DesignResultsWindow::confirm(std::optional<model::DesignProduct> product) {
   confirmedValues_ = shownValues();
-  confirmedMarker_ = marker;
+  confirmedProduct_ = product;
   updateConfirmation();
   printButton_->setEnabled(true);
 }
 
 void DesignResultsWindow::forgetConfirmedTable() {
-  confirmedMarker_ = model::kNoMarker;
+  confirmedProduct_.reset();
   updateConfirmation();
 }
 
@@ -617,7 +628,7 @@ void DesignResultsWindow::productClicked(calc::BeamProduct product) {
     warningLabel_->setVisible(true);
   }
   blcTButton_->setEnabled(calc::BeamProductData(product).EnablesBlcT);
-  confirm(r.Marker);
+  confirm(r.Product);
 }
 
 void DesignResultsWindow::manualClicked() {
@@ -629,7 +640,7 @@ void DesignResultsWindow::manualClicked() {
   showTable(r.Table);
   optimiseButton_->setEnabled(true);
   blcTButton_->setEnabled(false);
-  confirm(r.Marker);
+  confirm(r.Product);
 }
 
 // ---- the proposal check ---------------------------------------------------------------------
@@ -699,7 +710,7 @@ bool DesignResultsWindow::pressSlabButton(calc::SlabButton button) {
     ctx_.messages.information(QString::fromStdString(r.FollowUp.Message), QStringLiteral("Dimtra"));
   }
   blcTButton_->setEnabled(false);
-  confirm(r.Marker);
+  confirm(r.Product);
   return true;
 }
 

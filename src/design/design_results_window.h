@@ -103,7 +103,9 @@ class DesignResultsWindow : public forms::Window {
   void updateConfirmation();
   // A button confirmed its table with the values the boxes now hold: its
   // marker and "Drucke".
-  void confirm(int marker);
+  void confirm(std::optional<model::DesignProduct> product);
+  // The button of a product or manual mode.
+  forms::CommandButton* productButton(model::DesignProduct product) const;
   // The table in the model is no longer the one last confirmed (a button
   // refused after it set its height step, or the solid panel replaced it):
   // only a button confirms a table again.
@@ -128,7 +130,7 @@ class DesignResultsWindow : public forms::Window {
   // marker; before any, when the window was first shown, with no marker.
   // Empty until then.
   std::optional<DesignValues> confirmedValues_;
-  int confirmedMarker_ = model::kNoMarker;
+  std::optional<model::DesignProduct> confirmedProduct_;
   bool shownBefore_ = false;  // the first activation has run
 
   // Column headings "Breite" .. "c h" (Label3 .. Label11).

@@ -248,7 +248,7 @@ void DesignResultsWindowTest::gltRowMatchesHandCalculation() {
   QCOMPARE(env.m.HeightsGLT[1], 440.0);
   QCOMPARE(env.m.HeightsGLT[7], 320.0);
   QVERIFY(qAbs(env.m.RequiredInertia - 5.7706e8) < 1e4);
-  QCOMPARE(env.m.Design.ProductMarker, 0);
+  QVERIFY(env.m.Design.Product == model::DesignProduct::GLT);
   QCOMPARE(visibleMarker(&form), 0);
   QVERIFY(form.resultsConfirmed());
   QCOMPARE(boxText(&form, "Text3"), QStringLiteral("14"));
@@ -363,7 +363,7 @@ void DesignResultsWindowTest::zeroCreepStaysAndIsRefusedByTheButtons() {
   QTest::keyClick(creep, Qt::Key_Return);
   QCOMPARE(boxText(&form, "Text15"), QStringLiteral("0"));
   QCOMPARE(visibleMarker(&form), -1);
-  QCOMPARE(env.m.Design.ProductMarker, model::kNoMarker);
+  QVERIFY(!env.m.Design.Product);
   QVERIFY(!form.resultsConfirmed());
   click(&form, "Command2");
   QCOMPARE(env.messages.texts(), QStringList{QStringLiteral("Kriechen muss mindestens 1 betragen!")});
@@ -803,7 +803,7 @@ void DesignResultsWindowTest::confirmedTableIsKeptInTheModel() {
   QVERIFY(!d.ResultsConfirmed);
   click(&form, "Command2");
   QVERIFY(d.ResultsConfirmed);
-  QCOMPARE(d.ProductMarker, 0);
+  QVERIFY(d.Product == model::DesignProduct::GLT);
   QCOMPARE(d.AllowableBending.Value, 14.0);
   QCOMPARE(d.EModulus.Text, std::string("11000"));
   QCOMPARE(d.AllowableShear.Text, std::string("1.20"));  // as shown
@@ -816,7 +816,7 @@ void DesignResultsWindowTest::confirmedTableIsKeptInTheModel() {
   // An edited value takes the confirmation away; what was confirmed stays.
   setBox(&form, "Text9", "400");
   QVERIFY(!d.ResultsConfirmed);
-  QCOMPARE(d.ProductMarker, model::kNoMarker);
+  QVERIFY(!d.Product);
   QCOMPARE(d.DeflectionLimit.Text, std::string("300"));
   click(&form, "Command2");
   QCOMPARE(d.DeflectionLimit.Value, 400.0);
@@ -912,12 +912,12 @@ void DesignResultsWindowTest::slabBlxRowMatchesHandCalculation() {
   QCOMPARE(boxText(&form, "Text4"), QStringLiteral("10000"));
   QCOMPARE(boxText(&form, "Text5"), QStringLiteral("0.90"));
   QCOMPARE(boxText(&form, "Text9"), QStringLiteral("500"));
-  QCOMPARE(visibleMarker(&form), calc::kMarkerBLX);
+  QCOMPARE(visibleMarker(&form), calc::DesignProductData(model::DesignProduct::BLX).Marker);
   QVERIFY(child<QWidget>(&form, "Command11")->isEnabled());
   QVERIFY(!child<QWidget>(&form, "Command6")->isEnabled());
   // What the report reads.
   const model::DesignModel& m = env.m;
-  QCOMPARE(m.Design.ProductMarker, calc::kMarkerBLX);
+  QVERIFY(m.Design.Product == model::DesignProduct::BLX);
   QVERIFY(m.Design.ResultsConfirmed);
   QCOMPARE(m.Design.WidthRowCount, 1);
   QCOMPARE(m.Design.HeightStep, 20.0);
@@ -967,8 +967,8 @@ void DesignResultsWindowTest::slabManualRefusesZeroAndTakesTheHeightStepOfBlx() 
   click(&form, "Command14");
   QCOMPARE(env.messages.count(), 1);
   QCOMPARE(labelText(&form, "Label22(0)"), QStringLiteral("140"));
-  QCOMPARE(visibleMarker(&form), calc::kMarkerSlabManual);
-  QCOMPARE(env.m.Design.ProductMarker, calc::kMarkerSlabManual);
+  QCOMPARE(visibleMarker(&form), calc::DesignProductData(model::DesignProduct::SlabManual).Marker);
+  QVERIFY(env.m.Design.Product == model::DesignProduct::SlabManual);
   QCOMPARE(env.m.Design.EModulus.Value, 20000.0);
 }
 
@@ -1037,11 +1037,11 @@ void DesignResultsWindowTest::panelFirstClickSizesTheSolidPanelAndFollowsUpTheLa
   QCOMPARE(labelText(&form, "Label24(0)"), QStringLiteral("2.05"));
   QCOMPARE(labelText(&form, "Label28(0)"), QStringLiteral("8.70"));
   QCOMPARE(labelText(&form, "Label29(0)"), QStringLiteral("0.80"));
-  QCOMPARE(visibleMarker(&form), calc::kMarkerLAY);
+  QCOMPARE(visibleMarker(&form), calc::DesignProductData(model::DesignProduct::LAY).Marker);
   QVERIFY(form.resultsConfirmed());
   QVERIFY(child<QWidget>(&form, "Command11")->isEnabled());
   const model::DesignModel& m = env.m;
-  QCOMPARE(m.Design.ProductMarker, calc::kMarkerLAY);
+  QVERIFY(m.Design.Product == model::DesignProduct::LAY);
   QCOMPARE(m.Design.EModulus.Text, std::string("7704"));
   QCOMPARE(m.Design.HeightStep, 3.0);
   QCOMPARE(m.PanelLayers[calc::kLayerCountCell], std::optional<double>(3));
@@ -1259,7 +1259,7 @@ void DesignResultsWindowTest::changedBackToTheConfirmedValuesIsConfirmedAgain() 
   setBox(&form, "Text9", "300");
   QCOMPARE(visibleMarker(&form), 1);
   QVERIFY(form.resultsConfirmed());
-  QCOMPARE(env.m.Design.ProductMarker, 1);
+  QVERIFY(env.m.Design.Product == model::DesignProduct::RAV);
   click(&form, "Command11");
   QCOMPARE(printDialog, 1);
   QCOMPARE(env.messages.count(), 1);
@@ -1300,7 +1300,7 @@ void DesignResultsWindowTest::panelTableIsComputedForTheLayersKept() {
   QCOMPARE(boxText(&form, "Text4"), QStringLiteral("6164"));
   QCOMPARE(boxText(&form, "Text3"), QStringLiteral("6.9"));
   QCOMPARE(labelText(&form, "Label28(0)"), QStringLiteral("6.90"));
-  QCOMPARE(visibleMarker(&form), calc::kMarkerLAY);
+  QCOMPARE(visibleMarker(&form), calc::DesignProductData(model::DesignProduct::LAY).Marker);
   QVERIFY(form.resultsConfirmed());
   const model::DesignModel& m = env.m;
   QCOMPARE(m.PanelLayers[0], std::optional<double>(21));

@@ -16,8 +16,11 @@
 
 namespace model {
 
-// Marker of the product or manual mode that produced the current width table.
-inline constexpr int kNoMarker = -1;
+// The buttons of the design results window that compute a table: the beam
+// products and the beam "Manuell", the slab products and the slab
+// "Manuell".  What each button does (caption, base values, rows, where its
+// marker stands) is in calc::kDesignProducts.
+enum class DesignProduct { GLT, RAV, BLC, GRDII, BeamManual, BLX, SlabManual, LAY };
 
 // A number as a box of the design results window shows it: the value read
 // from the box and its text.
@@ -83,18 +86,13 @@ struct DesignState {
   double NotchAllowance = 0;  // mm counted into the shown heights
 
   // Set when a product or manual button confirms the table.
-  bool ResultsConfirmed = false;  // false again after any edited value
-  int ProductMarker = kNoMarker;  // which button produced the table
-  ShownNumber AllowableBending;   // sigma, "Grundwerte"
-  ShownNumber EModulus;           // E
-  ShownNumber AllowableShear;     // tau
-  ShownNumber DeflectionLimit;    // W of l / W, "W zul"
-  double NotchDepth = 0;          // mm, "Kerve"
-
-  // The confirmed table is a slab strip (BLX, slab "Manuell", LAY): marker
-  // 1 then stands for LAY instead of RAV, marker 2 for slab "Manuell"
-  // instead of BLC.
-  bool SlabMode = false;
+  bool ResultsConfirmed = false;         // false again after any edited value
+  std::optional<DesignProduct> Product;  // which button produced the table
+  ShownNumber AllowableBending;          // sigma, "Grundwerte"
+  ShownNumber EModulus;                  // E
+  ShownNumber AllowableShear;            // tau
+  ShownNumber DeflectionLimit;           // W of l / W, "W zul"
+  double NotchDepth = 0;                 // mm, "Kerve"
 
   // Kept as the user edits and checks it.
   ProposalRow Proposal;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calc/design_actions.h"
+#include "calc/design_products.h"
 #include "calc/diagram_geometry.h"
 #include "calc/patterning.h"
 #include "calc/uniform_loads.h"
@@ -28,14 +29,6 @@ using forms::print::writeRow;
 
 // Load case the report shows.
 constexpr int kCase = 1;
-
-// Markers of the buttons of the design results window.
-constexpr int kMarkerGLT = 0;
-constexpr int kMarkerRAVorLAY = 1;
-constexpr int kMarkerBLCorSlabManual = 2;
-constexpr int kMarkerGRDII = 3;
-constexpr int kMarkerManual = 4;
-constexpr int kMarkerBLX = 5;
 
 // The sketch, in twips from the top left of the page: the member runs from x 680 to 7760
 // (7080 twips for its whole length) with its axis box from y 8380 to 8400. When the text
@@ -530,18 +523,9 @@ void writeBasicValues(Document& doc, const model::DesignModel& m) {
 }  // namespace
 
 ReportProduct MainResultsProduct(const model::DesignState& state) {
-  switch (state.ProductMarker) {
-    case kMarkerGLT: return {QStringLiteral("GLT"), 7};
-    case kMarkerRAVorLAY:
-      return state.SlabMode ? ReportProduct{QStringLiteral("LAY"), 1} : ReportProduct{QStringLiteral("RAV"), 4};
-    case kMarkerBLCorSlabManual:
-      // The slab "Manuell" button shares its marker with BLC; a slab table has one row.
-      return state.SlabMode ? ReportProduct{QStringLiteral("Manuell"), 1} : ReportProduct{QStringLiteral("BLC"), 4};
-    case kMarkerGRDII: return {QStringLiteral("GRD II"), 7};
-    case kMarkerManual: return {QStringLiteral("Manuell"), 7};
-    case kMarkerBLX: return {QStringLiteral("BLX"), 1};
-    default: return {};
-  }
+  if (!state.Product) return {};
+  const calc::DesignProductInfo& info = calc::DesignProductData(*state.Product);
+  return {QString::fromUtf8(info.Caption.data(), static_cast<qsizetype>(info.Caption.size())), info.WidthRowCount};
 }
 
 void WriteMainResultsReport(Document& doc, const model::DesignModel& m, const QDateTime& printedAt) {

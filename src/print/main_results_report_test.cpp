@@ -14,6 +14,7 @@
 #include <cmath>
 #include <vector>
 
+#include "calc/design_products.h"
 #include "calc/uniform_loads.h"
 #include "forms/print_renderer.h"
 #include "forms/report_frame.h"
@@ -92,7 +93,7 @@ model::DesignModel gltBeam() {
 
   model::DesignState& d = m.Design;
   d.ResultsConfirmed = true;
-  d.ProductMarker = 0;
+  d.Product = model::DesignProduct::GLT;
   d.WidthRowCount = 7;
   d.AllowableBending = {14, "14"};
   d.EModulus = {11000, "11000"};
@@ -127,8 +128,7 @@ model::DesignModel slab(int marker) {
   m.DeflectionRatio[1] = 612;
   m.BendingStress[1] = 4.94;
   m.ShearStress[1] = 0.073;
-  m.Design.ProductMarker = marker;
-  m.Design.SlabMode = true;
+  m.Design.Product = calc::DesignProductOfMarker(marker, true);
   m.Design.WidthRowCount = 1;
   m.Design.AllowableBending = {10, "10"};
   m.Design.EModulus = {10000, "10000"};
@@ -330,7 +330,7 @@ void MainResultsReportTest::titleNamesTheProductAndItsRows() {
 
   model::DesignModel m = slabMode ? slab(marker) : gltBeam();
   m.MemberKind = kind.toStdString();
-  m.Design.ProductMarker = marker;
+  m.Design.Product = calc::DesignProductOfMarker(marker, slabMode);
   const QStringList all = lines(m);
   QCOMPARE(all.first(), title);
 
@@ -668,7 +668,7 @@ void MainResultsReportTest::fillerLinesKeepTheBasicValuesInPlace() {
   // of four (4 + 4 lines = 7 + 1 lines) end at the same height.
   model::DesignModel glt = gltBeam();
   model::DesignModel rav = gltBeam();
-  rav.Design.ProductMarker = 1;
+  rav.Design.Product = model::DesignProduct::RAV;
   const double gltY = yOf(page(glt), QStringLiteral("Grundwerte"));
   QVERIFY(gltY > 0);
   // c = 7 + 1: one filler line after the last row, then the empty line above the heading.
@@ -975,7 +975,7 @@ void MainResultsReportTest::hugeValuesGoToTheNextPage() {
   // columns and take two lines a row. What does not fit above the footer goes to a second
   // page; nothing is printed over the footer and no text over another.
   model::DesignModel m = gltBeam();
-  m.Design.ProductMarker = 4;
+  m.Design.Product = model::DesignProduct::BeamManual;
   m.Design.AllowableBending = {1e6, "1000000"};
   m.Design.EModulus = {1e6, "1000000"};
   m.Design.AllowableShear = {1e6, "1000000"};

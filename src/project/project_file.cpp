@@ -8,6 +8,7 @@
 #include "calc/allowables.h"
 #include "calc/beam_products.h"
 #include "calc/design_actions.h"
+#include "calc/design_products.h"
 #include "calc/uniform_loads.h"
 #include "model/header_lines.h"
 
@@ -48,37 +49,18 @@ constexpr std::array<ComponentKey, 4> kComponentKeys{{
     {"SnowLoad", &DesignModel::SnowLoad},
 }};
 
-// The buttons of the design results window that compute a table, by the
-// marker each shows: the beam products and "Manuell" for beams and rafters;
-// LAY (1), "Manuell" (2) and BLX (5) for slabs.
 constexpr std::string_view kManual = "Manuell";
-constexpr std::array<std::pair<int, std::string_view>, 3> kSlabButtons{{{1, "LAY"}, {2, kManual}, {5, "BLX"}}};
 
 bool IsSlab(const DesignModel& m) { return model::MemberKindOf(m) == model::MemberKind::Slab; }
 
-std::string ProductOfMarker(const DesignModel& m, int marker) {
-  if (IsSlab(m)) {
-    for (const auto& [code, caption] : kSlabButtons) {
-      if (code == marker) return std::string(caption);
-    }
-    return {};
-  }
-  if (marker == calc::kManualMarker) return std::string(kManual);
-  for (const auto& info : calc::kBeamProducts) {
-    if (info.Marker == marker) return std::string(info.Caption);
-  }
-  return {};
+// The caption of the button that computed the confirmed table; empty when none did.
+std::string ProductCaption(const model::DesignState& d) {
+  return d.Product ? std::string(calc::DesignProductData(*d.Product).Caption) : std::string();
 }
 
+// A button of the design results window that computes a table for that member kind.
 bool ProductFitsKind(std::string_view product, bool slab) {
-  if (product == kManual) return true;
-  for (const auto& [code, caption] : kSlabButtons) {
-    if (caption == product) return slab;
-  }
-  for (const auto& info : calc::kBeamProducts) {
-    if (info.Caption == product) return !slab;
-  }
-  return false;
+  return calc::DesignProductOfCaption(product, slab).has_value();
 }
 
 bool KnownProduct(std::string_view product) {
@@ -492,7 +474,7 @@ model::DesignSettings DesignSettingsOf(const DesignModel& m) {
   if (m.DesignToRestore) return *m.DesignToRestore;
   const model::DesignState& d = m.Design;
   model::DesignSettings s;
-  s.Product = ProductOfMarker(m, d.ProductMarker);
+  s.Product = ProductCaption(d);
   if (!s.Product.empty()) {
     s.DeflectionLimit = d.DeflectionLimit.Value;
     if (s.Product == kManual) {

@@ -382,7 +382,7 @@ TEST(ProjectFile, HeaderLinesAreSavedAsTheBoxesHoldThem) {
 
 TEST(ProjectFile, TheDesignSettingsComeFromTheLastConfirmedTable) {
   DesignModel m = model::StartModel();
-  m.Design.ProductMarker = 3;  // GRD II
+  m.Design.Product = model::DesignProduct::GRDII;  // GRD II
   m.Design.DeflectionLimit = {400, "400"};
   m.Design.Proposal.Width = {120, "120"};
   model::DesignSettings s = DesignSettingsOf(m);
@@ -392,7 +392,7 @@ TEST(ProjectFile, TheDesignSettingsComeFromTheLastConfirmedTable) {
   EXPECT_FALSE(s.ProposalHeight);
   EXPECT_FALSE(s.ManualBaseValues);
 
-  m.Design.ProductMarker = 4;  // beam "Manuell": its typed base values
+  m.Design.Product = model::DesignProduct::BeamManual;  // beam "Manuell": its typed base values
   m.Design.AllowableBending = {13, "13"};
   m.Design.EModulus = {10500, "10500"};
   m.Design.AllowableShear = {1.1, "1.1"};
@@ -401,9 +401,9 @@ TEST(ProjectFile, TheDesignSettingsComeFromTheLastConfirmedTable) {
   EXPECT_EQ(s.ManualBaseValues, (std::array<double, 3>{13, 10500, 1.1}));
 
   m.MemberKind = "P";
-  m.Design.ProductMarker = 5;
+  m.Design.Product = model::DesignProduct::BLX;
   EXPECT_EQ(DesignSettingsOf(m).Product, "BLX");
-  m.Design.ProductMarker = model::kNoMarker;
+  m.Design.Product.reset();
   EXPECT_EQ(DesignSettingsOf(m).Product, "");
   // Settings read from a file and not yet taken over by the window win.
   m.DesignToRestore = model::DesignSettings{500, "LAY", std::nullopt, std::nullopt, std::nullopt};
