@@ -622,5 +622,5 @@ void ProjectFilesTest::aFileGivenAtStartOpensBeforeTheWindowShows() {
   QVERIFY(windows::loaded<windows::SplashWindow>(t.ctx));
 }
 
-QTEST_MAIN(ProjectFilesTest)
+DIMTRA_TEST_CLASS(ProjectFilesTest)
 #include "project_files_test.moc"

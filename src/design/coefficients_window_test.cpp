@@ -309,5 +309,5 @@ void CoefficientsWindowTest::continueHandsTheCreepFactorOn() {
   QVERIFY(forces->isVisible());
 }
 
-QTEST_MAIN(CoefficientsWindowTest)
+DIMTRA_TEST_CLASS(CoefficientsWindowTest)
 #include "coefficients_window_test.moc"

@@ -267,5 +267,5 @@ void CostWindowTest::captionsFit() {
   if (!dir.isEmpty()) form.grab().save(dir + QStringLiteral("/cost.png"));
 }
 
-QTEST_MAIN(CostWindowTest)
+DIMTRA_TEST_CLASS(CostWindowTest)
 #include "cost_window_test.moc"

@@ -1072,5 +1072,5 @@ void DesignResultsWindowTest::backAsksForConfirmationWhileATableCanBeComputed() 
   QCOMPARE(env.mainWindowShown, 1);
 }
 
-QTEST_MAIN(DesignResultsWindowTest)
+DIMTRA_TEST_CLASS(DesignResultsWindowTest)
 #include "design_results_window_test.moc"

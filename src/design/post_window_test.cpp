@@ -559,5 +559,5 @@ void PostWindowTest::backUnloadsTheWindow() {
   QVERIFY(loaded<PostWindow>(env.ctx) == nullptr);
 }
 
-QTEST_MAIN(PostWindowTest)
+DIMTRA_TEST_CLASS(PostWindowTest)
 #include "post_window_test.moc"

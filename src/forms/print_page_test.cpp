@@ -329,5 +329,5 @@ void PageTest::renderedPageIsMeasuredInTwips() {
   QCOMPARE(image.pixelColor(200, 370), QColor(Qt::white));
 }
 
-QTEST_MAIN(PageTest)
+DIMTRA_TEST_CLASS(PageTest)
 #include "print_page_test.moc"

@@ -638,5 +638,5 @@ void GeneralLoadsWindowTest::loadOnASpanWithoutLengthIsRefused() {
   QCOMPARE(form.editor().row(1).LoadSpan, 2);
 }
 
-QTEST_MAIN(GeneralLoadsWindowTest)
+DIMTRA_TEST_CLASS(GeneralLoadsWindowTest)
 #include "general_loads_window_test.moc"

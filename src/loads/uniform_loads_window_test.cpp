@@ -489,5 +489,5 @@ void UniformLoadsWindowTest::typedCoefficientOutsideZeroToTenIsRefused() {
   QCOMPARE(s.messages.count(), 2);
 }
 
-QTEST_MAIN(UniformLoadsWindowTest)
+DIMTRA_TEST_CLASS(UniformLoadsWindowTest)
 #include "uniform_loads_window_test.moc"

@@ -322,5 +322,5 @@ void DiagramsReportTest::pdfOfTheWholePage() {
   QVERIFY(text.contains(QStringLiteral("13.12.26 10:30")));
 }
 
-QTEST_MAIN(DiagramsReportTest)
+DIMTRA_TEST_CLASS(DiagramsReportTest)
 #include "diagrams_report_test.moc"

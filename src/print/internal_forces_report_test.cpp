@@ -330,5 +330,5 @@ void InternalForcesReportTest::pdfOfTheWholePage() {
   QCOMPARE(pdfLines.last(), QStringLiteral("13.12.26 10:30"));
 }
 
-QTEST_MAIN(InternalForcesReportTest)
+DIMTRA_TEST_CLASS(InternalForcesReportTest)
 #include "internal_forces_report_test.moc"

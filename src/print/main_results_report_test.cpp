@@ -707,5 +707,5 @@ void MainResultsReportTest::pdfOfTheWholePage() {
   QCOMPARE(pdfLines, expected);
 }
 
-QTEST_MAIN(MainResultsReportTest)
+DIMTRA_TEST_CLASS(MainResultsReportTest)
 #include "main_results_report_test.moc"

@@ -163,5 +163,5 @@ void PostReportTest::withoutCheckTwoEmptyLinesTakeItsPlace() {
   QVERIFY(std::abs(hint->y - (last->y + 9 * kLine10)) < 1e-6 * hint->y);
 }
 
-QTEST_MAIN(PostReportTest)
+DIMTRA_TEST_CLASS(PostReportTest)
 #include "post_report_test.moc"

@@ -309,5 +309,5 @@ void PrintDialogTest::diagramsKeepTheDialogOpen() {
   QCOMPARE(loaded<PrintDialog>(env.ctx), dialog);
 }
 
-QTEST_MAIN(PrintDialogTest)
+DIMTRA_TEST_CLASS(PrintDialogTest)
 #include "print_dialog_test.moc"

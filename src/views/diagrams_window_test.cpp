@@ -263,5 +263,5 @@ void DiagramsWindowTest::backClosesTheWindow() {
   QCOMPARE(loaded<DiagramsWindow>(env.ctx)->canvas().itemCount(), 2);
 }
 
-QTEST_MAIN(DiagramsWindowTest)
+DIMTRA_TEST_CLASS(DiagramsWindowTest)
 #include "diagrams_window_test.moc"

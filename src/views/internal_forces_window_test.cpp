@@ -174,5 +174,5 @@ void InternalForcesWindowTest::postButtonOpensThePostWindowWithTheSupportChoice(
   QCOMPARE(opened, std::vector<bool>{true});
 }
 
-QTEST_MAIN(InternalForcesWindowTest)
+DIMTRA_TEST_CLASS(InternalForcesWindowTest)
 #include "internal_forces_window_test.moc"
