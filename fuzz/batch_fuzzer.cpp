@@ -5,8 +5,11 @@
 //   - exit status 0 with JSON results on standard output and no error, or
 //     exit status 2 with nothing on standard output and one error line of
 //     UTF-8 without control characters;
-//   - the reactions of an accepted member carry all of its loads.
+//   - the reactions of an accepted member carry all of its loads;
+//   - no moment or shear sampled along a span or cantilever lies beyond the
+//     extremes reported for it.
 // A search that never ends shows up as a libFuzzer timeout.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -16,7 +19,9 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/batch.h"
+#include "model/analysis.h"
 #include "model/design_model.h"
+#include "model/field_forces.h"
 #include "model/load_checks.h"
 
 namespace {
@@ -76,14 +81,18 @@ LoadSum TotalLoad(const model::DesignModel& m) {
   return sum;
 }
 
-void CheckBalance(const std::string& input, const json& out) {
+// The member as the batch calculator read it: a project file or a plain
+// member, without the objects that ask for more than the analysis.
+model::DesignModel ReadAgain(const std::string& input) {
   model::DesignModel m;
   cli::InputError error;
-  // The member as the batch calculator read it: a project file or a plain
-  // member, without the objects that ask for more than the analysis.
   json member = json::parse(input);
   for (const char* key : {"Post", "TSection", "Optimise"}) member.erase(key);
   Require(cli::ReadMember(member, m, error), "an accepted member reads again", error.message);
+  return m;
+}
+
+void CheckBalance(const model::DesignModel& m, const json& out) {
   const LoadSum load = TotalLoad(m);
   double reactions = 0;
   double scale = load.magnitude;
@@ -95,6 +104,66 @@ void CheckBalance(const std::string& input, const json& out) {
   if (!std::isfinite(scale)) return;
   Require(std::fabs(reactions - load.total) <= 1e-9 * scale + 1e-12, "the reactions carry every load",
           "reactions " + std::to_string(reactions) + ", loads " + std::to_string(load.total));
+}
+
+// The largest and smallest of the values sampled along a field.
+struct Range {
+  double max = 0, min = 0, magnitude = 0;
+  void Take(double v) {
+    if (!std::isfinite(v)) return;
+    max = std::max(max, v);
+    min = std::min(min, v);
+    magnitude = std::max(magnitude, std::fabs(v));
+  }
+};
+
+// The moments and shears of every field, sampled at 256 steps and on both
+// sides of every load position, against the extremes in the output.
+void CheckExtremes(model::DesignModel m, const json& out) {
+  model::RunAnalysis(m);
+  const int n = m.SpanCount;
+  for (int code = 0; code <= n + 1; ++code) {
+    const model::FieldForces field = model::FieldForcesOf(m, code);
+    const double L = field.Length();
+    if (!(L > 0)) continue;
+    const bool span = code >= 1 && code <= n;
+    const auto reported = [&](const char* span_key, const char* cantilever_key) {
+      return span ? out[span_key][code - 1].get<double>() : out[cantilever_key][code == 0 ? 0 : 1].get<double>();
+    };
+    Range moment, shear;
+    const auto sample = [&](double x) {
+      if (!(x >= 0 && x <= L)) return;
+      moment.Take(field.MomentAt(x));
+      shear.Take(field.ShearAt(x, model::ShearSide::LeftOfLoad));
+      shear.Take(field.ShearAt(x, model::ShearSide::RightOfLoad));
+    };
+    constexpr int kSteps = 256;
+    for (int k = 1; k < kSteps; ++k) sample(L * k / kSteps);
+    for (const model::Load& load : field.Loads()) {
+      sample(load.LoadPosition);
+      sample(load.LoadPosition + load.LoadWidth);
+    }
+    const struct {
+      const char* what;
+      double sampled;
+      double bound;
+      double magnitude;
+      bool upper;
+    } checks[] = {
+        {"largest moment", moment.max, reported("SpanMaxMoment", "CantileverMaxMoment"), moment.magnitude, true},
+        {"smallest moment", moment.min, reported("SpanMinMoment", "CantileverMinMoment"), moment.magnitude, false},
+        {"largest shear", shear.max, reported("SpanMaxShear", "CantileverMaxShear"), shear.magnitude, true},
+        {"smallest shear", shear.min, reported("SpanMinShear", "CantileverMinShear"), shear.magnitude, false},
+    };
+    for (const auto& c : checks) {
+      const double slack = 1e-9 * std::max(c.magnitude, std::fabs(c.bound));
+      if (!std::isfinite(slack)) continue;
+      const bool within = c.upper ? c.sampled <= c.bound + slack : c.sampled >= c.bound - slack;
+      Require(within, "no sampled value lies beyond the extremes of its field",
+              std::string(c.what) + " of field " + std::to_string(code) + ": sampled " + std::to_string(c.sampled) +
+                  ", reported " + std::to_string(c.bound));
+    }
+  }
 }
 
 }  // namespace
@@ -123,6 +192,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(false, "the results are JSON", e.what());
   }
   // A post under a typed force comes without a member.
-  if (out.contains("SupportReaction")) CheckBalance(input, out);
+  if (out.contains("SupportReaction")) {
+    const model::DesignModel m = ReadAgain(input);
+    CheckBalance(m, out);
+    CheckExtremes(m, out);
+  }
   return 0;
 }

@@ -21,9 +21,9 @@ class ConfigurationWindow : public forms::Window {
   void save();
 
   Context& ctx_;
-  forms::OptionButton* option1_ = nullptr;    // "kN"
-  forms::OptionButton* option2_ = nullptr;    // "kg"
-  forms::CommandButton* command2_ = nullptr;  // "Speichern"
+  forms::OptionButton* kilonewtonOption_ = nullptr;  // Option1 "kN"
+  forms::OptionButton* kilogramOption_ = nullptr;    // Option2 "kg"
+  forms::CommandButton* saveButton_ = nullptr;       // Command2 "Speichern"
 };
 
 }  // namespace windows

@@ -12,16 +12,16 @@ InfoWindow::InfoWindow(Context&) {
   setCaption(QStringLiteral("Info"));
   setFixedSizeTwips(6840, 5040);
 
-  auto* picture = new forms::Picture(this, QStringLiteral("Image1"));
-  forms::place(picture, 120, 120, 2700, 1950);
-  picture->setImage(app::pictures::timberBeam(picture->size()));
+  auto* beamPicture = new forms::Picture(this, QStringLiteral("Image1"));
+  forms::place(beamPicture, 120, 120, 2700, 1950);
+  beamPicture->setImage(app::pictures::timberBeam(beamPicture->size()));
 
-  auto* name = new forms::Label(this, QStringLiteral("Label1"), base::maker::name());
-  QFont bold = name->font();
+  auto* makerName = new forms::Label(this, QStringLiteral("Label1"), base::maker::name());
+  QFont bold = makerName->font();
   bold.setBold(true);
   bold.setPointSizeF(bold.pointSizeF() * 1.3);
-  name->setFont(bold);
-  forms::place(name, 3060, 180, 3660, 330);
+  makerName->setFont(bold);
+  forms::place(makerName, 3060, 180, 3660, 330);
 
   const QString lines[] = {base::maker::street(), base::maker::town(),     base::maker::phone(),
                            base::maker::fax(),    base::maker::webShown(), base::maker::email()};
@@ -33,7 +33,7 @@ InfoWindow::InfoWindow(Context&) {
     top += 240;
   }
 
-  auto* copying = new forms::Label(
+  auto* copyingNotice = new forms::Label(
       this, QStringLiteral("Label8"),
       QStringLiteral("Dieses Programm ist urheberrechtlich geschützt. Es darf ohne schriftliche Erlaubnis der "
                      "%1 weder kopiert noch weitergegeben werden.")
@@ -43,17 +43,17 @@ InfoWindow::InfoWindow(Context&) {
       QStringLiteral("Die Ergebnisse sind vom Anwender zu prüfen. Die %1 lehnt jede Haftung im Zusammenhang "
                      "mit der Anwendung dieser Software ab.")
           .arg(base::maker::name()));
-  for (forms::Label* text : {copying, disclaimer}) text->setWordWrap(true);
-  forms::place(copying, 120, 2280, 6600, 780);
+  for (forms::Label* text : {copyingNotice, disclaimer}) text->setWordWrap(true);
+  forms::place(copyingNotice, 120, 2280, 6600, 780);
   forms::place(disclaimer, 120, 3120, 6600, 780);
 
-  auto* version =
+  auto* versionLabel =
       new forms::Label(this, QStringLiteral("Label10"), QStringLiteral("Version: ") + base::maker::version());
-  forms::place(version, 120, 4080, 3000, 240);
+  forms::place(versionLabel, 120, 4080, 3000, 240);
 
-  auto* close = new forms::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("Ende"));
-  forms::place(close, 6720 - 1500, 4470, 1500, 435);
-  connect(close, &forms::CommandButton::clicked, this, &InfoWindow::unload);
+  auto* endButton = new forms::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("Ende"));
+  forms::place(endButton, 6720 - 1500, 4470, 1500, 435);
+  connect(endButton, &forms::CommandButton::clicked, this, &InfoWindow::unload);
 
   centreOnScreen();
 }

@@ -3,7 +3,7 @@
 // conditions, cantilevers, spans) up to the analysis.
 #pragma once
 
-#include "app/project_files.h"
+#include "app/project_file_actions.h"
 #include "base/context.h"
 #include "forms/controls.h"
 #include "forms/window.h"
@@ -33,20 +33,20 @@ class MainWindow : public forms::Window {
   // The help file, named without a directory; it lies in the program's directory.
   QString helpFile() const { return helpFile_; }
 
-  // Project files.  The window's title names the file of the project and
-  // marks changes since it was last saved or opened.
+  // Project files (app::ProjectFileActions).  The window's title names the
+  // file of the project and marks changes since it was last saved or opened.
   // Opens a project file as "Öffnen…" does once it is chosen (also for
   // `dimtra FILE` at start): the model and the windows are filled as if the
   // user had typed the values.  A file that cannot be used is refused with
   // one message and leaves the open project as it was; false then.
-  bool openProjectFile(const QString& path);
+  bool openProjectFile(const QString& path) { return projectFiles_.open(path); }
   // `dimtra FILE`: the project file opens once this window is first shown
   // (after the splash window), so that a refusal is seen.
-  void openAtStart(const QString& path) { startFile_ = path; }
+  void openAtStart(const QString& path) { projectFiles_.openLater(path); }
   // The file of the open project; empty for a project never saved.
-  QString projectPath() const { return projectPath_; }
+  QString projectPath() const { return projectFiles_.path(); }
   // True when an input differs from the project last saved or opened.
-  bool projectModified() const;
+  bool projectModified() const { return projectFiles_.modified(); }
   // The project as the window and the model hold it now (the spans and the
   // end conditions as the boxes and options show them).
   project::Project currentProject() const;
@@ -66,6 +66,8 @@ class MainWindow : public forms::Window {
   void endConditionChosen(int side, int endCode);
   void memberKindChosen(model::MemberKind kind);
   void spanCountChanged();
+  // A count outside 0..8: refused with a message, the box back to the count before.
+  void refuseSpanCount();
   // SpanLength and StiffnessRatio of spans 1..SpanCount from their boxes.
   void readSpans();
 
@@ -81,22 +83,9 @@ class MainWindow : public forms::Window {
   void newProject();
   void quitAsked();
   void showHelp(int context);
-  void openAsked();
-  void openRecent(int index);
-  bool saveProject();    // "Speichern"
-  bool saveProjectAs();  // "Speichern unter…"
 
-  // Project files.
-  // "Änderungen speichern?" when the project changed since it was last saved
-  // or opened; false when the user chose "Abbrechen" or saving failed.
-  bool changesSettled();
-  bool writeProject(const QString& path);
   // The model and the controls from a project read from a file.
   void applyProject(const project::Project& p);
-  // The project now shown is the one in `path` (empty: a new project).
-  void projectSettled(const QString& path);
-  void refreshTitle();
-  void refreshRecentFiles();
 
   // Where the load windows and the design path are opened.
   void openUniformLoadsWindow();
@@ -109,47 +98,48 @@ class MainWindow : public forms::Window {
   QString helpFile_;
   int helpContext_ = 1;
 
-  forms::OptionButton* option1_ = nullptr;   // left "Gelenkig (Norm)"
-  forms::OptionButton* option2_ = nullptr;   // left "Eingespannt"
-  forms::OptionButton* option3_ = nullptr;   // left "Kragarm"
-  forms::OptionButton* option4_ = nullptr;   // right "Gelenkig (Norm)"
-  forms::OptionButton* option5_ = nullptr;   // right "Eingespannt"
-  forms::OptionButton* option6_ = nullptr;   // right "Kragarm"
-  forms::OptionButton* option7_ = nullptr;   // "Träger, Balkenlage"
-  forms::OptionButton* option8_ = nullptr;   // "Platte"
-  forms::OptionButton* option11_ = nullptr;  // "Sparren, Pfetten"
-  forms::OptionButton* option9_ = nullptr;   // "1 Lastfall"
-  forms::OptionButton* option10_ = nullptr;  // "2 Lastfälle"
-  forms::Frame* frame4_ = nullptr;
+  // The controls; each comment gives the object name the control carries.
+  forms::OptionButton* leftPinnedOption_ = nullptr;       // Option1, left "Gelenkig (Norm)"
+  forms::OptionButton* leftFixedOption_ = nullptr;        // Option2, left "Eingespannt"
+  forms::OptionButton* leftCantileverOption_ = nullptr;   // Option3, left "Kragarm"
+  forms::OptionButton* rightPinnedOption_ = nullptr;      // Option4, right "Gelenkig (Norm)"
+  forms::OptionButton* rightFixedOption_ = nullptr;       // Option5, right "Eingespannt"
+  forms::OptionButton* rightCantileverOption_ = nullptr;  // Option6, right "Kragarm"
+  forms::OptionButton* beamOption_ = nullptr;             // Option7, "Träger, Balkenlage"
+  forms::OptionButton* slabOption_ = nullptr;             // Option8, "Platte"
+  forms::OptionButton* rafterOption_ = nullptr;           // Option11, "Sparren, Pfetten"
+  forms::OptionButton* oneLoadCaseOption_ = nullptr;      // Option9, "1 Lastfall"
+  forms::OptionButton* twoLoadCasesOption_ = nullptr;     // Option10, "2 Lastfälle"
+  forms::Frame* loadCaseFrame_ = nullptr;                 // Frame4
 
-  forms::TextBox* text1_ = nullptr;  // number of spans
-  forms::TextBox* text2_ = nullptr;  // left cantilever length
-  forms::TextBox* text3_ = nullptr;  // right cantilever length
-  forms::TextBox* text6_ = nullptr;  // notch depth
-  forms::Label* label3_ = nullptr;
-  forms::Label* label4_ = nullptr;
-  forms::Label* label5_ = nullptr;
-  forms::Label* label6_ = nullptr;
-  forms::Label* label7_ = nullptr;
-  forms::Label* label8_ = nullptr;
-  forms::Label* label9_ = nullptr;
-  forms::Picture* image1_ = nullptr;
-  std::vector<forms::Label*> label1_;   // span numbers
-  std::vector<forms::TextBox*> text4_;  // span lengths
-  std::vector<forms::TextBox*> text5_;  // J/Jc
+  forms::TextBox* spanCountBox_ = nullptr;        // Text1, "Anzahl Felder"
+  forms::TextBox* leftCantileverBox_ = nullptr;   // Text2, left cantilever length
+  forms::TextBox* rightCantileverBox_ = nullptr;  // Text3, right cantilever length
+  forms::TextBox* notchBox_ = nullptr;            // Text6, notch depth of a rafter
+  forms::Label* spanCountLabel_ = nullptr;        // Label3
+  forms::Label* leftCantileverLabel_ = nullptr;   // Label4
+  forms::Label* rightCantileverLabel_ = nullptr;  // Label5
+  forms::Label* spanLengthLabel_ = nullptr;       // Label6
+  forms::Label* stiffnessLabel_ = nullptr;        // Label7, "J/Jc"
+  forms::Label* notchUnitLabel_ = nullptr;        // Label8, "mm"
+  forms::Label* notchLabel_ = nullptr;            // Label9, "Kerve:"
+  forms::Picture* notchPicture_ = nullptr;        // Image1
+  std::vector<forms::Label*> spanNumberLabels_;   // Label1(0..7), span numbers
+  std::vector<forms::TextBox*> spanLengthBoxes_;  // Text4(0..7), span lengths
+  std::vector<forms::TextBox*> stiffnessBoxes_;   // Text5(0..7), J/Jc
 
-  forms::CommandButton* command2_ = nullptr;  // "Weiter"
-  forms::CommandButton* command3_ = nullptr;  // "Andere Lasten"
-  forms::CommandButton* command4_ = nullptr;  // "Gleichlast über alle Felder"
+  forms::CommandButton* continueButton_ = nullptr;      // Command2, "Weiter"
+  forms::CommandButton* generalLoadsButton_ = nullptr;  // Command3, "Andere Lasten"
+  forms::CommandButton* uniformLoadsButton_ = nullptr;  // Command4, "Gleichlast über alle Felder"
 
   QAction* postAction_ = nullptr;  // "&Pfosten"
-  std::vector<QAction*> recentActions_;
-  QAction* recentSeparator_ = nullptr;
 
-  app::RecentFiles recentFiles_;
-  QString projectPath_;
-  QString startFile_;
-  std::string savedProject_;  // the project text when last saved or opened
+  // The text of the span count box that the spans shown follow, and whether
+  // the box is being set back to it.
+  QString acceptedSpanCount_;
+  bool restoringSpanCount_ = false;
+
+  app::ProjectFileActions projectFiles_;
 };
 
 }  // namespace windows

@@ -115,7 +115,9 @@ class MainWindowTest : public QObject {
   void spanCountRoundsHalvesToEven_data();
   void spanCountRoundsHalvesToEven();
   void typedSpanCount();
-  void moreThanEightSpansClearTheBox();
+  void spanCountOutsideOneToEightIsRefused_data();
+  void spanCountOutsideOneToEightIsRefused();
+  void spanCountTypedOverKeepsTheLengths();
   void zeroLengthBoxBecomesBlank();
   void cantileverThenPinnedEmptiesTheBox_data();
   void cantileverThenPinnedEmptiesTheBox();
@@ -164,7 +166,6 @@ void MainWindowTest::startUpReadsFilesAndShowsSplash() {
 void MainWindowTest::startUpWithoutBaseValuesFails() {
   Fixture f(false);
   QVERIFY(!f.form->startedUp());
-  // (Under regional settings with a decimal comma the splash window's warning comes first.)
   QCOMPARE(f.messages.texts().count(app::missingBaseValuesMessage()), 1);
   QCOMPARE(f.messages.last().text, app::missingBaseValuesMessage());
   QVERIFY(f.messages.last().text.startsWith(QStringLiteral("File grundw.cfg fehlt!\rNehmen Sie Kontakt auf mit:\r")));
@@ -296,7 +297,6 @@ void MainWindowTest::activationShowsFixedEndsAndSetsLoadCase() {
   f.show();
   QVERIFY(f.option(QStringLiteral("Option2"))->isVisible());
   QVERIFY(f.option(QStringLiteral("Option5"))->isVisible());
-  QCOMPARE(f.m.Pi, 3.14159265359);
   QCOMPARE(f.m.LoadCaseCount, 1);
   QCOMPARE(f.m.ActiveLoadCase, 1);
 
@@ -366,6 +366,8 @@ void MainWindowTest::spanCountRoundsHalvesToEven_data() {
   QTest::newRow("8") << "8" << 8;
   QTest::newRow("5 Felder") << "5 Felder" << 5;
   QTest::newRow("text") << "drei" << 0;
+  QTest::newRow("2,5") << "2,5" << 2;
+  QTest::newRow("3,5") << "3,5" << 4;
 }
 
 void MainWindowTest::spanCountRoundsHalvesToEven() {
@@ -390,19 +392,74 @@ void MainWindowTest::typedSpanCount() {
   QCOMPARE(f.spanBox(0)->text(), QStringLiteral(" 4"));
 }
 
-void MainWindowTest::moreThanEightSpansClearTheBox() {
-  for (const QString& typed :
-       {QStringLiteral("9"), QStringLiteral("8.6"), QStringLiteral("-3"), QStringLiteral("1e300")}) {
-    Fixture f;
-    f.show();
-    f.box(QStringLiteral("Text1"))->setText(QStringLiteral("2"));
-    QCOMPARE(f.shownSpanBoxes(), 2);
-    f.box(QStringLiteral("Text1"))->setText(typed);
-    QCOMPARE(f.box(QStringLiteral("Text1"))->text(), QStringLiteral(" "));
-    QCOMPARE(f.m.SpanCount, 0);
-    QCOMPARE(f.shownSpanBoxes(), 0);
-    for (int i = 0; i < 8; ++i) QVERIFY(f.spanNumber(i)->isHidden());
-  }
+void MainWindowTest::spanCountOutsideOneToEightIsRefused_data() {
+  QTest::addColumn<QString>("typed");
+  for (const char* typed : {"9", "8.6", "8,6", "-3", "-0,6", "1e300"}) QTest::newRow(typed) << QString::fromUtf8(typed);
+}
+
+// "9" or "-3" emptied the box and lost the lengths typed so far: refused
+// with one line, and the count and the lengths stay as they were typed.
+void MainWindowTest::spanCountOutsideOneToEightIsRefused() {
+  QFETCH(QString, typed);
+  Fixture f;
+  f.show();
+  f.enterSpans({"4.5", "5", "6,25"});
+  f.box(QStringLiteral("Text1"))->setText(typed);
+  const forms::Message refusal{forms::MessageKind::Error, QStringLiteral("Fehler"),
+                               QStringLiteral("Es sind 1 bis 8 Felder möglich!"), forms::MessageIcon::Stop};
+  QCOMPARE(f.messages.messages(), std::vector<forms::Message>{refusal});
+  QCOMPARE(f.box(QStringLiteral("Text1"))->text(), QStringLiteral("3"));
+  QCOMPARE(f.m.SpanCount, 3);
+  QCOMPARE(f.shownSpanBoxes(), 3);
+  QCOMPARE(f.spanBox(0)->text(), QStringLiteral("4.5"));
+  QCOMPARE(f.spanBox(1)->text(), QStringLiteral("5"));
+  QCOMPARE(f.spanBox(2)->text(), QStringLiteral("6,25"));
+  for (int i = 0; i < 3; ++i) QVERIFY(f.spanNumber(i)->isVisible());
+
+  // The spans are those typed: 4.5 + 5 + 6.25 m under 10 kN/m.
+  f.button(QStringLiteral("Command4"))->click();
+  f.enterUniformLoad(QStringLiteral("10"));
+  f.button(QStringLiteral("Command2"))->click();
+  QCOMPARE(f.messages.count(), 1);
+  QCOMPARE(f.m.SpanLength[3], 6.25);
+  const double total =
+      f.m.SupportReaction[1][1] + f.m.SupportReaction[2][1] + f.m.SupportReaction[3][1] + f.m.SupportReaction[4][1];
+  QVERIFY(qAbs(total - 157.5) < 1e-9);
+}
+
+// Typed key by key, a count passes through "" or "-" (no spans yet): the
+// span boxes step aside with their lengths and come back with the count.
+void MainWindowTest::spanCountTypedOverKeepsTheLengths() {
+  Fixture f;
+  f.show();
+  f.enterSpans({"4.5", "5", "6.25"});
+  auto* count = f.box(QStringLiteral("Text1"));
+
+  count->selectAll();
+  QTest::keyClicks(count, QStringLiteral("-3"));
+  QCOMPARE(f.messages.texts(), QStringList{QStringLiteral("Es sind 1 bis 8 Felder möglich!")});
+  QCOMPARE(count->text(), QStringLiteral("-"));
+  QCOMPARE(f.m.SpanCount, 0);
+  QCOMPARE(f.shownSpanBoxes(), 0);
+
+  count->selectAll();
+  QTest::keyClicks(count, QStringLiteral("3"));
+  QCOMPARE(f.m.SpanCount, 3);
+  QCOMPARE(f.shownSpanBoxes(), 3);
+  QCOMPARE(f.spanBox(0)->text(), QStringLiteral("4.5"));
+  QCOMPARE(f.spanBox(1)->text(), QStringLiteral("5"));
+  QCOMPARE(f.spanBox(2)->text(), QStringLiteral("6.25"));
+
+  // Backspace and "2": two spans keep their lengths, the third goes.
+  QTest::keyClick(count, Qt::Key_End);
+  QTest::keyClick(count, Qt::Key_Backspace);
+  QCOMPARE(f.shownSpanBoxes(), 0);
+  QTest::keyClicks(count, QStringLiteral("2"));
+  QCOMPARE(f.shownSpanBoxes(), 2);
+  QCOMPARE(f.spanBox(0)->text(), QStringLiteral("4.5"));
+  QCOMPARE(f.spanBox(1)->text(), QStringLiteral("5"));
+  QCOMPARE(f.spanBox(2)->text(), QString());
+  QCOMPARE(f.messages.count(), 1);
 }
 
 void MainWindowTest::zeroLengthBoxBecomesBlank() {
@@ -647,15 +704,25 @@ void MainWindowTest::continueRunsTheAnalysis_data() {
   QTest::addColumn<int>("support");
   QTest::addColumn<double>("moment");
   QTest::addColumn<double>("reaction");
+  QTest::addColumn<QString>("load");  // the self weight typed, kN/m2 at a spacing of 1 m
   // Two equal spans of 4 m: M_B = -qL²/8 = -20 kNm, R_B = 1.25 qL = 50 kN.
-  QTest::newRow("two spans") << QStringList{"4", "4"} << QStringList{} << QString() << 2 << -20.0 << 50.0;
+  QTest::newRow("two spans") << QStringList{"4", "4"} << QStringList{} << QString() << 2 << -20.0 << 50.0 << "10";
   // One span of 6 m fixed at both ends: M = -qL²/12 = -30 kNm, R = qL/2 = 30 kN.
   QTest::newRow("fixed ends") << QStringList{"6"} << QStringList{"Option2", "Option5"} << QString() << 2 << -30.0
-                              << 30.0;
+                              << 30.0 << "10";
   // One span of 5 m with a right cantilever of 1.5 m: M = -q c²/2 = -11.25 kNm,
   // R = qL/2 + qc + (q c²/2)/L = 25 + 15 + 2.25 = 42.25 kN.
   QTest::newRow("right cantilever") << QStringList{"5"} << QStringList{"Option6"} << QStringLiteral("1.5") << 2
-                                    << -11.25 << 42.25;
+                                    << -11.25 << 42.25 << "10";
+  // Decimal commas, read as 4.5 m, 1.5 m and 2.5 kN/m (they read 4, 1 and 2):
+  // M_B = -q c²/2 = -2.5 * 2.25 / 2 = -2.8125 kNm,
+  // R_B = q (L + c)² / (2 L) = 2.5 * 36 / 9 = 10 kN.
+  QTest::newRow("decimal commas") << QStringList{"4,5"} << QStringList{"Option6"} << QStringLiteral("1,5") << 2
+                                  << -2.8125 << 10.0 << "2,5";
+  // Two spans of 3.5 m under 2.25 kN/m: M_B = -qL²/8 = -3.4453125 kNm,
+  // R_B = 1.25 qL = 9.84375 kN.
+  QTest::newRow("decimal commas, two spans")
+      << QStringList{"3,5", "3.5"} << QStringList{} << QString() << 2 << -3.4453125 << 9.84375 << "2,25";
 }
 
 void MainWindowTest::continueRunsTheAnalysis() {
@@ -665,13 +732,14 @@ void MainWindowTest::continueRunsTheAnalysis() {
   QFETCH(int, support);
   QFETCH(double, moment);
   QFETCH(double, reaction);
+  QFETCH(QString, load);
   Fixture f;
   f.show();
   for (const QString& name : options) f.option(name)->click();
   if (!rightCantilever.isEmpty()) f.box(QStringLiteral("Text3"))->setText(rightCantilever);
   f.enterSpans(lengths);
   f.button(QStringLiteral("Command4"))->click();
-  f.enterUniformLoad(QStringLiteral("10"));
+  f.enterUniformLoad(load);
 
   f.button(QStringLiteral("Command2"))->click();
   QCOMPARE(f.messages.count(), 0);

@@ -13,34 +13,28 @@ OnlineWindow::OnlineWindow(Context& ctx) : ctx_(ctx) {
   setCaption(QStringLiteral("Online"));
   setFixedSizeTwips(5520, 2880);
 
-  auto* text = new forms::Label(
+  auto* introduction = new forms::Label(
       this, QStringLiteral("Label1"),
       QStringLiteral("Ueber das Internet haben Sie Zugriff auf technische Unterstützung, Updates und weitere "
                      "Informationen."));
-  text->setWordWrap(true);
-  forms::place(text, 240, 180, 5040, 540);
+  introduction->setWordWrap(true);
+  forms::place(introduction, 240, 180, 5040, 540);
 
-  struct Button {
-    const char* name;
-    QString caption;
-    int left;
-    int top;
+  const auto button = [this](const char* name, const QString& caption, int left, int top) {
+    auto* made = new forms::CommandButton(this, QString::fromLatin1(name), caption);
+    forms::place(made, left, top, 2400, 435);
+    return made;
   };
-  const Button buttons[] = {
-      {"Command1", QStringLiteral("Homepage"), 240, 900},  {"Command2", QStringLiteral("Support"), 2880, 900},
-      {"Command3", QStringLiteral("Download"), 240, 1500}, {"Command4", QStringLiteral("E-Mail"), 2880, 1500},
-      {"Command5", QStringLiteral("Zurück"), 2880, 2220},
-  };
-  forms::CommandButton* made[5] = {};
-  for (int i = 0; i < 5; ++i) {
-    made[i] = new forms::CommandButton(this, QString::fromLatin1(buttons[i].name), buttons[i].caption);
-    forms::place(made[i], buttons[i].left, buttons[i].top, 2400, 435);
-  }
-  connect(made[0], &forms::CommandButton::clicked, this, [this] { openPage(base::maker::homePage()); });
-  connect(made[1], &forms::CommandButton::clicked, this, [this] { openPage(base::maker::supportPage()); });
-  connect(made[2], &forms::CommandButton::clicked, this, [this] { openPage(base::maker::downloadPage()); });
-  connect(made[3], &forms::CommandButton::clicked, this, [this] { ctx_.desktop.openUrl(mailAddress()); });
-  connect(made[4], &forms::CommandButton::clicked, this, &OnlineWindow::unload);
+  auto* homepageButton = button("Command1", QStringLiteral("Homepage"), 240, 900);
+  auto* supportButton = button("Command2", QStringLiteral("Support"), 2880, 900);
+  auto* downloadButton = button("Command3", QStringLiteral("Download"), 240, 1500);
+  auto* mailButton = button("Command4", QStringLiteral("E-Mail"), 2880, 1500);
+  auto* backButton = button("Command5", QStringLiteral("Zurück"), 2880, 2220);
+  connect(homepageButton, &forms::CommandButton::clicked, this, [this] { openPage(base::maker::homePage()); });
+  connect(supportButton, &forms::CommandButton::clicked, this, [this] { openPage(base::maker::supportPage()); });
+  connect(downloadButton, &forms::CommandButton::clicked, this, [this] { openPage(base::maker::downloadPage()); });
+  connect(mailButton, &forms::CommandButton::clicked, this, [this] { ctx_.desktop.openUrl(mailAddress()); });
+  connect(backButton, &forms::CommandButton::clicked, this, &OnlineWindow::unload);
 
   centreOnScreen();
 }

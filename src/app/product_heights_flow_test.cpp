@@ -115,12 +115,9 @@ void ProductHeightsFlowTest::weiterClearsTheHeightsOfTheEarlierAnalysis() {
   QVERIFY(results != nullptr);
   QVERIFY(noHeightsKept(f.m));
   QVERIFY(!optimiseEnabled(results));
-  // Three of four computed for this member are not enough.
+  // The first table of this member enables it ("Optimiere" sizes every
+  // product with that table's settings).
   press(results, "Command2");
-  press(results, "Command3");
-  press(results, "Command4");
-  QVERIFY(!optimiseEnabled(results));
-  press(results, "Command7");
   QVERIFY(optimiseEnabled(results));
   QCOMPARE(f.messages.count(), 0);
 }

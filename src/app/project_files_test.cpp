@@ -27,6 +27,8 @@
 #include "forms/numbers.h"
 #include "loads/general_loads_window.h"
 #include "loads/uniform_loads_window.h"
+#include "model/analysis_input.h"
+#include "print/main_results_report.h"
 #include "project/project_file.h"
 #include "testing/window_tests.h"
 #include "views/internal_forces_window.h"
@@ -136,6 +138,7 @@ class ProjectFilesTest : public QObject {
   void examplesOpenAndWalkToTheirDesign();
   void creepChoicesComeBack();
   void aFileGivenAtStartOpensBeforeTheWindowShows();
+  void decimalCommasAndATriangleComeBackAsTyped();
 };
 
 void ProjectFilesTest::saveAndOpenKeepEveryInput() {
@@ -336,6 +339,18 @@ void ProjectFilesTest::badFilesKeepTheOpenProject_data() {
   QTest::newRow("unknown load type") << QByteArray(R"({"Format": "dimtra-project", "Version": 1, "SpanLength": [4],
       "Loads": [{"LoadSpan": 1, "LoadType": 7, "LoadValue1": 2, "LoadPosition": 3}]})")
                                      << QStringLiteral("LoadType muss 1 bis 4 sein");
+  // In German with its place: the JSON library's English text never shows.
+  QTest::newRow("no JSON, where") << QByteArray("Sparren Pos. 4\n")
+                                  << QStringLiteral("ungültiges JSON in Zeile 1, Spalte 1: unbekannter Wert bei \"S\"");
+  QTest::newRow("nested too deep") << QByteArray(R"({"Format": "dimtra-project", "Version": 1, "Post": )") +
+                                          QByteArray(100000, '[')
+                                   << QStringLiteral("JSON zu tief verschachtelt in Zeile 1, Spalte 67");
+  QTest::newRow("long remark") << QByteArray(R"({"Format": "dimtra-project", "Version": 1, "Remark1": ")") +
+                                      QByteArray(5000, 'x') + "\"}"
+                               << QStringLiteral("Remark1: höchstens 60 Zeichen (hier 5000)");
+  QTest::newRow("title with a line break")
+      << QByteArray(R"({"Format": "dimtra-project", "Version": 1, "ProjectTitle": "Haus\nAm Hang"})")
+      << QStringLiteral("ProjectTitle: enthält Steuerzeichen");
   QTest::newRow("missing file") << QByteArray() << QString();
 }
 
@@ -620,6 +635,88 @@ void ProjectFilesTest::aFileGivenAtStartOpensBeforeTheWindowShows() {
   auto& hidden = windows::load<windows::MainWindow>(t.ctx);
   QVERIFY(hidden.openProjectFile(QStringLiteral(DIMTRA_EXAMPLES_DIR "/slab.dimtra")));
   QVERIFY(windows::loaded<windows::SplashWindow>(t.ctx));
+}
+
+// A beam typed with decimal commas and a triangular load: the file holds
+// the numbers with "." and the uniform-load entries as typed; opened again,
+// the windows, the analysis of the batch calculator and the printed page
+// read 4.5 m, 2.5 kN/m2 at 0.8 m and a triangle 0 -> 1.5 kN/m.
+void ProjectFilesTest::decimalCommasAndATriangleComeBackAsTyped() {
+  QTemporaryDir files;
+  const QString path = QDir(files.path()).filePath(QStringLiteral("komma.dimtra"));
+  {
+    Program p;
+    p.box(QStringLiteral("Text1"))->setText(QStringLiteral("1"));
+    p.box(QStringLiteral("Text4(0)"))->setText(QStringLiteral("4,5"));
+    p.button(QStringLiteral("Command4"))->click();
+    auto* uniform = windows::loaded<windows::UniformLoadsWindow>(p.ctx);
+    QVERIFY(uniform);
+    wintest::child<forms::TextBox>(uniform, QStringLiteral("Text9"))->setText(QStringLiteral("2,5"));
+    wintest::child<forms::TextBox>(uniform, QStringLiteral("Text27"))->setText(QStringLiteral("0,8"));
+    wintest::click(uniform, "Command1");  // "Lasten übernehmen"
+    p.button(QStringLiteral("Command3"))->click();
+    auto* loads = windows::loaded<windows::GeneralLoadsWindow>(p.ctx);
+    QVERIFY(loads);
+    wintest::click(loads, "Option4");
+    wintest::child<forms::TextBox>(loads, QStringLiteral("Text2"))->setText(QStringLiteral("0"));
+    wintest::child<forms::TextBox>(loads, QStringLiteral("Text3"))->setText(QStringLiteral("1,5"));
+    wintest::click(loads, "Command2");
+    wintest::click(loads, "Command1");
+    QCOMPARE(p.messages.count(), 0);
+    p.saveAs(path);
+    QCOMPARE(p.messages.count(), 0);
+  }
+
+  const nlohmann::json saved = nlohmann::json::parse(readAll(path).toStdString());
+  QVERIFY(saved["SpanLength"] == nlohmann::json::array({4.5}));
+  QCOMPARE(saved["UniformLoad"].get<double>(), 2.5 * 0.8);
+  QCOMPARE(saved["UniformLoadSheet"]["SelfWeight"].get<std::string>(), std::string("2,5"));
+  QCOMPARE(saved["UniformLoadSheet"]["Spacing"].get<std::string>(), std::string("0,8"));
+  QVERIFY(saved["Loads"] == nlohmann::json::parse(R"([{"LoadSpan": 1, "LoadType": 4, "LoadValue1": 0.0,
+                                                      "LoadValue2": 1.5}])"));
+
+  // By hand, q = 2.0 kN/m over 4.5 m: R = 4.5 kN at each end; the triangle
+  // 0 -> 1.5 kN/m: R_A = qL/6 = 1.125 kN, R_B = qL/3 = 2.25 kN.
+  const double reactionA = 4.5 + 1.125;
+  const double reactionB = 4.5 + 2.25;
+
+  // As dimtra-calc reads and analyses the file.
+  project::Project batch;
+  project::ReadError error;
+  QVERIFY2(project::ReadProject(saved, batch, error, project::MemberCheck::ForAnalysis), error.message.c_str());
+  model::DesignModel analysed = batch.Model;
+  QVERIFY(model::AnalyseKeepingLastResults(analysed));
+  QVERIFY(qAbs(analysed.SupportReaction[1][1] - reactionA) < 1e-9);
+  QVERIFY(qAbs(analysed.SupportReaction[2][1] - reactionB) < 1e-9);
+
+  // The program opens it again.
+  Program q;
+  q.open(path);
+  QCOMPARE(q.messages.count(), 0);
+  QCOMPARE(q.box(QStringLiteral("Text4(0)"))->text(), QStringLiteral("4.5"));
+  QCOMPARE(q.m.LoadCount[1], 1);
+  q.button(QStringLiteral("Command4"))->click();
+  auto* uniform = windows::loaded<windows::UniformLoadsWindow>(q.ctx);
+  QVERIFY(uniform);
+  QCOMPARE(wintest::boxText(uniform, "Text9"), QStringLiteral("2,5"));
+  QCOMPARE(wintest::boxText(uniform, "Text27"), QStringLiteral("0,8"));
+  QCOMPARE(q.m.UniformLoad[1], 2.5 * 0.8);
+  QVERIFY(!q.form->projectModified());
+  windows::DesignResultsWindow* results = q.walkToDesignResults();
+  QVERIFY(results);
+  QVERIFY(qAbs(q.m.SupportReaction[1][1] - reactionA) < 1e-9);
+  QVERIFY(qAbs(q.m.SupportReaction[2][1] - reactionB) < 1e-9);
+
+  // The page "Hauptresultate" (dimtra-report prints it with the same writer).
+  wintest::click(results, "Command2");  // GLT
+  const forms::print::LiberationSansMetrics metrics;
+  forms::print::Document doc(metrics);
+  reports::WriteMainResultsReport(doc, q.m, wintest::kPrintTime);
+  const QStringList lines = doc.page(0).textLines();
+  QVERIFY2(lines.contains(QStringLiteral("Eigenlast 2.50 kN/m2")), qPrintable(lines.join(QLatin1Char('\n'))));
+  QVERIFY(lines.contains(QStringLiteral("Gleichlast total Sprung: 0.80 2.00 kN/m1")));
+  QVERIFY(lines.contains(QStringLiteral("1 Trapez 0 1.5 0 0")));
+  QVERIFY(lines.contains(QStringLiteral("4.50")));
 }
 
 DIMTRA_TEST_CLASS(ProjectFilesTest)

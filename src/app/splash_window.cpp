@@ -27,7 +27,7 @@ QFont arial(double points, bool bold = false) {
 
 }  // namespace
 
-SplashWindow::SplashWindow(Context& ctx, const QLocale& locale) : ctx_(ctx) {
+SplashWindow::SplashWindow(Context& ctx) : ctx_(ctx) {
   setObjectName(QStringLiteral("Form15"));
   setTitleBar(TitleBar::None);
   setFixedSizeTwips(kWidth, kHeight);
@@ -50,9 +50,6 @@ SplashWindow::SplashWindow(Context& ctx, const QLocale& locale) : ctx_(ctx) {
   timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, &SplashWindow::timerFired);
   timer_.start();
-
-  // Load.
-  checkDecimalSeparator(locale);
 }
 
 void SplashWindow::buildControls() {
@@ -91,21 +88,6 @@ void SplashWindow::buildControls() {
     line->setColor(kDarkRed);
     line->setLineWidth(3);
     line->setPoints(border[i][0], border[i][1], border[i][2], border[i][3]);
-  }
-
-  text1_ = new forms::TextBox(this, QStringLiteral("Text1"));
-  forms::place(text1_, 120, 120, 900, 285);
-  text1_->hide();
-}
-
-void SplashWindow::checkDecimalSeparator(const QLocale& locale) {
-  text1_->setText(locale.toString(1.5));
-  const double value = text1_->value();
-  if (value == 0 || 3 / value != 2) {
-    ctx_.messages.error(QStringLiteral(
-        "Das Dezimaltrennzeichen in der Windows-Konfiguration ist kein Punkt. Bitte ersetzen Sie das "
-        "Gebietsschema von Deutsch(Deutsch) auf Deutsch(Schweiz) in der Systemsteuerung (Ländereinstellung) "
-        "andernfalls sind Fehlberechnungen wahrscheinlich!"));
   }
 }
 

@@ -1,12 +1,11 @@
-// The splash window SplashWindow: shown while the program starts; checks that the
-// system writes numbers with "." and after 2.5 s gives way to the main window.
+// The splash window SplashWindow: shown while the program starts; after 2.5 s it
+// gives way to the main window.
 #pragma once
 
 #include "base/context.h"
 #include "forms/controls.h"
 #include "forms/window.h"
 
-#include <QLocale>
 #include <QTimer>
 
 namespace windows {
@@ -14,8 +13,7 @@ namespace windows {
 class SplashWindow : public forms::Window {
   Q_OBJECT
  public:
-  // `locale` stands for the system's regional settings; its number format is checked.
-  explicit SplashWindow(Context& ctx, const QLocale& locale = QLocale::system());
+  explicit SplashWindow(Context& ctx);
 
   // What the timer does when it fires: hides the splash window, shows the main
   // window and closes the splash window.
@@ -26,11 +24,9 @@ class SplashWindow : public forms::Window {
 
  private:
   void buildControls();
-  void checkDecimalSeparator(const QLocale& locale);
 
   Context& ctx_;
   QTimer timer_;
-  forms::TextBox* text1_ = nullptr;
 };
 
 }  // namespace windows

@@ -1,4 +1,4 @@
-// The splash window: its size and place, the check of the decimal separator and
+// The splash window: its size and place, that it starts without a message, and
 // what its timer does.
 #include "app/splash_window.h"
 #include "base/context.h"
@@ -15,14 +15,9 @@
 
 namespace {
 
-const QString kSeparatorWarning = QStringLiteral(
-    "Das Dezimaltrennzeichen in der Windows-Konfiguration ist kein Punkt. Bitte ersetzen Sie das Gebietsschema "
-    "von Deutsch(Deutsch) auf Deutsch(Schweiz) in der Systemsteuerung (Ländereinstellung) andernfalls sind "
-    "Fehlberechnungen wahrscheinlich!");
-
 struct Fixture : wintest::Session {
-  windows::SplashWindow& splash(const QLocale& locale) {
-    return ctx.windows.get<windows::SplashWindow>([&] { return new windows::SplashWindow(ctx, locale); });
+  windows::SplashWindow& splash() {
+    return ctx.windows.get<windows::SplashWindow>([&] { return new windows::SplashWindow(ctx); });
   }
 };
 
@@ -32,41 +27,25 @@ class SplashWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void warnsOnceWhenTheSystemWritesAComma_data();
-  void warnsOnceWhenTheSystemWritesAComma();
+  void startsWithoutAMessage();
   void isWhiteBorderlessAndPlacedByItsConstants();
   void showsMakerAndVersion();
   void timerShowsTheMainWindowAndClosesTheSplash();
 };
 
-void SplashWindowTest::warnsOnceWhenTheSystemWritesAComma_data() {
-  QTest::addColumn<QLocale>("locale");
-  QTest::addColumn<bool>("warns");
-  QTest::newRow("Deutsch (Deutschland)") << QLocale(QLocale::German, QLocale::Germany) << true;
-  QTest::newRow("Französisch (Frankreich)") << QLocale(QLocale::French, QLocale::France) << true;
-  QTest::newRow("Deutsch (Schweiz)") << QLocale(QLocale::German, QLocale::Switzerland) << false;
-  QTest::newRow("C") << QLocale::c() << false;
-  QTest::newRow("Englisch (USA)") << QLocale(QLocale::English, QLocale::UnitedStates) << false;
-}
-
-void SplashWindowTest::warnsOnceWhenTheSystemWritesAComma() {
-  QFETCH(QLocale, locale);
-  QFETCH(bool, warns);
+// Boxes read "2,5" as 2.5 like "2.5": a decimal comma in the regional
+// settings no longer asks for a warning at start, and the window has no
+// hidden box to try the separator in.
+void SplashWindowTest::startsWithoutAMessage() {
   Fixture f;
-  f.splash(locale);
-  if (!warns) {
-    QCOMPARE(f.messages.count(), 0);
-    return;
-  }
-  QCOMPARE(f.messages.count(), 1);
-  QCOMPARE(f.messages.last().text, kSeparatorWarning);
-  QCOMPARE(f.messages.last().title, QStringLiteral("Fehler"));
-  QCOMPARE(f.messages.last().icon, forms::MessageIcon::Stop);
+  windows::SplashWindow& splash = f.splash();
+  QCOMPARE(f.messages.count(), 0);
+  QVERIFY(splash.findChildren<forms::TextBox*>().isEmpty());
 }
 
 void SplashWindowTest::isWhiteBorderlessAndPlacedByItsConstants() {
   Fixture f;
-  windows::SplashWindow& splash = f.splash(QLocale::c());
+  windows::SplashWindow& splash = f.splash();
   QCOMPARE(splash.titleBar(), forms::Window::TitleBar::None);
   QVERIFY(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
   // 7095 x 3255 twips at 15 twips per pixel.
@@ -77,16 +56,11 @@ void SplashWindowTest::isWhiteBorderlessAndPlacedByItsConstants() {
   const int top = forms::twipsToPixels((screen.height() * 15 - 3675) / 2);
   const int left = forms::twipsToPixels((screen.width() * 15 - 7215) / 2);
   QCOMPARE(splash.pos(), screen.topLeft() + QPoint(left, top));
-
-  auto* hidden = splash.findChild<forms::TextBox*>(QStringLiteral("Text1"));
-  QVERIFY(hidden);
-  QVERIFY(hidden->isHidden());
-  QCOMPARE(hidden->text(), QStringLiteral("1.5"));
 }
 
 void SplashWindowTest::showsMakerAndVersion() {
   Fixture f;
-  windows::SplashWindow& splash = f.splash(QLocale::c());
+  windows::SplashWindow& splash = f.splash();
   auto* name1 = splash.findChild<forms::Label*>(QStringLiteral("Label1"));
   auto* name2 = splash.findChild<forms::Label*>(QStringLiteral("Label2"));
   auto* street = splash.findChild<forms::Label*>(QStringLiteral("Label3"));
@@ -128,7 +102,7 @@ void SplashWindowTest::timerShowsTheMainWindowAndClosesTheSplash() {
   Fixture f;
   int mainWindowShown = 0;
   f.ctx.open.mainWindow = [&] { ++mainWindowShown; };
-  windows::SplashWindow& splash = f.splash(QLocale::c());
+  windows::SplashWindow& splash = f.splash();
   splash.showModeless();
   QVERIFY(splash.isVisible());
   QCOMPARE(splash.timer().interval(), 2500);

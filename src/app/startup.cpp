@@ -39,14 +39,34 @@ bool isWritableDirectory(const QString& dir) {
 
 QString userConfigDirectory() { return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation); }
 
-double readUnitFactor(const QString& path) {
+double readUnitFactor(const QString& path, QString* problem) {
+  const auto refuse = [problem](const QString& why) {
+    if (problem) *problem = why;
+    return model::kUnitFactorKilonewton;
+  };
+  if (problem) problem->clear();
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return 1;
+  if (!file.exists()) return model::kUnitFactorKilonewton;
+  if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+    return refuse(QStringLiteral("kann nicht gelesen werden"));
+  }
   const QByteArray text = file.readAll();
-  const auto items = model::ReadNumberItems(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-  if (!items || items->empty()) return 1;
-  const double factor = items->front();
-  return std::isfinite(factor) && factor > 0 ? factor : 1;
+  const model::NumberItems items =
+      model::ReadNumbers(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+  if (!items.Read()) return refuse(QString::fromStdString(model::NumberItemsProblem(items)));
+  if (items.Items.empty()) return refuse(QStringLiteral("enthält keine Lasteinheit"));
+  const double factor = items.Items.front();
+  if (factor != model::kUnitFactorKilonewton && factor != model::kUnitFactorKilogram) {
+    return refuse(forms::generalFormat(factor) + QStringLiteral(" ist keine Lasteinheit (1 für kN, 0.01 für kg)"));
+  }
+  return factor;
+}
+
+QString unitFactorWarning(const QString& path, const QString& problem) {
+  return QStringLiteral("Die Datei ") + QDir::toNativeSeparators(path) + QStringLiteral(" ist fehlerhaft: ") + problem +
+         QStringLiteral(
+             "!\nDie Lasten werden in kN eingegeben und angezeigt; die Einheit wird unter "
+             "Einstellung > Konfiguration gewählt.");
 }
 
 bool writeUnitFactor(const QString& path, double unitFactor) {
@@ -59,8 +79,19 @@ bool writeUnitFactor(const QString& path, double unitFactor) {
   return file.commit();
 }
 
-QString missingBaseValuesMessage() {
-  return QStringLiteral("File grundw.cfg fehlt!\rNehmen Sie Kontakt auf mit:\r") + base::maker::contactLine();
+namespace {
+
+QString contactLines() { return QStringLiteral("\rNehmen Sie Kontakt auf mit:\r") + base::maker::contactLine(); }
+
+}  // namespace
+
+QString missingBaseValuesMessage() { return QStringLiteral("File grundw.cfg fehlt!") + contactLines(); }
+
+QString baseValuesMessage(const model::BaseValuesRead& read) {
+  if (read.Missing) return missingBaseValuesMessage();
+  if (read.Unreadable) return QStringLiteral("Die Datei grundw.cfg kann nicht gelesen werden!") + contactLines();
+  return QStringLiteral("Die Datei grundw.cfg ist fehlerhaft: ") + QString::fromStdString(read.Problem) +
+         QLatin1Char('!') + contactLines();
 }
 
 void setStartValues(model::DesignModel& m) {
@@ -74,7 +105,7 @@ void setStartValues(model::DesignModel& m) {
   m.LineLoadsOnly = false;
 }
 
-bool readStartFiles(windows::Context& ctx) {
+bool readStartFiles(windows::Context& ctx, QString& refusal) {
   if (ctx.programDir.isEmpty()) {
     ctx.programDir = QString::fromStdString(
         project::DataDirectory(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()));
@@ -88,13 +119,19 @@ bool readStartFiles(windows::Context& ctx) {
     configReadPath = location.readPath;
     ctx.configPath = location.writePath;
   }
-  ctx.model.UnitFactor = readUnitFactor(configReadPath);
+  QString problem;
+  ctx.model.UnitFactor = readUnitFactor(configReadPath, &problem);
+  if (!problem.isEmpty()) ctx.messages.warning(unitFactorWarning(configReadPath, problem));
 
   // The base values of the six product groups; the program supplies none of its own.
   const QString baseValuesPath = QDir(ctx.programDir).filePath(baseValuesFileName());
-  const auto baseValues = model::ReadBaseValuesFile(QFile::encodeName(baseValuesPath).toStdString());
-  if (!baseValues) return false;
-  ctx.model.BaseValues = *baseValues;
+  const model::BaseValuesRead baseValues = model::ReadBaseValues(QFile::encodeName(baseValuesPath).toStdString());
+  if (!baseValues.Values) {
+    refusal = baseValuesMessage(baseValues);
+    return false;
+  }
+  refusal.clear();
+  ctx.model.BaseValues = *baseValues.Values;
 
   setStartValues(ctx.model);
   return true;

@@ -49,9 +49,11 @@ class StartupTest : public QObject {
   void startWithBaseValuesOneItemPerLine();
   void startWithoutBaseValuesFails_data();
   void startWithoutBaseValuesFails();
+  void baseValuesThatCannotBeReadAreNotMissing();
   void missingBaseValuesMessageHasThreeLines();
   void unitFactorFromConfigurationFile_data();
   void unitFactorFromConfigurationFile();
+  void startWarnsOfAConfigurationWithoutLoadUnit();
   void unitFactorIsWrittenAndReadBack();
   void configurationFileBesideWritableProgram();
   void configurationFileInUserDirectoryWhenProgramDirectoryIsReadOnly();
@@ -77,7 +79,9 @@ void StartupTest::startReadsBothFilesAndSetsStartValues() {
   windows::Context ctx(m, messages, desktop, printing.services());
   ctx.programDir = dir.path();
 
-  QVERIFY(app::readStartFiles(ctx));
+  QString refusal;
+  QVERIFY(app::readStartFiles(ctx, refusal));
+  QCOMPARE(refusal, QString());
   QCOMPARE(messages.count(), 0);
   QCOMPARE(ctx.configPath, QDir(dir.path()).filePath("dimtra.cfg"));
   QCOMPARE(m.UnitFactor, 0.01);
@@ -110,7 +114,8 @@ void StartupTest::startWithBaseValuesOneItemPerLine() {
   windows::Context ctx(m, messages, desktop, printing.services());
   ctx.programDir = dir.path();
 
-  QVERIFY(app::readStartFiles(ctx));
+  QString refusal;
+  QVERIFY(app::readStartFiles(ctx, refusal));
   QCOMPARE(m.BaseValues[model::kBLC].EModulus, 11500.0);
   QCOMPARE(m.BaseValues[model::kBLX].AllowableShear, 0.9);
   // No dimtra.cfg: loads in kN.
@@ -120,15 +125,37 @@ void StartupTest::startWithBaseValuesOneItemPerLine() {
 void StartupTest::startWithoutBaseValuesFails_data() {
   QTest::addColumn<QByteArray>("content");
   QTest::addColumn<bool>("present");
-  QTest::newRow("missing") << QByteArray() << false;
-  QTest::newRow("23 numbers") << QByteArray(kBaseValuesCommas).replace(", 3\n", "\n") << true;
-  QTest::newRow("empty") << QByteArray() << true;
-  QTest::newRow("not numbers") << QByteArray("Grundwerte\n") + kBaseValuesCommas << true;
+  QTest::addColumn<QString>("firstLine");  // of the message the main window shows
+  QTest::newRow("missing") << QByteArray() << false << QStringLiteral("File grundw.cfg fehlt!");
+  QTest::newRow("23 numbers") << QByteArray(kBaseValuesCommas).replace(", 3\n", "\n") << true
+                              << QStringLiteral(
+                                     "Die Datei grundw.cfg ist fehlerhaft: enthält 23 Zahlen, erwartet sind genau 24!");
+  // One number more, or four at the top, would shift every group by one.
+  QTest::newRow("25 numbers") << QByteArray(kBaseValuesCommas) + "7\n"
+                              << true
+                              << QStringLiteral(
+                                     "Die Datei grundw.cfg ist fehlerhaft: enthält 25 Zahlen, erwartet sind genau 24!");
+  QTest::newRow("four more at the top")
+      << QByteArray("1, 2, 3, 4\n") + kBaseValuesCommas << true
+      << QStringLiteral("Die Datei grundw.cfg ist fehlerhaft: enthält 28 Zahlen, erwartet sind genau 24!");
+  QTest::newRow("48 numbers") << kBaseValuesCommas + kBaseValuesCommas << true
+                              << QStringLiteral(
+                                     "Die Datei grundw.cfg ist fehlerhaft: enthält 48 Zahlen, erwartet sind genau 24!");
+  QTest::newRow("empty") << QByteArray() << true
+                         << QStringLiteral(
+                                "Die Datei grundw.cfg ist fehlerhaft: enthält keine Zahl, erwartet sind genau 24!");
+  QTest::newRow("not numbers") << QByteArray("Grundwerte\n") + kBaseValuesCommas << true
+                               << QStringLiteral(
+                                      "Die Datei grundw.cfg ist fehlerhaft: Zeile 1: \"Grundwerte\" ist keine Zahl!");
+  QTest::newRow("a letter in line 3") << QByteArray(kBaseValuesCommas).replace("11500", "115OO") << true
+                                      << QStringLiteral(
+                                             "Die Datei grundw.cfg ist fehlerhaft: Zeile 3: \"115OO\" ist keine Zahl!");
 }
 
 void StartupTest::startWithoutBaseValuesFails() {
   QFETCH(QByteArray, content);
   QFETCH(bool, present);
+  QFETCH(QString, firstLine);
   QTemporaryDir dir;
   if (present) writeFile(dir.filePath("grundw.cfg"), content);
 
@@ -139,9 +166,29 @@ void StartupTest::startWithoutBaseValuesFails() {
   windows::Context ctx(m, messages, desktop, printing.services());
   ctx.programDir = dir.path();
 
-  QVERIFY(!app::readStartFiles(ctx));
+  QString refusal;
+  QVERIFY(!app::readStartFiles(ctx, refusal));
   QCOMPARE(messages.count(), 0);  // the main window says it
   QCOMPARE(m.BaseValues[model::kGLT].AllowableBending, 0.0);
+  const QStringList lines = refusal.split(QLatin1Char('\r'));
+  QCOMPARE(lines.size(), 3);
+  QCOMPARE(lines[0], firstLine);
+  QCOMPARE(lines[1], QStringLiteral("Nehmen Sie Kontakt auf mit:"));
+}
+
+void StartupTest::baseValuesThatCannotBeReadAreNotMissing() {
+  QTemporaryDir dir;
+  QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("grundw.cfg")));  // a folder in its place
+  model::DesignModel m = model::StartModel();
+  forms::RecordingMessageBoxes messages;
+  forms::RecordingDesktopServices desktop;
+  NoPrinting printing;
+  windows::Context ctx(m, messages, desktop, printing.services());
+  ctx.programDir = dir.path();
+  QString refusal;
+  QVERIFY(!app::readStartFiles(ctx, refusal));
+  QVERIFY2(refusal.startsWith(QStringLiteral("Die Datei grundw.cfg kann nicht gelesen werden!\r")),
+           qPrintable(refusal));
 }
 
 void StartupTest::missingBaseValuesMessageHasThreeLines() {
@@ -159,26 +206,66 @@ void StartupTest::unitFactorFromConfigurationFile_data() {
   QTest::addColumn<QByteArray>("content");
   QTest::addColumn<bool>("present");
   QTest::addColumn<double>("factor");
-  QTest::newRow("kN") << QByteArray("1\n") << true << 1.0;
-  QTest::newRow("kg") << QByteArray("0.01\n") << true << 0.01;
-  QTest::newRow("quoted, blanks") << QByteArray("  \"0.01\"  \r\n") << true << 0.01;
-  QTest::newRow("more items") << QByteArray("0.01, 7\n") << true << 0.01;
-  QTest::newRow("missing") << QByteArray() << false << 1.0;
-  QTest::newRow("empty") << QByteArray() << true << 1.0;
-  QTest::newRow("unreadable") << QByteArray("kg\n") << true << 1.0;
-  // Loads are divided by the factor: 0 or a negative one is not taken.
-  QTest::newRow("zero") << QByteArray("0\n") << true << 1.0;
-  QTest::newRow("negative") << QByteArray("-0.01\n") << true << 1.0;
+  QTest::addColumn<QString>("problem");  // empty: nothing to warn of
+  QTest::newRow("kN") << QByteArray("1\n") << true << 1.0 << QString();
+  QTest::newRow("kg") << QByteArray("0.01\n") << true << 0.01 << QString();
+  QTest::newRow("quoted, blanks") << QByteArray("  \"0.01\"  \r\n") << true << 0.01 << QString();
+  QTest::newRow("more items") << QByteArray("0.01, 7\n") << true << 0.01 << QString();
+  // Never chosen: kN, nothing to warn of.
+  QTest::newRow("missing") << QByteArray() << false << 1.0 << QString();
+  QTest::newRow("empty") << QByteArray() << true << 1.0 << QStringLiteral("enthält keine Lasteinheit");
+  QTest::newRow("unreadable") << QByteArray("kg\n") << true << 1.0 << QStringLiteral("Zeile 1: \"kg\" ist keine Zahl");
+  // Only the factors of kN and kg: 7 would turn a typed 3.2 kg/m into 22.4 kN/m.
+  QTest::newRow("seven") << QByteArray("7\n") << true << 1.0
+                         << QStringLiteral("7 ist keine Lasteinheit (1 für kN, 0.01 für kg)");
+  QTest::newRow("kg as 0.010000001") << QByteArray("0.010000001\n") << true << 1.0
+                                     << QStringLiteral("0.010000001 ist keine Lasteinheit (1 für kN, 0.01 für kg)");
+  QTest::newRow("zero") << QByteArray("0\n") << true << 1.0
+                        << QStringLiteral("0 ist keine Lasteinheit (1 für kN, 0.01 für kg)");
+  QTest::newRow("negative") << QByteArray("-0.01\n") << true << 1.0
+                            << QStringLiteral("-0.01 ist keine Lasteinheit (1 für kN, 0.01 für kg)");
 }
 
 void StartupTest::unitFactorFromConfigurationFile() {
   QFETCH(QByteArray, content);
   QFETCH(bool, present);
   QFETCH(double, factor);
+  QFETCH(QString, problem);
   QTemporaryDir dir;
   const QString path = dir.filePath("dimtra.cfg");
   if (present) writeFile(path, content);
+  QString why = QStringLiteral("not set");
+  QCOMPARE(app::readUnitFactor(path, &why), factor);
+  QCOMPARE(why, problem);
   QCOMPARE(app::readUnitFactor(path), factor);
+}
+
+void StartupTest::startWarnsOfAConfigurationWithoutLoadUnit() {
+  QTemporaryDir dir;
+  writeFile(dir.filePath("grundw.cfg"), kBaseValuesCommas);
+  writeFile(dir.filePath("dimtra.cfg"), "7\n");
+
+  model::DesignModel m = model::StartModel();
+  m.UnitFactor = 0.01;
+  forms::RecordingMessageBoxes messages;
+  forms::RecordingDesktopServices desktop;
+  NoPrinting printing;
+  windows::Context ctx(m, messages, desktop, printing.services());
+  ctx.programDir = dir.path();
+  QString refusal;
+  QVERIFY(app::readStartFiles(ctx, refusal));  // the program goes on, in kN
+  QCOMPARE(m.UnitFactor, 1.0);
+  QCOMPARE(messages.count(), 1);
+  QCOMPARE(messages.last().kind, forms::MessageKind::Warning);
+  QCOMPARE(messages.last().title, QStringLiteral("Achtung"));
+  QCOMPARE(messages.last().icon, forms::MessageIcon::Exclamation);
+  QCOMPARE(messages.last().text,
+           QStringLiteral("Die Datei ") + QDir::toNativeSeparators(dir.filePath("dimtra.cfg")) +
+               QStringLiteral(" ist fehlerhaft: 7 ist keine Lasteinheit (1 für kN, 0.01 für kg)!\nDie Lasten werden "
+                              "in kN eingegeben und angezeigt; die Einheit wird unter Einstellung > Konfiguration "
+                              "gewählt."));
+  // The base values are read all the same.
+  QCOMPARE(m.BaseValues[model::kGLT].AllowableBending, 14.0);
 }
 
 void StartupTest::unitFactorIsWrittenAndReadBack() {
@@ -245,7 +332,8 @@ void StartupTest::startUsesGivenConfigurationPath() {
   windows::Context ctx(m, messages, desktop, printing.services());
   ctx.programDir = program.path();
   ctx.configPath = userFile;
-  QVERIFY(app::readStartFiles(ctx));
+  QString refusal;
+  QVERIFY(app::readStartFiles(ctx, refusal));
   QCOMPARE(ctx.configPath, userFile);
   QCOMPARE(m.UnitFactor, 0.01);
 }

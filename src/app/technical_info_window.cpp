@@ -23,16 +23,16 @@ TechnicalInfoWindow::TechnicalInfoWindow(Context&) {
     connect(button, &forms::CommandButton::clicked, this, [this, group] { showProduct(group); });
   }
 
-  picture_ = new forms::Picture(this, QStringLiteral("Image1"));
-  forms::place(picture_, 1680, 120, 2640, 3135);
-  text_ = new forms::Label(this, QStringLiteral("Label1"),
-                           QStringLiteral("Wählen Sie links ein Produkt, um seine Beschreibung zu sehen."));
-  text_->setWordWrap(true);
-  forms::place(text_, 4500, 120, 2940, 3135);
+  sectionPicture_ = new forms::Picture(this, QStringLiteral("Image1"));
+  forms::place(sectionPicture_, 1680, 120, 2640, 3135);
+  descriptionLabel_ = new forms::Label(this, QStringLiteral("Label1"),
+                                       QStringLiteral("Wählen Sie links ein Produkt, um seine Beschreibung zu sehen."));
+  descriptionLabel_->setWordWrap(true);
+  forms::place(descriptionLabel_, 4500, 120, 2940, 3135);
 
-  auto* close = new forms::CommandButton(this, QStringLiteral("Command7"), QStringLiteral("Ende"));
-  forms::place(close, 7440 - 1500, 3720, 1500, 435);
-  connect(close, &forms::CommandButton::clicked, this, &TechnicalInfoWindow::unload);
+  auto* endButton = new forms::CommandButton(this, QStringLiteral("Command7"), QStringLiteral("Ende"));
+  forms::place(endButton, 7440 - 1500, 3720, 1500, 435);
+  connect(endButton, &forms::CommandButton::clicked, this, &TechnicalInfoWindow::unload);
 
   centreOnScreen();
 }
@@ -40,8 +40,8 @@ TechnicalInfoWindow::TechnicalInfoWindow(Context&) {
 void TechnicalInfoWindow::showProduct(int group) {
   if (group < 1 || group > 6) return;
   shown_ = group;
-  text_->setText(description(group));
-  picture_->setImage(app::pictures::productSection(group, picture_->size()));
+  descriptionLabel_->setText(description(group));
+  sectionPicture_->setImage(app::pictures::productSection(group, sectionPicture_->size()));
 }
 
 QString TechnicalInfoWindow::description(int group) {

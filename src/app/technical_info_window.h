@@ -21,8 +21,8 @@ class TechnicalInfoWindow : public forms::Window {
   static QString description(int group);
 
  private:
-  forms::Label* text_ = nullptr;
-  forms::Picture* picture_ = nullptr;
+  forms::Label* descriptionLabel_ = nullptr;  // Label1
+  forms::Picture* sectionPicture_ = nullptr;  // Image1
   int shown_ = 0;
 };
 

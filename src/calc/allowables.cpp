@@ -14,6 +14,9 @@ InputError CheckTilt(const TiltInput& tilt) {
   for (double v : {tilt.TiltMode, tilt.RestraintSpacing, tilt.LeftCantilever, tilt.RightCantilever}) {
     if (!std::isfinite(v)) return InputError::NonFinite;
   }
+  if (tilt.TiltMode != kTiltModeContinuous && !(tilt.RestraintSpacing > 0)) {
+    return InputError::RestraintSpacingMissing;
+  }
   if (tilt.RestraintSpacing > kLargestRestraintSpacing) return InputError::RestraintSpacingTooLarge;
   return InputError::None;
 }

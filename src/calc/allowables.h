@@ -17,16 +17,17 @@ inline constexpr double kTiltModeRestraints = 0.1;
 
 struct TiltInput {
   double TiltMode = kTiltModeContinuous;
-  double RestraintSpacing = 0;  // m; 0 or less: no spacing given
+  double RestraintSpacing = 0;  // m; needed above 0 with restraints (CheckTilt)
   double LeftCantilever = 0;    // m; 0 = none
   double RightCantilever = 0;   // m; 0 = none
 };
 
 // The lateral restraint settings the sizing accepts: NonFinite for a value
-// that is not a number, RestraintSpacingTooLarge for a spacing above
-// kLargestRestraintSpacing.  A spacing of 0 or less means that none is
-// given (kappa_D is then 1), as the coefficients window leaves it when its
-// box is empty.
+// that is not a number, RestraintSpacingMissing for lateral restraints
+// ("Kipphalterung", any TiltMode but kTiltModeContinuous) without a spacing
+// above 0 (an empty box), RestraintSpacingTooLarge for a spacing above
+// kLargestRestraintSpacing.  With the compression edge held throughout the
+// spacing is not used.
 InputError CheckTilt(const TiltInput& tilt);
 
 // Height factor c_h = (300 / h)^(1/9), never above 1: deep sections have a
@@ -41,7 +42,7 @@ double TiltSlenderness(double width, double height, double restraintSpacing);
 //   1 when the compression edge is held throughout (TiltMode 1);
 //   1 on a cantilevered member when 2000 × l_k <= 100 × b² / h, l_k the
 //     longer cantilever (the left one only when strictly longer);
-//   1 when no restraint spacing is given or lambda_D <= 10;
+//   1 when lambda_D <= 10 (or, for a spacing CheckTilt refuses, 0 or less);
 //   1.5 - 0.05 lambda_D for 10 < lambda_D <= 20, 200 / lambda_D² above.
 // At the limits: h of 0 or less gives 1, b of 0 or less (with a spacing
 // that needs checking) gives 0.

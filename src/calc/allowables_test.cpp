@@ -16,10 +16,22 @@ constexpr double kStressTol = 0.001;  // N/mm2
 TEST(CheckTilt, RestraintSpacingUpToTheLongestSpan) {
   TiltInput tilt;
   tilt.TiltMode = calc::kTiltModeRestraints;
-  for (double spacing : {0.0, -1.0, 4.0, 1000.0}) {
+  for (double spacing : {0.001, 4.0, 1000.0}) {
     tilt.RestraintSpacing = spacing;
     EXPECT_EQ(calc::CheckTilt(tilt), calc::InputError::None) << spacing;
   }
+  // "Kipphalterung" without a spacing went on with kappa_D = 1.
+  for (double spacing : {0.0, -1.0}) {
+    tilt.RestraintSpacing = spacing;
+    EXPECT_EQ(calc::CheckTilt(tilt), calc::InputError::RestraintSpacingMissing) << spacing;
+  }
+  EXPECT_EQ(calc::InputErrorMessage(calc::InputError::RestraintSpacingMissing),
+            "Der Abstand der Kipphalterung muss grösser als 0 m sein!");
+  // Held throughout, no spacing is needed.
+  TiltInput held;
+  held.TiltMode = calc::kTiltModeContinuous;
+  held.RestraintSpacing = 0;
+  EXPECT_EQ(calc::CheckTilt(held), calc::InputError::None);
   for (double spacing : {1000.5, 99999999.0}) {
     tilt.RestraintSpacing = spacing;
     EXPECT_EQ(calc::CheckTilt(tilt), calc::InputError::RestraintSpacingTooLarge) << spacing;

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "calc/design_table.h"
+#include "calc/width_table.h"
+
 namespace calc {
 
 namespace {
@@ -71,18 +74,56 @@ CostResult OptimiseCost(const CostInput& in) {
   return r;
 }
 
-CostInput CostInputFromModel(const model::DesignModel& m, const std::array<bool, 4>& checked,
-                             const std::array<double, 4>& prices, double notchDepth) {
+ProductHeights ComputeProductHeights(const model::DesignModel& m, const TableSettings& s,
+                                     const std::array<bool, 4>& which) {
+  ProductHeights out;
+  for (const BeamProductInfo& info : kBeamProducts) {
+    const int k = static_cast<int>(info.Product);
+    if (!which[k]) continue;
+    // As the product's button: its base values as it writes them into
+    // "Grundwerte" and reads them back, its height step and widths.
+    const ShownBaseValues base = ProductBaseValuesShown(m, info.Product);
+    TableSettings t = s;
+    t.AllowableBending = base.AllowableBending.Value;
+    t.EModulus = base.EModulus.Value;
+    t.AllowableShear = base.AllowableShear.Value;
+    t.HeightStep = ProductBaseValuesOf(m, info.Product).HeightStep;
+    t.WidthRowCount = info.WidthRowCount;
+    const WidthTableResult table = ComputeWidthTable(WidthTableInputFromModel(m, t));
+    if (table.Error != InputError::None) {
+      out.Error = table.Error;
+      out.RefusedProduct = info.Product;
+      out.Heights = {};
+      return out;
+    }
+    for (int i = 1; i <= t.WidthRowCount; ++i) out.Heights[k][i] = table.DesignHeight[i];
+  }
+  return out;
+}
+
+CostInput CostInputOf(const ProductHeights& heights, const std::array<bool, 4>& checked,
+                      const std::array<double, 4>& prices, double notchDepth) {
   CostInput in;
-  const std::array<const std::array<double, 8>*, 4> heights{&m.HeightsGLT, &m.HeightsRAV, &m.HeightsBLC,
-                                                            &m.HeightsGRDII};
   for (int k = 0; k < 4; ++k) {
     in.Products[k].Checked = checked[k];
     in.Products[k].Price = prices[k];
-    in.Products[k].Heights = *heights[k];
+    in.Products[k].Heights = heights.Heights[k];
   }
   in.NotchDepth = notchDepth;
   return in;
+}
+
+ProductOptimisation OptimiseProducts(const model::DesignModel& m, const TableSettings& s,
+                                     const std::array<bool, 4>& checked, const std::array<double, 4>& prices) {
+  ProductOptimisation out;
+  const ProductHeights heights = ComputeProductHeights(m, s, checked);
+  if (heights.Error != InputError::None) {
+    out.TableError = heights.Error;
+    out.RefusedProduct = heights.RefusedProduct;
+    return out;
+  }
+  out.Cost = OptimiseCost(CostInputOf(heights, checked, prices, s.NotchDepth));
+  return out;
 }
 
 }  // namespace calc

@@ -1,6 +1,7 @@
 // Cost optimisation: for each width row of the beam table the cheapest of
-// the selected beam products, from the heights the product buttons kept
-// and a price per cubic metre of each product.
+// the selected beam products, from their width tables computed with the
+// settings of the confirmed table and a price per cubic metre of each
+// product.
 //
 // Units: heights in mm, prices in Fr./m3.
 //
@@ -28,6 +29,7 @@
 
 #include "calc/beam_products.h"
 #include "calc/design_actions.h"
+#include "calc/design_inputs.h"
 #include "model/design_model.h"
 
 namespace calc {
@@ -76,9 +78,42 @@ struct CostResult {
 // "Optimiere".
 CostResult OptimiseCost(const CostInput& in);
 
-// The heights of HeightsGLT .. HeightsGRDII of the model with the given
-// boxes and prices (order GLT, RAV, BLC, GRD II) and notch depth.
-CostInput CostInputFromModel(const model::DesignModel& m, const std::array<bool, 4>& checked,
-                             const std::array<double, 4>& prices, double notchDepth);
+// ---- the products' tables ------------------------------------------------
+
+// The heights of the beam products' width tables (index =
+// static_cast<int>(BeamProduct)), cells beyond a product's widths 0.
+struct ProductHeights {
+  InputError Error = InputError::None;  // the table of RefusedProduct was refused
+  BeamProduct RefusedProduct = BeamProduct::GLT;
+  std::array<RowArray, 4> Heights{};
+};
+
+// The width tables of the products marked in `which`, each as its button
+// in the design results window computes it: `s` with the product's base
+// values as the button writes them (ProductBaseValuesShown), its height
+// step and its widths.  The first refused table ends the computation.
+// Nothing is stored in the model.
+ProductHeights ComputeProductHeights(const model::DesignModel& m, const TableSettings& s,
+                                     const std::array<bool, 4>& which);
+
+// The cost input of those heights with the given boxes and prices (order
+// GLT, RAV, BLC, GRD II) and notch depth.
+CostInput CostInputOf(const ProductHeights& heights, const std::array<bool, 4>& checked,
+                      const std::array<double, 4>& prices, double notchDepth);
+
+struct ProductOptimisation {
+  // A checked product's width table was refused (its message:
+  // InputErrorMessage); no row is chosen.
+  InputError TableError = InputError::None;
+  BeamProduct RefusedProduct = BeamProduct::GLT;
+  CostResult Cost;  // when every checked product's table was computed
+};
+
+// "Optimiere" of the cost window and "Optimise" of the batch calculator:
+// the tables of the checked products with the settings `s` of the design
+// (the window: ConfirmedTableSettings), then the cheapest per row, the
+// notch of `s` counting into the heights RAV and GRD II are made in.
+ProductOptimisation OptimiseProducts(const model::DesignModel& m, const TableSettings& s,
+                                     const std::array<bool, 4>& checked, const std::array<double, 4>& prices);
 
 }  // namespace calc

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/design_table.h"
+#include "model/analysis.h"
+
 namespace {
 
 using calc::BeamProduct;
@@ -190,19 +193,142 @@ TEST(OptimiseCost, RefusesPricesAndNotchThatCannotBeRanked) {
   EXPECT_EQ(calc::OptimiseCost(in).Error, CostError::None);
 }
 
-TEST(OptimiseCost, InputFromTheModelsKeptHeights) {
-  model::DesignModel m = model::StartModel();
-  m.HeightsGLT[1] = 300;
-  m.HeightsRAV[1] = 320;
-  m.HeightsBLC[1] = 350;
-  m.HeightsGRDII[1] = 400;
-  const CostInput in = calc::CostInputFromModel(m, {true, false, true, true}, {1100, 1000, 900, 630}, 0);
+TEST(OptimiseCost, InputOfTheProductsHeights) {
+  calc::ProductHeights heights;
+  heights.Heights[Index(BeamProduct::GLT)][1] = 300;
+  heights.Heights[Index(BeamProduct::RAV)][1] = 320;
+  heights.Heights[Index(BeamProduct::BLC)][1] = 350;
+  heights.Heights[Index(BeamProduct::GRDII)][1] = 400;
+  const CostInput in = calc::CostInputOf(heights, {true, false, true, true}, {1100, 1000, 900, 630}, 0);
   EXPECT_FALSE(in.Products[Index(BeamProduct::RAV)].Checked);
   EXPECT_NEAR(in.Products[Index(BeamProduct::GRDII)].Heights[1], 400.0, kExact);
   EXPECT_NEAR(in.Products[Index(BeamProduct::BLC)].Price, 900.0, kExact);
   const CostResult r = calc::OptimiseCost(in);
   ASSERT_TRUE(r.Rows[1].has_value());
   EXPECT_EQ(r.Rows[1]->Product, BeamProduct::BLC);
+}
+
+// ---- the products' tables -----------------------------------------------------------------
+
+// The shipped base values.
+void SetBaseValues(model::DesignModel& m) {
+  m.BaseValues[model::kGLT] = {14.0, 11000, 1.2, 40};
+  m.BaseValues[model::kRAV] = {12.0, 11000, 1.0, 20};
+  m.BaseValues[model::kBLC] = {14.0, 11500, 1.2, 40};
+  m.BaseValues[model::kGRDII] = {10.0, 10000, 1.0, 20};
+}
+
+// One span of 4 m under 3 kN/m, analysed: M = 6 kNm, V = 6 kN,
+// DEJ = 5 q L^4 / 384 = 10 kNm3.
+model::DesignModel SingleSpan() {
+  model::DesignModel m = model::StartModel();
+  m.MemberKind = "T";
+  m.LoadCaseCount = 1;
+  m.ActiveLoadCase = 1;
+  m.SpanCount = 1;
+  m.SpanLength[1] = 4;
+  m.StiffnessRatio[1] = 1;
+  m.UniformLoad[1] = 3;
+  model::RunAnalysis(m);
+  SetBaseValues(m);
+  m.Design.Basis = calc::FindDesignBasis(m);
+  return m;
+}
+
+// The boxes of the design results window: W zul 300, Cd and Cw 1, the
+// creep factor given, the base values a product button writes (or typed
+// ones for "Manuell").
+calc::WindowValues Boxes(const calc::ShownBaseValues& base, double creep) {
+  calc::WindowValues w;
+  w.BaseValues = base;
+  w.DeflectionLimit = calc::ShownText("300");
+  w.CreepFactor = creep;
+  return w;
+}
+
+constexpr std::array<bool, 4> kAll{true, true, true, true};
+
+// "Manuell" confirmed with creep 2: DEJ 10 × 2 = 20 kNm3, f_zul = 4000 /
+// 300 = 13.333 mm, J = 1e12 × 20 / (E × 13.333), h_d = (12 J / b)^(1/3)
+// governs (h_b = sqrt(6 × 6e6 / (10 × 100)) = 189.7 at most, h_s 90):
+//   GLT    E 11000, step 40: b 100: 253.9 -> 280, b 120: 238.9 -> 240,
+//          b 220: 195.2 -> 200
+//   RAV    E 11000, step 20: b 100: 253.9 -> 260, b 160: 217.1 -> 220, rows 5..7 none
+//   BLC    E 11500, step 40: b 100: 250.1 -> 280
+//   GRD II E 10000, step 20: b 100: 262.1 -> 280, b 120: 246.6 -> 260
+// Each product's table is the one its button computes with the same boxes.
+TEST(ComputeProductHeights, TheTablesOfTheProductButtonsWithTheConfirmedSettings) {
+  model::DesignModel m = SingleSpan();
+  const calc::ShownBaseValues typed{calc::ShownText("10"), calc::ShownText("9000"), calc::ShownText("1")};
+  ASSERT_TRUE(calc::PressBeamButton(m, std::nullopt, Boxes(typed, 2)).Refusal.empty());
+  const calc::ProductHeights h = calc::ComputeProductHeights(m, calc::ConfirmedTableSettings(m), kAll);
+  ASSERT_EQ(h.Error, calc::InputError::None);
+  EXPECT_EQ(h.Heights[Index(BeamProduct::GLT)][1], 280);
+  EXPECT_EQ(h.Heights[Index(BeamProduct::GLT)][2], 240);
+  EXPECT_EQ(h.Heights[Index(BeamProduct::GLT)][7], 200);
+  EXPECT_EQ(h.Heights[Index(BeamProduct::RAV)][1], 260);
+  EXPECT_EQ(h.Heights[Index(BeamProduct::RAV)][4], 220);
+  EXPECT_EQ(h.Heights[Index(BeamProduct::RAV)][5], 0);
+  EXPECT_EQ(h.Heights[Index(BeamProduct::BLC)][1], 280);
+  EXPECT_EQ(h.Heights[Index(BeamProduct::BLC)][5], 0);
+  EXPECT_EQ(h.Heights[Index(BeamProduct::GRDII)][1], 280);
+  EXPECT_EQ(h.Heights[Index(BeamProduct::GRDII)][2], 260);
+  // The "Manuell" table stays the confirmed one.
+  EXPECT_EQ(m.Design.ProductMarker, calc::kManualMarker);
+
+  for (const calc::BeamProductInfo& info : calc::kBeamProducts) {
+    model::DesignModel pressed = m;
+    ASSERT_TRUE(
+        calc::PressBeamButton(pressed, info.Product, Boxes(calc::ProductBaseValuesShown(pressed, info.Product), 2))
+            .Refusal.empty());
+    for (int i = 1; i <= 7; ++i) {
+      EXPECT_EQ(h.Heights[Index(info.Product)][i], pressed.DesignHeight[i] * (i <= info.WidthRowCount ? 1 : 0))
+          << info.Caption << " row " << i;
+    }
+  }
+}
+
+// The example of a stale optimisation: all four products computed with
+// creep 1.2, then creep 2 and only GLT pressed.  The optimisation sizes
+// every product with creep 2 (GRD II 280 in row 1, see above), not with
+// the heights the buttons kept (GRD II at creep 1.2: 221.0 -> 240).
+//   row 1 at 1100, 1000, 900, 630 Fr./m3: GLT 280 -> 308, RAV 260 above
+//   240, BLC 280 -> 252, GRD II 280 -> 176.4.
+TEST(OptimiseProducts, SizesEveryProductWithTheConfirmedSettings) {
+  model::DesignModel m = SingleSpan();
+  for (const calc::BeamProductInfo& info : calc::kBeamProducts) {
+    ASSERT_TRUE(calc::PressBeamButton(m, info.Product, Boxes(calc::ProductBaseValuesShown(m, info.Product), 1.2))
+                    .Refusal.empty());
+  }
+  EXPECT_EQ(m.HeightsGRDII[1], 240);
+  ASSERT_TRUE(calc::PressBeamButton(m, BeamProduct::GLT, Boxes(calc::ProductBaseValuesShown(m, BeamProduct::GLT), 2))
+                  .Refusal.empty());
+  const calc::ProductOptimisation r =
+      calc::OptimiseProducts(m, calc::ConfirmedTableSettings(m), kAll, calc::kInitialPrices);
+  ASSERT_EQ(r.TableError, calc::InputError::None);
+  ASSERT_EQ(r.Cost.Error, CostError::None);
+  ASSERT_TRUE(r.Cost.Rows[1].has_value());
+  EXPECT_EQ(r.Cost.Rows[1]->Product, BeamProduct::GRDII);
+  EXPECT_EQ(r.Cost.Rows[1]->Height, 280);
+  EXPECT_NEAR(r.Cost.Rows[1]->CostFigure, 176.4, 1e-9);
+}
+
+// A checked product whose table is refused refuses the optimisation; an
+// unchecked one is not computed.
+TEST(OptimiseProducts, RefusedTableOfACheckedProduct) {
+  model::DesignModel m = SingleSpan();
+  ASSERT_TRUE(calc::PressBeamButton(m, BeamProduct::GLT, Boxes(calc::ProductBaseValuesShown(m, BeamProduct::GLT), 1.2))
+                  .Refusal.empty());
+  m.BaseValues[model::kRAV].HeightStep = 0;
+  const calc::TableSettings s = calc::ConfirmedTableSettings(m);
+  calc::ProductOptimisation r = calc::OptimiseProducts(m, s, kAll, calc::kInitialPrices);
+  EXPECT_EQ(r.TableError, calc::InputError::HeightStepNotPositive);
+  EXPECT_EQ(r.RefusedProduct, BeamProduct::RAV);
+  for (int i = 1; i <= 7; ++i) EXPECT_FALSE(r.Cost.Rows[i].has_value()) << i;
+
+  r = calc::OptimiseProducts(m, s, {true, false, true, true}, calc::kInitialPrices);
+  EXPECT_EQ(r.TableError, calc::InputError::None);
+  EXPECT_TRUE(r.Cost.Rows[1].has_value());
 }
 
 }  // namespace

@@ -11,8 +11,6 @@ std::string_view InputErrorMessage(InputError error) {
     case InputError::BaseValueNotPositive: return "Sigma, E-Modul und Tau müssen grösser als 0 sein!";
     case InputError::HeightStepNotPositive: return "Das Höhenraster der Grundwerte muss grösser als 0 sein!";
     case InputError::CoefficientNotPositive: return "Die Beiwerte Dauer und Feuchte müssen grösser als 0 sein!";
-    case InputError::DeflectionLimitNotPositive: return "W zul muss grösser als 0 sein!";
-    case InputError::CreepFactorNotPositive: return "Kriechen muss grösser als 0 sein!";
     case InputError::PitchNotBelowRightAngle: return "Die Dachneigung muss kleiner als 90 Grad sein!";
     case InputError::DeflectionLengthNotPositive: return "Die Länge für die Durchbiegung muss grösser als 0 sein!";
     case InputError::EnvelopeOutOfRange: return "Die Schnittkräfte sind ungültig!";
@@ -20,6 +18,10 @@ std::string_view InputErrorMessage(InputError error) {
     case InputError::WidthRowCountOutOfRange: return "Die Anzahl Breiten ist ungültig!";
     case InputError::WidthNotPositive: return "Die Breite muss grösser als 0 sein!";
     case InputError::NetHeightNotPositive: return "Die Höhe muss grösser als die Kerve sein!";
+    case InputError::CoefficientTooSmall: return "Die Beiwerte Dauer und Feuchte müssen mindestens 0.5 betragen!";
+    case InputError::DeflectionLimitTooSmall: return "W zul muss mindestens 50 betragen!";
+    case InputError::CreepFactorTooSmall: return "Kriechen muss mindestens 1 betragen!";
+    case InputError::RestraintSpacingMissing: return "Der Abstand der Kipphalterung muss grösser als 0 m sein!";
     case InputError::BaseValueTooLarge:
       return "Sigma und Tau dürfen höchstens 1000 N/mm2, der E-Modul höchstens 1000000 N/mm2 betragen!";
     case InputError::HeightStepTooLarge: return "Das Höhenraster der Grundwerte darf höchstens 1000 mm betragen!";
@@ -36,6 +38,40 @@ std::string_view InputErrorMessage(InputError error) {
   return "";
 }
 
+InputError CheckCoefficient(double factor) {
+  if (!std::isfinite(factor)) return InputError::NonFinite;
+  if (!(factor >= kSmallestCoefficient)) return InputError::CoefficientTooSmall;
+  if (factor > kLargestCoefficient) return InputError::CoefficientTooLarge;
+  return InputError::None;
+}
+
+InputError CheckCoefficients(double durationFactor, double moistureFactor) {
+  for (double v : {durationFactor, moistureFactor}) {
+    if (!std::isfinite(v)) return InputError::NonFinite;
+  }
+  for (double v : {durationFactor, moistureFactor}) {
+    if (!(v >= kSmallestCoefficient)) return InputError::CoefficientTooSmall;
+  }
+  for (double v : {durationFactor, moistureFactor}) {
+    if (v > kLargestCoefficient) return InputError::CoefficientTooLarge;
+  }
+  return InputError::None;
+}
+
+InputError CheckDeflectionLimit(double limit) {
+  if (!std::isfinite(limit)) return InputError::NonFinite;
+  if (!(limit >= kSmallestDeflectionLimit)) return InputError::DeflectionLimitTooSmall;
+  if (limit > kLargestDeflectionLimit) return InputError::DeflectionLimitTooLarge;
+  return InputError::None;
+}
+
+InputError CheckCreepFactor(double factor) {
+  if (!std::isfinite(factor)) return InputError::NonFinite;
+  if (!(factor >= kSmallestCreepFactor)) return InputError::CreepFactorTooSmall;
+  if (factor > kLargestCreepFactor) return InputError::CreepFactorTooLarge;
+  return InputError::None;
+}
+
 InputError ValidateActions(const ActionsInput& in) {
   for (double v : {in.EnvelopeMaxMoment, in.EnvelopeMinMoment, in.EnvelopeMaxShear, in.EnvelopeMinShear,
                    in.EnvelopeSpanDEJ, in.EnvelopeCantileverDEJ, in.DeflectionSpanLength, in.CantileverDeflectionLength,
@@ -49,8 +85,8 @@ InputError ValidateActions(const ActionsInput& in) {
   if (!(in.DeflectionSpanLength > 0) || !(in.CantileverDeflectionLength > 0)) {
     return InputError::DeflectionLengthNotPositive;
   }
-  if (!(in.CreepFactor > 0)) return InputError::CreepFactorNotPositive;
-  if (in.CreepFactor > kLargestCreepFactor) return InputError::CreepFactorTooLarge;
+  const InputError creep = CheckCreepFactor(in.CreepFactor);
+  if (creep != InputError::None) return creep;
   if (in.Kind == MemberKind::Rafter && !(in.PitchCosine > 0)) {
     return InputError::PitchNotBelowRightAngle;
   }

@@ -34,9 +34,7 @@ enum class InputError {
   NonFinite,                    // a number is not finite
   BaseValueNotPositive,         // sigma, E or tau is 0 or less
   HeightStepNotPositive,        // the height step is 0 or less
-  CoefficientNotPositive,       // Cd or Cw is 0 or less
-  DeflectionLimitNotPositive,   // W of l/W is 0 or less
-  CreepFactorNotPositive,       // the creep factor is 0 or less
+  CoefficientNotPositive,       // Cd or Cw is 0 or less (the T-section check)
   PitchNotBelowRightAngle,      // rafter with a pitch cosine of 0 or less
   DeflectionLengthNotPositive,  // span or cantilever reference length 0 or less
   EnvelopeOutOfRange,           // max below 0, min above 0 or a DEJ below 0
@@ -44,6 +42,12 @@ enum class InputError {
   WidthRowCountOutOfRange,      // rows not within 1..7
   WidthNotPositive,             // proposal width 0 or less
   NetHeightNotPositive,         // proposal height does not exceed the notch allowance
+  // Values below what a design takes (the smallest values below): a slip
+  // rather than a choice, such as a text that reads 0.
+  CoefficientTooSmall,      // Cd or Cw below kSmallestCoefficient
+  DeflectionLimitTooSmall,  // W below kSmallestDeflectionLimit
+  CreepFactorTooSmall,      // the creep factor below kSmallestCreepFactor
+  RestraintSpacingMissing,  // lateral restraints without a spacing above 0
   // Values far outside timber design (see the limits below).
   BaseValueTooLarge,          // sigma or tau above kLargestStress, E above kLargestEModulus
   HeightStepTooLarge,         // the height step above kLargestHeightStep
@@ -73,14 +77,46 @@ inline constexpr double kLargestHeightStep = 1000;         // mm
 inline constexpr double kLargestCoefficient = 2;           // Cd and Cw
 inline constexpr double kLargestDeflectionLimit = 10'000;  // W of l / W
 inline constexpr double kLargestCreepFactor = 10;
-inline constexpr double kLargestNotchDepth = 1000;         // mm
-inline constexpr double kLargestRestraintSpacing = 1000;   // m
-inline constexpr double kSmallestSection = 10;             // mm, proposal width and height
-inline constexpr double kLargestSection = 10'000;          // mm
+inline constexpr double kLargestNotchDepth = 1000;        // mm
+inline constexpr double kLargestRestraintSpacing = 1000;  // m
+inline constexpr double kSmallestSection = 10;            // mm, proposal width and height
+inline constexpr double kLargestSection = 10'000;         // mm
 // Snow on a roof is the ground's snow times a shape coefficient of 0 to
 // about 2 (drifts at steps in a roof up to 4).  A negative one would take
 // snow off the roof; the uniform-load window refuses both.
 inline constexpr double kLargestRoofShapeFactor = 10;
+
+// The smallest values a design takes.  Each lies below what the timber
+// codes use, so that no design choice is refused, and above what a slip
+// gives (a text that reads 0, a decimal point in the wrong place):
+//   - Cd and Cw of 0.5: the coefficients of this program are 1 to 1.4 for
+//     the load duration and 0.6 to 1 for the moisture, the codes' smallest
+//     modification factor of solid timber is 0.5; a Cd of 1e-9 sized heights
+//     of 156 250 000 000 mm.
+//   - W of 50: deflection limits are l/150 to l/1000 (l/100 for a few
+//     agricultural buildings); l/1 would let a member sag by its span.
+//   - a creep factor of 1: 1 + phi × psi is never below 1, and a factor
+//     below it would take deflection off instead of adding the creep.
+//   - lateral restraints need a spacing above 0: without one the stability
+//     factor would silently be 1, as for a compression edge held throughout.
+inline constexpr double kSmallestCoefficient = 0.5;     // Cd and Cw
+inline constexpr double kSmallestDeflectionLimit = 50;  // W of l / W
+inline constexpr double kSmallestCreepFactor = 1;
+
+// The checks of these values alone, for the windows where they are typed
+// and the batch programs where they are read (a number that is not finite
+// gives NonFinite):
+//   CheckCoefficient: Cd or Cw within kSmallestCoefficient..kLargestCoefficient
+//     (CoefficientTooSmall, CoefficientTooLarge)
+//   CheckDeflectionLimit: W within kSmallestDeflectionLimit..kLargestDeflectionLimit
+//     (DeflectionLimitTooSmall, DeflectionLimitTooLarge)
+//   CheckCreepFactor: within kSmallestCreepFactor..kLargestCreepFactor
+//     (CreepFactorTooSmall, CreepFactorTooLarge)
+InputError CheckCoefficient(double factor);
+// Cd and Cw together: one below its limit first, then one above.
+InputError CheckCoefficients(double durationFactor, double moistureFactor);
+InputError CheckDeflectionLimit(double limit);
+InputError CheckCreepFactor(double factor);
 
 // The German message a window shows for a refused computation
 // (empty for InputError::None).
@@ -102,8 +138,8 @@ struct ActionsInput {
 };
 
 // Checks the envelope and the deflection settings for values that would
-// divide by zero or take roots of negative numbers further on, and a creep
-// factor above kLargestCreepFactor.
+// divide by zero or take roots of negative numbers further on, and the
+// creep factor (CheckCreepFactor).
 InputError ValidateActions(const ActionsInput& in);
 
 // Sigma, E and tau of the base values: NonFinite, BaseValueNotPositive

@@ -114,4 +114,43 @@ TEST(CheckBaseValues, PositiveAndWithinTheLimits) {
   EXPECT_EQ(calc::CheckBaseValues(14, std::nan(""), 1.2), InputError::NonFinite);
 }
 
+// The design values typed in the windows and read by the batch programs:
+// each refused below what a design takes and above what timber design
+// uses, with a message naming the value and the limit.
+TEST(CheckDesignValues, LowerAndUpperLimits) {
+  using calc::InputError;
+  struct Case {
+    const char* what;
+    InputError error;
+    InputError expected;
+  };
+  const Case cases[] = {
+      {"Cd 1e-9", calc::CheckCoefficient(1e-9), InputError::CoefficientTooSmall},
+      {"Cd 0 (\"abc\")", calc::CheckCoefficient(0), InputError::CoefficientTooSmall},
+      {"Cw 0.4999", calc::CheckCoefficient(0.4999), InputError::CoefficientTooSmall},
+      {"Cw 0.5", calc::CheckCoefficient(0.5), InputError::None},
+      {"Cd 1.4", calc::CheckCoefficient(1.4), InputError::None},
+      {"Cd 2", calc::CheckCoefficient(2), InputError::None},
+      {"Cd 2.01", calc::CheckCoefficient(2.01), InputError::CoefficientTooLarge},
+      {"Cd NaN", calc::CheckCoefficient(std::nan("")), InputError::NonFinite},
+      {"Cd 3 with Cw 0", calc::CheckCoefficients(3, 0), InputError::CoefficientTooSmall},
+      {"Cd 1.25 with Cw 0.8", calc::CheckCoefficients(1.25, 0.8), InputError::None},
+      {"W 1", calc::CheckDeflectionLimit(1), InputError::DeflectionLimitTooSmall},
+      {"W 0 (\"abc\")", calc::CheckDeflectionLimit(0), InputError::DeflectionLimitTooSmall},
+      {"W 50", calc::CheckDeflectionLimit(50), InputError::None},
+      {"W 10000", calc::CheckDeflectionLimit(10000), InputError::None},
+      {"W 10001", calc::CheckDeflectionLimit(10001), InputError::DeflectionLimitTooLarge},
+      {"creep 0 (\"abc\")", calc::CheckCreepFactor(0), InputError::CreepFactorTooSmall},
+      {"creep 0.99", calc::CheckCreepFactor(0.99), InputError::CreepFactorTooSmall},
+      {"creep 1", calc::CheckCreepFactor(1), InputError::None},
+      {"creep 10", calc::CheckCreepFactor(10), InputError::None},
+      {"creep 10.5", calc::CheckCreepFactor(10.5), InputError::CreepFactorTooLarge},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.error, c.expected) << c.what;
+  EXPECT_EQ(calc::InputErrorMessage(InputError::CoefficientTooSmall),
+            "Die Beiwerte Dauer und Feuchte müssen mindestens 0.5 betragen!");
+  EXPECT_EQ(calc::InputErrorMessage(InputError::DeflectionLimitTooSmall), "W zul muss mindestens 50 betragen!");
+  EXPECT_EQ(calc::InputErrorMessage(InputError::CreepFactorTooSmall), "Kriechen muss mindestens 1 betragen!");
+}
+
 }  // namespace

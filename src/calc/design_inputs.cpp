@@ -42,7 +42,7 @@ bool NotchCannotGovern(const model::DesignModel& m, int loadCase) {
   return position != 0 && position != m.SpanLength[span];
 }
 
-double PitchCosineOf(const model::DesignModel& m) { return std::cos(m.Pi * m.RoofPitch / 180.0); }
+double PitchCosineOf(const model::DesignModel& m) { return std::cos(model::kPi * m.RoofPitch / 180.0); }
 
 DesignBasis FindDesignBasis(const model::DesignModel& m) {
   const int loadCase = model::ActiveCaseIndex(m);

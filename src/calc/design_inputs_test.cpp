@@ -81,7 +81,6 @@ INSTANTIATE_TEST_SUITE_P(Table, NotchLock,
 
 TEST(PitchCosine, FromPiAndRoofPitch) {
   DesignModel m;
-  m.Pi = 3.14159265359;
   m.RoofPitch = 60;
   EXPECT_NEAR(calc::PitchCosineOf(m), 0.5, 1e-9);
 }
@@ -90,7 +89,6 @@ TEST(DesignBasis, RafterTakesThePitchAndTheNotchLockOtherKindsNeither) {
   // The sagging moment of 20 kNm at 2.3 m lies inside span 2 and governs, so a
   // rafter's notch cannot govern; a pitch of 60° has the cosine 0.5.
   DesignModel m = TwoSpans();
-  m.Pi = 3.14159265359;
   m.RoofPitch = 60;
   m.SpanMaxMoment[2][1] = m.EnvelopeMaxMoment[1] = 20;
   m.SpanMaxMomentAt[2][1] = 2.3;

@@ -13,9 +13,6 @@ namespace {
 using forms::plain::formatNumber;
 using forms::plain::generalFormat;
 
-// "W zul", "Dauer", "Feuchte" and "Kriechen" replace a value reading 0 by "1".
-model::ShownNumber ZeroAsOne(model::ShownNumber n) { return n.Value == 0 ? ShownText("1") : n; }
-
 void StoreHeightTexts(model::DesignModel& m, const WidthTableResult& r) {
   for (int i = 1; i <= kMaxWidthRows; ++i) {
     m.DesignHeightText[i] = i <= r.VisibleRows ? formatNumber(r.ShownHeight[i], "####") : std::string();
@@ -74,6 +71,19 @@ TableSettings TableSettingsOf(const model::DesignModel& m, const WindowValues& w
   return s;
 }
 
+TableSettings ConfirmedTableSettings(const model::DesignModel& m) {
+  const model::DesignState& state = m.Design;
+  WindowValues w;
+  w.BaseValues = {state.AllowableBending, state.EModulus, state.AllowableShear};
+  w.DeflectionLimit = state.DeflectionLimit;
+  w.DurationFactor = m.DurationFactor;
+  w.MoistureFactor = m.MoistureFactor;
+  w.CreepFactor = state.CreepFactor;
+  w.NotchDepth = state.NotchDepth;
+  w.NotchLocked = state.Basis.NotchLocked;
+  return TableSettingsOf(m, w);
+}
+
 void ConfirmTable(model::DesignModel& m, int marker, const WindowValues& w) {
   model::DesignState& state = m.Design;
   state.ProductMarker = marker;
@@ -123,22 +133,36 @@ BeamButtonOutcome PressBeamButton(model::DesignModel& m, std::optional<BeamProdu
   return out;
 }
 
-SlabButtonOutcome ComputeSlabTable(model::DesignModel& m, int baseValueGroup, const WindowValues& w, bool heightOnly) {
-  SlabButtonOutcome out;
+namespace {
+
+// The strip stored as the window leaves it: the result arrays, the height
+// text of row 1 and no notch.
+void StoreSlabRow(model::DesignModel& m, const SlabInput& in, const SlabResult& r) {
+  StoreSlabTable(in, r, m);
+  for (std::string& text : m.DesignHeightText) text.clear();
+  m.DesignHeightText[1] = formatNumber(r.DesignHeight, "####");
+  m.Design.NotchAllowance = 0;
+}
+
+void PrepareSlab(model::DesignModel& m, int baseValueGroup, const WindowValues& w) {
   model::DesignState& state = m.Design;
   state.HeightStep = m.BaseValues[baseValueGroup].HeightStep;
   state.WidthRowCount = kSlabRowCount;
   state.CreepFactor = w.CreepFactor;
+}
+
+}  // namespace
+
+SlabButtonOutcome ComputeSlabTable(model::DesignModel& m, int baseValueGroup, const WindowValues& w, bool heightOnly) {
+  SlabButtonOutcome out;
+  PrepareSlab(m, baseValueGroup, w);
   const SlabInput in = SlabInputFromModel(m, TableSettingsOf(m, w), heightOnly);
   out.Slab = ComputeSlab(in);
   if (out.Slab.Error != InputError::None) {
     out.Refusal = InputErrorMessage(out.Slab.Error);
     return out;
   }
-  StoreSlabTable(in, out.Slab, m);
-  for (std::string& text : m.DesignHeightText) text.clear();
-  m.DesignHeightText[1] = formatNumber(out.Slab.DesignHeight, "####");
-  state.NotchAllowance = 0;
+  StoreSlabRow(m, in, out.Slab);
   return out;
 }
 
@@ -150,29 +174,50 @@ SlabButtonOutcome PressSlabButton(model::DesignModel& m, SlabButton button, cons
     refused.Refusal = kMessageManualBaseValuesZero;
     return refused;
   }
-  // The slab's height step is BLX's, also for base values typed by hand;
-  // the panel's is LAY's.
-  const int group = button == SlabButton::Panel ? kPanelBaseValueGroup : kSlabBaseValueGroup;
-  SlabButtonOutcome out = ComputeSlabTable(m, group, w, false);
-  if (!out.Refusal.empty()) return out;
-  switch (button) {
-    case SlabButton::BLX: out.Marker = kMarkerBLX; break;
-    case SlabButton::Manual: out.Marker = kMarkerSlabManual; break;
-    case SlabButton::Panel: {
-      // The layers follow the thickness the strip now requires.
-      FollowUpInput follow;
-      follow.Layers = PanelBuildUpFromModel(m);
-      follow.PanelThickness = m.PanelLayers[kPanelThicknessCell].value_or(0.0);
-      follow.NewHeight = m.DesignHeight[1];
-      out.FollowUp = FollowUpThickness(follow);
-      if (out.FollowUp.Error == PanelError::None && out.FollowUp.Kind != FollowUpKind::Unchanged) {
-        StorePanelBuildUp(out.FollowUp.Layers, m);
-      }
-      out.Marker = kMarkerLAY;
-      break;
-    }
+  if (button != SlabButton::Panel) {
+    // The slab's height step is BLX's, also for base values typed by hand.
+    SlabButtonOutcome out = ComputeSlabTable(m, kSlabBaseValueGroup, w, false);
+    if (!out.Refusal.empty()) return out;
+    out.Marker = button == SlabButton::BLX ? kMarkerBLX : kMarkerSlabManual;
+    ConfirmTable(m, out.Marker, w);
+    return out;
   }
-  ConfirmTable(m, out.Marker, w);
+
+  // LAY: the strip with the panel's height step; the layers follow the
+  // thickness it requires, and the strip is sized again for changed layers.
+  SlabButtonOutcome out;
+  PrepareSlab(m, kPanelBaseValueGroup, w);
+  model::PanelHandOver& handOver = m.Design.Panel;
+  const model::ProductBaseValues& lay = m.BaseValues[kPanelBaseValueGroup];
+  PanelSizingInput in;
+  in.Settings = TableSettingsOf(m, w);
+  in.Layers = PanelBuildUpFromModel(m);
+  in.PanelThickness = m.PanelLayers[kPanelThicknessCell].value_or(0.0);
+  in.EModulusAlong = handOver.EModulusAlong.value_or(lay.EModulus);
+  in.BendingAlong = handOver.BendingAlong.value_or(lay.AllowableBending);
+  const PanelSizingResult r = SizePanel(m, in);
+  if (r.Error != InputError::None) {
+    out.Refusal = InputErrorMessage(r.Error);
+    return out;
+  }
+  if (r.LayersError != PanelError::None) {
+    out.Refusal = PanelErrorMessage(r.LayersError);
+    return out;
+  }
+  out.Slab = r.Slab;
+  StoreSlabRow(m, r.Input, r.Slab);
+  if (r.Kind != FollowUpKind::Unchanged) StorePanelBuildUp(r.Layers, m);
+  out.FollowUp.Kind = r.Kind;
+  out.FollowUp.Layers = r.Layers;
+  out.FollowUp.Message = r.Message;
+  // sigma and E of the table, as the window shows them.
+  handOver.EffectiveBending = r.EffectiveBending;
+  handOver.EffectiveEModulus = r.EffectiveEModulus;
+  out.BaseValues = PanelBaseValuesShown(m);
+  out.Marker = kMarkerLAY;
+  WindowValues confirmed = w;
+  confirmed.BaseValues = out.BaseValues;
+  ConfirmTable(m, out.Marker, confirmed);
   return out;
 }
 
@@ -253,6 +298,8 @@ void PassPanelWindow(model::DesignModel& m) {
   model::PanelHandOver& handOver = m.Design.Panel;
   handOver = model::PanelHandOver{};
   handOver.Continued = true;
+  handOver.EModulusAlong = in.EModulusAlong;
+  handOver.BendingAlong = in.BendingAlong;
   if (r.HasEffectiveValues) {
     handOver.EffectiveEModulus = r.ShownEffectiveEModulus;
     handOver.EffectiveBending = r.ShownEffectiveBending;
@@ -312,9 +359,7 @@ std::string CreepFactorHandedOn(const model::DesignModel& m) {
   return r.Factor ? formatNumber(*r.Factor, "#0.00") : std::string("1.2");
 }
 
-double CreepFactorValueHandedOn(const model::DesignModel& m) {
-  return ZeroAsOne(ShownText(CreepFactorHandedOn(m))).Value;
-}
+double CreepFactorValueHandedOn(const model::DesignModel& m) { return ShownText(CreepFactorHandedOn(m)).Value; }
 
 ShownBaseValues PanelBaseValuesShown(const model::DesignModel& m) {
   const model::PanelHandOver& handOver = m.Design.Panel;
@@ -337,14 +382,12 @@ RestoredDesign RestoreDesign(model::DesignModel& m, const model::DesignSettings&
   w.NotchLocked = m.Design.Basis.NotchLocked;
   // A locked notch field shows "0".
   if (kind == model::MemberKind::Rafter && !w.NotchLocked) w.NotchDepth = ShownGeneral(path.Notch).Value;
-  w.DurationFactor = ZeroAsOne(ShownGeneral(m.DurationFactor)).Value;
-  w.MoistureFactor = ZeroAsOne(ShownGeneral(m.MoistureFactor)).Value;
-  m.DurationFactor = w.DurationFactor;
-  m.MoistureFactor = w.MoistureFactor;
-  w.CreepFactor = ZeroAsOne(ShownText(path.CreepFactorText)).Value;
+  w.DurationFactor = ShownGeneral(m.DurationFactor).Value;
+  w.MoistureFactor = ShownGeneral(m.MoistureFactor).Value;
+  w.CreepFactor = ShownText(path.CreepFactorText).Value;
 
   // The project's settings.
-  if (s.DeflectionLimit) w.DeflectionLimit = ZeroAsOne(ShownGeneral(*s.DeflectionLimit));
+  if (s.DeflectionLimit) w.DeflectionLimit = ShownGeneral(*s.DeflectionLimit);
   if (s.ManualBaseValues) {
     const auto& v = *s.ManualBaseValues;
     w.BaseValues = {ShownGeneral(v[0]), ShownGeneral(v[1]), ShownGeneral(v[2])};
@@ -366,7 +409,11 @@ RestoredDesign RestoreDesign(model::DesignModel& m, const model::DesignSettings&
     w.BaseValues = SlabBaseValuesShown(m, kPanelBaseValueGroup);
     const SlabButtonOutcome solid = ComputeSlabTable(m, kPanelBaseValueGroup, w, true);
     refuse(solid.Refusal);
-    if (solid.Refusal.empty()) {
+    const std::optional<double>& count = m.PanelLayers[kLayerCountCell];
+    if (solid.Refusal.empty() && count && !TypedLayerCount(*count)) {
+      // The build-up window refuses to be left with such a count.
+      refuse(kMessageLayerCountOutOfRange);
+    } else if (solid.Refusal.empty()) {
       m.PanelLayers[kPanelThicknessCell] = ShownText(m.DesignHeightText[1]).Value;
       PassPanelWindow(m);
       w.BaseValues = PanelBaseValuesShown(m);

@@ -69,6 +69,14 @@ struct WindowValues {
 // kept in m.Design (HeightStep, WidthRowCount, CreepFactor, Basis).
 TableSettings TableSettingsOf(const model::DesignModel& m, const WindowValues& w);
 
+// The settings of the confirmed table as the window holds them while it is
+// confirmed (m.Design.ResultsConfirmed): the base values, W zul, the notch
+// and the creep factor it was confirmed with, Cd and Cw of the model (the
+// boxes "Dauer" and "Feuchte" write them), the window state.  Other
+// products are sized with these settings and their own base values, so
+// that their tables compare with the confirmed one.
+TableSettings ConfirmedTableSettings(const model::DesignModel& m);
+
 // Confirms the table a button computed: the marker of the button, the
 // slab mode (the member is a slab), the base values, W zul and the notch
 // depth as shown, ResultsConfirmed.
@@ -102,7 +110,11 @@ enum class SlabButton { BLX, Manual, Panel };
 struct SlabButtonOutcome {
   std::string_view Refusal;  // the error message instead of a table; empty when computed
   SlabResult Slab;
-  FollowUpResult FollowUp;  // Panel only: how the layers followed the thickness
+  // Panel only: how the layers followed the thickness (Kind, the layers
+  // kept and, when rescaled, the message), and sigma, E and tau the table
+  // was computed with and confirmed, as the window shows them.
+  FollowUpResult FollowUp;
+  ShownBaseValues BaseValues;
   int Marker = model::kNoMarker;
 };
 
@@ -117,9 +129,14 @@ SlabButtonOutcome ComputeSlabTable(model::DesignModel& m, int baseValueGroup, co
 // "Manuell" button or the LAY computation, pressed with `w` in the boxes:
 // "Manuell" and LAY refuse base values reading 0
 // (kMessageManualBaseValuesZero); the strip with the height step of BLX
-// (of LAY for the panel); for LAY the layers follow the new thickness
-// (FollowUpThickness, stored with StorePanelBuildUp unless unchanged); the
-// table confirmed with marker 5, 2 or 1.
+// (of LAY for the panel); the table confirmed with marker 5, 2 or 1.
+// LAY sizes the panel with SizePanel: sigma and E of `w` (handed over by
+// the build-up window) for the build-up in the model, E and sigma along of
+// the hand-over (LAY's base values without one) for changed layers.  The
+// layers kept are stored (StorePanelBuildUp) unless unchanged, the
+// hand-over takes the effective values of the table, and the table is
+// confirmed with them (BaseValues); a refused build-up gives its
+// PanelErrorMessage and stores nothing.
 SlabButtonOutcome PressSlabButton(model::DesignModel& m, SlabButton button, const WindowValues& w);
 
 // Whether a product or manual button of the window would compute a table
@@ -169,7 +186,8 @@ ProposalOutcome CheckProposalRow(model::DesignModel& m, const WindowValues& w);
 // when they give none); or, when the user had overwritten that factor
 // (FactorTyped), m.CreepFactorText as it was typed.
 std::string CreepFactorHandedOn(const model::DesignModel& m);
-// That text as the results window reads it ("Kriechen" reading 0 counts as 1).
+// That text as the results window reads it (its leading number; a factor
+// below 1, "abc" included, is refused by the computations).
 double CreepFactorValueHandedOn(const model::DesignModel& m);
 
 // What the design path hands to the design results window of a member
@@ -194,6 +212,8 @@ struct RestoredDesign {
 // table pressed again (LAY passing its build-up window, PassPanelWindow),
 // the proposed section typed and checked when the table is confirmed and
 // "Prüfe Vorschlag" is enabled (width above 0, height above the notch).
+// A panel whose layer count the build-up window refuses (not 1 to 7) is
+// refused with kMessageLayerCountOutOfRange.
 // The base values of the model must be those of the program.
 RestoredDesign RestoreDesign(model::DesignModel& m, const model::DesignSettings& s, const DesignPathValues& path);
 

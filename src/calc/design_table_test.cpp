@@ -110,6 +110,39 @@ TEST(DesignTable, RefusedButtonsChangeNothingOfTheConfirmedTable) {
   EXPECT_EQ(m.Design.AllowableBending.Text, "14");
 }
 
+// The other products are sized with the settings the table was confirmed
+// with: W zul, the creep factor and the notch as confirmed, Cd and Cw as
+// the boxes wrote them into the model, the window state.
+TEST(DesignTable, ConfirmedSettingsAreThoseOfTheConfirmedTable) {
+  DesignModel m = SingleSpan("S");
+  m.DurationFactor = 1.25;  // "Dauer" and "Feuchte" write the model
+  m.MoistureFactor = 0.8;
+  calc::WindowValues w = Boxes(calc::ProductBaseValuesShown(m, calc::BeamProduct::RAV));
+  w.DeflectionLimit = calc::ShownText("400");
+  w.DurationFactor = 1.25;
+  w.MoistureFactor = 0.8;
+  w.CreepFactor = 1.5;
+  w.NotchDepth = 30;
+  w.NotchLocked = m.Design.Basis.NotchLocked;  // as the window's notch field
+  ASSERT_TRUE(calc::PressBeamButton(m, calc::BeamProduct::RAV, w).Refusal.empty());
+  const calc::TableSettings expected = calc::TableSettingsOf(m, w);
+  const calc::TableSettings s = calc::ConfirmedTableSettings(m);
+  EXPECT_EQ(s.AllowableBending, 12);
+  EXPECT_EQ(s.DeflectionLimit, 400);
+  EXPECT_EQ(s.DurationFactor, 1.25);
+  EXPECT_EQ(s.MoistureFactor, 0.8);
+  EXPECT_EQ(s.CreepFactor, 1.5);
+  EXPECT_EQ(s.NotchDepth, 30);
+  EXPECT_EQ(s.NotchLocked, expected.NotchLocked);
+  EXPECT_EQ(s.HeightStep, expected.HeightStep);
+  EXPECT_EQ(s.WidthRowCount, 4);
+  EXPECT_EQ(s.AllowableShear, expected.AllowableShear);
+  EXPECT_EQ(s.EModulus, expected.EModulus);
+  EXPECT_EQ(s.Lengths.Span, expected.Lengths.Span);
+  EXPECT_EQ(s.Lengths.Cantilever, expected.Lengths.Cantilever);
+  EXPECT_EQ(s.PitchCosine, expected.PitchCosine);
+}
+
 TEST(DesignTable, ProposalRowIsStoredAsTheWindowShowsIt) {
   DesignModel m = SingleSpan();
   const calc::WindowValues w = Boxes(calc::ProductBaseValuesShown(m, calc::BeamProduct::GLT));
@@ -181,16 +214,18 @@ TEST(DesignTable, RestoredManualTableKeepsTheTypedBaseValues) {
   model::DesignSettings s;
   s.Product = "Manuell";
   s.ManualBaseValues = {{12.5, 10500, 1.05}};
-  s.DeflectionLimit = 0;  // "W zul" replaces 0 by 1
-  const calc::RestoredDesign r = calc::RestoreDesign(m, s, {0, "0"});
+  s.DeflectionLimit = 50;
+  const calc::RestoredDesign r = calc::RestoreDesign(m, s, {0, "1"});
   ASSERT_TRUE(r.Refusal.empty()) << r.Refusal;
   EXPECT_EQ(m.Design.ProductMarker, calc::kManualMarker);
   EXPECT_EQ(m.Design.AllowableBending.Text, "12.5");
   EXPECT_EQ(m.Design.AllowableShear.Text, "1.05");
-  EXPECT_EQ(m.Design.DeflectionLimit.Text, "1");
-  EXPECT_EQ(m.Design.CreepFactor, 1);  // "Kriechen" 0 reads 1 as well
+  EXPECT_EQ(m.Design.DeflectionLimit.Text, "50");
+  EXPECT_EQ(m.Design.CreepFactor, 1);
   EXPECT_EQ(m.Design.HeightStep, 20);  // the height step of GRD II
-  // W zul 1 allows f = l = 4000 mm: bending governs.  Row b = 100 mm:
+  // W zul 50 allows f = 4000 / 50 = 80 mm: J_req = 16.6667e12 / (10500 x 80)
+  // = 1.984e7 mm4, h_d = (12 J_req / b)^(1/3) = 133.5 mm for b = 100 and
+  // 102.7 mm for b = 220: bending governs.  Row b = 100 mm:
   // h_b = sqrt(6 x 10e6 / (12.5 x 100)) = sqrt(48000) = 219.1 mm, rounded up
   // to 20 mm: 220 (h_s = 1.5 x 10000 / (1.05 x 100) = 142.9 mm).  Row b =
   // 220 mm: h_b = sqrt(6e7 / 2750) = 147.7 -> 160 (h_s = 64.9 mm).
@@ -199,6 +234,32 @@ TEST(DesignTable, RestoredManualTableKeepsTheTypedBaseValues) {
   EXPECT_EQ(m.DesignHeightText[7], "160");
   // sigma = 10e6 / (100 x 220^2 / 6) = 12.397 against 12.5.
   EXPECT_NEAR(m.BendingStress[1], 12.397, 0.0005);
+}
+
+// A project's "W zul" or "Kriechen" below what a design takes is refused
+// with the window's message; it was replaced by 1 ("W zul" 1: l/1).
+TEST(DesignTable, RestoredSettingsBelowTheLimitsAreRefused) {
+  struct Case {
+    double deflectionLimit;
+    const char* creep;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {0, "1.2", "W zul muss mindestens 50 betragen!"},
+      {10, "1.2", "W zul muss mindestens 50 betragen!"},
+      {300, "0", "Kriechen muss mindestens 1 betragen!"},
+      {300, "abc", "Kriechen muss mindestens 1 betragen!"},
+  };
+  for (const auto& c : cases) {
+    DesignModel m = SingleSpan();
+    model::DesignSettings s;
+    s.Product = "GLT";
+    s.DeflectionLimit = c.deflectionLimit;
+    const calc::RestoredDesign r = calc::RestoreDesign(m, s, {0, c.creep});
+    EXPECT_EQ(r.Refusal, c.refusal) << c.deflectionLimit << " " << c.creep;
+    EXPECT_FALSE(r.Confirmed);
+    EXPECT_EQ(m.Design.ProductMarker, model::kNoMarker);
+  }
 }
 
 TEST(DesignTable, RestoredRafterLeavesOutANotchThatCannotGovern) {
@@ -298,6 +359,60 @@ TEST(DesignTable, PanelWindowPassedUntouchedHandsOverTheFirstBuildUp) {
   ASSERT_TRUE(m.Design.Panel.Continued);
   EXPECT_EQ(m.Design.Panel.EffectiveEModulus, 7704);
   EXPECT_NEAR(*m.Design.Panel.EffectiveBending, 8.7, kRounding);
+  EXPECT_EQ(m.Design.Panel.EModulusAlong, 8000);
+  EXPECT_EQ(m.Design.Panel.BendingAlong, 9);
+}
+
+// A project's panel of 0 layers (the build-up window kept such a count
+// after wiping the layers) is refused with the window's message, not with
+// "Grundwerte sind teilweise auf 0 gesetzt!".
+TEST(DesignTable, RestoredPanelWithoutLayersIsRefused) {
+  DesignModel m = SingleSpan("P");
+  m.PanelLayers[calc::kLayerCountCell] = 0;
+  model::DesignSettings s;
+  s.Product = "LAY";
+  const calc::RestoredDesign r = calc::RestoreDesign(m, s, {0, "1.5"});
+  EXPECT_EQ(r.Refusal, "Die Anzahl Lagen muss eine ganze Zahl von 1 bis 7 sein!");
+  EXPECT_FALSE(r.Confirmed);
+  EXPECT_EQ(m.PanelLayers[calc::kLayerCountCell], 0);
+}
+
+// LAY after the build-up window: the table, the layers stored and the
+// values confirmed all belong to one build-up.  The slab of 4 m under
+// 5 kN/m (DEJ 16.6667 kNm3, creep 1.5: 25 kNm3; W 500: f_zul 8 mm) with
+// 10 / 40 / 40 mm, L Q L: E 6112 sizes 186 mm, the layers become
+// 21 / 83 / 83 (E 6130, 183 mm), then 21 / 81 / 81 (E 6164, sigma 6.9),
+// which carry 183 mm (the hand calculation is in the slab's test).
+TEST(DesignTable, PanelTableBelongsToTheLayersStored) {
+  DesignModel m = SingleSpan("P");
+  m.Design.Basis = calc::FindDesignBasis(m);
+  m.PanelLayers = {10, 40, 40, std::nullopt, std::nullopt, std::nullopt, std::nullopt, 3, 90};
+  m.LayerDirection = {"L", "Q", "L", "", "", "", ""};
+  m.Design.Panel.Continued = true;
+  m.Design.Panel.EffectiveEModulus = 6112;
+  m.Design.Panel.EffectiveBending = 6.9;
+  m.Design.Panel.EModulusAlong = 8000;
+  m.Design.Panel.BendingAlong = 9;
+  calc::WindowValues w = Boxes(calc::PanelBaseValuesShown(m));
+  w.DeflectionLimit = calc::ShownText("500");
+  w.CreepFactor = 1.5;
+  const calc::SlabButtonOutcome r = calc::PressSlabButton(m, calc::SlabButton::Panel, w);
+  ASSERT_TRUE(r.Refusal.empty()) << r.Refusal;
+  EXPECT_EQ(r.FollowUp.Kind, calc::FollowUpKind::Rescaled);
+  EXPECT_EQ(r.FollowUp.Message, "Lagenstärke hat geändert!\n 21 / 81 / 81");
+  EXPECT_EQ(m.PanelLayers[0], 21);
+  EXPECT_EQ(m.PanelLayers[1], 81);
+  EXPECT_EQ(m.PanelLayers[2], 81);
+  EXPECT_EQ(m.DesignHeightText[1], "183");
+  EXPECT_EQ(m.DesignHeight[1], 183);
+  EXPECT_EQ(r.BaseValues.EModulus.Text, "6164");
+  EXPECT_EQ(r.BaseValues.AllowableBending.Text, "6.9");
+  EXPECT_EQ(m.Design.EModulus.Text, "6164");
+  EXPECT_EQ(m.Design.Panel.EffectiveEModulus, 6164);
+  EXPECT_EQ(m.Design.ProductMarker, calc::kMarkerLAY);
+  EXPECT_TRUE(m.Design.ResultsConfirmed);
+  // l / f = 4000 / (25e12 / (6164 x 1000 x 183^3 / 12)) = 503.7
+  EXPECT_NEAR(m.DeflectionRatio[1], 503.7, 0.1);
 }
 
 }  // namespace

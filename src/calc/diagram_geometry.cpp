@@ -6,7 +6,7 @@
 
 #include "forms/number_text.h"
 #include "model/analysis.h"
-#include "model/field_loads.h"
+#include "model/field_forces.h"
 
 namespace calc {
 
@@ -17,9 +17,12 @@ namespace {
 // a twip at the smallest scale of a drawing is still about 1e-4 m.
 constexpr double kEndTolerance = 1e-9;
 
-// Where the zero-moment scan starts on a field (m).
-constexpr double kScanStart = 0.02;
-constexpr double kScanStartRightCantilever = 0.2;
+// Moments within this part of the largest moment at the turning points of
+// the member count as 0 in the list of zeros.  A moment that is 0 in theory
+// (at a support between a span and a cantilever whose loads balance) comes
+// out of the sums a few units of the last place away from it; it must not
+// add a row.  Far below the two decimals the list shows.
+constexpr double kMomentNoise = 1e-12;
 
 enum class Quantity { Shear, Moment };
 
@@ -44,16 +47,9 @@ std::string FieldLabel(const model::DesignModel& m, int code) {
   return std::to_string(code);
 }
 
-// Shear or moment at x on a field, through the point functions of the
-// analysis (x measured as on that field).
-double ValueAt(const model::DesignModel& m, const model::FieldLoads& loads, int code, Quantity q, double x) {
-  if (code == 0) {
-    return q == Quantity::Shear ? model::CantileverShearAt(m, loads, 1, x) : model::CantileverMomentAt(m, loads, 1, x);
-  }
-  if (code == m.SpanCount + 1) {
-    return q == Quantity::Shear ? model::CantileverShearAt(m, loads, 2, x) : model::CantileverMomentAt(m, loads, 2, x);
-  }
-  return q == Quantity::Shear ? model::SpanShearAt(m, loads, code, x) : model::SpanMomentAt(m, loads, code, x);
+// Shear or moment at x on a field (x measured as on that field).
+double ValueAt(const model::FieldForces& field, Quantity q, double x) {
+  return q == Quantity::Shear ? field.ShearAt(x) : field.MomentAt(x);
 }
 
 // Twips per unit so that the larger of max and -min lies `amplitude` twips
@@ -96,7 +92,7 @@ class ShapeList {
 // Returns the value at the field end.
 double SampleField(const model::DesignModel& m, const DiagramField& field, Quantity q, const DiagramLayout& layout,
                    double k, double scale, Rgb colour, std::vector<Shape>& segments) {
-  const model::FieldLoads loads(m, field.SpanCode);
+  const model::FieldForces forces = model::FieldForcesOf(m, field.SpanCode);
   const auto y = [&](double v) {
     const double at = layout.AxisY + scale * v;
     return scale == 0 || !Finite(at) ? layout.AxisY : at;
@@ -107,7 +103,7 @@ double SampleField(const model::DesignModel& m, const DiagramField& field, Quant
 
   double x = 0;
   double X = field.StartX;
-  double value = ValueAt(m, loads, field.SpanCode, q, 0);
+  double value = ValueAt(forces, q, 0);
   while (x < L - kEndTolerance) {
     double next = x + layout.Step;
     double next_x = field.StartX + k * next;
@@ -115,7 +111,7 @@ double SampleField(const model::DesignModel& m, const DiagramField& field, Quant
       next = L;
       next_x = field.EndX;
     }
-    const double next_value = ValueAt(m, loads, field.SpanCode, q, next);
+    const double next_value = ValueAt(forces, q, next);
     out.Line(X, y(value), next_x, y(next_value), colour);
     x = next;
     X = next_x;
@@ -322,7 +318,7 @@ CurveDiagram ComputeShearDiagram(const model::DesignModel& m, const DiagramLayou
     const double at = axis + d.TwipsPerUnit * v;
     return d.TwipsPerUnit == 0 || !Finite(at) ? axis : at;
   };
-  const auto start_value = [&](int code) { return ValueAt(m, model::FieldLoads(m, code), code, Quantity::Shear, 0); };
+  const auto start_value = [&](int code) { return model::FieldForcesOf(m, code).ShearAt(0); };
   ShapeList closing(d.ClosingLines);
 
   if (s.Fields.front().SpanCode != 0) {
@@ -383,21 +379,60 @@ ZeroMomentList ScanZeroMoments(const model::DesignModel& m, const DiagramLayout&
   list.Rows = {"Feld       Lage in m", "  "};
   const MemberScale s = ComputeMemberScale(m, layout);
   if (!s.Drawable) return list;
-  bool positive = true;
+
+  // Between two turning points of a field the moment is monotone: it
+  // changes its sign there at most once, and where it does, its zero is
+  // found inside that stretch.
+  struct FieldTurns {
+    int code;
+    model::FieldForces forces;
+    model::TurningPoints points;
+    std::vector<double> moments;
+  };
+  std::vector<FieldTurns> fields;
+  fields.reserve(s.Fields.size());
+  double largest = 0;
   for (const DiagramField& field : s.Fields) {
-    const model::FieldLoads loads(m, field.SpanCode);
-    const double L = field.Length;
-    const bool right_cantilever = field.SpanCode == m.SpanCount + 1;
-    // The sample on the field end is left out: the support's moment belongs
-    // to the next field as well, and a pinned end's 0 is no change of sign.
-    for (double x = right_cantilever ? kScanStartRightCantilever : kScanStart; x < L - kEndTolerance;
-         x += layout.Step) {
-      const bool now = ValueAt(m, loads, field.SpanCode, Quantity::Moment, x) > 0;
-      if (now != positive) {
-        list.Zeros.push_back({field.SpanCode, x});
-        list.Rows.push_back(ValueRow(FieldLabel(m, field.SpanCode), x));
+    FieldTurns& f = fields.emplace_back(FieldTurns{field.SpanCode, model::FieldForcesOf(m, field.SpanCode), {}, {}});
+    f.points = model::MomentTurningPoints(f.forces);
+    for (const double x : f.points) {
+      f.moments.push_back(f.forces.MomentAt(x));
+      largest = std::max(largest, std::fabs(f.moments.back()));
+    }
+  }
+  const double noise = kMomentNoise * largest;
+  const auto sign = [noise](double M) { return M > noise ? 1 : M < -noise ? -1 : 0; };
+  const auto add = [&](int code, double x) {
+    list.Zeros.push_back({code, x});
+    list.Rows.push_back(ValueRow(FieldLabel(m, code), x));
+  };
+
+  // Along the member from its left end.  A moment that only reaches 0 (a
+  // pinned end, a free end, a touching curve) is no change of sign; one
+  // that stays at 0 for a while and comes back with the other sign changes
+  // it where it reached 0.
+  int last_sign = 0;  // of the last moment clear of 0; none yet at the left end
+  bool at_zero = false;
+  ZeroMoment reached_zero;
+  for (const FieldTurns& f : fields) {
+    for (int k = 0; k < f.points.size(); ++k) {
+      const int now = sign(f.moments[k]);
+      if (now == 0) {
+        if (!at_zero) reached_zero = {f.code, f.points[k]};
+        at_zero = true;
+        continue;
       }
-      positive = now;
+      if (last_sign != 0 && now != last_sign) {
+        if (at_zero) {
+          add(reached_zero.SpanCode, reached_zero.Position);
+        } else if (k > 0) {
+          add(f.code, model::MomentZeroBetween(f.forces, f.points[k - 1], f.moments[k - 1], f.points[k], f.moments[k]));
+        } else {  // a support whose moment the two fields do not share (never in an analysed member)
+          add(f.code, f.points[k]);
+        }
+      }
+      at_zero = false;
+      last_sign = now;
     }
   }
   return list;

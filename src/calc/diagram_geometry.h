@@ -27,10 +27,10 @@
 //     scale is 0 and the curve lies on the axis.
 //   - A trapezoidal load whose two ordinates add up to 0 is drawn as its
 //     base line only.
-//   - The zero-moment scan leaves out a sample that lands on the end of its
-//     field: there the moment is that of the support (0 at a pinned end),
-//     and whether rounding makes it a hair positive or negative must not
-//     add a row.
+//   - The list of zero moments holds the positions where the moment
+//     changes its sign, found exactly (see ScanZeroMoments), not at the
+//     samples of the curve.  A moment that only reaches 0 (a pinned or a
+//     free end) gives no row.
 //   - Loads on a cantilever that does not exist (length 0) are not drawn:
 //     the analysis does not count them either.
 //   - Nothing is drawn (Drawable false, no shapes, the header rows of the
@@ -166,7 +166,7 @@ struct CurveDiagram {
   std::vector<Shape> ClosingLines;
 };
 
-// A position where the moment changes sign, as found by the scan.
+// A position where the moment changes sign.
 struct ZeroMoment {
   int SpanCode = 0;
   double Position = 0;  // m, measured as positions on that field are
@@ -206,10 +206,15 @@ CurveDiagram ComputeMomentDiagram(const model::DesignModel& m, const DiagramLayo
 // characters is written in full.
 std::vector<std::string> ShearListRows(const model::DesignModel& m);
 
-// The zero-moment scan: a sign state starts positive at the left end and is
-// carried from field to field; the left cantilever and each span are
-// sampled from 0.02 m, the right cantilever from 0.2 m, in Step increments;
-// each change of state gives a row.
+// The positions where the moment changes its sign, from the left end of the
+// member to its right end.  On each field the moment is monotone between
+// its turning points (model::MomentTurningPoints: the load breakpoints and
+// the zeros of the shear); a change of sign between two of them gives its
+// zero to the last bits of the position.  A moment that only reaches 0, at
+// a pinned or free end or where the curve touches the axis, gives no row;
+// one that stays 0 up to a point and comes back with the other sign gives
+// the position where it reached 0.  Nothing for a member that cannot be
+// drawn with `layout`.
 ZeroMomentList ScanZeroMoments(const model::DesignModel& m, const DiagramLayout& layout = {});
 
 }  // namespace calc

@@ -430,10 +430,8 @@ TEST(DiagramGeometry, PrintedPageConstants) {
 
 TEST(DiagramGeometry, ZeroMomentRowsOfTwoSpans) {
   // Two spans of 5.1 m, 10 kN/m: R1 = 3qL/8 = 19.125 kN, M(x) = 19.125 x - 5 x²
-  // is 0 at x = 3.825 m; the first sample at or past it is 3.83 (M(3.82)
-  // = +0.0955, M(3.83) = -0.0958).  Span 2 mirrors it: the moment turns
-  // positive at 5.1 - 3.825 = 1.275 m, first sample 1.28.  The pinned right
-  // end gives no row.
+  // is 0 at x = 3.825 m, shown "3.83".  Span 2 mirrors it: the moment turns
+  // positive at 5.1 - 3.825 = 1.275 m, "1.28".  The pinned ends give no row.
   Member b({5.1, 5.1}, 10.0);
   b.Run();
   const calc::ZeroMomentList z = calc::ScanZeroMoments(b.m);
@@ -446,16 +444,14 @@ TEST(DiagramGeometry, ZeroMomentRowsOfTwoSpans) {
   EXPECT_EQ(z.Rows, expected);
   ASSERT_EQ(z.Zeros.size(), 2u);
   EXPECT_EQ(z.Zeros[0].SpanCode, 1);
-  EXPECT_NEAR(z.Zeros[0].Position, 3.83, 1e-9);
+  EXPECT_NEAR(z.Zeros[0].Position, 3.825, 1e-9);
   EXPECT_EQ(z.Zeros[1].SpanCode, 2);
-  EXPECT_NEAR(z.Zeros[1].Position, 1.28, 1e-9);
+  EXPECT_NEAR(z.Zeros[1].Position, 1.275, 1e-9);
 }
 
 TEST(DiagramGeometry, PinnedEndsGiveNoZeroMomentRow) {
   // A simple span sags throughout: M = q x (L - x) / 2 > 0 inside, 0 at both
-  // ends.  Summing 0.01 m steps from 0.02 lands a sample on the end of a
-  // 2.06 m or 2.07 m span (to within rounding), where the moment is 0 give or
-  // take rounding; that is the pinned end, not a change of sign.
+  // ends, which is no change of sign.
   for (const double L : {2.05, 2.06, 2.07, 5.0}) {
     SCOPED_TRACE(L);
     Member b({L}, 10.0);
@@ -464,17 +460,16 @@ TEST(DiagramGeometry, PinnedEndsGiveNoZeroMomentRow) {
   }
 }
 
-TEST(DiagramGeometry, FixedLeftEndStartsTheListAt2cm) {
-  // Fixed-pinned span of 5.1 m, 10 kN/m: M(0) = -qL²/8; the scan starts in
-  // the positive state, so the first sample (0.02 m) gives a row.
-  // M(x) = -qL²/8 + 5qL/8 x - q x²/2 = 0 at x = L/4 = 1.275 m -> 1.28.
+TEST(DiagramGeometry, FixedLeftEndGivesNoRowAtTheSupport) {
+  // Fixed-pinned span of 5.1 m, 10 kN/m: M(0) = -qL²/8 hogs from the support
+  // on, so nothing changes sign there.  M(x) = -qL²/8 + 5qL/8 x - q x²/2 = 0
+  // at x = L/4 = 1.275 m, shown "1.28".
   Member b({5.1}, 10.0);
   b.FixedLeft().Run();
   const calc::ZeroMomentList z = calc::ScanZeroMoments(b.m);
   const std::vector<std::string> expected{
       "Feld       Lage in m",
       "  ",
-      "1             0.02",
       "1             1.28",
   };
   EXPECT_EQ(z.Rows, expected);
@@ -482,18 +477,65 @@ TEST(DiagramGeometry, FixedLeftEndStartsTheListAt2cm) {
 
 TEST(DiagramGeometry, ZeroMomentRowsOnCantilevers) {
   // 1 m left cantilever, 5 m span, 1 m right cantilever, 10 kN/m: the
-  // cantilevers hog throughout (root moments -5 kNm); the state turns not
-  // positive on the left cantilever at its first sample.  In the span
-  // M(x) = -5 + 25 x - 5 x² (R - q = 25 kN with symmetric root moments)
-  // = 0 at x = (5 - sqrt(25 - 4)) / 2 = 0.2087 m and 4.7913 m: rows at the
-  // first samples past them, 0.21 and 4.80.
+  // cantilevers hog throughout (root moments -5 kNm) and the free ends'
+  // moment 0 is no change of sign.  In the span M(x) = -5 + 25 x - 5 x²
+  // (R - q = 25 kN with symmetric root moments) = 0 at
+  // x = (5 -+ sqrt(25 - 4)) / 2 = 0.2087 m and 4.7913 m.
   Member b({5.0}, 10.0);
   b.Cantilevers(1.0, 1.0).Run();
   const calc::ZeroMomentList z = calc::ScanZeroMoments(b.m);
   const std::vector<std::string> expected{
-      "Feld       Lage in m", "  ", "Kr li         0.02", "1             0.21", "1             4.80",
+      "Feld       Lage in m",
+      "  ",
+      "1             0.21",
+      "1             4.79",
   };
   EXPECT_EQ(z.Rows, expected);
+  ASSERT_EQ(z.Zeros.size(), 2u);
+  EXPECT_NEAR(z.Zeros[0].Position, (5 - std::sqrt(21.0)) / 2, 1e-9);
+  EXPECT_NEAR(z.Zeros[1].Position, (5 + std::sqrt(21.0)) / 2, 1e-9);
+}
+
+// Zeros of the moment found exactly, where the curve crosses the axis.
+struct ZeroCase {
+  const char* name;
+  Member member;
+  std::vector<calc::ZeroMoment> zeros;
+};
+
+TEST(DiagramGeometry, ZeroMomentPositionsMatchHandValues) {
+  const std::vector<ZeroCase> cases{
+      // 5 m span and a 2 m right cantilever, 10 kN/m, 9.5 kN upward at the tip:
+      // cantilever M(x) = 9.5 (2 - x) - 5 (2 - x)² = (2 - x)(5 x - 0.5), root -1 kNm,
+      // 0 at x = 0.1 m (inside the first 0.2 m).  Span: V(0) = 25 - 1/5 = 24.8,
+      // M = 24.8 x - 5 x² = 0 at x = 4.96 m.
+      {"RightCantileverNearItsSupport",
+       Member({5.0}, 10.0).Cantilevers(0, 2.0).Add(2, model::kPointLoad, -9.5, 0, 2.0),
+       {{1, 4.96}, {2, 0.1}}},
+      // 3 m left cantilever, 2 kN/m, 9 kN upward 1 m from the free end: M(x) = -x² up
+      // to the load, -x² + 9 (x - 1) beyond it, 0 at x = (9 - sqrt 45) / 2 = 1.1459 m;
+      // root moment -9 + 18 = +9 kNm.  The 4 m span: V(0) = 2 * 4 / 2 - 9 / 4 = 1.75,
+      // M(x) = 9 + 1.75 x - x² > 0 up to its pinned end, where it only reaches 0.
+      {"UpwardLoadOnLeftCantilever",
+       Member({4.0}, 2.0).Cantilevers(3.0, 0).Add(0, model::kPointLoad, -9, 0, 1.0),
+       {{0, (9 - std::sqrt(45.0)) / 2}}},
+      // Simple 6 m span, trapezoid 10 -> -10 kN/m and 1 kN/m over all: q(x) = 11 - 10x/3,
+      // R1 = (2 * 10 - 10) * 6 / 6 + 1 * 6 / 2 = 13, M(x) = 13 x - 5.5 x² + 5 x³ / 9
+      // = x (13 - 5.5 x + 5 x² / 9) = 5 x (x - 3.9)(x - 6) / 9: it turns negative at 3.9 m
+      // and comes back to 0 only at the pinned end.
+      {"TrapezoidThroughZero", Member({6.0}, 1.0).Add(1, model::kTrapezoidalLoad, 10, -10), {{1, 3.9}}},
+  };
+  for (const ZeroCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Member b = c.member;
+    b.Run();
+    const calc::ZeroMomentList z = calc::ScanZeroMoments(b.m);
+    ASSERT_EQ(z.Zeros.size(), c.zeros.size());
+    for (std::size_t i = 0; i < c.zeros.size(); ++i) {
+      EXPECT_EQ(z.Zeros[i].SpanCode, c.zeros[i].SpanCode) << "zero " << i;
+      EXPECT_NEAR(z.Zeros[i].Position, c.zeros[i].Position, 1e-9) << "zero " << i;
+    }
+  }
 }
 
 TEST(DiagramGeometry, ListValueLongerThanTheColumnIsWrittenInFull) {

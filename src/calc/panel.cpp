@@ -32,6 +32,7 @@ std::string_view PanelErrorMessage(PanelError error) {
     case PanelError::ThicknessNegative: return "Die Lagenstärken dürfen nicht negativ sein!";
     case PanelError::NoThickness: return "Die Gesamtstärke des Aufbaus ist 0!";
     case PanelError::NoLayerAlong: return "Der Aufbau hat keine Lage längs mit einer Stärke!";
+    case PanelError::NotSettled: return "Die Lagenstärken lassen sich der erforderlichen Stärke nicht anpassen!";
   }
   return "";
 }
@@ -123,6 +124,11 @@ int LayerCountFromValue(double value) {
   return static_cast<int>(value);  // whole layers
 }
 
+std::optional<int> TypedLayerCount(double value) {
+  if (!std::isfinite(value) || value < 1 || value > kMaxLayers || value != std::floor(value)) return std::nullopt;
+  return static_cast<int>(value);
+}
+
 bool LayerHintVisible(int layerCount) { return layerCount <= kLayerHintMaxCount; }
 
 PanelBuildUp WithLayerCount(const PanelBuildUp& current, int layerCount) {
@@ -197,12 +203,20 @@ FollowUpResult FollowUpThickness(const FollowUpInput& in) {
     r.Layers.Thickness[adjusted] += std::ceil(shortfall - kThicknessTolerance);
   }
   r.Kind = FollowUpKind::Rescaled;
-  r.Message = std::string(kMessageLayersChanged) + "\n ";
-  for (int i = 0; i < n; ++i) {
-    if (i > 0) r.Message += " / ";
-    r.Message += WholeMillimetres(r.Layers.Thickness[i]);
-  }
+  r.Message = LayersChangedMessage(r.Layers);
   return r;
+}
+
+std::string LayersChangedMessage(const PanelBuildUp& layers) {
+  std::string message = std::string(kMessageLayersChanged) + "\n ";
+  bool first = true;
+  for (int i = 0; i < std::clamp(layers.LayerCount, 0, kMaxLayers); ++i) {
+    if (!(layers.Thickness[i] > 0)) continue;
+    if (!first) message += " / ";
+    message += WholeMillimetres(layers.Thickness[i]);
+    first = false;
+  }
+  return message;
 }
 
 PanelBuildUp PanelBuildUpFromModel(const model::DesignModel& m) {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,7 @@ enum class PanelError {
   ThicknessNegative,     // a layer thinner than 0
   NoThickness,           // total thickness 0
   NoLayerAlong,          // no layer along with a thickness: J_L = 0
+  NotSettled,            // the layers found no thickness that carries the table (SizePanel)
 };
 
 std::string_view PanelErrorMessage(PanelError error);
@@ -89,11 +91,18 @@ struct PanelResult {
 // thickness the effective values scale the along values by J_L / J.
 PanelResult ComputePanel(const PanelInput& in);
 
-// The layer count as the window reads the typed count (its leading number):
-// below 0 or not finite reads 0, above 7 reads 7, a fraction is cut to
-// whole layers.  The window writes "7" back when the typed value is above 7
-// and "0" when the field is empty.
+// The layer count kept in the model (a project's count, 0 to 7) as a
+// number of layers: below 0 or not finite reads 0, above 7 reads 7, a
+// fraction is cut to whole layers.
 int LayerCountFromValue(double value);
+
+// The layer count as typed into the build-up window: its leading number
+// when that is a whole number of layers, 1 to 7; empty for anything else
+// ("", "abc", "0", "9", "4.5"), which the window refuses with
+// kMessageLayerCountOutOfRange and which leaves the build-up as it is.
+std::optional<int> TypedLayerCount(double value);
+inline constexpr std::string_view kMessageLayerCountOutOfRange =
+    "Die Anzahl Lagen muss eine ganze Zahl von 1 bis 7 sein!";
 
 // The hint kLayerHint is visible exactly when the count is at most 4.
 bool LayerHintVisible(int layerCount);
@@ -125,8 +134,15 @@ struct FollowUpResult {
   PanelError Error = PanelError::None;  // NoLayers, ThicknessNegative, NoThickness, NonFinite
   FollowUpKind Kind = FollowUpKind::Unchanged;
   PanelBuildUp Layers;  // the layers to store
-  std::string Message;  // for Rescaled: kMessageLayersChanged, "\n", then " t1 / t2 / ..."
+  std::string Message;  // for Rescaled: LayersChangedMessage of the layers to store
 };
+
+// kMessageLayersChanged, a line break, then the thicknesses of the layers
+// in use, bottom first, each in whole mm, separated by " / ", the list
+// preceded by one space: "Lagenstärke hat geändert!\n 57 / 57 / 57".  The
+// layers in use are layers 1..LayerCount with a thickness above 0; a layer
+// left empty is not part of the panel, as on the printed page.
+std::string LayersChangedMessage(const PanelBuildUp& layers);
 
 // Rules:
 //   - h_new equal to P (within kThicknessTolerance), or h_new 0 or less (no

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -135,6 +136,25 @@ TEST(LayerCount, TypedValuesAreReadAsWholeLayersWithinZeroToSeven) {
   EXPECT_FALSE(calc::LayerHintVisible(5));
 }
 
+// What the build-up window takes as a typed count: a whole number of 1 to
+// 7 layers by its leading number; anything else is refused there and keeps
+// the build-up (0 layers wiped it, 9 showed 7 rows beside a "9").
+TEST(LayerCount, TypedCountIsAWholeNumberOfOneToSevenLayers) {
+  const std::pair<double, std::optional<int>> cases[] = {{1, 1},
+                                                         {3, 3},
+                                                         {7, 7},
+                                                         {0, std::nullopt},
+                                                         {-2, std::nullopt},
+                                                         {8, std::nullopt},
+                                                         {9, std::nullopt},
+                                                         {1e308, std::nullopt},
+                                                         {4.5, std::nullopt},
+                                                         {0.5, std::nullopt},
+                                                         {NAN, std::nullopt},
+                                                         {INFINITY, std::nullopt}};
+  for (const auto& [typed, count] : cases) EXPECT_EQ(calc::TypedLayerCount(typed), count) << typed;
+}
+
 TEST(LayerCount, RaisingThreeToFiveEmptiesTheThicknessesAndAddsLayersAlong) {
   const PanelBuildUp three = Layers({{30, L}, {40, Q}, {30, L}});
   const PanelBuildUp five = calc::WithLayerCount(three, 5);
@@ -248,6 +268,23 @@ TEST(FollowUpThickness, ShortfallOnlyWhenTheRoundedTotalIsBelowTheHeight) {
   EXPECT_EQ(down.Layers.Thickness[1], 23.0);
   EXPECT_EQ(down.Layers.Thickness[0], 22.0);
   EXPECT_EQ(down.Message, "Lagenstärke hat geändert!\n 22 / 23 / 22 / 22 / 22");
+}
+
+// Seven layers counted, the bottom one left empty (0 mm), six of 33 mm =
+// 198 mm sized to 225 mm: 33 × 225 / 198 = 37.5 -> 38 each = 228 mm.  The
+// message lists the six layers in use, as the printed page does; it read
+// " 0 / 38 / 38 / 38 / 38 / 38 / 38".
+TEST(FollowUpThickness, MessageListsOnlyTheLayersInUse) {
+  const PanelBuildUp seven = Layers({{0, L}, {33, Q}, {33, L}, {33, Q}, {33, L}, {33, Q}, {33, L}});
+  const calc::FollowUpResult r = FollowUp(seven, 225);
+  ASSERT_EQ(r.Error, PanelError::None);
+  EXPECT_EQ(r.Kind, FollowUpKind::Rescaled);
+  EXPECT_EQ(r.Layers.Thickness[0], 0.0);
+  EXPECT_EQ(r.Message, "Lagenstärke hat geändert!\n 38 / 38 / 38 / 38 / 38 / 38");
+  // Layers beyond the count are not listed either.
+  PanelBuildUp two = Layers({{50, L}, {60, L}});
+  two.Thickness[2] = 70;
+  EXPECT_EQ(calc::LayersChangedMessage(two), "Lagenstärke hat geändert!\n 50 / 60");
 }
 
 TEST(FollowUpThickness, OneLayerPanelAdjustsItsOnlyLayer) {

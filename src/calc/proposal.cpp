@@ -10,8 +10,9 @@ namespace calc {
 namespace {
 
 // Values far outside timber design (the limits of design_actions.h).
-// Base values and coefficients of 0 are left to the two messages of the
-// check itself; negative ones are refused as the width table refuses them.
+// Base values of 0 are left to the message of the check itself; negative
+// ones are refused as the width table refuses them.  The coefficients are
+// refused outside the limits the width table takes.
 InputError CheckRanges(const ProposalInput& in) {
   for (double v : {in.Width, in.Height}) {
     if (v < kSmallestSection || v > kLargestSection) return InputError::SectionOutOfRange;
@@ -20,10 +21,8 @@ InputError CheckRanges(const ProposalInput& in) {
   if (in.AllowableBending > kLargestStress || in.AllowableShear > kLargestStress || in.EModulus > kLargestEModulus) {
     return InputError::BaseValueTooLarge;
   }
-  if (in.DurationFactor < 0 || in.MoistureFactor < 0) return InputError::CoefficientNotPositive;
-  if (in.DurationFactor > kLargestCoefficient || in.MoistureFactor > kLargestCoefficient) {
-    return InputError::CoefficientTooLarge;
-  }
+  const InputError coefficients = CheckCoefficients(in.DurationFactor, in.MoistureFactor);
+  if (coefficients != InputError::None) return coefficients;
   return CheckTilt(in.Tilt);
 }
 

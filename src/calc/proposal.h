@@ -7,8 +7,9 @@
 //   - Error != InputError::None: the input cannot be checked at all
 //     (b of 0 or less: WidthNotPositive; h - NotchAllowance of 0 or less:
 //     NetHeightNotPositive; a number not finite; b or h outside 10 to
-//     10000 mm: SectionOutOfRange; negative base values or coefficients,
-//     or ones above the limits of design_actions.h; a restraint spacing
+//     10000 mm: SectionOutOfRange; negative base values, or ones above
+//     the limits of design_actions.h; coefficients outside those limits
+//     (CheckCoefficients, a Cd or Cw of 0 included); a restraint spacing
 //     refused by CheckTilt; an envelope/deflection setting refused by
 //     ValidateActions; forces that overflow the check: ResultNotFinite).
 //     All results are 0 and StressesComputed is false.

@@ -95,19 +95,29 @@ TEST(CheckProposal, FactorIsTakenAsShownWithTwoDecimals) {
   }
 }
 
+// k of 0: a Cd or Cw of 0 is refused with the limits of the coefficients
+// (below); k is 0 when the stability factor shows 0.00.  A 10 mm wide
+// section, net 240 mm high, with restraints 1000 m apart:
+//   lambda_D = sqrt(0.24 × 1000) / 0.01 = 1549, kappa_D = 200 / 1549² = 0.00008 -> 0.00
 TEST(CheckProposal, ZeroCoefficientsOrBaseValuesStopBeforeTheStresses) {
   struct Case {
-    double cd;
+    bool tiltZero;
     double sigma;
     bool factorsZero;
     bool baseValuesZero;
   };
   const Case cases[] = {
-      {0.0, 11.0, true, false}, {1.0, 0.0, false, true}, {0.0, 0.0, true, true},  // both messages, one after the other
+      {true, 11.0, true, false},
+      {false, 0.0, false, true},
+      {true, 0.0, true, true},  // both messages, one after the other
   };
   for (const auto& c : cases) {
     ProposalInput in = RafterProposal();
-    in.DurationFactor = c.cd;
+    if (c.tiltZero) {
+      in.Width = 10;
+      in.Tilt.TiltMode = calc::kTiltModeRestraints;
+      in.Tilt.RestraintSpacing = 1000;
+    }
     in.AllowableBending = c.sigma;
     const ProposalResult r = calc::CheckProposal(in);
     EXPECT_EQ(r.Error, InputError::None);
@@ -118,7 +128,7 @@ TEST(CheckProposal, ZeroCoefficientsOrBaseValuesStopBeforeTheStresses) {
     EXPECT_NEAR(r.BendingStress, 0.0, kExact);
     // The two factors are still given.
     EXPECT_NEAR(r.SizeFactor, 1.0, kExact);
-    EXPECT_NEAR(r.TiltFactor, 1.0, kExact);
+    EXPECT_NEAR(r.TiltFactor, c.tiltZero ? 0.0 : 1.0, kExact);
   }
 }
 
@@ -168,7 +178,17 @@ TEST(CheckProposal, RefusesValuesFarOutsideTimberDesign) {
       {"E 99999999", [](ProposalInput& in) { in.EModulus = 99999999; }, InputError::BaseValueTooLarge},
       {"tau below 0", [](ProposalInput& in) { in.AllowableShear = -1.2; }, InputError::BaseValueNotPositive},
       {"Cd 99999999", [](ProposalInput& in) { in.DurationFactor = 99999999; }, InputError::CoefficientTooLarge},
-      {"Cw below 0", [](ProposalInput& in) { in.MoistureFactor = -0.8; }, InputError::CoefficientNotPositive},
+      {"Cw below 0", [](ProposalInput& in) { in.MoistureFactor = -0.8; }, InputError::CoefficientTooSmall},
+      // The coefficients take the limits of the width table.
+      {"Cd 0", [](ProposalInput& in) { in.DurationFactor = 0; }, InputError::CoefficientTooSmall},
+      {"Cd 0.3", [](ProposalInput& in) { in.DurationFactor = 0.3; }, InputError::CoefficientTooSmall},
+      {"creep 0.9", [](ProposalInput& in) { in.Actions.CreepFactor = 0.9; }, InputError::CreepFactorTooSmall},
+      {"restraints without a spacing",
+       [](ProposalInput& in) {
+         in.Tilt.TiltMode = calc::kTiltModeRestraints;
+         in.Tilt.RestraintSpacing = 0;
+       },
+       InputError::RestraintSpacingMissing},
       {"creep 99999999", [](ProposalInput& in) { in.Actions.CreepFactor = 99999999; }, InputError::CreepFactorTooLarge},
       {"restraint spacing 99999999 m",
        [](ProposalInput& in) {

@@ -22,10 +22,10 @@ InputError Validate(const SlabInput& in, const ActionsInput& actions) {
     return InputError::BaseValueNotPositive;
   }
   if (!(in.HeightStep > 0)) return InputError::HeightStepNotPositive;
-  if (!(in.DurationFactor > 0) || !(in.MoistureFactor > 0)) {
-    return InputError::CoefficientNotPositive;
-  }
-  if (!(in.DeflectionLimit > 0)) return InputError::DeflectionLimitNotPositive;
+  const InputError coefficients = CheckCoefficients(in.DurationFactor, in.MoistureFactor);
+  if (coefficients != InputError::None) return coefficients;
+  const InputError deflectionLimit = CheckDeflectionLimit(in.DeflectionLimit);
+  if (deflectionLimit != InputError::None) return deflectionLimit;
   return ValidateActions(actions);
 }
 
@@ -119,6 +119,110 @@ void StoreSlabTable(const SlabInput& in, const SlabResult& r, model::DesignModel
   m.BendingStress[1] = r.BendingStress.value_or(0.0);
   m.ShearStress[1] = r.ShearStress.value_or(0.0);
   m.RequiredInertia = r.RequiredInertia;
+}
+
+}  // namespace calc
+
+namespace calc {
+
+namespace {
+
+double TotalOf(const PanelBuildUp& layers) {
+  double total = 0;
+  for (int i = 0; i < std::clamp(layers.LayerCount, 0, kMaxLayers); ++i) total += layers.Thickness[i];
+  return total;
+}
+
+bool SameLayers(const PanelBuildUp& a, const PanelBuildUp& b) {
+  if (a.LayerCount != b.LayerCount) return false;
+  for (int i = 0; i < std::clamp(a.LayerCount, 0, kMaxLayers); ++i) {
+    if (a.Thickness[i] != b.Thickness[i] || a.Direction[i] != b.Direction[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+PanelSizingResult SizePanel(const model::DesignModel& m, const PanelSizingInput& in) {
+  // One pass: the strip with sigma and E of the layers.
+  struct Pass {
+    PanelBuildUp Layers;
+    double Bending = 0;
+    double EModulus = 0;
+    SlabInput Input;
+    SlabResult Slab;
+    bool Rescaled = false;  // some pass up to this one rescaled the layers
+  };
+  PanelSizingResult out;
+  Pass pass;
+  pass.Layers = in.Layers;
+  pass.Bending = in.Settings.AllowableBending;
+  pass.EModulus = in.Settings.EModulus;
+  double thickness = in.PanelThickness;
+  std::optional<Pass> settled;
+  std::optional<Pass> thickEnough;  // the last pass whose layers carry its own table
+
+  for (int n = 1; n <= kPanelPasses; ++n) {
+    TableSettings s = in.Settings;
+    s.AllowableBending = pass.Bending;
+    s.EModulus = pass.EModulus;
+    pass.Input = SlabInputFromModel(m, s);
+    pass.Slab = ComputeSlab(pass.Input);
+    if (pass.Slab.Error != InputError::None) {
+      out.Error = pass.Slab.Error;
+      return out;
+    }
+    FollowUpInput follow;
+    follow.Layers = pass.Layers;
+    follow.PanelThickness = thickness;
+    follow.NewHeight = pass.Slab.DesignHeight;
+    const FollowUpResult f = FollowUpThickness(follow);
+    if (f.Error != PanelError::None) {
+      out.LayersError = f.Error;
+      return out;
+    }
+    if (f.Kind == FollowUpKind::Unchanged) {
+      settled = pass;
+      break;
+    }
+    if (TotalOf(pass.Layers) >= pass.Slab.DesignHeight - kThicknessTolerance) thickEnough = pass;
+    // The strip again, with the effective values of the changed layers.
+    Pass next;
+    next.Layers = f.Layers;
+    next.Rescaled = pass.Rescaled || f.Kind == FollowUpKind::Rescaled;
+    PanelInput panel;
+    panel.Layers = f.Layers;
+    panel.EModulusAlong = in.EModulusAlong;
+    panel.BendingAlong = in.BendingAlong;
+    const PanelResult p = ComputePanel(panel);
+    if (!p.HasEffectiveValues) {
+      out.LayersError = p.Error == PanelError::None ? PanelError::NoLayerAlong : p.Error;
+      return out;
+    }
+    next.Bending = p.ShownEffectiveBending;
+    next.EModulus = p.ShownEffectiveEModulus;
+    thickness = TotalOf(f.Layers);
+    pass = next;
+  }
+  const std::optional<Pass>& kept = settled ? settled : thickEnough;
+  if (!kept) {
+    out.LayersError = PanelError::NotSettled;
+    return out;
+  }
+  out.Input = kept->Input;
+  out.Slab = kept->Slab;
+  out.Layers = kept->Layers;
+  out.EffectiveBending = kept->Bending;
+  out.EffectiveEModulus = kept->EModulus;
+  if (SameLayers(kept->Layers, in.Layers)) {
+    out.Kind = FollowUpKind::Unchanged;
+  } else if (kept->Rescaled) {
+    out.Kind = FollowUpKind::Rescaled;
+    out.Message = LayersChangedMessage(kept->Layers);
+  } else {
+    out.Kind = FollowUpKind::Layer2Adjusted;
+  }
+  return out;
 }
 
 }  // namespace calc

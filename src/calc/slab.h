@@ -14,9 +14,9 @@
 // window's text) and every other result 0:
 //   - sigma, E or tau 0 or less               BaseValueNotPositive
 //   - HeightStep 0 or less                    HeightStepNotPositive
-//   - Cd or Cw 0 or less                      CoefficientNotPositive
-//   - W 0 or less                             DeflectionLimitNotPositive
-//   - creep factor 0 or less                  CreepFactorNotPositive
+//   - Cd or Cw below 0.5 or above 2           CoefficientTooSmall, CoefficientTooLarge
+//   - W below 50 or above 10000               DeflectionLimitTooSmall, DeflectionLimitTooLarge
+//   - creep factor below 1 or above 10        CreepFactorTooSmall, CreepFactorTooLarge
 //   - a deflection reference length 0 or less DeflectionLengthNotPositive
 //   - envelope max < 0, min > 0 or DEJ < 0    EnvelopeOutOfRange
 //   - a number that is not finite             NonFinite
@@ -31,8 +31,11 @@
 
 #include <optional>
 
+#include <string>
+
 #include "calc/design_actions.h"
 #include "calc/design_inputs.h"
+#include "calc/panel.h"
 #include "model/design_model.h"
 
 namespace calc {
@@ -107,5 +110,48 @@ SlabInput SlabInputFromModel(const model::DesignModel& m, const TableSettings& s
 // size factors 0), and RequiredInertia.  DesignHeightText is the window's.
 // A refused computation changes nothing.
 void StoreSlabTable(const SlabInput& in, const SlabResult& r, model::DesignModel& m);
+
+// The LAY computation: the slab strip sized with the effective values of a
+// build-up, the layers following the thickness the strip requires
+// (FollowUpThickness), and, whenever they changed, the strip sized again
+// with the effective values of the changed layers, until the layers stay.
+// So the table is always the one of the build-up that is kept, and the
+// build-up the one the table was computed with.
+//
+// Rounding the layers to whole mm moves the share of the layers along, so
+// the required thickness can bounce between two steps; when the layers
+// have not settled after kPanelPasses passes, the last build-up at least as
+// thick as its own table requires is kept (PanelError::NotSettled when
+// there is none: the table is refused).
+inline constexpr int kPanelPasses = 10;
+
+struct PanelSizingInput {
+  // Coefficients, W, creep, deflection lengths and the height step of LAY;
+  // sigma and E of the first pass (the effective values handed over by the
+  // build-up window), tau of LAY.
+  TableSettings Settings;
+  PanelBuildUp Layers;        // the build-up those values belong to
+  double PanelThickness = 0;  // P, its total as stored by "Weiter", mm
+  double EModulusAlong = 0;   // "E-Modul längs", N/mm2, for the later passes
+  double BendingAlong = 0;    // "Sigma B zul", N/mm2, for the later passes
+};
+
+struct PanelSizingResult {
+  InputError Error = InputError::None;        // the strip refused (InputErrorMessage)
+  PanelError LayersError = PanelError::None;  // the layers refused (PanelErrorMessage)
+  SlabInput Input;                            // the strip of the table kept
+  SlabResult Slab;
+  PanelBuildUp Layers;  // the layers kept
+  // sigma and E the table was computed with, as the build-up window shows
+  // them (E whole N/mm2, sigma one decimal).
+  double EffectiveBending = 0;
+  double EffectiveEModulus = 0;
+  // Unchanged: the layers are those given; Layer2Adjusted: only by the
+  // 1 mm steps of layer 2; Rescaled: scaled, with Message.
+  FollowUpKind Kind = FollowUpKind::Unchanged;
+  std::string Message;  // Rescaled: kMessageLayersChanged, "\n", " t1 / t2 / ..." of the layers kept
+};
+
+PanelSizingResult SizePanel(const model::DesignModel& m, const PanelSizingInput& in);
 
 }  // namespace calc

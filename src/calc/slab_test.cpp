@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -145,9 +147,9 @@ TEST(ComputeSlab, RefusesInputThatWouldDivideByZero) {
       {"E < 0", [](SlabInput& in) { in.EModulus = -1; }, InputError::BaseValueNotPositive},
       {"tau 0", [](SlabInput& in) { in.AllowableShear = 0; }, InputError::BaseValueNotPositive},
       {"step 0", [](SlabInput& in) { in.HeightStep = 0; }, InputError::HeightStepNotPositive},
-      {"Cd 0", [](SlabInput& in) { in.DurationFactor = 0; }, InputError::CoefficientNotPositive},
-      {"W 0", [](SlabInput& in) { in.DeflectionLimit = 0; }, InputError::DeflectionLimitNotPositive},
-      {"creep 0", [](SlabInput& in) { in.Actions.CreepFactor = 0; }, InputError::CreepFactorNotPositive},
+      {"Cd 0", [](SlabInput& in) { in.DurationFactor = 0; }, InputError::CoefficientTooSmall},
+      {"W 0", [](SlabInput& in) { in.DeflectionLimit = 0; }, InputError::DeflectionLimitTooSmall},
+      {"creep 0", [](SlabInput& in) { in.Actions.CreepFactor = 0; }, InputError::CreepFactorTooSmall},
       {"max moment < 0", [](SlabInput& in) { in.Actions.EnvelopeMaxMoment = -1; }, InputError::EnvelopeOutOfRange},
       {"E infinite", [](SlabInput& in) { in.EModulus = INFINITY; }, InputError::NonFinite},
   };
@@ -159,6 +161,39 @@ TEST(ComputeSlab, RefusesInputThatWouldDivideByZero) {
     EXPECT_FALSE(calc::InputErrorMessage(r.Error).empty()) << c.what;
     EXPECT_EQ(r.DesignHeight, 0.0) << c.what;
     EXPECT_EQ(r.AllowableBendingStress, 0.0) << c.what;
+  }
+}
+
+// The strip takes the limits of the beam table: below them a value is a
+// slip ("abc" reads 0, a Cd of 1e-9), above them far outside timber design.
+TEST(ComputeSlab, RefusesValuesOutsideWhatADesignTakes) {
+  struct Case {
+    const char* what;
+    std::function<void(SlabInput&)> change;
+    InputError expected;
+  };
+  const Case cases[] = {
+      {"Cd 1e-9", [](SlabInput& in) { in.DurationFactor = 1e-9; }, InputError::CoefficientTooSmall},
+      {"Cw 0.4", [](SlabInput& in) { in.MoistureFactor = 0.4; }, InputError::CoefficientTooSmall},
+      {"Cw 2.5", [](SlabInput& in) { in.MoistureFactor = 2.5; }, InputError::CoefficientTooLarge},
+      {"W 1", [](SlabInput& in) { in.DeflectionLimit = 1; }, InputError::DeflectionLimitTooSmall},
+      {"W 20000", [](SlabInput& in) { in.DeflectionLimit = 20000; }, InputError::DeflectionLimitTooLarge},
+      {"creep 0.5", [](SlabInput& in) { in.Actions.CreepFactor = 0.5; }, InputError::CreepFactorTooSmall},
+      {"Cd 0.5, Cw 2, W 50, creep 1",
+       [](SlabInput& in) {
+         in.DurationFactor = 0.5;
+         in.MoistureFactor = 2;
+         in.DeflectionLimit = 50;
+         in.Actions.CreepFactor = 1;
+       },
+       InputError::None},
+  };
+  for (const auto& c : cases) {
+    SlabInput in = SimpleSlab();
+    c.change(in);
+    const SlabResult r = calc::ComputeSlab(in);
+    EXPECT_EQ(r.Error, c.expected) << c.what;
+    EXPECT_EQ(r.DesignHeight > 0, c.expected == InputError::None) << c.what;
   }
 }
 
@@ -178,6 +213,133 @@ TEST(StoreSlabTable, WritesRowOneAndKeepsThePlainBaseValues) {
     EXPECT_EQ(m.AllowableBendingStress[i], 10.0) << i;
     EXPECT_EQ(m.AllowableShearStress[i], 0.9) << i;
   }
+}
+
+// ---- the multi-layer panel LAY ----------------------------------------------------------------
+
+using calc::FollowUpKind;
+using calc::LayerDirection;
+using calc::PanelBuildUp;
+using calc::PanelError;
+
+constexpr auto kL = LayerDirection::Along;
+constexpr auto kQ = LayerDirection::Across;
+
+PanelBuildUp Layers(std::initializer_list<std::pair<double, LayerDirection>> layers) {
+  PanelBuildUp b;
+  for (const auto& [thickness, direction] : layers) {
+    b.Thickness[b.LayerCount] = thickness;
+    b.Direction[b.LayerCount] = direction;
+    ++b.LayerCount;
+  }
+  return b;
+}
+
+// The slab of SimpleSlab in the model (load case 1) with LAY: sigma 9,
+// E 8000 along, tau 0.8, steps of 3 mm; sigma and E of the first pass as
+// the build-up window hands them over.
+struct PanelCase {
+  model::DesignModel m = model::StartModel();
+  calc::PanelSizingInput in;
+
+  PanelCase(PanelBuildUp layers, double effectiveE, double effectiveSigma) {
+    m.EnvelopeMaxMoment[1] = 10;
+    m.EnvelopeMaxShear[1] = 10;
+    m.EnvelopeMinShear[1] = -10;
+    m.EnvelopeSpanDEJ[1] = 5.0 * 5.0 * 256.0 / 384.0;
+    in.Settings.Lengths.Span = 4;
+    in.Settings.CreepFactor = 1.5;
+    in.Settings.DeflectionLimit = 500;
+    in.Settings.HeightStep = 3;
+    in.Settings.AllowableShear = 0.8;
+    in.Settings.AllowableBending = effectiveSigma;
+    in.Settings.EModulus = effectiveE;
+    in.Layers = layers;
+    for (int i = 0; i < layers.LayerCount; ++i) in.PanelThickness += layers.Thickness[i];
+    in.EModulusAlong = 8000;
+    in.BendingAlong = 9;
+  }
+};
+
+// The table is that of the layers kept.  10 / 40 / 40 mm, L Q L, H = 90:
+//   J_L = 1000 × 10³/12 + 1000 × 10 × 40² + 1000 × 40³/12 + 1000 × 40 × 25²
+//       = 46 416 667, J = 1000 × 90³ / 12 = 60 750 000: share 0.76406,
+//   E 6112, sigma 6.9.  Slab (DEJ 25 kNm3, f_zul 8 mm): J_req = 25e12 /
+//   (6112 × 8) = 5.1129e8, h_d = (12 J_req / 1000)^(1/3) = 183.07 -> 186.
+//   Rescaled: 10 × 186 / 90 = 20.7 -> 21, 40 × 186 / 90 = 82.7 -> 83: 187.
+// 21 / 83 / 83 (H 187): a = 83 and -52: J_L = 417 521 667, J = 544 933 583,
+//   share 0.76619, E 6130: h_d = (12 × 25e12 / (6130 × 8) / 1000)^(1/3)
+//   = 182.89 -> 183.  Rescaled: 21 × 183 / 187 = 20.6 -> 21, 83 × 183 / 187
+//   = 81.2 -> 81: 183.
+// 21 / 81 / 81 (H 183): a = 81 and -51: J_L = 393 520 500, J = 510 707 250,
+//   share 0.77054, E 6164, sigma 6.9: h_d = 182.55 -> 183 = H: settled.
+//   l / f = 4000 / (25e12 / (6164 × 510 707 250)) = 503.7;
+//   sigma = 10e6 / (1000 × 183² / 6) = 1.792.
+// Before, the table kept 186 mm and E 6112 beside the layers 21 / 83 / 83.
+TEST(SizePanel, TheTableIsComputedForTheLayersKept) {
+  PanelCase c(Layers({{10, kL}, {40, kQ}, {40, kL}}), 6112, 6.9);
+  const calc::PanelSizingResult r = calc::SizePanel(c.m, c.in);
+  ASSERT_EQ(r.Error, InputError::None);
+  ASSERT_EQ(r.LayersError, PanelError::None);
+  EXPECT_EQ(r.Kind, FollowUpKind::Rescaled);
+  EXPECT_EQ(r.Layers.LayerCount, 3);
+  EXPECT_EQ(r.Layers.Thickness[0], 21.0);
+  EXPECT_EQ(r.Layers.Thickness[1], 81.0);
+  EXPECT_EQ(r.Layers.Thickness[2], 81.0);
+  EXPECT_EQ(r.Layers.Direction[1], kQ);
+  EXPECT_EQ(r.Message, "Lagenstärke hat geändert!\n 21 / 81 / 81");
+  EXPECT_EQ(r.EffectiveEModulus, 6164.0);
+  EXPECT_NEAR(r.EffectiveBending, 6.9, kExact);
+  EXPECT_EQ(r.Input.EModulus, 6164.0);
+  EXPECT_EQ(r.Slab.DesignHeight, 183.0);
+  ASSERT_TRUE(r.Slab.DeflectionRatio.has_value());
+  EXPECT_NEAR(*r.Slab.DeflectionRatio, 503.7, 0.1);
+  ASSERT_TRUE(r.Slab.BendingStress.has_value());
+  EXPECT_NEAR(*r.Slab.BendingStress, 1.792, 1e-3);
+}
+
+// 57 / 57 / 57 mm (L Q L, share 26 / 27, E 7704, sigma 8.7): J_req = 25e12 /
+// (7704 × 8) = 4.0563e8, h_d = 169.5 -> 171 = H.  Nothing changes.
+TEST(SizePanel, LayersThatFitStayWithoutAMessage) {
+  PanelCase c(Layers({{57, kL}, {57, kQ}, {57, kL}}), 7704, 8.7);
+  const calc::PanelSizingResult r = calc::SizePanel(c.m, c.in);
+  ASSERT_EQ(r.LayersError, PanelError::None);
+  EXPECT_EQ(r.Kind, FollowUpKind::Unchanged);
+  EXPECT_TRUE(r.Message.empty());
+  EXPECT_EQ(r.Slab.DesignHeight, 171.0);
+  EXPECT_EQ(r.EffectiveEModulus, 7704.0);
+  EXPECT_EQ(r.Layers.Thickness[1], 57.0);
+}
+
+// Rounding to whole mm can make the layers bounce between two thicknesses.
+// 10 / 40 / 40 mm, Q L Q (only the middle layer along):
+//   share 14 333 333 / 60 750 000 = 0.23594, E 1888 -> h 273 -> 30 / 122 / 121
+// 30 / 122 / 121 (H 273): a = 45.5, J_L = 403 891 167, J = 1 695 534 750,
+//   share 0.23821, E 1906: h_d = (12 × 25e12 / (1906 × 8) / 1000)^(1/3)
+//   = 269.96 -> 270 -> rescaled to 30 / 121 / 120 (271 mm)
+// 30 / 121 / 120 (H 271): a = 45, J_L = 392 655 083, J = 1 658 542 583,
+//   share 0.23675, E 1894: h_d = 270.5 -> 273 -> back to 30 / 122 / 121.
+// The build-up at least as thick as its table is kept: 273 mm for 270 mm.
+TEST(SizePanel, BouncingLayersKeepTheBuildUpThatCarriesItsTable) {
+  PanelCase c(Layers({{10, kQ}, {40, kL}, {40, kQ}}), 1888, 2.1);
+  const calc::PanelSizingResult r = calc::SizePanel(c.m, c.in);
+  ASSERT_EQ(r.Error, InputError::None);
+  ASSERT_EQ(r.LayersError, PanelError::None);
+  EXPECT_EQ(r.Kind, FollowUpKind::Rescaled);
+  EXPECT_EQ(r.Layers.Thickness[0], 30.0);
+  EXPECT_EQ(r.Layers.Thickness[1], 122.0);
+  EXPECT_EQ(r.Layers.Thickness[2], 121.0);
+  EXPECT_EQ(r.EffectiveEModulus, 1906.0);
+  EXPECT_EQ(r.Slab.DesignHeight, 270.0);
+  EXPECT_EQ(r.Message, "Lagenstärke hat geändert!\n 30 / 122 / 121");
+}
+
+TEST(SizePanel, RefusalsOfTheStripAndOfTheLayersComeBack) {
+  PanelCase creep(Layers({{57, kL}, {57, kQ}, {57, kL}}), 7704, 8.7);
+  creep.in.Settings.CreepFactor = 0.5;
+  EXPECT_EQ(calc::SizePanel(creep.m, creep.in).Error, InputError::CreepFactorTooSmall);
+  PanelCase empty(PanelBuildUp{}, 7704, 8.7);
+  EXPECT_EQ(calc::SizePanel(empty.m, empty.in).LayersError, PanelError::NoLayers);
 }
 
 }  // namespace

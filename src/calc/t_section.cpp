@@ -272,10 +272,15 @@ TSectionCheckInput TSectionCheckInputFromModel(const model::DesignModel& m, cons
   return in;
 }
 
-void ApplyCantileverRule(const TSectionCheckResult& r, model::DesignModel& m) {
-  if (r.Error != TSectionError::None || !r.CantileverRuleApplied) return;
-  m.TiltMode = r.TiltMode;
-  m.RestraintSpacing = r.RestraintSpacing;
+bool SameCheckInput(const TSectionCheckInput& a, const TSectionCheckInput& b) {
+  const auto fields = [](const TSectionCheckInput& in) {
+    return std::array<double, 14>{in.Section.FlangeWidth,  in.Section.WebWidth,    in.Section.WebHeight,
+                                  in.Section.FlangeHeight, in.EnvelopeMaxMoment,   in.EnvelopeMinMoment,
+                                  in.EnvelopeMaxShear,     in.EnvelopeMinShear,    in.DurationFactor,
+                                  in.MoistureFactor,       in.Tilt.TiltMode,       in.Tilt.RestraintSpacing,
+                                  in.Tilt.LeftCantilever,  in.Tilt.RightCantilever};
+  };
+  return fields(a) == fields(b);
 }
 
 }  // namespace calc

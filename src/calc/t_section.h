@@ -46,7 +46,8 @@ inline constexpr double kTSectionAllowableShear = 1.0;
 inline constexpr double kTSectionHeightLimit = 280.0;
 // The minimum-height search gives up above this total height (mm).
 inline constexpr double kMaxSearchHeight = 2000.0;
-// Lamella thickness used when the window is activated (mm).
+// Lamella thickness of the search the window runs when it is shown for a
+// new required inertia (mm).
 inline constexpr double kActivationLamellaThickness = 70.0;
 
 inline constexpr std::string_view kMessageStressTooHigh = "Spannung zu hoch! Dimension ändern";
@@ -164,9 +165,10 @@ struct TSectionCheckResult {
   std::array<double, 4> EdgeAllowables{};
   bool BendingOk = false;  // false: kMessageStressTooHigh
 
-  // Lateral stability settings after the cantilever rule.  When a
-  // cantilever exists (CantileverRuleApplied) they are written back to the
-  // design model (ApplyCantileverRule); otherwise they are the input's.
+  // Lateral stability settings of this check after the cantilever rule:
+  // the rule's when a cantilever exists (CantileverRuleApplied), otherwise
+  // the input's.  They belong to the check alone; the design model and the
+  // width tables keep the settings of the coefficients window.
   bool CantileverRuleApplied = false;
   double TiltMode = kTiltModeContinuous;
   double RestraintSpacing = 0;  // m
@@ -193,8 +195,8 @@ TSectionCheckResult CheckTSection(const TSectionCheckInput& in);
 // RestraintSpacing and the cantilever lengths.
 TSectionCheckInput TSectionCheckInputFromModel(const model::DesignModel& m, const TSectionDimensions& section);
 
-// The lasting effect of the check on the model: when the cantilever rule
-// was applied, TiltMode and RestraintSpacing take its values.
-void ApplyCantileverRule(const TSectionCheckResult& r, model::DesignModel& m);
+// Whether two check inputs are the same: results shown for one hold for
+// the other.
+bool SameCheckInput(const TSectionCheckInput& a, const TSectionCheckInput& b);
 
 }  // namespace calc

@@ -3,14 +3,15 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using calc::TSectionCheckInput;
 using calc::MinimumHeightInput;
 using calc::MinimumHeightResult;
-using calc::TSectionCheckInput;
 using calc::TSectionCheckResult;
 using calc::TSectionDimensions;
 using calc::TSectionError;
@@ -243,26 +244,65 @@ TEST(CheckTSection, CantileverRuleUsesTheWebWidth) {
   }
 }
 
-TEST(CheckTSection, CantileverRuleWritesTheModelOnlyWithACantilever) {
+// The rule's settings are values of the check: without a cantilever the
+// model's, with cantilevers of 2 m and 1 m restraints at 2 × 2 = 4 m (web
+// 80: 4000 > 100 × 80² / 210 = 3048, so TiltMode 0.1).  The model keeps
+// the settings of the coefficients window.
+TEST(CheckTSection, CantileverRuleStaysInTheResult) {
   model::DesignModel m = model::StartModel();
   m.ActiveLoadCase = 1;
   m.TiltMode = calc::kTiltModeContinuous;
   m.RestraintSpacing.reset();
   const TSectionDimensions d{140, 80, 140, 70};
 
-  TSectionCheckResult r = calc::CheckTSection(calc::TSectionCheckInputFromModel(m, d));
+  TSectionCheckResult r = calc::CheckTSection(TSectionCheckInputFromModel(m, d));
   ASSERT_EQ(r.Error, TSectionError::None);
-  calc::ApplyCantileverRule(r, m);
-  EXPECT_NEAR(m.TiltMode, calc::kTiltModeContinuous, kExact);
-  EXPECT_FALSE(m.RestraintSpacing.has_value());
+  EXPECT_FALSE(r.CantileverRuleApplied);
+  EXPECT_NEAR(r.TiltMode, calc::kTiltModeContinuous, kExact);
+  EXPECT_NEAR(r.RestraintSpacing, 0.0, kExact);
 
   m.CantileverLength[1] = 2;
   m.CantileverLength[2] = 1;
-  r = calc::CheckTSection(calc::TSectionCheckInputFromModel(m, d));
-  calc::ApplyCantileverRule(r, m);
-  EXPECT_NEAR(m.TiltMode, calc::kTiltModeRestraints, kExact);
-  ASSERT_TRUE(m.RestraintSpacing.has_value());
-  EXPECT_NEAR(*m.RestraintSpacing, 4.0, kExact);
+  const model::DesignModel before = m;
+  r = calc::CheckTSection(TSectionCheckInputFromModel(m, d));
+  ASSERT_EQ(r.Error, TSectionError::None);
+  EXPECT_TRUE(r.CantileverRuleApplied);
+  EXPECT_NEAR(r.TiltMode, calc::kTiltModeRestraints, kExact);
+  EXPECT_NEAR(r.RestraintSpacing, 4.0, kExact);
+  EXPECT_NEAR(m.TiltMode, before.TiltMode, kExact);
+  EXPECT_FALSE(m.RestraintSpacing.has_value());
+}
+
+// Results shown for one input hold for another only when every number the
+// check reads is the same.
+TEST(CheckTSection, SameCheckInputComparesEveryValue) {
+  model::DesignModel m = model::StartModel();
+  m.ActiveLoadCase = 1;
+  m.EnvelopeMaxMoment[1] = 6;
+  m.EnvelopeMaxShear[1] = 6;
+  const TSectionCheckInput base = TSectionCheckInputFromModel(m, TSectionDimensions{});
+  EXPECT_TRUE(calc::SameCheckInput(base, base));
+  const std::vector<void (*)(TSectionCheckInput&)> changes{
+      [](TSectionCheckInput& in) { in.Section.FlangeWidth = 160; },
+      [](TSectionCheckInput& in) { in.Section.WebWidth = 100; },
+      [](TSectionCheckInput& in) { in.Section.WebHeight = 210; },
+      [](TSectionCheckInput& in) { in.Section.FlangeHeight = 80; },
+      [](TSectionCheckInput& in) { in.EnvelopeMaxMoment = 7; },
+      [](TSectionCheckInput& in) { in.EnvelopeMinMoment = -1; },
+      [](TSectionCheckInput& in) { in.EnvelopeMaxShear = 7; },
+      [](TSectionCheckInput& in) { in.EnvelopeMinShear = -1; },
+      [](TSectionCheckInput& in) { in.DurationFactor = 1.25; },
+      [](TSectionCheckInput& in) { in.MoistureFactor = 0.8; },
+      [](TSectionCheckInput& in) { in.Tilt.TiltMode = calc::kTiltModeRestraints; },
+      [](TSectionCheckInput& in) { in.Tilt.RestraintSpacing = 3; },
+      [](TSectionCheckInput& in) { in.Tilt.LeftCantilever = 1; },
+      [](TSectionCheckInput& in) { in.Tilt.RightCantilever = 1; },
+  };
+  for (std::size_t k = 0; k < changes.size(); ++k) {
+    TSectionCheckInput other = base;
+    changes[k](other);
+    EXPECT_FALSE(calc::SameCheckInput(base, other)) << "change " << k;
+  }
 }
 
 TEST(CheckTSection, ReadsTheEnvelopeOfTheActiveLoadCase) {
@@ -274,7 +314,7 @@ TEST(CheckTSection, ReadsTheEnvelopeOfTheActiveLoadCase) {
   m.EnvelopeMinShear[2] = -15;
   m.DurationFactor = 1.2;
   m.MoistureFactor = 0.8;
-  const TSectionCheckInput in = calc::TSectionCheckInputFromModel(m, DefaultSection());
+  const TSectionCheckInput in = TSectionCheckInputFromModel(m, DefaultSection());
   EXPECT_NEAR(in.EnvelopeMaxMoment, 10.0, kExact);
   EXPECT_NEAR(in.EnvelopeMinMoment, -5.0, kExact);
   EXPECT_NEAR(in.EnvelopeMaxShear, 20.0, kExact);

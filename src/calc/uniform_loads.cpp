@@ -28,10 +28,12 @@ UniformLoadResult ComputeUniformLoad(const UniformLoadInput& in) {
     if (r.PitchError == InputError::None && !(cosine >= kSmallestCosine)) {
       r.PitchError = InputError::PitchNotBelowRightAngle;
     }
+    r.PitchFactor = r.PitchError == InputError::None ? 1.0 / cosine : std::numeric_limits<double>::quiet_NaN();
     r.TotalPerPlanArea =
         r.PitchError == InputError::None ? r.TotalServiceLoad / cosine : std::numeric_limits<double>::quiet_NaN();
     if (in.Altitude != 0) {
       r.SnowFromAltitude = true;
+      r.GroundSnowLoad = SnowLoadAtAltitude(in.Altitude) / in.UnitFactor;
       r.SnowLoad = SnowLoadAtAltitude(in.Altitude) * in.RoofShapeFactor / in.UnitFactor;
     } else {
       r.SnowLoad = in.TypedSnowLoad;

@@ -49,6 +49,8 @@ struct UniformLoadResult {
   // What the window shows, in its unit.
   double TotalServiceLoad = 0;    // "Totale Gebrauchslasten"
   double TotalPerPlanArea = 0;    // rafters: service load per m2 of plan area
+  double PitchFactor = 1;         // rafters: 1 / cos(pitch), the roof area per m2 of plan area
+  double GroundSnowLoad = 0;      // rafters with an altitude: s0 there, before the roof shape coefficient
   double SnowLoad = 0;            // per plan area; 0 unless the member is a rafter
   bool SnowFromAltitude = false;  // computed from the altitude: the window shows it
   double TotalOnGround = 0;       // "Totale Last im Grund"

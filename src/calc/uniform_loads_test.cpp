@@ -102,6 +102,28 @@ TEST(ComputeUniformLoad, SnowFromAltitudeWithMinimumAndCoefficient) {
   }
 }
 
+TEST(ComputeUniformLoad, RafterGivesThePartsOfItsLoad) {
+  // 60 degrees: 1 / cos 60° = 2; 2 kN/m2 on the roof area are 4 per m2 of plan area.
+  // At 1000 m: s0 = 3.6653061 kN/m2 (366.53061 kg/m2), before the coefficient 0.5.
+  for (const double unitFactor : {1.0, 0.01}) {
+    SCOPED_TRACE(unitFactor);
+    UniformLoadInput in = Entries("S", 2 / unitFactor, 0, 0, 1.0);
+    in.Pitch = 60;
+    in.Altitude = 1000;
+    in.RoofShapeFactor = 0.5;
+    in.UnitFactor = unitFactor;
+    const auto r = ComputeUniformLoad(in);
+    EXPECT_NEAR(r.PitchFactor, 2.0, 1e-9);
+    EXPECT_NEAR(r.TotalPerPlanArea, 4.0 / unitFactor, 1e-7);
+    EXPECT_NEAR(r.GroundSnowLoad, 3.6653061224 / unitFactor, 1e-7);
+    EXPECT_NEAR(r.SnowLoad, 0.5 * 3.6653061224 / unitFactor, 1e-7);
+  }
+  // Other members have no pitch and no snow: the factor is 1.
+  const auto beam = ComputeUniformLoad(Entries("T", 2, 0, 0, 1.0));
+  EXPECT_EQ(beam.PitchFactor, 1.0);
+  EXPECT_EQ(beam.GroundSnowLoad, 0.0);
+}
+
 TEST(ComputeUniformLoad, KilogramEntriesAreKeptInKilonewton) {
   UniformLoadInput in = Entries("T", 150, 0, 0, 0.8);
   in.UnitFactor = 0.01;

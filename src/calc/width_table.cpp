@@ -24,14 +24,10 @@ InputError Validate(const WidthTableInput& in) {
   if (baseValues != InputError::None) return baseValues;
   if (!(in.HeightStep > 0)) return InputError::HeightStepNotPositive;
   if (in.HeightStep > kLargestHeightStep) return InputError::HeightStepTooLarge;
-  if (!(in.DurationFactor > 0) || !(in.MoistureFactor > 0)) {
-    return InputError::CoefficientNotPositive;
-  }
-  if (in.DurationFactor > kLargestCoefficient || in.MoistureFactor > kLargestCoefficient) {
-    return InputError::CoefficientTooLarge;
-  }
-  if (!(in.DeflectionLimit > 0)) return InputError::DeflectionLimitNotPositive;
-  if (in.DeflectionLimit > kLargestDeflectionLimit) return InputError::DeflectionLimitTooLarge;
+  const InputError coefficients = CheckCoefficients(in.DurationFactor, in.MoistureFactor);
+  if (coefficients != InputError::None) return coefficients;
+  const InputError deflectionLimit = CheckDeflectionLimit(in.DeflectionLimit);
+  if (deflectionLimit != InputError::None) return deflectionLimit;
   if (in.WidthRowCount < 1 || in.WidthRowCount > kMaxWidthRows) {
     return InputError::WidthRowCountOutOfRange;
   }

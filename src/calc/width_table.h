@@ -12,15 +12,17 @@
 // window's text), VisibleRows = 0 and every other result 0:
 //   - sigma, E or tau 0 or less               BaseValueNotPositive
 //   - HeightStep 0 or less                    HeightStepNotPositive
-//   - Cd or Cw 0 or less                      CoefficientNotPositive
-//   - W 0 or less                             DeflectionLimitNotPositive
-//   - creep factor 0 or less                  CreepFactorNotPositive
 //   - rafter with a pitch cosine 0 or less    PitchNotBelowRightAngle
 //   - a deflection reference length 0 or less DeflectionLengthNotPositive
 //   - envelope max < 0, min > 0 or DEJ < 0    EnvelopeOutOfRange
 //   - notch depth below 0                     NotchDepthNegative
 //   - WidthRowCount outside 1..7              WidthRowCountOutOfRange
 //   - a number that is not finite             NonFinite
+// values below what a design takes (the limits in design_actions.h):
+//   - Cd or Cw below 0.5                      CoefficientTooSmall
+//   - W below 50                              DeflectionLimitTooSmall
+//   - creep factor below 1                    CreepFactorTooSmall
+//   - restraints without a spacing above 0    RestraintSpacingMissing
 // and values far outside timber design (the limits in design_actions.h):
 //   - sigma or tau above 1000, E above 1e6    BaseValueTooLarge
 //   - HeightStep above 1000 mm                HeightStepTooLarge

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -374,10 +375,10 @@ TEST(ComputeWidthTable, RefusesInputThatWouldDivideByZero) {
       {"tau 0", [](WidthTableInput& in) { in.AllowableShear = 0; }, InputError::BaseValueNotPositive},
       {"tau < 0", [](WidthTableInput& in) { in.AllowableShear = -1.2; }, InputError::BaseValueNotPositive},
       {"step 0", [](WidthTableInput& in) { in.HeightStep = 0; }, InputError::HeightStepNotPositive},
-      {"Cd 0", [](WidthTableInput& in) { in.DurationFactor = 0; }, InputError::CoefficientNotPositive},
-      {"Cw < 0", [](WidthTableInput& in) { in.MoistureFactor = -0.8; }, InputError::CoefficientNotPositive},
-      {"W 0", [](WidthTableInput& in) { in.DeflectionLimit = 0; }, InputError::DeflectionLimitNotPositive},
-      {"creep < 0", [](WidthTableInput& in) { in.Actions.CreepFactor = -1; }, InputError::CreepFactorNotPositive},
+      {"Cd 0", [](WidthTableInput& in) { in.DurationFactor = 0; }, InputError::CoefficientTooSmall},
+      {"Cw < 0", [](WidthTableInput& in) { in.MoistureFactor = -0.8; }, InputError::CoefficientTooSmall},
+      {"W 0", [](WidthTableInput& in) { in.DeflectionLimit = 0; }, InputError::DeflectionLimitTooSmall},
+      {"creep < 0", [](WidthTableInput& in) { in.Actions.CreepFactor = -1; }, InputError::CreepFactorTooSmall},
       {"rows 0", [](WidthTableInput& in) { in.WidthRowCount = 0; }, InputError::WidthRowCountOutOfRange},
       {"rows 8", [](WidthTableInput& in) { in.WidthRowCount = 8; }, InputError::WidthRowCountOutOfRange},
       {"notch < 0", [](WidthTableInput& in) { in.NotchDepth = -40; }, InputError::NotchDepthNegative},
@@ -458,6 +459,58 @@ TEST(ComputeWidthTable, RefusesValuesFarOutsideTimberDesign) {
     EXPECT_FALSE(calc::InputErrorMessage(r.Error).empty()) << c.what;
     EXPECT_EQ(r.VisibleRows, 0) << c.what;
     EXPECT_NEAR(r.DesignHeight[1], 0.0, kExact) << c.what;
+  }
+}
+
+// Values below what a design takes are refused with a message naming the
+// value and its limit, never sized: a Cd of 1e-9 sized heights of
+// 156 250 000 000 mm, "W zul" reading 1 allowed a sag as long as the span,
+// lateral restraints without a spacing went on with kappa_D = 1.  Values at
+// a limit are still sized.
+TEST(ComputeWidthTable, RefusesValuesBelowWhatADesignTakes) {
+  struct Case {
+    const char* what;
+    std::function<void(WidthTableInput&)> change;
+    InputError expected;
+    std::string_view message;
+  };
+  const auto restraints = [](double spacing) {
+    return [spacing](WidthTableInput& in) {
+      in.Tilt.TiltMode = calc::kTiltModeRestraints;
+      in.Tilt.RestraintSpacing = spacing;
+    };
+  };
+  constexpr std::string_view kCoefficients = "Die Beiwerte Dauer und Feuchte müssen mindestens 0.5 betragen!";
+  const Case cases[] = {
+      {"Cd 1e-9", [](WidthTableInput& in) { in.DurationFactor = 1e-9; }, InputError::CoefficientTooSmall,
+       kCoefficients},
+      {"Cw 0.49", [](WidthTableInput& in) { in.MoistureFactor = 0.49; }, InputError::CoefficientTooSmall,
+       kCoefficients},
+      {"Cw 0.5", [](WidthTableInput& in) { in.MoistureFactor = 0.5; }, InputError::None, ""},
+      {"W 1", [](WidthTableInput& in) { in.DeflectionLimit = 1; }, InputError::DeflectionLimitTooSmall,
+       "W zul muss mindestens 50 betragen!"},
+      {"W 49.9", [](WidthTableInput& in) { in.DeflectionLimit = 49.9; }, InputError::DeflectionLimitTooSmall,
+       "W zul muss mindestens 50 betragen!"},
+      {"W 50", [](WidthTableInput& in) { in.DeflectionLimit = 50; }, InputError::None, ""},
+      {"creep 0.99", [](WidthTableInput& in) { in.Actions.CreepFactor = 0.99; }, InputError::CreepFactorTooSmall,
+       "Kriechen muss mindestens 1 betragen!"},
+      {"creep 1", [](WidthTableInput& in) { in.Actions.CreepFactor = 1; }, InputError::None, ""},
+      {"restraints without a spacing", restraints(0), InputError::RestraintSpacingMissing,
+       "Der Abstand der Kipphalterung muss grösser als 0 m sein!"},
+      {"restraints at -2 m", restraints(-2), InputError::RestraintSpacingMissing,
+       "Der Abstand der Kipphalterung muss grösser als 0 m sein!"},
+      {"restraints at 0.5 m", restraints(0.5), InputError::None, ""},
+      // Held throughout, the spacing is not used.
+      {"held throughout without a spacing", [](WidthTableInput& in) { in.Tilt.RestraintSpacing = 0; }, InputError::None,
+       ""},
+  };
+  for (const auto& c : cases) {
+    WidthTableInput in = SimpleSpan();
+    c.change(in);
+    const WidthTableResult r = calc::ComputeWidthTable(in);
+    EXPECT_EQ(r.Error, c.expected) << c.what;
+    EXPECT_EQ(calc::InputErrorMessage(r.Error), c.message) << c.what;
+    EXPECT_EQ(r.VisibleRows, c.expected == InputError::None ? 7 : 0) << c.what;
   }
 }
 

@@ -206,6 +206,16 @@ bool ReadDesign(Reader& r, const json& input, const DesignModel& m, DesignReques
     return r.Fail("Design.TiltMode muss 1 (durchgehend gehalten) oder 0.1 (Kipphalterung) sein");
   }
   if (d.restraint_spacing < 0) return r.Fail("Design.RestraintSpacing: Abstand ist negativ!");
+  if (!CheckDesignValues(d.duration_factor, d.moisture_factor, d.creep_factor, d.deflection_limit, r.error)) {
+    return false;
+  }
+  // Lateral restraints need their spacing, as the coefficients window asks for it.
+  calc::TiltInput tilt;
+  tilt.TiltMode = d.tilt_mode;
+  tilt.RestraintSpacing = d.restraint_spacing;
+  if (const calc::InputError e = calc::CheckTilt(tilt); e != calc::InputError::None) {
+    return r.Fail("Design.RestraintSpacing: " + std::string(calc::InputErrorMessage(e)));
+  }
   const calc::MemberKind kind = calc::MemberKindFromCode(m.MemberKind);
   if (kind != calc::MemberKind::Rafter && (d.notch != 0 || d.roof_pitch != 0)) {
     return r.Fail("Design: Notch und RoofPitch gelten nur für Sparren (MemberKind \"S\")");
@@ -295,7 +305,6 @@ bool ReadMemberIntoStartModel(const json& input, DesignModel& m, InputError& err
   Reader r{error};
   m.LoadCaseCount = 1;
   m.ActiveLoadCase = 1;
-  m.Pi = model::kPi;
   if (!r.KnownKeys(input, InputKeys(), "Eingabe")) return false;
   return project::ReadMemberKeys(input, m, r, project::MemberCheck::ForAnalysis);
 }
@@ -303,13 +312,23 @@ bool ReadMemberIntoStartModel(const json& input, DesignModel& m, InputError& err
 }  // namespace
 
 bool ObtainBaseValues(const BatchOptions& options, BaseValueTable& out, InputError& error) {
-  const auto file = options.base_values ? options.base_values : model::ReadBaseValuesFile(options.base_values_path);
-  if (!file) {
-    error.message = "Grundwerte-Datei kann nicht gelesen werden: " + options.base_values_path;
+  if (options.base_values) {
+    out = *options.base_values;
+    return true;
+  }
+  const model::BaseValuesRead file = model::ReadBaseValues(options.base_values_path);
+  if (!file.Values) {
+    error.message = BaseValuesError(file, options.base_values_path);
     return false;
   }
-  out = *file;
+  out = *file.Values;
   return true;
+}
+
+std::string BaseValuesError(const model::BaseValuesRead& read, const std::string& path) {
+  if (read.Missing) return "Grundwerte-Datei fehlt: " + path;
+  if (read.Unreadable) return "Grundwerte-Datei kann nicht gelesen werden: " + path;
+  return "Grundwerte-Datei " + path + ": " + read.Problem;
 }
 
 bool ReadMember(const json& input, DesignModel& m, InputError& error) {
@@ -344,6 +363,12 @@ bool DesignOfProject(Reader& r, const project::Project& p, const BatchOptions& o
     if (s.ManualBaseValues)
       d["BaseValues"] = {(*s.ManualBaseValues)[0], (*s.ManualBaseValues)[1], (*s.ManualBaseValues)[2]};
     const calc::PanelBuildUp layers = calc::PanelBuildUpFromModel(m);
+    // A count the build-up window refuses is not replaced by the first
+    // build-up of three layers.
+    const std::optional<double>& count = m.PanelLayers[calc::kLayerCountCell];
+    if (s.Product == "LAY" && count && !calc::TypedLayerCount(*count)) {
+      return r.Fail("PanelLayers.LayerCount: " + std::string(calc::kMessageLayerCountOutOfRange));
+    }
     if (s.Product == "LAY" && layers.LayerCount > 0) {
       json list = json::array();
       for (int i = 0; i < layers.LayerCount; ++i) {
@@ -391,14 +416,15 @@ struct Computed {
   json extras = json::object();
 };
 
-bool Compute(std::string_view input_text, const BatchOptions& options, Computed& c, std::string& message) {
+bool Compute(std::string_view input_text, const BatchOptions& options, Computed& c, std::string& message,
+             int first_line) {
   InputError error;
   const auto fail = [&](std::string text) {
     message = std::move(text);
     return false;
   };
   json input;
-  if (!project::ParseJson(input_text, input, error)) return fail(error.message);
+  if (!project::ParseJson(input_text, input, error, first_line)) return fail(error.message);
 
   DesignModel& m = c.m;
   // A post under a typed force needs no member.
@@ -407,13 +433,15 @@ bool Compute(std::string_view input_text, const BatchOptions& options, Computed&
     if (!AddPostDesign(input, nullptr, options, c.extras, error)) return fail(error.message);
     return true;
   }
-  // The post is sized from the member's reactions once it is analysed; a
-  // project file, which keeps no post, may ask for one as a member may.
+  // The post is sized from the member's reactions once it is analysed.  A
+  // project file's "Post" is read with the project; a member's is taken
+  // out here.
   json post_input;  // null: no post
-  if (input.is_object() && input.contains("Post")) {
-    post_input["Post"] = input["Post"];
+  if (!project::IsProjectFile(input) && input.is_object() && input.contains("Post")) {
+    post_input["Post"] = std::move(input["Post"]);
     input.erase("Post");
   }
+  std::optional<project::PostRequest> project_post;
   DesignExtras extras;
   if (!TakeDesignExtras(input, extras, error)) return fail(error.message);
   // The "Design" of the input, or the one a project file names.
@@ -425,6 +453,7 @@ bool Compute(std::string_view input_text, const BatchOptions& options, Computed&
     if (!project::ReadProject(input, read, error, project::MemberCheck::ForAnalysis)) return fail(error.message);
     if (!DesignOfProject(r, read, options, project_design)) return fail(error.message);
     if (project_design) design_input = &*project_design;
+    project_post = read.Post;
     m = std::move(read.Model);
   } else {
     // c.m is fresh: it holds the start values.
@@ -457,7 +486,11 @@ bool Compute(std::string_view input_text, const BatchOptions& options, Computed&
     if (!DesignResults(r, design, options, m, c.beam_table.emplace(), settings)) return fail(error.message);
     if (!DesignExtraResults(extras, settings, options, m, c.extras, error)) return fail(error.message);
   }
-  if (!AddPostDesign(post_input, &m, options, c.extras, error)) return fail(error.message);
+  if (project_post) {
+    if (!AddPostDesign(*project_post, &m, options, c.extras, error)) return fail(error.message);
+  } else if (!AddPostDesign(post_input, &m, options, c.extras, error)) {
+    return fail(error.message);
+  }
   return true;
 }
 
@@ -482,9 +515,10 @@ constexpr const char* kResultNotFinite = "das Ergebnis ist nicht endlich (Abmess
 
 }  // namespace
 
-bool Calculate(std::string_view input_text, const BatchOptions& options, json& out, std::string& message) {
+bool Calculate(std::string_view input_text, const BatchOptions& options, json& out, std::string& message,
+               int first_line) {
   Computed c;
-  if (!Compute(input_text, options, c, message)) return false;
+  if (!Compute(input_text, options, c, message, first_line)) return false;
   JsonTreeWriter w;
   WriteResults(c, w);
   out = std::move(w.Result());
@@ -495,10 +529,10 @@ bool Calculate(std::string_view input_text, const BatchOptions& options, json& o
   return true;
 }
 
-bool CalculateLine(std::string_view input_text, const BatchOptions& options, JsonLineWriter& line,
-                   std::string& message) {
+bool CalculateLine(std::string_view input_text, const BatchOptions& options, JsonLineWriter& line, std::string& message,
+                   int first_line) {
   Computed c;
-  if (!Compute(input_text, options, c, message)) return false;
+  if (!Compute(input_text, options, c, message, first_line)) return false;
   line.Clear();
   WriteResults(c, line);
   if (!c.post_only && !line.Finite()) {
@@ -533,7 +567,8 @@ eine Projektdatei (.dimtra) des Programms.
 
 --lines: JSON Lines, ein Träger oder Projekt je Zeile; je Eingabezeile eine
 Zeile Resultate in derselben Reihenfolge. Eine fehlerhafte Zeile ergibt
-{"Error": "..."}, die übrigen werden trotzdem berechnet; Rückgabewert dann 2.
+{"Error": "..."} (ein Syntaxfehler nennt seine Zeile der Eingabe), die übrigen
+werden trotzdem berechnet; Rückgabewert dann 2.
 
 Eingabe (Längen in m, Lasten in kN und kN/m, abwärts positiv):
   MemberKind        "T" Träger, "S" Sparren, "P" Platte        (Vorgabe "T")
@@ -565,12 +600,13 @@ Beispiel:
 Bemessung (optional), Objekt "Design" wie im Fenster "Resultate Bemessung",
 für Träger und Sparren (Platten: siehe unten):
   Product           "GLT", "RAV", "BLC", "GRD II" oder "Manuell"   (nötig)
-  DurationFactor    Lastdauerbeiwert Cd                        (Vorgabe 1)
-  MoistureFactor    Holzfeuchtebeiwert Cw                      (Vorgabe 1)
-  CreepFactor       Kriechen                                   (Vorgabe 1.2)
-  DeflectionLimit   W zul, Durchbiegung l/W                    (Vorgabe 300)
+  DurationFactor    Lastdauerbeiwert Cd, 0.5 bis 2             (Vorgabe 1)
+  MoistureFactor    Holzfeuchtebeiwert Cw, 0.5 bis 2           (Vorgabe 1)
+  CreepFactor       Kriechen, 1 bis 10                         (Vorgabe 1.2)
+  DeflectionLimit   W zul, Durchbiegung l/W, 50 bis 10000      (Vorgabe 300)
   TiltMode          1 Biegedruckseite gehalten, 0.1 Kipphalterung (Vorgabe 1)
-  RestraintSpacing  Abstand der Kipphalterung in m             (Vorgabe 0)
+  RestraintSpacing  Abstand der Kipphalterung in m, über 0 bis 1000;
+                    nötig mit TiltMode 0.1                     (Vorgabe 0)
   Notch             Kerve in mm, >= 0, nur Sparren             (Vorgabe 0)
   RoofPitch         Dachneigung in Grad, 0 bis unter 90, nur Sparren (Vorgabe 0)
   BaseValues        [Sigma, E, Tau, Höhenraster], nur "Manuell"
@@ -592,13 +628,17 @@ ausser "Design", dazu Notch, SelfWeight, LiveLoad, SuperimposedLoad, SnowLoad,
 UniformLoadSheet, LineLoadsOnly, RoofPitch, RoofShapeFactor, RoofForm,
 DurationFactor, MoistureFactor, TiltMode, RestraintSpacing, Creep, CreepFactor,
 DeflectionLimit, Product, ManualBaseValues, ProposalWidth, ProposalHeight,
-PanelLayers, ProjectTitle, Remark1 und Remark2. Nennt Product ein Produkt
-oder "Manuell", folgt die Breitentabelle wie mit "Design".
+PanelLayers, Post, ProjectTitle, Remark1 und Remark2 (je höchstens 60
+Zeichen, ohne Steuerzeichen). Nennt Product ein Produkt oder "Manuell", folgt
+die Breitentabelle wie mit "Design".
 
 Ganze Zahlen dürfen auch als 2.0 geschrieben werden; jeder Schlüssel steht
-höchstens einmal in seinem Objekt.
+höchstens einmal in seinem Objekt; Werte sind höchstens 16 Ebenen tief
+ineinander verschachtelt.
 
-Fehlerhafte Eingabe: Rückgabewert 2, eine Zeile auf der Fehlerausgabe.
+Fehlerhafte Eingabe: Rückgabewert 2, eine Zeile auf der Fehlerausgabe. Ebenso,
+wenn die Resultate nicht vollständig geschrieben werden können (Datenträger
+voll, Ausgabe geschlossen).
 )" + PostHelpText();
 }
 

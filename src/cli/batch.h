@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/result_writers.h"
+#include "model/base_values_file.h"
 #include "model/design_model.h"
 #include "project/json_input.h"
 
@@ -40,8 +41,12 @@ struct BatchOptions {
 
 // The base values a design needs into `out`: those read once with the
 // options, else the file at base_values_path.  False with the message when
-// that file cannot be read.
+// that file is missing or cannot be used.
 bool ObtainBaseValues(const BatchOptions& options, BaseValueTable& out, InputError& error);
+
+// Why the base values at `path` cannot be used, as the batch programs say it:
+// "fehlt" only for a missing file; a content error names its line.
+std::string BaseValuesError(const model::BaseValuesRead& read, const std::string& path);
 
 struct BatchOutcome {
   int exit_status = 0;  // 0 success, 2 bad input
@@ -55,14 +60,16 @@ struct BatchOutcome {
 BatchOutcome RunBatch(std::string_view input_text, const BatchOptions& options = {});
 
 // What RunBatch does, with the results as JSON: false with the message
-// (text from the input in it not yet escaped).
-bool Calculate(std::string_view input_text, const BatchOptions& options, nlohmann::json& out, std::string& message);
+// (text from the input in it not yet escaped).  A syntax error names its
+// line counted from `first_line`.
+bool Calculate(std::string_view input_text, const BatchOptions& options, nlohmann::json& out, std::string& message,
+               int first_line = 1);
 
 // What Calculate does, with the results written into `line` as one line of
 // compact JSON: the same keys, order and values as Calculate's json dumped,
 // without building it (the streaming mode).
-bool CalculateLine(std::string_view input_text, const BatchOptions& options, JsonLineWriter& line,
-                   std::string& message);
+bool CalculateLine(std::string_view input_text, const BatchOptions& options, JsonLineWriter& line, std::string& message,
+                   int first_line = 1);
 
 // The text of `dimtra-calc --help`.
 std::string HelpText();

@@ -63,28 +63,18 @@ bool ReadOptimise(const json& input, OptimiseRequest& o, InputError& error) {
   return true;
 }
 
-// "Optimiere": the four products' tables as their buttons compute and keep
-// them, then the cheapest per row.
+// "Optimiere": the tables of the chosen products with the design's
+// settings, then the cheapest per row, as the window computes them.
 bool Optimise(const OptimiseRequest& o, const calc::TableSettings& settings, const BatchOptions& options,
               model::DesignModel& m, json& out, InputError& error) {
   Reader reader{error};
   if (!ObtainBaseValues(options, m.BaseValues, error)) return false;
-  for (const calc::BeamProductInfo& info : calc::kBeamProducts) {
-    const model::ProductBaseValues& base = calc::ProductBaseValuesOf(m, info.Product);
-    calc::TableSettings s = settings;
-    s.AllowableBending = base.AllowableBending;
-    s.EModulus = base.EModulus;
-    s.AllowableShear = base.AllowableShear;
-    s.HeightStep = base.HeightStep;
-    s.WidthRowCount = info.WidthRowCount;
-    const calc::WidthTableResult t = calc::ComputeWidthTable(calc::WidthTableInputFromModel(m, s));
-    if (t.Error != calc::InputError::None) {
-      return reader.Fail("Optimise, " + Text(info.Caption) + ": " + Text(calc::InputErrorMessage(t.Error)));
-    }
-    calc::StoreWidthTable(t, m);
-    calc::KeepProductHeights(info.Product, s.WidthRowCount, m);
+  const calc::ProductOptimisation optimised = calc::OptimiseProducts(m, settings, o.Checked, o.Prices);
+  if (optimised.TableError != calc::InputError::None) {
+    return reader.Fail("Optimise, " + Text(calc::BeamProductData(optimised.RefusedProduct).Caption) + ": " +
+                       Text(calc::InputErrorMessage(optimised.TableError)));
   }
-  const calc::CostResult r = calc::OptimiseCost(calc::CostInputFromModel(m, o.Checked, o.Prices, settings.NotchDepth));
+  const calc::CostResult& r = optimised.Cost;
   if (r.Error != calc::CostError::None) return reader.Fail("Optimise: " + Text(calc::CostErrorMessage(r.Error)));
   json rows = json::array();
   for (int i = 1; i <= calc::kMaxWidthRows; ++i) {
@@ -98,8 +88,8 @@ bool Optimise(const OptimiseRequest& o, const calc::TableSettings& settings, con
 }
 
 // "BLC T": the minimum-height search, then "Prüfe Querschnitt".
-bool CheckTSection(const TSectionRequest& t, const calc::TableSettings& settings, model::DesignModel& m, json& out,
-                   InputError& error) {
+bool CheckTSection(const TSectionRequest& t, const calc::TableSettings& settings, const model::DesignModel& m,
+                   json& out, InputError& error) {
   Reader reader{error};
   const auto refuse = [&reader](calc::TSectionError e) {
     return reader.Fail("TSection: " + Text(calc::TSectionErrorMessage(e)));
@@ -122,9 +112,10 @@ bool CheckTSection(const TSectionRequest& t, const calc::TableSettings& settings
 
   calc::TSectionDimensions section = t.Section;
   if (!t.WebHeightGiven) section.WebHeight = found.WebHeight;
+  // The lateral stability of the cantilever rule belongs to the check: it
+  // is written with its results, and the member keeps the design's.
   const calc::TSectionCheckResult r = calc::CheckTSection(calc::TSectionCheckInputFromModel(m, section));
   if (r.Error != calc::TSectionError::None) return refuse(r.Error);
-  calc::ApplyCantileverRule(r, m);
 
   out["TSectionCheck"] = {{"MinimumHeight", unreachable ? json(nullptr) : json(found.MinimumHeight)},
                           {"WebHeight", section.WebHeight},
@@ -174,10 +165,10 @@ bool TakeDesignExtras(json& input, DesignExtras& extras, InputError& error) {
 
 bool DesignExtraResults(const DesignExtras& extras, const calc::TableSettings& settings, const BatchOptions& options,
                         model::DesignModel& m, json& out, InputError& error) {
-  // The optimisation first: the T-section check may change the lateral
-  // stability settings its tables are computed with.
-  if (extras.Optimise && !Optimise(*extras.Optimise, settings, options, m, out, error)) return false;
+  // Neither changes what the other reads: the T-section check keeps its
+  // lateral stability to itself, the optimisation stores no table.
   if (extras.TSection && !CheckTSection(*extras.TSection, settings, m, out, error)) return false;
+  if (extras.Optimise && !Optimise(*extras.Optimise, settings, options, m, out, error)) return false;
   return true;
 }
 
@@ -199,7 +190,7 @@ Optimierung (optional, braucht "Design"), Objekt "Optimise" wie im Fenster
 "monetäre Optimierung":
   Prices            {"GLT": 1100, "RAV": 1000, "BLC": 900, "GRD II": 630}
                     Preis in Fr./m3 > 0 je gewähltes Produkt
-Die Höhentabellen aller vier Produkte werden mit den Werten von "Design"
+Die Höhentabellen der Produkte mit Preis werden mit den Werten von "Design"
 berechnet (sein "Product" zählt nicht). Ausgabe Optimisation: je Breite
 Width, Height und Product ("GLT", "RAV", "BLC", "SLD" für GRD II), null wo
 kein gewähltes Produkt eine Höhe hat, die es gibt.

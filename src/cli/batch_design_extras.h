@@ -11,9 +11,10 @@
 //     one the minimum-height search proposes with the lamella thickness.
 //     Writes "TSectionCheck".
 //   "Optimise": {"Prices": {"GLT": 1100, "RAV": 1000, "BLC": 900, "GRD II": 630}}
-//     needs a "Design"; the width tables of all four products are computed
-//     with its settings (its "Product" plays no part), a product left out
-//     of "Prices" is not checked.  Writes "Optimisation", one row per width.
+//     needs a "Design"; the width tables of the products priced are
+//     computed with its settings (its "Product" plays no part), a product
+//     left out of "Prices" is not checked.  Writes "Optimisation", one row
+//     per width.
 #pragma once
 
 #include <array>
@@ -54,11 +55,11 @@ struct DesignExtras {
 bool TakeDesignExtras(nlohmann::json& input, DesignExtras& extras, InputError& error);
 
 // Once the "Design" width table is computed with `settings` (the design
-// results window's values for the design's product): the optimisation
-// over the four products' tables, then the T-section check, whose
-// cantilever rule may change TiltMode and RestraintSpacing of `m`.
-// Refuses dimensions the T-section window refuses and an optimisation the
-// window refuses, with their messages.
+// results window's values for the design's product): the T-section check
+// and the optimisation over the priced products' tables.  Neither changes
+// the member's lateral stability or result arrays in `m`.  Refuses
+// dimensions the T-section window refuses and an optimisation the window
+// refuses, with their messages.
 bool DesignExtraResults(const DesignExtras& extras, const calc::TableSettings& settings, const BatchOptions& options,
                         model::DesignModel& m, nlohmann::json& out, InputError& error);
 

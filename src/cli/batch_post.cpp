@@ -17,91 +17,6 @@ using project::Reader;
 
 namespace {
 
-struct PostRequest {
-  calc::PostProduct product = calc::PostProduct::GLT;
-  calc::PostInput post;
-  std::optional<int> support;  // the force is this support's reaction
-  std::optional<calc::PostCheckInput> check;
-};
-
-// A support number: a whole number, written as 2 or 2.0.
-bool ReadSupport(Reader& r, const json& value, int& out) {
-  const std::string where = "Post.Support";
-  if (!value.is_number()) return r.Fail(where + ": ganze Zahl erwartet");
-  const double v = value.get<double>();
-  if (!std::isfinite(v) || std::trunc(v) != v) return r.Fail(where + ": ganze Zahl erwartet");
-  if (v < 1 || v > model::kMaxSpans + 1) {
-    return r.Fail(where + ": " + value.dump() + " bezeichnet kein Auflager (1 bis 9)");
-  }
-  out = static_cast<int>(v);
-  return true;
-}
-
-bool ReadProduct(Reader& r, const json& value, calc::PostProduct& out) {
-  if (!value.is_string()) return r.Fail("Post.Product: Text erwartet");
-  const std::string name = value.get<std::string>();
-  // The captions of the post window's product buttons, without their blanks.
-  const struct {
-    const char* name;
-    calc::PostProduct product;
-  } products[] = {{"GLT", calc::PostProduct::GLT},
-                  {"RAV", calc::PostProduct::RAV},
-                  {"BLC", calc::PostProduct::BLC},
-                  {"GRD II", calc::PostProduct::GRDII}};
-  for (const auto& p : products) {
-    if (name == p.name) {
-      out = p.product;
-      return true;
-    }
-  }
-  return r.Fail("Post.Product " + Quoted(name) + " ist unbekannt (GLT, RAV, BLC oder GRD II)");
-}
-
-bool ReadPost(Reader& r, const json& input, PostRequest& p) {
-  if (!r.KnownKeys(input,
-                   {"Product", "Load", "Support", "BucklingLength", "DurationFactor", "MoistureFactor",
-                    "BearingStrength", "Check"},
-                   "Post")) {
-    return false;
-  }
-  if (!input.contains("Product")) return r.Fail("Post: Product fehlt");
-  if (!ReadProduct(r, input["Product"], p.product)) return false;
-
-  const bool load = input.contains("Load");
-  const bool support = input.contains("Support");
-  if (load == support) return r.Fail("Post: entweder Load (kN) oder Support (Auflager) angeben");
-  if (load && !r.Number(input["Load"], "Post.Load", p.post.Load)) return false;
-  if (support) {
-    int k = 0;
-    if (!ReadSupport(r, input["Support"], k)) return false;
-    p.support = k;
-  }
-  if (!input.contains("BucklingLength")) return r.Fail("Post: BucklingLength fehlt");
-  const struct {
-    const char* key;
-    double* value;
-  } numbers[] = {{"BucklingLength", &p.post.BucklingLength},
-                 {"DurationFactor", &p.post.DurationFactor},
-                 {"MoistureFactor", &p.post.MoistureFactor},
-                 {"BearingStrength", &p.post.BearingStrength}};
-  for (const auto& n : numbers) {
-    if (input.contains(n.key) && !r.Number(input[n.key], std::string("Post.") + n.key, *n.value)) return false;
-  }
-
-  if (input.contains("Check")) {
-    const json& check = input["Check"];
-    if (!r.KnownKeys(check, {"Width", "Height"}, "Post.Check")) return false;
-    calc::PostCheckInput c;
-    for (const char* key : {"Width", "Height"}) {
-      if (!check.contains(key)) return r.Fail(std::string("Post.Check: ") + key + " fehlt");
-    }
-    if (!r.Number(check["Width"], "Post.Check.Width", c.Width)) return false;
-    if (!r.Number(check["Height"], "Post.Check.Height", c.Height)) return false;
-    p.check = c;
-  }
-  return true;
-}
-
 // A force as the post window's "#0.00" box shows it and reads it back: the
 // value rounded to hundredths, halves away from zero on its decimal value
 // written with 15 significant digits (1.005 gives 1.01 although its binary
@@ -154,37 +69,43 @@ bool PostOnlyInput(const json& input) { return input.is_object() && input.size()
 bool ComputePost(const json& post, const model::DesignModel* member, const BatchOptions& options, PostDesign& out,
                  InputError& error) {
   Reader r{error};
-  PostRequest p;
-  if (!ReadPost(r, post, p)) return false;
+  project::PostRequest p;
+  if (!project::ReadPostObject(r, post, p)) return false;
+  return ComputePost(p, member, options, out, error);
+}
 
+bool ComputePost(const project::PostRequest& request, const model::DesignModel* member, const BatchOptions& options,
+                 PostDesign& out, InputError& error) {
+  Reader r{error};
+  project::PostRequest p = request;
   std::string where = "Post: ";
-  if (p.support) {
-    const int k = *p.support;
+  if (p.Support) {
+    const int k = *p.Support;
     if (member == nullptr) return r.Fail("Post.Support verlangt einen Träger (SpanLength, UniformLoad)");
     if (k > member->SpanCount + 1) {
       return r.Fail("Post.Support " + std::to_string(k) + ": der Träger hat nur " +
                     std::to_string(member->SpanCount + 1) + " Auflager");
     }
-    p.post.Load = AsShownWithTwoDecimals(member->SupportReaction[k][1]);
+    p.Post.Load = AsShownWithTwoDecimals(member->SupportReaction[k][1]);
     where = "Post.Support " + std::to_string(k) + ": ";
   }
 
   BaseValueTable file;
   if (!ObtainBaseValues(options, file, error)) return false;
-  const calc::PostProductInfo& info = calc::PostProductData(p.product);
+  const calc::PostProductInfo& info = calc::PostProductData(p.Product);
   const double heightStep = file[info.BaseValueGroup].HeightStep;
 
   out = PostDesign{};
-  out.Product = p.product;
-  out.Support = p.support;
-  out.Input = p.post;
-  out.Table = calc::SizePost(calc::PostTableInputFor(p.product, p.post, heightStep));
+  out.Product = p.Product;
+  out.Support = p.Support;
+  out.Input = p.Post;
+  out.Table = calc::SizePost(calc::PostTableInputFor(p.Product, p.Post, heightStep));
   if (out.Table.Error != calc::PostError::None) {
     return r.Fail(where + std::string(calc::PostErrorMessage(out.Table.Error)));
   }
-  if (p.check) {
-    calc::PostCheckInput in = *p.check;
-    in.Post = p.post;
+  if (p.Check) {
+    calc::PostCheckInput in = *p.Check;
+    in.Post = p.Post;
     in.Post.CompressionStrength = info.CompressionStrength;
     out.CheckInput = in;
     out.Check = calc::CheckPost(in);
@@ -195,12 +116,11 @@ bool ComputePost(const json& post, const model::DesignModel* member, const Batch
   return true;
 }
 
-bool AddPostDesign(const json& input, const model::DesignModel* member, const BatchOptions& options, json& out,
-                   InputError& error) {
-  if (!input.is_object() || !input.contains("Post")) return true;
+namespace {
+
+// "PostDesign" of a sized post into `out`.
+bool WritePostDesign(const PostDesign& sized, json& out, InputError& error) {
   Reader r{error};
-  PostDesign sized;
-  if (!ComputePost(input["Post"], member, options, sized, error)) return false;
   const calc::PostTableResult& t = sized.Table;
 
   json design;
@@ -229,6 +149,23 @@ bool AddPostDesign(const json& input, const model::DesignModel* member, const Ba
   if (!AllNumbersFinite(design)) return r.Fail("Post: das Ergebnis ist nicht endlich");
   out["PostDesign"] = design;
   return true;
+}
+
+}  // namespace
+
+bool AddPostDesign(const json& input, const model::DesignModel* member, const BatchOptions& options, json& out,
+                   InputError& error) {
+  if (!input.is_object() || !input.contains("Post")) return true;
+  PostDesign sized;
+  if (!ComputePost(input["Post"], member, options, sized, error)) return false;
+  return WritePostDesign(sized, out, error);
+}
+
+bool AddPostDesign(const project::PostRequest& post, const model::DesignModel* member, const BatchOptions& options,
+                   json& out, InputError& error) {
+  PostDesign sized;
+  if (!ComputePost(post, member, options, sized, error)) return false;
+  return WritePostDesign(sized, out, error);
 }
 
 std::string PostHelpText() {

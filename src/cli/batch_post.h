@@ -5,9 +5,10 @@
 //   "Post": {"Product": "GLT", "Load": 50, "BucklingLength": 3,
 //            "Check": {"Width": 100, "Height": 400}}
 //
-// The force is either "Load" (kN) or "Support": k, the reaction of support k
-// of the analysed member as the post window takes it (shown "#0.00" and read
-// back).  With "Load" no member is needed: an input may hold only "Post".
+// The object is read as a project file's (project/post_input.h).  The force
+// is either "Load" (kN) or "Support": k, the reaction of support k of the
+// analysed member as the post window takes it (shown "#0.00" and read back).
+// With "Load" no member is needed: an input may hold only "Post".
 #pragma once
 
 #include <optional>
@@ -18,6 +19,7 @@
 #include "calc/post.h"
 #include "cli/batch.h"
 #include "model/design_model.h"
+#include "project/post_input.h"
 
 namespace cli {
 
@@ -33,6 +35,10 @@ bool PostOnlyInput(const nlohmann::json& input);
 bool AddPostDesign(const nlohmann::json& input, const model::DesignModel* member, const BatchOptions& options,
                    nlohmann::json& out, InputError& error);
 
+// The same for the post a project file holds, read with the project.
+bool AddPostDesign(const project::PostRequest& post, const model::DesignModel* member, const BatchOptions& options,
+                   nlohmann::json& out, InputError& error);
+
 // A post sized as the post window sizes it.
 struct PostDesign {
   calc::PostProduct Product = calc::PostProduct::GLT;
@@ -46,6 +52,8 @@ struct PostDesign {
 // Reads the object "Post" and sizes the post (and checks its "Check"),
 // refusing what the window refuses; what AddPostDesign writes as JSON.
 bool ComputePost(const nlohmann::json& post, const model::DesignModel* member, const BatchOptions& options,
+                 PostDesign& out, InputError& error);
+bool ComputePost(const project::PostRequest& post, const model::DesignModel* member, const BatchOptions& options,
                  PostDesign& out, InputError& error);
 
 // The part of `dimtra-calc --help` that explains "Post".

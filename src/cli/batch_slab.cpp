@@ -61,6 +61,24 @@ json OptionalValue(const std::optional<double>& value) { return value ? json(*va
 
 }  // namespace
 
+bool CheckDesignValues(double durationFactor, double moistureFactor, double creepFactor, double deflectionLimit,
+                       InputError& error) {
+  Reader r{error};
+  const struct {
+    const char* key;
+    calc::InputError error;
+  } checks[] = {{"DurationFactor", calc::CheckCoefficient(durationFactor)},
+                {"MoistureFactor", calc::CheckCoefficient(moistureFactor)},
+                {"CreepFactor", calc::CheckCreepFactor(creepFactor)},
+                {"DeflectionLimit", calc::CheckDeflectionLimit(deflectionLimit)}};
+  for (const auto& c : checks) {
+    if (c.error != calc::InputError::None) {
+      return r.Fail(std::string("Design.") + c.key + ": " + std::string(calc::InputErrorMessage(c.error)));
+    }
+  }
+  return true;
+}
+
 bool IsSlabProduct(std::string_view product) { return product == "BLX" || product == "LAY"; }
 
 bool ReadSlabDesign(const json& design, SlabDesignRequest& d, InputError& error) {
@@ -100,6 +118,9 @@ bool ReadSlabDesign(const json& design, SlabDesignRequest& d, InputError& error)
                  {"DeflectionLimit", &d.deflection_limit}};
   for (const auto& n : numbers) {
     if (design.contains(n.key) && !r.Number(design[n.key], std::string("Design.") + n.key, *n.value)) return false;
+  }
+  if (!CheckDesignValues(d.duration_factor, d.moisture_factor, d.creep_factor, d.deflection_limit, error)) {
+    return false;
   }
 
   if (design.contains("BaseValues")) {
@@ -218,22 +239,38 @@ bool SlabDesignResults(const SlabDesignRequest& d, const BatchOptions& options, 
       if (calc::SlabBaseValuesMissing(sigma, e, lay.AllowableShear)) {
         return r.Fail(std::string(calc::kMessageManualBaseValuesZero));
       }
-      if (!compute(sigma, e, lay.AllowableShear, calc::kPanelBaseValueGroup, false)) return false;
-      calc::FollowUpInput follow;
-      follow.Layers = layers;
-      follow.PanelThickness = panelThickness;
-      follow.NewHeight = slab.DesignHeight;
-      const calc::FollowUpResult f = calc::FollowUpThickness(follow);
-      if (f.Error != calc::PanelError::None) return r.Fail(std::string(calc::PanelErrorMessage(f.Error)));
+      // The strip with these values; the layers follow the thickness it
+      // requires, and the strip is sized again for changed layers.
+      calc::PanelSizingInput sizing;
+      sizing.Settings = s;
+      sizing.Settings.AllowableBending = sigma;
+      sizing.Settings.EModulus = e;
+      sizing.Settings.AllowableShear = lay.AllowableShear;
+      sizing.Settings.HeightStep = lay.HeightStep;
+      sizing.Layers = layers;
+      sizing.PanelThickness = panelThickness;
+      sizing.EModulusAlong = in.EModulusAlong;
+      sizing.BendingAlong = in.BendingAlong;
+      const calc::PanelSizingResult f = calc::SizePanel(m, sizing);
+      if (f.Error != calc::InputError::None) return r.Fail(std::string(calc::InputErrorMessage(f.Error)));
+      if (f.LayersError != calc::PanelError::None) {
+        return r.Fail("Design.Layers: " + std::string(calc::PanelErrorMessage(f.LayersError)));
+      }
+      slabInput = f.Input;
+      slab = f.Slab;
       json list = json::array();
       for (int i = 0; i < f.Layers.LayerCount; ++i) {
         list.push_back({{"Thickness", f.Layers.Thickness[i]},
                         {"Direction", std::string(calc::LayerDirectionCode(f.Layers.Direction[i]))}});
       }
-      panel = {{"LongitudinalInertia", p.LongitudinalInertia},
-               {"Inertia", p.Inertia},
-               {"EffectiveEModulus", e},
-               {"EffectiveBending", sigma},
+      // The build-up of the table: its inertias and effective values.
+      calc::PanelInput kept = in;
+      kept.Layers = f.Layers;
+      const calc::PanelResult k = calc::ComputePanel(kept);
+      panel = {{"LongitudinalInertia", k.LongitudinalInertia},
+               {"Inertia", k.Inertia},
+               {"EffectiveEModulus", f.EffectiveEModulus},
+               {"EffectiveBending", f.EffectiveBending},
                {"Layers", list},
                {"Message", f.Message}};
       break;
@@ -263,7 +300,7 @@ std::string_view SlabHelpText() {
   return R"(Bemessung einer Platte (MemberKind "P"), Objekt "Design":
   Product           "BLX", "Manuell" oder "LAY"                (nötig)
   DurationFactor, MoistureFactor, CreepFactor wie oben
-  DeflectionLimit   W zul, Durchbiegung l/W                    (Vorgabe 500)
+  DeflectionLimit   W zul, Durchbiegung l/W, 50 bis 10000      (Vorgabe 500)
   BaseValues        [Sigma, E, Tau], nur "Manuell"; Höhenraster von BLX
   Layers            nur "LAY": 1 bis 7 Lagen von unten nach oben, je Lage
                     {"Thickness": mm, "Direction": "L" längs oder "Q" quer}
@@ -274,10 +311,10 @@ std::string_view SlabHelpText() {
 Ausgabe für Platten: WidthTable mit einer Zeile (Width 1000; TiltFactor und
 SizeFactor null; AllowableBendingStress und AllowableShearStress mit Cd und
 Cw; DeflectionRatio, BendingStress, ShearStress null bei Höhe 0),
-RequiredInertia und für LAY Panel (LongitudinalInertia, Inertia in mm4,
-EffectiveEModulus, EffectiveBending wie angezeigt, Layers nach der
-Anpassung an die erforderliche Stärke, Message: die Meldung der Anpassung
-oder "").
+RequiredInertia und für LAY Panel (Layers nach der Anpassung an die
+erforderliche Stärke; LongitudinalInertia, Inertia in mm4, EffectiveEModulus
+und EffectiveBending wie angezeigt, alle für diese Lagen, mit denen auch die
+Zeile berechnet ist; Message: die Meldung der Anpassung oder "").
 
 )";
 }

@@ -33,6 +33,14 @@ struct SlabDesignRequest {
   std::optional<double> panel_bending;  // sigma along, N/mm2
 };
 
+// The design values the design results window refuses when they are
+// typed ("Dauer", "Feuchte", "Kriechen", "W zul"), refused as it refuses
+// them, each with the window's message after its key:
+// "Design.DurationFactor: Die Beiwerte Dauer und Feuchte müssen mindestens
+// 0.5 betragen!".  false with that message in `error`.
+bool CheckDesignValues(double durationFactor, double moistureFactor, double creepFactor, double deflectionLimit,
+                       InputError& error);
+
 // The slab products "BLX" and "LAY": for slabs only.
 bool IsSlabProduct(std::string_view product);
 

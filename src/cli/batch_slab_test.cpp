@@ -101,6 +101,9 @@ TEST(BatchSlab, ManualTakesTheGivenValuesAndTheHeightStepOfBlx) {
 //     J = 1000 × 171³ / 12 = 4.16684e8, f = 25e12 / (7704 × 4.16684e8) = 7.7878 mm, l / f = 513.62
 //     sigma = 10e6 / (1000 × 171² / 6) = 2.0519, tau = 1.5 × 10000 / 171000 = 0.0877
 //   follow-up: 171 against the layer total 168, 3 mm apart: 56 × 171 / 168 = 57 each.
+//   57 / 57 / 57 (H 171): outer layers a = ±57 mm, each 1000 × 57³ / 12 + 1000 × 57 × 57²
+//     = 200 625 750, J_L = 401 251 500, J = 1000 × 171³ / 12 = 416 684 250: again 26 / 27,
+//     E 7704, sigma 8.7, 171 mm: the layers stay.
 TEST(BatchSlab, LayWithoutLayersStartsFromTheSolidPanel) {
   const json out = Computed(Slab(R"({"Product": "LAY", "CreepFactor": 1.5})"));
   const json& row = out["WidthTable"][0];
@@ -112,8 +115,9 @@ TEST(BatchSlab, LayWithoutLayersStartsFromTheSolidPanel) {
   EXPECT_NEAR(row["AllowableBendingStress"].get<double>(), 8.7, kExact);
   EXPECT_NEAR(row["AllowableShearStress"].get<double>(), 0.8, kExact);
   const json& panel = out["Panel"];
-  EXPECT_NEAR(panel["LongitudinalInertia"].get<double>(), 380'501'333.3, kInertiaTol);
-  EXPECT_NEAR(panel["Inertia"].get<double>(), 395'136'000.0, kInertiaTol);
+  // The inertias of the layers kept, for which the table was computed.
+  EXPECT_NEAR(panel["LongitudinalInertia"].get<double>(), 401'251'500.0, kInertiaTol);
+  EXPECT_NEAR(panel["Inertia"].get<double>(), 416'684'250.0, kInertiaTol);
   EXPECT_EQ(panel["EffectiveEModulus"].get<double>(), 7704);
   EXPECT_NEAR(panel["EffectiveBending"].get<double>(), 8.7, kExact);
   const json layers = json::parse(R"([{"Thickness": 57.0, "Direction": "L"}, {"Thickness": 57.0, "Direction": "Q"},
@@ -126,21 +130,30 @@ TEST(BatchSlab, LayWithoutLayersStartsFromTheSolidPanel) {
 //   J_L = 78 000 000 mm4, J = 83 333 333 mm4, E_eff 9360, sigma_eff 9.36 -> 9.4
 //   slab: J_req = 25e12 / (9360 × 8) = 3.33868e8, h_d = 158.82 -> 159 mm (3 mm steps)
 //   follow-up from 100 mm to 159 mm: 30 × 1.59 = 47.7 -> 48, 40 × 1.59 = 63.6 -> 64 (160 mm)
+//   48 / 64 / 48 (H 160): the same share 0.936, 159 mm, 1 mm thinner: layer 2 63 mm
+//   48 / 63 / 48 (H 159): outer layers a = ±(79.5 - 24) = ±55.5 mm, each
+//     1000 × 48³ / 12 + 1000 × 48 × 55.5² = 157 068 000, J_L = 314 136 000,
+//     J = 1000 × 159³ / 12 = 334 973 250, share 0.93779: E 9378, sigma 9.4;
+//     J_req = 25e12 / (9378 × 8), h_d = 158.72 -> 159 mm = H: the layers stay.
+// The table is that of the layers given back (they were 48 / 64 / 48 = 160 mm
+// beside a table of 159 mm computed with E 9360).
 TEST(BatchSlab, LayWithAGivenBuildUp) {
   const json out = Computed(Slab(R"({"Product": "LAY", "CreepFactor": 1.5, "PanelModulus": 10000, "PanelBending": 10,
       "Layers": [{"Thickness": 30, "Direction": "L"}, {"Thickness": 40, "Direction": "Q"},
                  {"Thickness": 30, "Direction": "L"}]})"));
   const json& panel = out["Panel"];
-  EXPECT_NEAR(panel["LongitudinalInertia"].get<double>(), 78'000'000.0, kInertiaTol);
-  EXPECT_NEAR(panel["Inertia"].get<double>(), 83'333'333.3, kInertiaTol);
-  EXPECT_EQ(panel["EffectiveEModulus"].get<double>(), 9360);
+  EXPECT_NEAR(panel["LongitudinalInertia"].get<double>(), 314'136'000.0, kInertiaTol);
+  EXPECT_NEAR(panel["Inertia"].get<double>(), 334'973'250.0, kInertiaTol);
+  EXPECT_EQ(panel["EffectiveEModulus"].get<double>(), 9378);
   EXPECT_NEAR(panel["EffectiveBending"].get<double>(), 9.4, kExact);
   EXPECT_EQ(out["WidthTable"][0]["DesignHeight"].get<double>(), 159);
+  EXPECT_NEAR(out["WidthTable"][0]["HeightForDeflection"].get<double>(), 158.72, kHeightTol);
   EXPECT_NEAR(out["WidthTable"][0]["AllowableBendingStress"].get<double>(), 9.4, kExact);
   EXPECT_EQ(panel["Layers"][0]["Thickness"].get<double>(), 48);
-  EXPECT_EQ(panel["Layers"][1]["Thickness"].get<double>(), 64);
+  EXPECT_EQ(panel["Layers"][1]["Thickness"].get<double>(), 63);
+  EXPECT_EQ(panel["Layers"][2]["Thickness"].get<double>(), 48);
   EXPECT_EQ(panel["Layers"][1]["Direction"].get<std::string>(), "Q");
-  EXPECT_EQ(panel["Message"].get<std::string>(), "Lagenstärke hat geändert!\n 48 / 64 / 48");
+  EXPECT_EQ(panel["Message"].get<std::string>(), "Lagenstärke hat geändert!\n 48 / 63 / 48");
 }
 
 TEST(BatchSlab, LayersThatAlreadyFitAreKept) {
@@ -231,7 +244,17 @@ INSTANTIATE_TEST_SUITE_P(
                 "Die Gesamtstärke des Aufbaus ist 0!"},
         BadSlab{"ZeroModulus", Slab(R"({"Product": "LAY", "PanelModulus": 0})"),
                 "Grundwerte sind teilweise auf 0 gesetzt!"},
-        BadSlab{"ZeroCreep", Slab(R"({"Product": "LAY", "CreepFactor": 0})"), "Kriechen muss grösser als 0 sein!"}),
+        BadSlab{"ZeroCreep", Slab(R"({"Product": "LAY", "CreepFactor": 0})"),
+                "Design.CreepFactor: Kriechen muss mindestens 1 betragen!"},
+        // Values below what a design takes were sized.
+        BadSlab{"TinyDuration", Slab(R"({"Product": "BLX", "DurationFactor": 1e-9})"),
+                "Design.DurationFactor: Die Beiwerte Dauer und Feuchte müssen mindestens 0.5 betragen!"},
+        BadSlab{"SmallMoisture", Slab(R"({"Product": "LAY", "MoistureFactor": 0.2})"),
+                "Design.MoistureFactor: Die Beiwerte Dauer und Feuchte müssen mindestens 0.5 betragen!"},
+        BadSlab{"LimitOfOne", Slab(R"({"Product": "Manuell", "BaseValues": [10, 10000, 0.9], "DeflectionLimit": 1})"),
+                "Design.DeflectionLimit: W zul muss mindestens 50 betragen!"},
+        BadSlab{"CreepBelowOne", Slab(R"({"Product": "BLX", "CreepFactor": 0.7})"),
+                "Design.CreepFactor: Kriechen muss mindestens 1 betragen!"}),
     [](const ::testing::TestParamInfo<BadSlab>& info) { return std::string(info.param.name); });
 
 TEST(BatchSlab, HelpNamesTheSlabKeys) {

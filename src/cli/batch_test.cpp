@@ -1,6 +1,8 @@
 #include "cli/batch.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -8,6 +10,7 @@
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -173,6 +176,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"KeyWithQuoteAndLineSeparator", Member(R"(, "q\"\u2028": 1)"), R"(unbekannter Schlüssel "q\"\u2028")"},
         BadInput{"ParserEchoesControlBytes", "{\"SpanLength\": [4], \"UniformLoad\": t\x7f\x01}", "ungültiges JSON"},
         BadInput{"ParserEchoesBrokenUtf8", "{\"SpanLength\": [4], \"UniformLoad\": t\xc2\x85}", "ungültiges JSON"},
+        // Nesting is refused while it is read: 100 000 brackets under "Post"
+        // overflowed the stack when the tree was copied.
+        BadInput{"DeepUnderPost", R"({"Post": )" + std::string(100000, '['),
+                 "JSON zu tief verschachtelt in Zeile 1, Spalte 25: höchstens 16 Ebenen"},
+        // The object and 15 lists are allowed; the 16th list is one too many.
+        BadInput{"DeepInAMember", Member(R"(, "Loads": )" + std::string(16, '[') + std::string(16, ']')),
+                 "JSON zu tief verschachtelt in Zeile 1, Spalte 66"},
+        // A syntax error in German, with its place.
+        BadInput{"NoJsonAtAll", "kein JSON", "dimtra-calc: ungültiges JSON in Zeile 1, Spalte 1: unbekannter Wert"},
+        // An unknown key is echoed cut short.
+        BadInput{"HugeUnknownKey", Member(", \"" + std::string(10000000, 'k') + "\": 1"),
+                 "unbekannter Schlüssel \"" + std::string(60, 'k') + "…\""},
         // Duplicate keys: the last one used to win silently.
         BadInput{"DuplicateKey", R"({"SpanLength": [0], "UniformLoad": 1, "SpanLength": [5]})",
                  R"(Schlüssel "SpanLength" kommt doppelt vor)"},
@@ -383,6 +398,38 @@ TEST(BatchDesign, MissingBaseValuesFileIsRefused) {
   EXPECT_NE(outcome.error.find("Grundwerte-Datei"), std::string::npos) << outcome.error;
 }
 
+// "fehlt" only for a missing file; a file that holds no base values says
+// why, with the line of a content error.
+TEST(BatchDesign, BaseValuesFileProblemsAreNamed) {
+  const std::string dir = ::testing::TempDir();
+  const std::string groups =
+      "14, 11000, 1.2, 40\n12, 11000, 1, 20\n14, 11500, 1.2, 40\n10, 10000, 1, 20\n10, 10000, 0.9, 20\n9, 8000, 0.8, "
+      "3\n";
+  struct Case {
+    std::string file;
+    std::string content;  // none: no such file
+    std::string error;
+  };
+  const Case cases[] = {
+      {dir + "no-such-grundw.cfg", "", "dimtra-calc: Grundwerte-Datei fehlt: " + dir + "no-such-grundw.cfg"},
+      {dir + "grundw-25.cfg", groups + "7\n",
+       "dimtra-calc: Grundwerte-Datei " + dir + "grundw-25.cfg: enthält 25 Zahlen, erwartet sind genau 24"},
+      {dir + "grundw-48.cfg", groups + groups,
+       "dimtra-calc: Grundwerte-Datei " + dir + "grundw-48.cfg: enthält 48 Zahlen, erwartet sind genau 24"},
+      {dir + "grundw-letter.cfg", "14, 11000, 1.2, 40\n12, 11000, l, 20\n",
+       "dimtra-calc: Grundwerte-Datei " + dir + "grundw-letter.cfg: Zeile 2: \"l\" ist keine Zahl"},
+      {dir, "", "dimtra-calc: Grundwerte-Datei kann nicht gelesen werden: " + dir},
+  };
+  for (const Case& c : cases) {
+    if (!c.content.empty()) std::ofstream(c.file) << c.content;
+    BatchOptions options;
+    options.base_values_path = c.file;
+    const BatchOutcome outcome = RunBatch(kGltSpan, options);
+    EXPECT_EQ(outcome.exit_status, 2) << c.file;
+    EXPECT_EQ(outcome.error, c.error);
+  }
+}
+
 class BadDesignInputs : public ::testing::TestWithParam<BadInput> {};
 
 TEST_P(BadDesignInputs, AreRefusedWithOneLine) {
@@ -408,10 +455,30 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"UnknownKey", Design(R"({"Product": "GLT", "Creep": 1})"), "unbekannter Schlüssel \"Creep\""},
         BadInput{"Infinite", Design(R"({"Product": "GLT", "CreepFactor": 1e999})"), "nicht endlich"},
         BadInput{"TextNumber", Design(R"({"Product": "GLT", "DurationFactor": "1"})"), "Zahl erwartet"},
-        BadInput{"ZeroCreep", Design(R"({"Product": "GLT", "CreepFactor": 0})"), "Kriechen muss grösser als 0 sein!"},
+        BadInput{"ZeroCreep", Design(R"({"Product": "GLT", "CreepFactor": 0})"),
+                 "Design.CreepFactor: Kriechen muss mindestens 1 betragen!"},
         BadInput{"ZeroDuration", Design(R"({"Product": "GLT", "DurationFactor": 0})"),
-                 "Die Beiwerte Dauer und Feuchte müssen grösser als 0 sein!"},
-        BadInput{"ZeroLimit", Design(R"({"Product": "GLT", "DeflectionLimit": 0})"), "W zul muss grösser als 0 sein!"},
+                 "Design.DurationFactor: Die Beiwerte Dauer und Feuchte müssen mindestens 0.5 betragen!"},
+        BadInput{"ZeroLimit", Design(R"({"Product": "GLT", "DeflectionLimit": 0})"),
+                 "Design.DeflectionLimit: W zul muss mindestens 50 betragen!"},
+        // Values below what a design takes were sized: a Cd of 1e-9 gave a
+        // height of 156 250 000 000 mm, W 1 a limit of l/1.
+        BadInput{"TinyDuration", Design(R"({"Product": "GLT", "DurationFactor": 1e-9})"),
+                 "Design.DurationFactor: Die Beiwerte Dauer und Feuchte müssen mindestens 0.5 betragen!"},
+        BadInput{"SmallMoisture",
+                 Design(R"({"Product": "Manuell", "BaseValues": [14, 11000, 1.2, 40], )"
+                        R"("MoistureFactor": 0.3})"),
+                 "Design.MoistureFactor: Die Beiwerte Dauer und Feuchte müssen mindestens 0.5 betragen!"},
+        BadInput{"LargeDuration", Design(R"({"Product": "GLT", "DurationFactor": 3})"),
+                 "Design.DurationFactor: Die Beiwerte Dauer und Feuchte dürfen höchstens 2 betragen!"},
+        BadInput{"CreepBelowOne", Design(R"({"Product": "GLT", "CreepFactor": 0.8})"),
+                 "Design.CreepFactor: Kriechen muss mindestens 1 betragen!"},
+        BadInput{"LimitOfOne", Design(R"({"Product": "GLT", "DeflectionLimit": 1})"),
+                 "Design.DeflectionLimit: W zul muss mindestens 50 betragen!"},
+        BadInput{"RestraintsWithoutSpacing", Design(R"({"Product": "GLT", "TiltMode": 0.1})"),
+                 "Design.RestraintSpacing: Der Abstand der Kipphalterung muss grösser als 0 m sein!"},
+        BadInput{"RestraintsAtZero", Design(R"({"Product": "GLT", "TiltMode": 0.1, "RestraintSpacing": 0})"),
+                 "Design.RestraintSpacing: Der Abstand der Kipphalterung muss grösser als 0 m sein!"},
         BadInput{"NegativeNotch", Design(R"({"Product": "GLT", "Notch": -5})", "S"),
                  "Die Kerve darf nicht negativ sein!"},
         BadInput{"RightAnglePitch", Design(R"({"Product": "GLT", "RoofPitch": 90})", "S"),
@@ -525,6 +592,91 @@ TEST(Program, AFileNameWithALineBreakStaysOnOneLine) {
   EXPECT_NE(err.find("no\\nsuch.json"), std::string::npos) << err;
 }
 
+// A run whose standard output goes to `out_fd` (-1: closed), with the
+// input file `input`: its exit status and standard error.
+struct SinkRun {
+  int status = -1;
+  std::string err;
+};
+
+SinkRun RunIntoSink(const std::vector<std::string>& arguments, int out_fd) {
+  SinkRun run;
+  int err_pipe[2];
+  if (pipe(err_pipe) != 0) return run;
+  const pid_t child = fork();
+  if (child == 0) {
+    if (out_fd < 0) {
+      close(1);
+    } else {
+      dup2(out_fd, 1);
+    }
+    dup2(err_pipe[1], 2);
+    close(err_pipe[0]);
+    std::vector<char*> argv{const_cast<char*>(DIMTRA_CALC_PATH)};
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(DIMTRA_CALC_PATH, argv.data());
+    _exit(127);
+  }
+  close(err_pipe[1]);
+  std::array<char, 4096> buffer{};
+  ssize_t n = 0;
+  while ((n = read(err_pipe[0], buffer.data(), buffer.size())) > 0) run.err.append(buffer.data(), n);
+  close(err_pipe[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  return run;
+}
+
+// Results that cannot be written (a full device, a closed standard output,
+// a reader that has gone) end with exit status 2 and one German line, not 0.
+TEST(Program, OutputThatCannotBeWrittenIsAnError) {
+  const std::string member = ::testing::TempDir() + "dimtra_sink.json";
+  std::ofstream(member) << kExample;
+  const std::string lines = ::testing::TempDir() + "dimtra_sink.jsonl";
+  {
+    std::ofstream file(lines);
+    for (int i = 0; i < 200; ++i)
+      file << R"({"SpanLength": [5], "UniformLoad": 4})"
+           << "\n";
+  }
+  const int full = open("/dev/full", O_WRONLY);
+  ASSERT_GE(full, 0);
+  int gone[2];
+  ASSERT_EQ(pipe(gone), 0);
+  close(gone[0]);  // nobody reads
+  const std::string prefix = "dimtra-calc: die Resultate können nicht vollständig geschrieben werden";
+  const struct {
+    const char* sink;
+    int fd;
+    const char* reason;
+  } sinks[] = {{"full device", full, " (kein Platz mehr auf dem Datenträger)"},
+               {"closed", -1, ""},
+               {"reader gone", gone[1], " (der Empfänger hat die Ausgabe geschlossen)"}};
+  for (const auto& sink : sinks) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{member}, std::vector<std::string>{"--lines", lines},
+          std::vector<std::string>{"--help"}}) {
+      const SinkRun run = RunIntoSink(arguments, sink.fd);
+      SCOPED_TRACE(std::string(sink.sink) + ", " + arguments[0]);
+      EXPECT_EQ(run.status, 2);
+      EXPECT_EQ(run.err, prefix + sink.reason + "\n");
+    }
+  }
+  close(full);
+  close(gone[1]);
+}
+
+// 100 000 brackets under "Post" end with the message, not a crash.
+TEST(Program, DeepNestingIsRefused) {
+  const std::string path = ::testing::TempDir() + "dimtra_deep.json";
+  std::ofstream(path) << R"({"Post": )" << std::string(100000, '[') << std::string(100000, ']') << "}";
+  const ProgramRun run = RunProgram(path);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(run.out.empty());
+}
+
 TEST(Program, HelpExplainsTheFormat) {
   const ProgramRun run = RunProgram("--help");
   EXPECT_EQ(run.status, 0);
@@ -607,6 +759,23 @@ TEST(ProjectFiles, CreepFactorIsTheOneTheCreepWindowHandsOn) {
   const BatchOutcome kept133 = RunBatch(typed, ShippedBaseValues());
   ASSERT_EQ(kept133.exit_status, 0) << kept133.error;
   EXPECT_NEAR(json::parse(kept133.output)["WidthTable"][0]["HeightForDeflection"].get<double>(), 223.07, 0.005);
+}
+
+// A LAY project whose build-up has a count the build-up window refuses (0
+// layers, as that window used to store after wiping the layers) was
+// computed with a first build-up of three layers nobody chose.
+TEST(ProjectFiles, PanelWithoutLayersIsRefused) {
+  std::ifstream in(ExamplePath("slab.dimtra"));
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string blx = R"("Product": "BLX",)";
+  ASSERT_NE(text.find(blx), std::string::npos);
+  text.replace(text.find(blx), blx.size(),
+               R"("Product": "LAY", "PanelLayers": {"LayerCount": 0, "PanelThickness": 180},)");
+  const BatchOutcome outcome = RunBatch(text, ShippedBaseValues());
+  EXPECT_EQ(outcome.exit_status, 2);
+  EXPECT_TRUE(outcome.output.empty());
+  EXPECT_EQ(outcome.error,
+            "dimtra-calc: PanelLayers.LayerCount: Die Anzahl Lagen muss eine ganze Zahl von 1 bis 7 sein!");
 }
 
 TEST(ProjectFiles, KeysOfOneKindOfInputAreUnknownInTheOther) {

@@ -45,6 +45,51 @@ TEST(Lines, ABadLineInTheMiddleGivesItsErrorAndTheOthersTheirResults) {
   EXPECT_DOUBLE_EQ(json::parse(lines[2])["SupportMoment"][1].get<double>(), -6);
 }
 
+// A line nested 100 000 levels deep is refused like any bad line: the lines
+// before and after it keep their results (it used to end the stream).
+TEST(Lines, ADeepLineIsRefusedAndTheOthersComputed) {
+  const std::string deep = R"({"Post": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  std::istringstream in(std::string(kSpanOf5) + "\n" + deep + "\n" + kTwoSpansOf4 + "\n" + deep + "\n" + kSpanOf5 +
+                        "\n");
+  std::ostringstream out;
+  EXPECT_EQ(RunLines(in, out, {}), 2);
+  const std::vector<std::string> lines = Lines(out.str());
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(json::parse(lines[0])["SupportReaction"][0].get<double>(), 10);
+  EXPECT_EQ(json::parse(lines[1]),
+            (json{{"Error",
+                   "JSON zu tief verschachtelt in Zeile 2, Spalte 25: höchstens 16 Ebenen von [ und { "
+                   "ineinander"}}));
+  EXPECT_DOUBLE_EQ(json::parse(lines[2])["SupportMoment"][1].get<double>(), -6);
+  EXPECT_NE(json::parse(lines[3])["Error"].get<std::string>().find("in Zeile 4, Spalte 25"), std::string::npos);
+  EXPECT_EQ(json::parse(lines[4])["SupportReaction"][0].get<double>(), 10);
+}
+
+// A syntax error names the line of the stream, in German.
+TEST(Lines, ASyntaxErrorNamesItsLineOfTheStream) {
+  std::istringstream in(std::string(kSpanOf5) + "\n" + kSpanOf5 + "\nkein JSON\n\n{\"SpanLength\": [5,\n");
+  std::ostringstream out;
+  EXPECT_EQ(RunLines(in, out, {}), 2);
+  const std::vector<std::string> lines = Lines(out.str());
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(json::parse(lines[2])["Error"], "ungültiges JSON in Zeile 3, Spalte 1: unbekannter Wert bei \"k\"");
+  EXPECT_EQ(json::parse(lines[3])["Error"], "ungültiges JSON in Zeile 4: die Eingabe ist leer");
+  EXPECT_EQ(json::parse(lines[4])["Error"], "ungültiges JSON in Zeile 5, Spalte 19: die Eingabe endet vorzeitig");
+}
+
+TEST(Lines, AnOutputThatTakesNoMoreStopsTheRun) {
+  std::istringstream in(std::string(kSpanOf5) + "\n" + kSpanOf5 + "\n");
+  std::ostringstream out;
+  out.setstate(std::ios::badbit);
+  std::string failure;
+  EXPECT_EQ(RunLines(in, out, {}, &failure), 2);
+  EXPECT_EQ(failure, "die Resultate können nicht vollständig geschrieben werden");
+  // Stopped at the first line: the second is still to be read.
+  std::string rest;
+  EXPECT_TRUE(std::getline(in, rest));
+  EXPECT_EQ(rest, kSpanOf5);
+}
+
 TEST(Lines, EveryLineGood) {
   std::istringstream in(std::string(kSpanOf5) + "\n" + kTwoSpansOf4);  // the last line without a line end
   std::ostringstream out;
@@ -143,7 +188,8 @@ TEST(Lines, EachLineIsTheSingleMemberResultDumped) {
     SCOPED_TRACE(members[i]);
     json tree;
     std::string message;
-    if (Calculate(members[i], options, tree, message)) {
+    // A syntax error names its line of the stream.
+    if (Calculate(members[i], options, tree, message, static_cast<int>(i) + 1)) {
       EXPECT_EQ(lines[i], tree.dump());
       // Field by field as well, so that a difference is named.
       const json line = json::parse(lines[i]);

@@ -1,5 +1,8 @@
 // dimtra-calc [--lines] [--base-values FILE] [FILE]: analyses one member
 // given as JSON, or one member per line.
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -10,7 +13,29 @@
 #include "cli/lines.h"
 #include "project/data_location.h"
 
+namespace {
+
+// Writes `text` to standard output and flushes it: false when it did not all
+// get there (a full device, a reader that has gone).
+bool WriteOut(const std::string& text) {
+  errno = 0;
+  std::cout << text;
+  std::cout.flush();
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) || !std::cout) return false;
+  return true;
+}
+
+int OutputFailed() {
+  std::cerr << "dimtra-calc: " << cli::OutputFailure(errno) << "\n";
+  return 2;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // A reader that has gone ends the run with a message and exit status 2,
+  // not silently by the signal.
+  std::signal(SIGPIPE, SIG_IGN);
   cli::BatchOptions options;
   // Beside the program in a build tree, under share/dimtra once installed.
   options.base_values_path = project::DataDirectory(project::ProgramDirectory(argc > 0 ? argv[0] : nullptr)) + "/" +
@@ -21,8 +46,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
-      std::cout << cli::HelpText();
-      return 0;
+      return WriteOut(cli::HelpText()) ? 0 : OutputFailed();
     }
     if (arg == "--lines") {
       lines = true;
@@ -57,7 +81,13 @@ int main(int argc, char** argv) {
   std::istream& in = have_file ? static_cast<std::istream&>(file) : std::cin;
   if (lines) {
     std::ios::sync_with_stdio(false);
-    return cli::RunLines(in, std::cout, options);
+    std::string failure;
+    const int status = cli::RunLines(in, std::cout, options, &failure);
+    if (!failure.empty()) {
+      std::cerr << "dimtra-calc: " << failure << "\n";
+      return 2;
+    }
+    return status;
   }
   const std::string input((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const cli::BatchOutcome outcome = cli::RunBatch(input, options);
@@ -65,6 +95,5 @@ int main(int argc, char** argv) {
     std::cerr << outcome.error << "\n";
     return outcome.exit_status;
   }
-  std::cout << outcome.output;
-  return 0;
+  return WriteOut(outcome.output) ? 0 : OutputFailed();
 }

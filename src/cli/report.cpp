@@ -1,5 +1,8 @@
 #include "cli/report.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QSaveFile>
 #include <QString>
 
 #include <algorithm>
@@ -134,7 +137,8 @@ bool SelectPages(const std::optional<std::vector<const ReportPage*>>& asked, con
 forms::print::Document ReportDocument(const std::vector<const ReportPage*>& pages, const ReportProject& project,
                                       const forms::print::FontMetrics& metrics, const QDateTime& printedAt) {
   forms::print::Document doc(metrics);
-  // Each report begins on a page of its own.
+  // Each report begins on a page of its own and may go on over more; ending the document
+  // numbers the pages of all of them as one print job ("Seite n von m").
   for (const ReportPage* page : pages) page->Write(doc, project, printedAt);
   doc.endDocument();
   return doc;
@@ -149,12 +153,6 @@ bool ComputeReportProject(std::string_view text, const BatchOptions& options, Re
   };
   nlohmann::json input;
   if (!project::ParseJson(text, input, error)) return fail(error.message);
-  // A project file keeps no post; the batch programs read one beside it.
-  nlohmann::json post;
-  if (input.is_object() && input.contains("Post")) {
-    post = input["Post"];
-    input.erase("Post");
-  }
   project::Project read;
   if (!project::ReadProject(input, read, error, project::MemberCheck::ForAnalysis)) return fail(error.message);
 
@@ -178,9 +176,9 @@ bool ComputeReportProject(std::string_view text, const BatchOptions& options, Re
   if (!design.Refusal.empty()) return fail(design.Refusal);
   if (!design.Warning.empty()) out.Notes.push_back(design.Warning);
 
-  if (!post.is_null()) {
+  if (read.Post) {
     PostDesign sized;
-    if (!ComputePost(post, &m, options, sized, error)) return fail(error.message);
+    if (!ComputePost(*read.Post, &m, options, sized, error)) return fail(error.message);
     const std::string support = sized.Support ? std::to_string(*sized.Support) : std::string(calc::kPostSupportNone);
     model::PostState state = reports::ShownPostState(sized.Product, support, sized.Input, sized.Table);
     if (sized.CheckInput && sized.Check) reports::AddShownPostCheck(state, *sized.CheckInput, *sized.Check);
@@ -204,10 +202,44 @@ bool ReadFile(const std::string& path, std::string& text) {
   return !file.bad();
 }
 
-// Whether the two paths name the same existing file.
+// Whether the two paths name the same existing file (the same device and
+// inode, through links too).
 bool SameFile(const std::string& a, const std::string& b) {
   std::error_code ec;
   return std::filesystem::equivalent(a, b, ec) && !ec;
+}
+
+// Why the PDF cannot go to `pdfPath`, or empty: it may replace none of the
+// files the run reads, and only a plain file (the PDF is written beside it
+// and renamed over it, which a folder or a device would not survive).
+std::string OutputRefusal(const std::string& pdfPath, const std::string& projectPath,
+                          const std::string& baseValuesPath) {
+  if (SameFile(projectPath, pdfPath)) return "die PDF-Datei ist die Projektdatei selbst: " + pdfPath;
+  if (SameFile(baseValuesPath, pdfPath)) return "die PDF-Datei ist die Grundwerte-Datei selbst: " + pdfPath;
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(pdfPath, ec);
+  if (std::filesystem::is_directory(status)) {
+    return "PDF-Datei kann nicht geschrieben werden: " + pdfPath + " ist ein Verzeichnis";
+  }
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    return "PDF-Datei kann nicht geschrieben werden: " + pdfPath + " ist keine gewöhnliche Datei";
+  }
+  return {};
+}
+
+// Writes `bytes` to `path` through a temporary file beside it that replaces
+// the old file only once every byte is written and flushed: a full device
+// leaves the old file (or none) as it was.
+bool WriteWholeFile(const std::string& path, const QByteArray& bytes) {
+  QSaveFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  // Flushed and checked before the commit: QSaveFile (Qt 6.4) commits a file
+  // cut short when only its final flush fails.
+  if (file.write(bytes) != bytes.size() || !file.flush()) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
 }
 
 }  // namespace
@@ -226,6 +258,7 @@ int RunReport(const std::vector<std::string>& args, const std::string& programDi
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
       out << ReportHelpText();
+      if (!out.flush()) return bad("der Hilfetext kann nicht geschrieben werden");
       return 0;
     }
     if (arg == "--base-values" || arg == "--pages") {
@@ -250,8 +283,10 @@ int RunReport(const std::vector<std::string>& args, const std::string& programDi
   }
   const std::string& projectPath = files[0];
   const std::string& pdfPath = files[1];
-  // Replacing the project by its report would lose the project.
-  if (SameFile(projectPath, pdfPath)) return bad("die PDF-Datei ist die Projektdatei selbst: " + pdfPath);
+  // Replacing a file the run reads by the report would lose it.
+  if (const std::string refusal = OutputRefusal(pdfPath, projectPath, options.base_values_path); !refusal.empty()) {
+    return bad(refusal);
+  }
 
   std::string text;
   if (!ReadFile(projectPath, text)) return bad("Datei kann nicht gelesen werden: " + projectPath);
@@ -270,7 +305,10 @@ int RunReport(const std::vector<std::string>& args, const std::string& programDi
   const forms::print::Document doc = ReportDocument(pages, project, metrics, printedAt);
   const QString title = project.Model.ProjectTitle.empty() ? QStringLiteral("Dimtra")
                                                            : QString::fromStdString(project.Model.ProjectTitle);
-  if (!forms::print::writePdf(doc, QString::fromStdString(pdfPath), title)) {
+  QByteArray pdf;
+  QBuffer buffer(&pdf);
+  buffer.open(QIODevice::WriteOnly);
+  if (!forms::print::writePdf(doc, buffer, title) || !WriteWholeFile(pdfPath, pdf)) {
     return bad("PDF-Datei kann nicht geschrieben werden: " + pdfPath);
   }
   for (const std::string& note : project.Notes) err << kProgram << "Hinweis: " << EscapeForMessage(note) << "\n";
@@ -302,8 +340,10 @@ den Pfosten-Bericht. Es wird kein Bildschirm gebraucht.
 --base-values     die Grundwerte "grundw.cfg" (Vorgabe: neben dem Programm
                   bzw. unter share/dimtra).
 
-Die PDF-Datei wird erst ersetzt, wenn sie ganz geschrieben ist. Fehlerhafte
-Eingabe: Rückgabewert 2, eine Zeile auf der Fehlerausgabe, keine Datei.
+Die PDF-Datei wird erst ersetzt, wenn sie ganz geschrieben ist; sie darf
+keine der gelesenen Dateien sein (Projekt, Grundwerte, auch über einen Link),
+kein Verzeichnis und kein Gerät. Fehlerhafte Eingabe: Rückgabewert 2, eine
+Zeile auf der Fehlerausgabe, keine Datei.
 Hinweise (z. B. die rote Warnzeile des Fensters) stehen auf der
 Fehlerausgabe, der Rückgabewert ist dann 0.
 )";

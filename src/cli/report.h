@@ -7,9 +7,9 @@
 // the main window's "Weiter", then the window's table of the last product
 // with the project's creep factor, W zul and notch, and the proposed section
 // checked again (calc::RestoreDesign, the same functions the window's
-// buttons call).  A project may also hold a "Post" object as the batch
-// calculator reads it (cli/batch_post.h); the post is sized as the post
-// window sizes it.  The reports are then written as the print dialogs write
+// buttons call).  A project may also hold a "Post" object, read with the
+// project as the desktop program reads it (project/post_input.h); the post
+// is sized as the post window sizes it.  The reports are then written as the print dialogs write
 // them, one page after the other (main results, internal forces with shear
 // and moments, diagrams, post), and the PDF replaces OUT.pdf only once it is
 // complete.

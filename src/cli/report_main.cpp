@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ void QtMessages(QtMsgType type, const QMessageLogContext&, const QString& messag
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A reader of standard output that has gone ends the run with a message.
+  std::signal(SIGPIPE, SIG_IGN);
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   const std::string programDir = project::ProgramDirectory(argc > 0 ? argv[0] : nullptr);
   // The pages are laid out with the fonts of a QGuiApplication; no window

@@ -8,10 +8,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <sstream>
 #include <string>
@@ -206,6 +210,8 @@ class ReportTest : public QObject {
   void badInputEndsWithOneLineAndNoFile_data();
   void badInputEndsWithOneLineAndNoFile();
   void aFailedRunKeepsAnOldPdf();
+  void theBaseValuesBesideTheProgramAreKept();
+  void outputThatCannotBeWrittenIsAnError();
 
  private:
   QTemporaryDir dir_;
@@ -230,6 +236,11 @@ void ReportTest::pdfOfAllPagesOfTheFloorBeamWithItsPost() {
   for (const QStringList& page : pages) {
     QVERIFY(page.contains(QString(forms::print::kDisclaimer)));
     QVERIFY2(date.match(page.last()).hasMatch(), qPrintable(page.last()));
+  }
+  // The pages are counted over the whole PDF, one print job.
+  for (int i = 0; i < 4; ++i) {
+    const QString footer = pages[i].last().simplified();
+    QVERIFY2(footer.startsWith(QStringLiteral("Dimtra 2.0 Seite %1 von 4 ").arg(i + 1)), qPrintable(footer));
   }
   // Two spans of 4.5 m, q = 3.2 kN/m, 6 kN 1.5 m from each end.  Middle
   // support (beam tables, two equal spans): -q L^2 / 8 = -8.1 kNm, each
@@ -277,11 +288,12 @@ void ReportTest::pdfOfAllPagesOfTheFloorBeamWithItsPost() {
   QVERIFY(forces.contains(QStringLiteral("Max. Moment (kNm) 9.17 9.17")));
 
   // 3. Diagrams: the uniform load, the captions, span 1's largest moment at
-  // 1.50 m with one decimal, the reactions under the supports.
+  // 1.50 m with two decimals, as on the internal forces page, the reactions
+  // under the supports.
   const QString graphics = pages[2].join(QLatin1Char(' '));
   QCOMPARE(pages[2].first(), QStringLiteral("Grafische Anzeige"));
   for (const char* expectedText :
-       {"q = 3.20 kN/m1", "Reaktion", "Stützmom", "Querkraft Li", "Mmax/Lage", "9.2 1.50", "23.78", "-12.10", "4.50"}) {
+       {"q = 3.20 kN/m1", "Reaktion", "Stützmom", "Querkraft Li", "Mmax/Lage", "9.17 1.50", "23.78", "-12.10", "4.50"}) {
     QVERIFY2(graphics.contains(QString::fromUtf8(expectedText)), expectedText);
   }
 
@@ -437,10 +449,16 @@ void ReportTest::badInputEndsWithOneLineAndNoFile_data() {
                                     << QString::fromUtf8(
                                            calc::InputErrorMessage(calc::InputError::SectionOutOfRange).data());
   QTest::newRow("bad post") << base + QStringList{"@badpost.dimtra", "@out.pdf"} << "Post.Product";
+  // W zul 10 was sized (0 became 1, a limit of l/1).
+  QTest::newRow("deflection limit below 50")
+      << base + QStringList{"@limit.dimtra", "@out.pdf"} << "W zul muss mindestens 50 betragen!";
+  // "fehlt" only for a missing file; a content error names its line.
   QTest::newRow("no base values") << QStringList{"--base-values", "@missing.cfg", beam, "@out.pdf"}
-                                  << "Grundwerte-Datei kann nicht gelesen werden";
-  QTest::newRow("base values not numbers")
-      << QStringList{"--base-values", "@text.dimtra", beam, "@out.pdf"} << "Grundwerte-Datei kann nicht gelesen werden";
+                                  << "Grundwerte-Datei fehlt: ";
+  QTest::newRow("base values not numbers") << QStringList{"--base-values", "@text.dimtra", beam, "@out.pdf"}
+                                           << "text.dimtra: Zeile 1: Eintrag 1 ist keine Zahl";
+  QTest::newRow("25 base values") << QStringList{"--base-values", "@grundw25.cfg", beam, "@out.pdf"}
+                                  << "grundw25.cfg: enthält 25 Zahlen, erwartet sind genau 24";
   // The program needs its base values also for pages without a design.
   QTest::newRow("base values a folder") << QStringList{"--base-values", "@folder", "--pages",
                                                        "forces",        beam,      "@out.pdf"}
@@ -451,6 +469,17 @@ void ReportTest::badInputEndsWithOneLineAndNoFile_data() {
                                       << "PDF-Datei kann nicht geschrieben werden";
   QTest::newRow("output is the project") << base + QStringList{"@copy.dimtra", "@copy.dimtra"}
                                          << "die PDF-Datei ist die Projektdatei selbst";
+  // Every file the run reads is kept, however the output names it.
+  QTest::newRow("output is the base values") << QStringList{"--base-values", "@grundw.cfg", beam, "@grundw.cfg"}
+                                             << "die PDF-Datei ist die Grundwerte-Datei selbst";
+  QTest::newRow("output links to the base values")
+      << QStringList{"--base-values", "@grundw.cfg", beam, "@grundw-link.pdf"}
+      << "die PDF-Datei ist die Grundwerte-Datei selbst";
+  QTest::newRow("output links to the project")
+      << base + QStringList{"@copy.dimtra", "@copy-link.pdf"} << "die PDF-Datei ist die Projektdatei selbst";
+  QTest::newRow("output is a hard link of the project")
+      << base + QStringList{"@copy.dimtra", "@copy-hard.pdf"} << "die PDF-Datei ist die Projektdatei selbst";
+  QTest::newRow("output is a pipe") << base + QStringList{beam, "@fifo"} << "ist keine gewöhnliche Datei";
   QTest::newRow("one file") << base + QStringList{beam} << "Projektdatei und PDF-Datei erwartet";
   QTest::newRow("unknown option") << base + QStringList{"--seiten", "main", beam, "@out.pdf"}
                                   << "unbekannte Option \"--seiten\"";
@@ -466,11 +495,21 @@ void ReportTest::badInputEndsWithOneLineAndNoFile() {
   writeFile(at(QStringLiteral("plain.dimtra")), variant(QStringLiteral("floor_beam.dimtra"), {{"Product", nullptr}}));
   writeFile(at(QStringLiteral("proposal.dimtra")),
             variant(QStringLiteral("floor_beam.dimtra"), {{"ProposalHeight", 20000}}));
+  writeFile(at(QStringLiteral("limit.dimtra")),
+            variant(QStringLiteral("floor_beam.dimtra"), {{"DeflectionLimit", 10}}));
   writeFile(at(QStringLiteral("badpost.dimtra")),
             variant(QStringLiteral("floor_beam.dimtra"), {{"Post", {{"Product", "XYZ"}, {"BucklingLength", 3}}}}));
   const QByteArray project = readAll(examplePath(QStringLiteral("floor_beam.dimtra")));
   writeFile(at(QStringLiteral("copy.dimtra")), project);
   QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder")));
+  const QByteArray baseValues = readAll(kBaseValues);
+  writeFile(at(QStringLiteral("grundw.cfg")), baseValues);
+  writeFile(at(QStringLiteral("grundw25.cfg")), baseValues + "7\n");
+  QVERIFY(QFile::link(at(QStringLiteral("grundw.cfg")), at(QStringLiteral("grundw-link.pdf"))));
+  QVERIFY(QFile::link(at(QStringLiteral("copy.dimtra")), at(QStringLiteral("copy-link.pdf"))));
+  QVERIFY(::link(QFile::encodeName(at(QStringLiteral("copy.dimtra"))).constData(),
+                 QFile::encodeName(at(QStringLiteral("copy-hard.pdf"))).constData()) == 0);
+  QVERIFY(::mkfifo(QFile::encodeName(at(QStringLiteral("fifo"))).constData(), 0600) == 0);
   const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
   for (QString& arg : args) {
     if (arg.startsWith(QLatin1Char('@'))) arg = at(arg.mid(1));
@@ -485,6 +524,58 @@ void ReportTest::badInputEndsWithOneLineAndNoFile() {
   // Nothing written, not even a temporary file; the project as it was.
   QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
   QCOMPARE(readAll(at(QStringLiteral("copy.dimtra"))), project);
+  QCOMPARE(readAll(at(QStringLiteral("grundw.cfg"))), baseValues);
+  QVERIFY(QFileInfo(at(QStringLiteral("grundw-link.pdf"))).isSymLink());
+  QVERIFY(QFileInfo(at(QStringLiteral("copy-link.pdf"))).isSymLink());
+  QVERIFY(!QFileInfo(at(QStringLiteral("fifo"))).isFile());
+}
+
+void ReportTest::theBaseValuesBesideTheProgramAreKept() {
+  // Without --base-values the run reads grundw.cfg beside the program.
+  QTemporaryDir program;
+  const QByteArray baseValues = readAll(kBaseValues);
+  const QString beside = program.filePath(QStringLiteral("grundw.cfg"));
+  writeFile(beside, baseValues);
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status =
+      cli::RunReport({examplePath(QStringLiteral("floor_beam.dimtra")).toStdString(), beside.toStdString()},
+                     program.path().toStdString(), out, err, wintest::kPrintTime);
+  QCOMPARE(status, 2);
+  QCOMPARE(
+      QString::fromStdString(err.str()),
+      QStringLiteral("dimtra-report: die PDF-Datei ist die Grundwerte-Datei selbst: ") + beside + QLatin1Char('\n'));
+  QCOMPARE(readAll(beside), baseValues);
+}
+
+void ReportTest::outputThatCannotBeWrittenIsAnError() {
+  // The help text to a full device.
+  QProcess help;
+  help.setStandardOutputFile(QStringLiteral("/dev/full"));
+  help.start(QStringLiteral(DIMTRA_REPORT_PATH), {QStringLiteral("--help")});
+  QVERIFY(help.waitForFinished(60000));
+  QCOMPARE(help.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(help.exitCode(), 2);
+  QCOMPARE(QString::fromUtf8(help.readAllStandardError()),
+           QStringLiteral("dimtra-report: der Hilfetext kann nicht geschrieben werden\n"));
+
+  // The PDF to a device that takes only 4 KiB (a file size limit, as a full
+  // disk): no file, not even a temporary one, and the old PDF as it was.
+  QTemporaryDir folder;
+  const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
+  writeFile(pdf, "the report of yesterday");
+  QProcess report;
+  report.start(QStringLiteral("/bin/sh"),
+               {QStringLiteral("-c"), QStringLiteral("trap '' XFSZ; ulimit -f 4; exec \"$0\" \"$@\""),
+                QStringLiteral(DIMTRA_REPORT_PATH), QStringLiteral("--base-values"), kBaseValues,
+                examplePath(QStringLiteral("floor_beam.dimtra")), pdf});
+  QVERIFY(report.waitForFinished(60000));
+  QCOMPARE(report.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(report.exitCode(), 2);
+  QCOMPARE(QString::fromUtf8(report.readAllStandardError()),
+           QStringLiteral("dimtra-report: PDF-Datei kann nicht geschrieben werden: ") + pdf + QLatin1Char('\n'));
+  QCOMPARE(readAll(pdf), QByteArray("the report of yesterday"));
+  QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.pdf")});
 }
 
 void ReportTest::aFailedRunKeepsAnOldPdf() {

@@ -19,53 +19,55 @@ CoefficientsWindow::CoefficientsWindow(Context& ctx) : ctx_(ctx) {
 
   durationFrame_ = new forms::Frame(this, QStringLiteral("Frame1"), QStringLiteral("Lastdauerbeiwert Cd"));
   forms::place(durationFrame_, 240, 120, 6120, 1260);
-  option1_ =
+  longTermOnlyOption_ =
       new forms::OptionButton(durationFrame_, QStringLiteral("Option1"), QStringLiteral("Nur langfristige Lasten"));
-  option2_ = new forms::OptionButton(durationFrame_, QStringLiteral("Option2"),
-                                     QStringLiteral("Lang- und kurzfristige Lasten"));
-  option3_ = new forms::OptionButton(durationFrame_, QStringLiteral("Option3"),
-                                     QStringLiteral("Langfristige und stossartige Lasten"));
-  forms::place(option1_, 240, 300, 5640, 285);
-  forms::place(option2_, 240, 600, 5640, 285);
-  forms::place(option3_, 240, 900, 5640, 285);
+  longAndShortTermOption_ = new forms::OptionButton(durationFrame_, QStringLiteral("Option2"),
+                                                    QStringLiteral("Lang- und kurzfristige Lasten"));
+  longTermAndImpactOption_ = new forms::OptionButton(durationFrame_, QStringLiteral("Option3"),
+                                                     QStringLiteral("Langfristige und stossartige Lasten"));
+  forms::place(longTermOnlyOption_, 240, 300, 5640, 285);
+  forms::place(longAndShortTermOption_, 240, 600, 5640, 285);
+  forms::place(longTermAndImpactOption_, 240, 900, 5640, 285);
 
   moistureFrame_ = new forms::Frame(this, QStringLiteral("Frame2"), QStringLiteral("Holzfeuchtebeiwert Cw"));
   forms::place(moistureFrame_, 240, 1500, 6120, 1260);
-  option4_ =
+  protectedOption_ =
       new forms::OptionButton(moistureFrame_, QStringLiteral("Option4"), QStringLiteral("Vor Witterung geschützt"));
-  option5_ = new forms::OptionButton(moistureFrame_, QStringLiteral("Option5"), QStringLiteral("bewitterte Bauteile"));
-  option6_ =
+  weatheredOption_ =
+      new forms::OptionButton(moistureFrame_, QStringLiteral("Option5"), QStringLiteral("bewitterte Bauteile"));
+  wetOption_ =
       new forms::OptionButton(moistureFrame_, QStringLiteral("Option6"), QStringLiteral("Feucht oder unter Wasser"));
-  forms::place(option4_, 240, 300, 5640, 285);
-  forms::place(option5_, 240, 600, 5640, 285);
-  forms::place(option6_, 240, 900, 5640, 285);
+  forms::place(protectedOption_, 240, 300, 5640, 285);
+  forms::place(weatheredOption_, 240, 600, 5640, 285);
+  forms::place(wetOption_, 240, 900, 5640, 285);
 
   tiltFrame_ = new forms::Frame(this, QStringLiteral("Frame3"), QStringLiteral("Kippbeiwert"));
   forms::place(tiltFrame_, 240, 2880, 6120, 1380);
-  option13_ = new forms::OptionButton(tiltFrame_, QStringLiteral("Option13"),
-                                      QStringLiteral("Biegedruckseite kontinuierlich gehalten"));
-  option14_ = new forms::OptionButton(tiltFrame_, QStringLiteral("Option14"), QStringLiteral("Kipphalterung"));
-  forms::place(option13_, 240, 300, 5640, 285);
-  forms::place(option14_, 240, 600, 2400, 285);
+  continuousOption_ = new forms::OptionButton(tiltFrame_, QStringLiteral("Option13"),
+                                              QStringLiteral("Biegedruckseite kontinuierlich gehalten"));
+  restraintsOption_ = new forms::OptionButton(tiltFrame_, QStringLiteral("Option14"), QStringLiteral("Kipphalterung"));
+  forms::place(continuousOption_, 240, 300, 5640, 285);
+  forms::place(restraintsOption_, 240, 600, 2400, 285);
   spacingLabel_ =
       new forms::Label(tiltFrame_, QStringLiteral("Label1"), QStringLiteral("Abstand der Kipphalterung in m"));
   forms::place(spacingLabel_, 480, 960, 3600, 255);
-  text2_ = new forms::TextBox(tiltFrame_, QStringLiteral("Text2"));
-  forms::place(text2_, 4200, 900, 1200, 315);
-  text2_->setRightAligned(true);
+  restraintSpacingBox_ = new forms::TextBox(tiltFrame_, QStringLiteral("Text2"));
+  forms::place(restraintSpacingBox_, 4200, 900, 1200, 315);
+  restraintSpacingBox_->setRightAligned(true);
   showRestraintSpacing(false);
 
-  command1_ = new forms::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("Weiter"));
-  forms::place(command1_, 4920, 4500, 1440, 420);
+  continueButton_ = new forms::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("Weiter"));
+  forms::place(continueButton_, 4920, 4500, 1440, 420);
 
   using calc::DurationChoice;
   using calc::MoistureChoice;
-  const std::pair<forms::OptionButton*, DurationChoice> durations[] = {{option1_, DurationChoice::LongTermOnly},
-                                                                       {option2_, DurationChoice::LongAndShortTerm},
-                                                                       {option3_, DurationChoice::LongTermAndImpact}};
-  const std::pair<forms::OptionButton*, MoistureChoice> moistures[] = {{option4_, MoistureChoice::Protected},
-                                                                       {option5_, MoistureChoice::Weathered},
-                                                                       {option6_, MoistureChoice::WetOrUnderWater}};
+  const std::pair<forms::OptionButton*, DurationChoice> durations[] = {
+      {longTermOnlyOption_, DurationChoice::LongTermOnly},
+      {longAndShortTermOption_, DurationChoice::LongAndShortTerm},
+      {longTermAndImpactOption_, DurationChoice::LongTermAndImpact}};
+  const std::pair<forms::OptionButton*, MoistureChoice> moistures[] = {{protectedOption_, MoistureChoice::Protected},
+                                                                       {weatheredOption_, MoistureChoice::Weathered},
+                                                                       {wetOption_, MoistureChoice::WetOrUnderWater}};
   model::DesignModel& m = ctx_.model;
   for (const auto& [option, choice] : durations) {
     connect(option, &forms::OptionButton::selected, this,
@@ -75,17 +77,18 @@ CoefficientsWindow::CoefficientsWindow(Context& ctx) : ctx_(ctx) {
     connect(option, &forms::OptionButton::selected, this,
             [&m, choice = choice] { m.MoistureFactor = calc::MoistureFactorOf(choice); });
   }
-  connect(option13_, &forms::OptionButton::selected, this, [this, &m] {
+  connect(continuousOption_, &forms::OptionButton::selected, this, [this, &m] {
     m.TiltMode = calc::kTiltModeContinuous;
     showRestraintSpacing(false);
-    text2_->clear();
+    restraintSpacingBox_->clear();
   });
-  connect(option14_, &forms::OptionButton::selected, this, [this, &m] {
+  connect(restraintsOption_, &forms::OptionButton::selected, this, [this, &m] {
     m.TiltMode = calc::kTiltModeRestraints;
     showRestraintSpacing(true);
   });
-  connect(text2_, &forms::TextBox::changed, this, [this, &m] { m.RestraintSpacing = text2_->value(); });
-  connect(command1_, &forms::CommandButton::clicked, this, &CoefficientsWindow::continueClicked);
+  connect(restraintSpacingBox_, &forms::TextBox::changed, this,
+          [this, &m] { m.RestraintSpacing = restraintSpacingBox_->value(); });
+  connect(continueButton_, &forms::CommandButton::clicked, this, &CoefficientsWindow::continueClicked);
 
   // Load: the options follow the model.
   centreOnScreen();
@@ -95,17 +98,17 @@ CoefficientsWindow::CoefficientsWindow(Context& ctx) : ctx_(ctx) {
   for (const auto& [option, choice] : moistures) {
     if (calc::MoistureChoiceOf(m.MoistureFactor) == choice) option->setSelected(true);
   }
-  if (m.TiltMode == calc::kTiltModeContinuous) option13_->setSelected(true);
+  if (m.TiltMode == calc::kTiltModeContinuous) continuousOption_->setSelected(true);
   const double spacing = m.RestraintSpacing.value_or(0.0);
-  if (spacing != 0) {
-    option14_->setSelected(true);
-    text2_->setNumber(spacing);
-  }
+  // Lateral restraints are shown with their box also while it is empty, so
+  // that the missing spacing can be typed.
+  if (spacing != 0 || m.TiltMode == calc::kTiltModeRestraints) restraintsOption_->setSelected(true);
+  if (spacing != 0) restraintSpacingBox_->setNumber(spacing);
 }
 
 void CoefficientsWindow::showRestraintSpacing(bool visible) {
   spacingLabel_->setVisible(visible);
-  text2_->setVisible(visible);
+  restraintSpacingBox_->setVisible(visible);
 }
 
 void CoefficientsWindow::continueClicked() {
@@ -114,21 +117,24 @@ void CoefficientsWindow::continueClicked() {
   const double right = m.CantileverLength[2];
   if (calc::AskForTiltLength(model::MemberKindOf(m), m.TiltMode, left, right) &&
       ctx_.messages.question(forms::qText(calc::kTiltLengthQuestion), QStringLiteral("Hinweis"))) {
-    option14_->setSelected(true);
-    text2_->setNumber(calc::ProposedRestraintSpacing(left, right));
+    restraintsOption_->setSelected(true);
+    restraintSpacingBox_->setNumber(calc::ProposedRestraintSpacing(left, right));
     return;
   }
   if (m.TiltMode * m.MoistureFactor * m.DurationFactor == 0) {
     ctx_.messages.error(QStringLiteral("Eingabe ist unvollständig!"));
     return;
   }
-  // A spacing far beyond any member would size absurd sections later on:
-  // it is refused here, where it is typed, as the sizing refuses it.
-  const calc::InputError tilt = calc::CheckTilt(calc::TiltFromModel(m));
-  if (tilt != calc::InputError::None) {
-    const std::string_view text = calc::InputErrorMessage(tilt);
-    ctx_.messages.error(forms::qText(text));
-    return;
+  // Coefficients outside what a design takes, lateral restraints without a
+  // spacing and a spacing far beyond any member would be refused by the
+  // sizing later on: they are refused here, where they are chosen, with the
+  // sizing's message.
+  for (const calc::InputError error :
+       {calc::CheckCoefficients(m.DurationFactor, m.MoistureFactor), calc::CheckTilt(calc::TiltFromModel(m))}) {
+    if (error != calc::InputError::None) {
+      ctx_.messages.error(forms::qText(calc::InputErrorMessage(error)));
+      return;
+    }
   }
   // The coefficients are in the model; the design results window shows them.
   load<DesignResultsWindow>(ctx_).showCoefficients();

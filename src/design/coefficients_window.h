@@ -21,17 +21,17 @@ class CoefficientsWindow : public forms::Window {
   forms::Frame* durationFrame_ = nullptr;
   forms::Frame* moistureFrame_ = nullptr;
   forms::Frame* tiltFrame_ = nullptr;
-  forms::OptionButton* option1_ = nullptr;
-  forms::OptionButton* option2_ = nullptr;
-  forms::OptionButton* option3_ = nullptr;
-  forms::OptionButton* option4_ = nullptr;
-  forms::OptionButton* option5_ = nullptr;
-  forms::OptionButton* option6_ = nullptr;
-  forms::OptionButton* option13_ = nullptr;
-  forms::OptionButton* option14_ = nullptr;
-  forms::Label* spacingLabel_ = nullptr;
-  forms::TextBox* text2_ = nullptr;
-  forms::CommandButton* command1_ = nullptr;
+  forms::OptionButton* longTermOnlyOption_ = nullptr;       // Option1
+  forms::OptionButton* longAndShortTermOption_ = nullptr;   // Option2
+  forms::OptionButton* longTermAndImpactOption_ = nullptr;  // Option3
+  forms::OptionButton* protectedOption_ = nullptr;          // Option4
+  forms::OptionButton* weatheredOption_ = nullptr;          // Option5
+  forms::OptionButton* wetOption_ = nullptr;                // Option6
+  forms::OptionButton* continuousOption_ = nullptr;         // Option13
+  forms::OptionButton* restraintsOption_ = nullptr;         // Option14 "Kipphalterung"
+  forms::Label* spacingLabel_ = nullptr;                    // Label1
+  forms::TextBox* restraintSpacingBox_ = nullptr;           // Text2
+  forms::CommandButton* continueButton_ = nullptr;          // Command1 "Weiter"
 };
 
 }  // namespace windows

@@ -53,12 +53,18 @@ class CoefficientsWindowTest : public QObject {
   void slabIsNeverAskedAboutTheTiltLength();
   void zeroCoefficientIsIncomplete();
   void restraintSpacingBeyondAnySpanIsRefused();
+  void restraintsWithoutASpacingAreRefused_data();
+  void restraintsWithoutASpacingAreRefused();
+  void restraintsWithoutASpacingOpenWithTheirBox();
+  void coefficientsBelowTheLimitAreRefused();
   void continueWritesTheCoefficientsIntoTheResultsWindow();
 
   void creepFactor_data();
   void creepFactor();
   void withoutLiveLoadTheLivingSpaceBoxIsClearedAndDisabled();
   void continueHandsTheCreepFactorOn();
+  void creepFactorBelowOneIsRefused_data();
+  void creepFactorBelowOneIsRefused();
 };
 
 void CoefficientsWindowTest::optionsFollowTheModelOnLoad() {
@@ -195,6 +201,71 @@ void CoefficientsWindowTest::restraintSpacingBeyondAnySpanIsRefused() {
   QVERIFY(loaded<CreepWindow>(env.ctx) != nullptr);
 }
 
+// "Kipphalterung" without a spacing went on with kappa_D = 1 and no message.
+void CoefficientsWindowTest::restraintsWithoutASpacingAreRefused_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::newRow("empty") << "";
+  QTest::newRow("text") << "abc";
+  QTest::newRow("zero") << "0";
+  QTest::newRow("negative") << "-2";
+}
+
+void CoefficientsWindowTest::restraintsWithoutASpacingAreRefused() {
+  QFETCH(QString, typed);
+  Env env;
+  auto& form = load<CoefficientsWindow>(env.ctx);
+  form.showModeless();
+  click(&form, "Option14");
+  auto* text2 = child<forms::TextBox>(&form, "Text2");
+  text2->setText(typed);
+  click(&form, "Command1");
+  QCOMPARE(env.messages.texts(),
+           QStringList{QStringLiteral("Der Abstand der Kipphalterung muss grösser als 0 m sein!")});
+  QCOMPARE(env.messages.last().title, QStringLiteral("Fehler"));
+  QVERIFY(!form.isUnloaded());
+  QVERIFY(loaded<CreepWindow>(env.ctx) == nullptr);
+  QCOMPARE(text2->text(), typed);
+  text2->setText(QStringLiteral("2.5"));
+  click(&form, "Command1");
+  QCOMPARE(env.messages.count(), 1);
+  QVERIFY(loaded<CreepWindow>(env.ctx) != nullptr);
+  QCOMPARE(env.m.RestraintSpacing.value_or(-1), 2.5);
+}
+
+// A model with restraints but no spacing (left so, or from a project)
+// opens with "Kipphalterung" and its empty box, where the spacing is missing.
+void CoefficientsWindowTest::restraintsWithoutASpacingOpenWithTheirBox() {
+  Env env;
+  env.m.TiltMode = 0.1;
+  env.m.RestraintSpacing.reset();
+  auto& form = load<CoefficientsWindow>(env.ctx);
+  form.showModeless();
+  QVERIFY(selected(&form, "Option14"));
+  auto* text2 = child<forms::TextBox>(&form, "Text2");
+  QVERIFY(text2->isVisible());
+  QCOMPARE(text2->text(), QString());
+  click(&form, "Command1");
+  QCOMPARE(env.messages.texts(),
+           QStringList{QStringLiteral("Der Abstand der Kipphalterung muss grösser als 0 m sein!")});
+}
+
+// Coefficients the sizing refuses (typed in the design results window or
+// kept in a project) are refused here as well, with its message.
+void CoefficientsWindowTest::coefficientsBelowTheLimitAreRefused() {
+  Env env;
+  env.m.DurationFactor = 0.3;
+  auto& form = load<CoefficientsWindow>(env.ctx);
+  form.showModeless();
+  click(&form, "Command1");
+  QCOMPARE(env.messages.texts(),
+           QStringList{QStringLiteral("Die Beiwerte Dauer und Feuchte müssen mindestens 0.5 betragen!")});
+  QVERIFY(!form.isUnloaded());
+  click(&form, "Option2");
+  click(&form, "Command1");
+  QCOMPARE(env.messages.count(), 1);
+  QVERIFY(form.isUnloaded());
+}
+
 void CoefficientsWindowTest::continueWritesTheCoefficientsIntoTheResultsWindow() {
   Env env;
   auto& form = load<CoefficientsWindow>(env.ctx);
@@ -307,6 +378,41 @@ void CoefficientsWindowTest::continueHandsTheCreepFactorOn() {
   auto* forces = loaded<InternalForcesWindow>(env.ctx);
   QVERIFY(forces != nullptr);
   QVERIFY(forces->isVisible());
+}
+
+// "Kriechen" that the design refuses ("abc" reads 0) is refused where it is
+// typed; it became 1 in the design results window.
+void CoefficientsWindowTest::creepFactorBelowOneIsRefused_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::newRow("text") << "abc";
+  QTest::newRow("zero") << "0";
+  QTest::newRow("below one") << "0.9";
+  QTest::newRow("above ten") << "12";
+}
+
+void CoefficientsWindowTest::creepFactorBelowOneIsRefused() {
+  QFETCH(QString, typed);
+  Env env;
+  env.m.CreepFactorText = "1.2";
+  auto& form = load<CreepWindow>(env.ctx);
+  form.showModeless();
+  auto* text1 = child<forms::TextBox>(&form, "Text1");
+  text1->setText(typed);
+  click(&form, "Command1");
+  QCOMPARE(env.messages.count(), 1);
+  QCOMPARE(env.messages.last().title, QStringLiteral("Fehler"));
+  QCOMPARE(env.messages.last().text, typed == QLatin1String("12")
+                                         ? QStringLiteral("Kriechen darf höchstens 10 betragen!")
+                                         : QStringLiteral("Kriechen muss mindestens 1 betragen!"));
+  QVERIFY(!form.isUnloaded());
+  QCOMPARE(text1->text(), typed);
+  QCOMPARE(env.m.CreepFactorText, std::string("1.2"));
+  QVERIFY(loaded<InternalForcesWindow>(env.ctx) == nullptr);
+  text1->setText(QStringLiteral("1"));
+  click(&form, "Command1");
+  QCOMPARE(env.messages.count(), 1);
+  QVERIFY(form.isUnloaded());
+  QCOMPARE(env.m.CreepFactorText, std::string("1"));
 }
 
 DIMTRA_TEST_CLASS(CoefficientsWindowTest)

@@ -18,7 +18,6 @@ namespace {
 
 struct Env : wintest::Session {
   Env() {
-    m.Pi = 3.14159265359;
     m.BaseValues[model::kGLT] = {14, 11000, 1.2, 40};
     m.BaseValues[model::kRAV] = {12, 11000, 1.0, 20};
     m.BaseValues[model::kBLC] = {14, 11500, 1.2, 40};
@@ -35,12 +34,24 @@ struct Env : wintest::Session {
     return *form;
   }
 
-  // The 100 mm row of each product as the product buttons keep it.
-  void setRow1(double glt, double rav, double blc, double grd) {
-    m.HeightsGLT[1] = glt;
-    m.HeightsRAV[1] = rav;
-    m.HeightsBLC[1] = blc;
-    m.HeightsGRDII[1] = grd;
+  // One span of `length` m under 3 kN/m, as the main window leaves the
+  // model after "Weiter", and the design results window as the design
+  // path leaves it: coefficients 1, "Kriechen" 1.2.
+  DesignResultsWindow& results(double length) {
+    m.MemberKind = std::string(1, 'T');  // (a plain literal trips a false GCC 12 -Wrestrict warning)
+    m.SpanCount = 1;
+    m.SpanLength[1] = length;
+    m.StiffnessRatio[1] = 1;
+    m.UniformLoad[1] = 3;
+    model::ClearCantileverResults(m);
+    model::RunAnalysis(m);
+    DesignResultsWindow& form = load<DesignResultsWindow>(ctx);
+    form.prepareForDesignPath(QStringLiteral("0"));
+    form.showCoefficients();
+    m.CreepFactorText = "1.2";
+    form.showCreepFactor();
+    form.showModeless();
+    return form;
   }
 };
 
@@ -82,7 +93,9 @@ class CostWindowTest : public QObject {
 
  private slots:
   void cheapestProductPerWidthFromTheDesignResults();
-  void heightLimitsLeaveBlcAt350();
+  void heightLimitsLeaveBlcAt320();
+  void productsSizedWithTheConfirmedSettings();
+  void unconfirmedValuesAreRefused();
   void tiesKeepGlt();
   void boxesShowTheirPrices();
   void rowsWithoutCandidateKeepTheirTexts();
@@ -111,19 +124,7 @@ class CostWindowTest : public QObject {
 // The batch calculator gives the same rows (cli/batch_design_extras_test.cpp).
 void CostWindowTest::cheapestProductPerWidthFromTheDesignResults() {
   Env env;
-  env.m.MemberKind = std::string(1, 'T');  // (a plain literal trips a false GCC 12 -Wrestrict warning)
-  env.m.SpanCount = 1;
-  env.m.SpanLength[1] = 4;
-  env.m.StiffnessRatio[1] = 1;
-  env.m.UniformLoad[1] = 3;
-  model::ClearCantileverResults(env.m);
-  model::RunAnalysis(env.m);
-  DesignResultsWindow& results = load<DesignResultsWindow>(env.ctx);
-  results.prepareForDesignPath(QStringLiteral("0"));
-  results.showCoefficients();
-  env.m.CreepFactorText = "1.2";
-  results.showCreepFactor();
-  results.showModeless();
+  DesignResultsWindow& results = env.results(4);
   for (const char* product : {"Command2", "Command3", "Command4", "Command7"}) click(&results, product);
   click(&results, "Command13");  // "Optimiere"
 
@@ -142,47 +143,109 @@ void CostWindowTest::cheapestProductPerWidthFromTheDesignResults() {
   QCOMPARE(env.messages.count(), 0);
 }
 
-// GLT 300, RAV 320, BLC 350, GRD II 400 mm at the initial prices: cost
-// figures 330, 320, 315 and 252.  GRD II is made only up to 300 mm and RAV
-// up to 240 mm, so BLC (315) wins over GLT (330).
-void CostWindowTest::heightLimitsLeaveBlcAt350() {
+// One span of 6 m under 3 kN/m, creep 1.2: DEJ = 5 × 3 × 6^4 / 384 × 1.2
+// = 60.75 kNm3, f_zul = 6000 / 300 = 20 mm, J = 1e12 × 60.75 / (E × 20),
+// the 100 mm row h_d = (12 J / 100)^(1/3) (bending: h_b = sqrt(6 × 13.5e6
+// / (13.7 × 100)) = 243 at most with c_h < 1 above 300 mm; shear 112.5):
+//   GLT   E 11000: 321.2 -> 360    RAV E 11000: 321.2 -> 340
+//   BLC   E 11500: 316.5 -> 320    GRD II E 10000: 331.6 -> 340
+// GRD II is made only up to 300 mm and RAV up to 240 mm, so BLC (900 ×
+// 0.320 = 288) wins over GLT (1100 × 0.360 = 396).
+void CostWindowTest::heightLimitsLeaveBlcAt320() {
   Env env;
-  env.setRow1(300, 320, 350, 400);
-  CostWindow& form = env.open();
-  check(&form, {0, 1, 2, 3});
-  click(&form, "Command1");
-  QCOMPARE(row(&form, 1), QStringLiteral("350 BLC"));
-  // No product has a height in the other rows: they keep their texts.
-  for (int i = 2; i <= 7; ++i) QCOMPARE(row(&form, i), kUntouched);
-
-  // A notch of 40 mm counts for RAV: 200 + 40 = 240 is still made, at
-  // 1000 × 0.200 = 200 the cheapest.
-  env.setRow1(300, 200, 350, 400);
-  env.m.Design.NotchDepth = 40;
-  click(&form, "Command1");
-  QCOMPARE(row(&form, 1), QStringLiteral("200 RAV"));
-  env.m.Design.NotchDepth = 41;
-  click(&form, "Command1");
-  QCOMPARE(row(&form, 1), QStringLiteral("350 BLC"));
+  DesignResultsWindow& results = env.results(6);
+  click(&results, "Command2");  // GLT
+  click(&results, "Command13");
+  CostWindow* form = loaded<CostWindow>(env.ctx);
+  QVERIFY(form != nullptr);
+  check(form, {0, 1, 2, 3});
+  click(form, "Command1");
+  QCOMPARE(row(form, 1), QStringLiteral("320 BLC"));
+  QCOMPARE(env.messages.count(), 0);
 }
 
-// GLT 200 mm at 1100: 220; RAV 220 mm at 1000: 220.  Equal: GLT stays.
+// The example of a stale optimisation: all four products pressed with
+// "Kriechen" 1.2, then "Kriechen" 2 and only GLT pressed.  Every product
+// is sized with creep 2 (4 m under 3 kN/m: DEJ 20 kNm3, f_zul 13.333 mm,
+// J = 1e12 × 20 / (E × 13.333), h_d = (12 J / b)^(1/3) governs):
+//   GLT   E 11000, step 40: 253.9, 238.9, 226.9, 217.1, 208.7, 201.5,
+//         195.2 -> 280, 240, 240, 240, 240, 240, 200
+//   RAV   E 11000, step 20: 260 (above 240), 240, 240, 220
+//   BLC   E 11500, step 40: 250.1, 235.4, 223.6, 213.9 -> 280, 240, 240, 240
+//   GRD II E 10000, step 20: 262.1, 246.6, 234.3, 224.1, 215.4, 208.0,
+//         201.5 -> 280, 260, 240, 240, 220, 220, 220
+// At 630 Fr./m3 GRD II is the cheapest in every row (row 1: 176.4 against
+// BLC 252, GLT 308).  The heights kept at creep 1.2 gave 240, 220, 200,
+// 200, 200, 180, 180 (cheapestProductPerWidthFromTheDesignResults).
+// Without GRD II: row 1 BLC 252 (GLT 308); rows 2..4 BLC 216 (RAV 240,
+// GLT 264); rows 5..7 GLT alone.
+void CostWindowTest::productsSizedWithTheConfirmedSettings() {
+  Env env;
+  DesignResultsWindow& results = env.results(4);
+  for (const char* product : {"Command2", "Command3", "Command4", "Command7"}) click(&results, product);
+  child<forms::TextBox>(&results, "Text15")->setText(QStringLiteral("2"));
+  click(&results, "Command2");  // GLT only
+  click(&results, "Command13");
+  CostWindow* form = loaded<CostWindow>(env.ctx);
+  QVERIFY(form != nullptr);
+  check(form, {0, 1, 2, 3});
+  click(form, "Command1");
+  QCOMPARE(rows(form), (QStringList{"280 SLD", "260 SLD", "240 SLD", "240 SLD", "220 SLD", "220 SLD", "220 SLD"}));
+  click(form, "Check4");
+  click(form, "Command1");
+  QCOMPARE(rows(form), (QStringList{"280 BLC", "240 BLC", "240 BLC", "240 BLC", "240 GLT", "240 GLT", "200 GLT"}));
+  QCOMPARE(env.messages.count(), 0);
+}
+
+// While the design results window holds values to confirm, no product is
+// sized: "Optimiere" of both windows gives the confirmation message.
+void CostWindowTest::unconfirmedValuesAreRefused() {
+  Env env;
+  DesignResultsWindow& results = env.results(4);
+  click(&results, "Command2");
+  click(&results, "Command13");
+  CostWindow* form = loaded<CostWindow>(env.ctx);
+  QVERIFY(form != nullptr);
+  check(form, {0});
+  click(form, "Command1");
+  QCOMPARE(row(form, 1), QStringLiteral("240 GLT"));
+
+  child<forms::TextBox>(&results, "Text15")->setText(QStringLiteral("2"));
+  click(form, "Command1");
+  const QStringList confirm{QStringLiteral("Aenderung in Bei-/Grundwerten zuerst mit Produkte-Knopf bestätigen!")};
+  QCOMPARE(env.messages.texts(), confirm);
+  QCOMPARE(env.messages.last().title, QStringLiteral("Achtung"));
+  QCOMPARE(env.messages.last().icon, forms::MessageIcon::Exclamation);
+  QCOMPARE(row(form, 1), QStringLiteral("240 GLT"));  // left as it was
+  click(form, "Command2");
+  wintest::destroyUnloaded();
+  env.messages.clear();
+  click(&results, "Command13");
+  QCOMPARE(env.messages.texts(), confirm);
+  QCOMPARE(loaded<CostWindow>(env.ctx), nullptr);
+}
+
+// 4 m under 3 kN/m, creep 1.2 (cheapestProductPerWidthFromTheDesignResults):
+// row 1 GLT 240 at 1100 Fr./m3: 264; RAV 220 at 1200: 264.  Equal: GLT
+// stays.
 void CostWindowTest::tiesKeepGlt() {
   Env env;
-  env.setRow1(200, 220, 0, 0);
+  DesignResultsWindow& results = env.results(4);
+  click(&results, "Command2");
   CostWindow& form = env.open();
   check(&form, {0, 1});
+  child<forms::TextBox>(&form, "Text2")->setText(QStringLiteral("1200"));
   click(&form, "Command1");
-  QCOMPARE(row(&form, 1), QStringLiteral("200 GLT"));
-  // At 999 Fr./m3 RAV costs 999 × 0.220 = 219.78 < 220 and wins.
-  child<forms::TextBox>(&form, "Text2")->setText(QStringLiteral("999"));
+  QCOMPARE(row(&form, 1), QStringLiteral("240 GLT"));
+  // At 1199 Fr./m3 RAV costs 1199 × 0.220 = 263.78 < 264 and wins.
+  child<forms::TextBox>(&form, "Text2")->setText(QStringLiteral("1199"));
   click(&form, "Command1");
   QCOMPARE(row(&form, 1), QStringLiteral("220 RAV"));
 }
 
 void CostWindowTest::boxesShowTheirPrices() {
   Env env;
-  env.setRow1(300, 200, 300, 200);
+  click(&env.results(4), "Command2");
   CostWindow& form = env.open();
   const QStringList prices{"1100", "1000", "900", "630"};
   for (int k = 0; k < 4; ++k) {
@@ -205,33 +268,38 @@ void CostWindowTest::boxesShowTheirPrices() {
   QCOMPARE(env.messages.count(), 0);
 }
 
+// 6 m under 3 kN/m (heightLimitsLeaveBlcAt320): GLT alone gives 360, 320,
+// 320, 280, 280, 280, 280 (h_d 321.2, 302.3, 287.1, 274.6, 264.0, 254.9,
+// 247.0 in steps of 40).  GRD II alone: h_d 331.6, 312.0, 296.4, 283.5,
+// 272.6, 263.2, 254.9 -> 340, 320, 300, 300, 280, 280, 260; rows 1 and 2
+// are above its 300 mm, have no candidate and keep GLT.
 void CostWindowTest::rowsWithoutCandidateKeepTheirTexts() {
   Env env;
-  env.setRow1(300, 0, 0, 400);
+  click(&env.results(6), "Command2");
   CostWindow& form = env.open();
   check(&form, {0});
   click(&form, "Command1");
-  QCOMPARE(row(&form, 1), QStringLiteral("300 GLT"));
-  // Only GRD II, above its 300 mm: no candidate, the row keeps GLT.
-  check(&form, {0, 3});
+  QCOMPARE(rows(&form), (QStringList{"360 GLT", "320 GLT", "320 GLT", "280 GLT", "280 GLT", "280 GLT", "280 GLT"}));
+  check(&form, {0, 3});  // GLT cleared, GRD II checked
   click(&form, "Command1");
-  QCOMPARE(row(&form, 1), QStringLiteral("300 GLT"));
+  QCOMPARE(rows(&form), (QStringList{"360 GLT", "320 GLT", "300 SLD", "300 SLD", "280 SLD", "280 SLD", "260 SLD"}));
 }
 
+// 4 m under 3 kN/m: row 1 GLT 240 at 1100 = 264, RAV 220 at 1000 = 220.
 void CostWindowTest::badPricesAreRefused() {
   Env env;
-  env.setRow1(300, 200, 300, 200);
+  click(&env.results(4), "Command2");
   CostWindow& form = env.open();
   check(&form, {0, 1});
   click(&form, "Command1");
-  QCOMPARE(row(&form, 1), QStringLiteral("200 RAV"));
+  QCOMPARE(row(&form, 1), QStringLiteral("220 RAV"));
   for (const char* price : {"0", "-5", "abc"}) {
     env.messages.clear();
     child<forms::TextBox>(&form, "Text1")->setText(QString::fromLatin1(price));
     click(&form, "Command1");
     QCOMPARE(env.messages.texts(), QStringList{QStringLiteral("Die Preise müssen grösser als 0 sein!")});
     QCOMPARE(env.messages.last().title, QStringLiteral("Fehler"));
-    QCOMPARE(row(&form, 1), QStringLiteral("200 RAV"));  // left as it was
+    QCOMPARE(row(&form, 1), QStringLiteral("220 RAV"));  // left as it was
   }
   // The price of an unchecked product does not count.
   check(&form, {0});
@@ -242,7 +310,7 @@ void CostWindowTest::badPricesAreRefused() {
 
 void CostWindowTest::backStartsAfreshNextTime() {
   Env env;
-  env.setRow1(300, 200, 300, 200);
+  click(&env.results(4), "Command2");
   CostWindow& form = env.open();
   check(&form, {0});
   child<forms::TextBox>(&form, "Text1")->setText(QStringLiteral("2000"));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "calc/design_actions.h"
 #include "design/design_results_window.h"
 #include "forms/numbers.h"
 
@@ -24,80 +25,83 @@ CreepWindow::CreepWindow(Context& ctx) : ctx_(ctx) {
   forms::makeLabel(creepFrame, QStringLiteral("Label5"), QStringLiteral("Vor Witterung geschützte Bauteile"), 120, 1140,
                    3420, 255);
   forms::makeLabel(creepFrame, QStringLiteral("Label6"), QStringLiteral("Uebrige Bauteile"), 120, 1500, 3420, 255);
-  option1_ = new forms::OptionButton(creepFrame, QStringLiteral("Option1"), QStringLiteral("0.5"));
-  option2_ = new forms::OptionButton(creepFrame, QStringLiteral("Option2"), QStringLiteral("1.0"));
-  option3_ = new forms::OptionButton(creepFrame, QStringLiteral("Option3"), QStringLiteral("2.0"));
-  option4_ = new forms::OptionButton(creepFrame, QStringLiteral("Option4"), QStringLiteral("2.0"));
-  forms::place(option1_, 3600, 1110, 1200, 285);
-  forms::place(option2_, 5400, 1110, 1200, 285);
-  forms::place(option3_, 3600, 1470, 1200, 285);
-  forms::place(option4_, 5400, 1470, 1200, 285);
-  option1_->setSelected(true);
+  protectedDryOption_ = new forms::OptionButton(creepFrame, QStringLiteral("Option1"), QStringLiteral("0.5"));
+  protectedWetOption_ = new forms::OptionButton(creepFrame, QStringLiteral("Option2"), QStringLiteral("1.0"));
+  otherDryOption_ = new forms::OptionButton(creepFrame, QStringLiteral("Option3"), QStringLiteral("2.0"));
+  otherWetOption_ = new forms::OptionButton(creepFrame, QStringLiteral("Option4"), QStringLiteral("2.0"));
+  forms::place(protectedDryOption_, 3600, 1110, 1200, 285);
+  forms::place(protectedWetOption_, 5400, 1110, 1200, 285);
+  forms::place(otherDryOption_, 3600, 1470, 1200, 285);
+  forms::place(otherWetOption_, 5400, 1470, 1200, 285);
+  protectedDryOption_->setSelected(true);
 
   auto* shareFrame = new forms::Frame(this, QStringLiteral("Frame2"), QStringLiteral("Anteil kriechwirksame Lasten"));
   forms::place(shareFrame, 240, 2160, 7320, 2280);
   auto* share = forms::makeLabel(shareFrame, QStringLiteral("Label7"), QStringLiteral("F<sub>φ</sub> / F ="), 4200, 300,
                                  1200, 315);
   share->setTextFormat(Qt::RichText);
-  option5_ = new forms::OptionButton(shareFrame, QStringLiteral("Option5"),
-                                     QStringLiteral("Automatische Bestimmung aufgrund Gleichlast über alle Felder"));
-  forms::place(option5_, 120, 660, 7080, 285);
-  check1_ = new forms::CheckBox(shareFrame, QStringLiteral("Check1"), QStringLiteral("Nutzlast in Wohnraum"));
-  forms::place(check1_, 480, 1020, 3000, 285);
-  check1_->setChecked(true);
-  text2_ = new forms::TextBox(shareFrame, QStringLiteral("Text2"));
-  forms::place(text2_, 4200, 990, 1200, 315);
-  text2_->setLocked(true);
-  text2_->setRightAligned(true);
+  automaticShareOption_ =
+      new forms::OptionButton(shareFrame, QStringLiteral("Option5"),
+                              QStringLiteral("Automatische Bestimmung aufgrund Gleichlast über alle Felder"));
+  forms::place(automaticShareOption_, 120, 660, 7080, 285);
+  livingSpaceCheck_ = new forms::CheckBox(shareFrame, QStringLiteral("Check1"), QStringLiteral("Nutzlast in Wohnraum"));
+  forms::place(livingSpaceCheck_, 480, 1020, 3000, 285);
+  livingSpaceCheck_->setChecked(true);
+  automaticShareBox_ = new forms::TextBox(shareFrame, QStringLiteral("Text2"));
+  forms::place(automaticShareBox_, 4200, 990, 1200, 315);
+  automaticShareBox_->setLocked(true);
+  automaticShareBox_->setRightAligned(true);
   forms::makeLabel(shareFrame, QStringLiteral("Label8"), QStringLiteral("%"), 5460, 1020, 300, 255);
-  option6_ = new forms::OptionButton(shareFrame, QStringLiteral("Option6"), QStringLiteral("Schätzung generell"));
-  forms::place(option6_, 120, 1560, 3000, 285);
-  text3_ = new forms::TextBox(shareFrame, QStringLiteral("Text3"));
-  forms::place(text3_, 4200, 1530, 1200, 315);
-  text3_->setRightAligned(true);
-  text3Percent_ = forms::makeLabel(shareFrame, QStringLiteral("Label9"), QStringLiteral("%"), 5460, 1560, 300, 255);
-  text3_->setVisible(false);
-  text3Percent_->setVisible(false);
-  option5_->setSelected(true);
+  estimatedShareOption_ =
+      new forms::OptionButton(shareFrame, QStringLiteral("Option6"), QStringLiteral("Schätzung generell"));
+  forms::place(estimatedShareOption_, 120, 1560, 3000, 285);
+  estimatedShareBox_ = new forms::TextBox(shareFrame, QStringLiteral("Text3"));
+  forms::place(estimatedShareBox_, 4200, 1530, 1200, 315);
+  estimatedShareBox_->setRightAligned(true);
+  estimatedSharePercentLabel_ =
+      forms::makeLabel(shareFrame, QStringLiteral("Label9"), QStringLiteral("%"), 5460, 1560, 300, 255);
+  estimatedShareBox_->setVisible(false);
+  estimatedSharePercentLabel_->setVisible(false);
+  automaticShareOption_->setSelected(true);
 
   auto* creepLabel =
       forms::makeLabel(this, QStringLiteral("Label10"), QStringLiteral("Kriechen"), 240, 4680, 1200, 315);
   QFont bold = creepLabel->font();
   bold.setBold(true);
   creepLabel->setFont(bold);
-  text1_ = new forms::TextBox(this, QStringLiteral("Text1"));
-  forms::place(text1_, 1440, 4620, 1200, 315);
-  text1_->setRightAligned(true);
-  text1_->setText(QStringLiteral("1.2"));
-  command1_ = new forms::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("Weiter"));
-  forms::place(command1_, 6120, 4980, 1440, 420);
+  creepFactorBox_ = new forms::TextBox(this, QStringLiteral("Text1"));
+  forms::place(creepFactorBox_, 1440, 4620, 1200, 315);
+  creepFactorBox_->setRightAligned(true);
+  creepFactorBox_->setText(QStringLiteral("1.2"));
+  continueButton_ = new forms::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("Weiter"));
+  forms::place(continueButton_, 6120, 4980, 1440, 420);
 
-  for (forms::OptionButton* option : {option1_, option2_, option3_, option4_}) {
+  for (forms::OptionButton* option : {protectedDryOption_, protectedWetOption_, otherDryOption_, otherWetOption_}) {
     connect(option, &forms::OptionButton::selected, this, &CreepWindow::computeCreepFactor);
   }
-  connect(option5_, &forms::OptionButton::selected, this, [this] {
-    text3_->setVisible(false);
-    text3Percent_->setVisible(false);
+  connect(automaticShareOption_, &forms::OptionButton::selected, this, [this] {
+    estimatedShareBox_->setVisible(false);
+    estimatedSharePercentLabel_->setVisible(false);
     computeCreepFactor();
   });
-  connect(option6_, &forms::OptionButton::selected, this, [this] {
-    text3_->setVisible(true);
-    text3Percent_->setVisible(true);
+  connect(estimatedShareOption_, &forms::OptionButton::selected, this, [this] {
+    estimatedShareBox_->setVisible(true);
+    estimatedSharePercentLabel_->setVisible(true);
     computeCreepFactor();
   });
-  connect(check1_, &forms::CheckBox::changed, this, &CreepWindow::computeCreepFactor);
-  connect(text3_, &forms::TextBox::changed, this, &CreepWindow::computeCreepFactor);
-  connect(command1_, &forms::CommandButton::clicked, this, &CreepWindow::continueClicked);
+  connect(livingSpaceCheck_, &forms::CheckBox::changed, this, &CreepWindow::computeCreepFactor);
+  connect(estimatedShareBox_, &forms::TextBox::changed, this, &CreepWindow::computeCreepFactor);
+  connect(continueButton_, &forms::CommandButton::clicked, this, &CreepWindow::continueClicked);
 
   centreOnScreen();
 
   // The choices the window was last left with.
   restore_ = ctx_.model.Creep;
   if (restore_) {
-    forms::OptionButton* creepNumbers[] = {option1_, option2_, option3_, option4_};
+    forms::OptionButton* creepNumbers[] = {protectedDryOption_, protectedWetOption_, otherDryOption_, otherWetOption_};
     creepNumbers[std::clamp(restore_->CreepNumber, 1, 4) - 1]->setSelected(true);
-    if (restore_->EstimatedShare) option6_->setSelected(true);
-    if (restore_->EstimatedSharePercent) text3_->setNumber(*restore_->EstimatedSharePercent);
+    if (restore_->EstimatedShare) estimatedShareOption_->setSelected(true);
+    if (restore_->EstimatedSharePercent) estimatedShareBox_->setNumber(*restore_->EstimatedSharePercent);
   }
 }
 
@@ -105,20 +109,20 @@ void CreepWindow::onActivate() {
   const model::DesignModel& m = ctx_.model;
   const double liveLoad = m.LiveLoad[model::ActiveCaseIndex(m)];
   const bool enabled = calc::LivingSpaceBoxEnabled(liveLoad);
-  check1_->setChecked(enabled);
-  check1_->setEnabled(enabled);
+  livingSpaceCheck_->setChecked(enabled);
+  livingSpaceCheck_->setEnabled(enabled);
   computeCreepFactor();
   if (restore_) {
-    if (enabled) check1_->setChecked(restore_->LivingSpace);
-    if (restore_->FactorTyped) text1_->setText(QString::fromStdString(m.CreepFactorText));
+    if (enabled) livingSpaceCheck_->setChecked(restore_->LivingSpace);
+    if (restore_->FactorTyped) creepFactorBox_->setText(QString::fromStdString(m.CreepFactorText));
     restore_.reset();
   }
 }
 
 calc::CreepNumberOption CreepWindow::selectedCreepNumber() const {
-  if (option2_->isSelected()) return calc::CreepNumberOption::ProtectedWet;
-  if (option3_->isSelected()) return calc::CreepNumberOption::OtherDry;
-  if (option4_->isSelected()) return calc::CreepNumberOption::OtherWet;
+  if (protectedWetOption_->isSelected()) return calc::CreepNumberOption::ProtectedWet;
+  if (otherDryOption_->isSelected()) return calc::CreepNumberOption::OtherDry;
+  if (otherWetOption_->isSelected()) return calc::CreepNumberOption::OtherWet;
   return calc::CreepNumberOption::ProtectedDry;
 }
 
@@ -127,31 +131,38 @@ void CreepWindow::computeCreepFactor() {
   const int c = model::ActiveCaseIndex(m);
   calc::CreepInput in;
   in.Option = selectedCreepNumber();
-  in.Mode = option6_->isSelected() ? calc::CreepShareMode::Estimated : calc::CreepShareMode::Automatic;
-  in.LiveLoadInLivingSpace = check1_->isChecked();
+  in.Mode = estimatedShareOption_->isSelected() ? calc::CreepShareMode::Estimated : calc::CreepShareMode::Automatic;
+  in.LiveLoadInLivingSpace = livingSpaceCheck_->isChecked();
   in.LiveLoad = m.LiveLoad[c];
   in.SelfWeight = m.SelfWeight[c];
   in.SuperimposedLoad = m.SuperimposedLoad[c];
   in.SnowLoad = m.SnowLoad[c];
   in.UniformLoad = m.UniformLoad[c];
-  in.EstimatedSharePercent = text3_->value();
+  in.EstimatedSharePercent = estimatedShareBox_->value();
   const calc::CreepResult r = calc::ComputeCreepFactor(in);
   if (in.Mode == calc::CreepShareMode::Automatic && r.SharePercent) {
-    text2_->setNumber(*r.SharePercent, "#0.00");
+    automaticShareBox_->setNumber(*r.SharePercent, "#0.00");
   }
-  if (r.Factor) text1_->setNumber(*r.Factor, "#0.00");
-  computedFactor_ = text1_->text();
+  if (r.Factor) creepFactorBox_->setNumber(*r.Factor, "#0.00");
+  computedFactor_ = creepFactorBox_->text();
 }
 
 void CreepWindow::continueClicked() {
+  // A factor the design refuses ("abc" reads 0) is refused here, where it
+  // is typed, with the design's message.
+  const calc::InputError error = calc::CheckCreepFactor(creepFactorBox_->value());
+  if (error != calc::InputError::None) {
+    ctx_.messages.error(forms::qText(calc::InputErrorMessage(error)));
+    return;
+  }
   // Handed on as typed, also when the user overwrote the computed factor.
-  ctx_.model.CreepFactorText = text1_->text().toStdString();
+  ctx_.model.CreepFactorText = creepFactorBox_->text().toStdString();
   model::CreepChoices choices;
   choices.CreepNumber = static_cast<int>(selectedCreepNumber());
-  choices.EstimatedShare = option6_->isSelected();
-  choices.LivingSpace = check1_->isChecked();
-  if (!text3_->text().trimmed().isEmpty()) choices.EstimatedSharePercent = text3_->value();
-  choices.FactorTyped = text1_->text() != computedFactor_;
+  choices.EstimatedShare = estimatedShareOption_->isSelected();
+  choices.LivingSpace = livingSpaceCheck_->isChecked();
+  if (!estimatedShareBox_->text().trimmed().isEmpty()) choices.EstimatedSharePercent = estimatedShareBox_->value();
+  choices.FactorTyped = creepFactorBox_->text() != computedFactor_;
   ctx_.model.Creep = choices;
   load<DesignResultsWindow>(ctx_).showCreepFactor();
   Context& ctx = ctx_;

@@ -32,18 +32,20 @@ class CreepWindow : public forms::Window {
   std::optional<model::CreepChoices> restore_;
   // "Kriechen" as last computed: a different text was typed by the user.
   QString computedFactor_;
-  forms::OptionButton* option1_ = nullptr;
-  forms::OptionButton* option2_ = nullptr;
-  forms::OptionButton* option3_ = nullptr;
-  forms::OptionButton* option4_ = nullptr;
-  forms::OptionButton* option5_ = nullptr;
-  forms::OptionButton* option6_ = nullptr;
-  forms::CheckBox* check1_ = nullptr;
-  forms::TextBox* text1_ = nullptr;
-  forms::TextBox* text2_ = nullptr;
-  forms::TextBox* text3_ = nullptr;
-  forms::Label* text3Percent_ = nullptr;
-  forms::CommandButton* command1_ = nullptr;
+  // Creep number by exposure and moisture when built in.
+  forms::OptionButton* protectedDryOption_ = nullptr;  // Option1
+  forms::OptionButton* protectedWetOption_ = nullptr;  // Option2
+  forms::OptionButton* otherDryOption_ = nullptr;      // Option3
+  forms::OptionButton* otherWetOption_ = nullptr;      // Option4
+  // Share of creep-effective loads.
+  forms::OptionButton* automaticShareOption_ = nullptr;  // Option5
+  forms::OptionButton* estimatedShareOption_ = nullptr;  // Option6 "Schätzung generell"
+  forms::CheckBox* livingSpaceCheck_ = nullptr;          // Check1 "Nutzlast in Wohnraum"
+  forms::TextBox* automaticShareBox_ = nullptr;          // Text2
+  forms::TextBox* estimatedShareBox_ = nullptr;          // Text3
+  forms::Label* estimatedSharePercentLabel_ = nullptr;   // Label9 "%"
+  forms::TextBox* creepFactorBox_ = nullptr;             // Text1 "Kriechen"
+  forms::CommandButton* continueButton_ = nullptr;       // Command1 "Weiter"
 };
 
 }  // namespace windows

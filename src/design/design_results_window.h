@@ -13,6 +13,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "base/context.h"
@@ -73,69 +74,116 @@ class DesignResultsWindow : public forms::Window {
   void checkProposal();
   void updateProposalButton();
   void clearProposalResults();
-  void invalidateResults();
-  // The marker of the button whose table was confirmed, and "Drucke".
-  void showConfirmed(int marker);
+
+  // The values a table is computed from, as the boxes hold them: sigma, E,
+  // tau, "W zul", "Dauer", "Feuchte", "Kriechen" and "Kerve".
+  struct DesignValues {
+    double AllowableBending = 0;
+    double EModulus = 0;
+    double AllowableShear = 0;
+    double DeflectionLimit = 0;
+    double DurationFactor = 0;
+    double MoistureFactor = 0;
+    double CreepFactor = 0;
+    double NotchDepth = 0;
+    bool operator==(const DesignValues&) const = default;
+  };
+  DesignValues shownValues() const;
+  // The boxes hold what the last product or manual button confirmed, or,
+  // before any, what they held when the window was first shown: nothing
+  // was changed that a button must confirm.
+  bool unchanged() const;
+  // A value box changed: the proposal results are emptied and the table is
+  // confirmed (its marker shown) exactly while the boxes hold what its
+  // button confirmed.
+  void valueChanged();
+  void updateConfirmation();
+  // A button confirmed its table with the values the boxes now hold: its
+  // marker and "Drucke".
+  void confirm(int marker);
+  // The table in the model is no longer the one last confirmed (a button
+  // refused after it set its height step, or the solid panel replaced it):
+  // only a button confirms a table again.
+  void forgetConfirmedTable();
+  void refused(std::string_view message);
   void storeProposalRow();
+  // The confirmation message, when the boxes hold a change to confirm
+  // first (refuseChanged) or no confirmed table (refuseUnconfirmed).
+  bool refuseChanged();
   bool refuseUnconfirmed();
+  void warnUnconfirmed();
   void onCoefficientChanged(forms::TextBox* box, double model::DesignModel::*field);
-  void onFactorChanged();
   // The settings a project file holds (DesignModel::DesignToRestore), once:
   // W zul, the base values of "Manuell", the button of the last table
-  // pressed again, the proposed section checked again.
-  void restoreSettings();
+  // pressed again, the proposed section checked again.  false when there
+  // were none.
+  bool restoreSettings();
 
   Context& ctx_;
   model::DesignState& state_;
+  // What the boxes held when the last button confirmed its table, with its
+  // marker; before any, when the window was first shown, with no marker.
+  // Empty until then.
+  std::optional<DesignValues> confirmedValues_;
+  int confirmedMarker_ = model::kNoMarker;
+  bool shownBefore_ = false;  // the first activation has run
 
-  // Column headings "Breite" .. "c h".
+  // Column headings "Breite" .. "c h" (Label3 .. Label11).
   std::vector<forms::Label*> headings_;
   // Table columns, element i - 1 is row i.
-  std::vector<forms::Label*> label21_, label22_, label23_, label24_, label25_, label26_, label28_, label29_, label30_;
+  std::vector<forms::Label*> widthColumn_;             // Label21
+  std::vector<forms::Label*> heightColumn_;            // Label22
+  std::vector<forms::Label*> deflectionColumn_;        // Label23
+  std::vector<forms::Label*> bendingStressColumn_;     // Label24
+  std::vector<forms::Label*> allowableBendingColumn_;  // Label28
+  std::vector<forms::Label*> shearStressColumn_;       // Label25
+  std::vector<forms::Label*> allowableShearColumn_;    // Label29
+  std::vector<forms::Label*> tiltFactorColumn_;        // Label26
+  std::vector<forms::Label*> sizeFactorColumn_;        // Label30
   // Proposal row.
-  forms::TextBox* text21_ = nullptr;
-  forms::TextBox* text22_ = nullptr;
-  forms::TextBox* text23_ = nullptr;
-  forms::TextBox* text24_ = nullptr;
-  forms::TextBox* text1_ = nullptr;
-  forms::TextBox* text25_ = nullptr;
-  forms::TextBox* text6_ = nullptr;
-  forms::TextBox* text26_ = nullptr;
-  forms::TextBox* text10_ = nullptr;
-  forms::CommandButton* command9_ = nullptr;
-  forms::Label* label2_ = nullptr;  // "Kerve ist massgebend"
-  // Markers and product buttons.
+  forms::TextBox* proposalWidthBox_ = nullptr;             // Text21
+  forms::TextBox* proposalHeightBox_ = nullptr;            // Text22
+  forms::TextBox* proposalDeflectionBox_ = nullptr;        // Text23
+  forms::TextBox* proposalBendingStressBox_ = nullptr;     // Text24
+  forms::TextBox* proposalAllowableBendingBox_ = nullptr;  // Text1
+  forms::TextBox* proposalShearStressBox_ = nullptr;       // Text25
+  forms::TextBox* proposalAllowableShearBox_ = nullptr;    // Text6
+  forms::TextBox* proposalTiltFactorBox_ = nullptr;        // Text26
+  forms::TextBox* proposalSizeFactorBox_ = nullptr;        // Text10
+  forms::CommandButton* checkProposalButton_ = nullptr;    // Command9 "Prüfe Vorschlag"
+  forms::Label* notchGovernsLabel_ = nullptr;              // Label2 "Kerve ist massgebend"
+  // Markers (Image1) and product buttons.
   std::vector<forms::Picture*> markers_;
-  forms::CommandButton* command2_ = nullptr;   // GLT
-  forms::CommandButton* command3_ = nullptr;   // RAV
-  forms::CommandButton* command4_ = nullptr;   // BLC
-  forms::CommandButton* command6_ = nullptr;   // BLC T
-  forms::CommandButton* command7_ = nullptr;   // GRD II
-  forms::CommandButton* command10_ = nullptr;  // beam "Manuell"
-  forms::CommandButton* command13_ = nullptr;  // "Optimiere"
-  forms::CommandButton* command8_ = nullptr;   // BLX
-  forms::CommandButton* command14_ = nullptr;  // slab "Manuell"
-  forms::CommandButton* command15_ = nullptr;  // LAY
-  forms::Label* label1_ = nullptr;             // warning line
+  forms::CommandButton* gltButton_ = nullptr;         // Command2 GLT
+  forms::CommandButton* ravButton_ = nullptr;         // Command3 RAV
+  forms::CommandButton* blcButton_ = nullptr;         // Command4 BLC
+  forms::CommandButton* blcTButton_ = nullptr;        // Command6 BLC T
+  forms::CommandButton* grdIIButton_ = nullptr;       // Command7 GRD II
+  forms::CommandButton* manualButton_ = nullptr;      // Command10 beam "Manuell"
+  forms::CommandButton* optimiseButton_ = nullptr;    // Command13 "Optimiere"
+  forms::CommandButton* blxButton_ = nullptr;         // Command8 BLX
+  forms::CommandButton* slabManualButton_ = nullptr;  // Command14 slab "Manuell"
+  forms::CommandButton* layButton_ = nullptr;         // Command15 LAY
+  forms::Label* warningLabel_ = nullptr;              // Label1 warning line
   // Coefficients, load case, base values.
-  forms::TextBox* text7_ = nullptr;
-  forms::TextBox* text8_ = nullptr;
-  forms::TextBox* text15_ = nullptr;
-  forms::TextBox* text20_ = nullptr;
-  forms::Label* label19_ = nullptr;
-  forms::Frame* frame2_ = nullptr;
-  forms::OptionButton* option1_ = nullptr;
-  forms::OptionButton* option2_ = nullptr;
-  forms::TextBox* text3_ = nullptr;
-  forms::TextBox* text4_ = nullptr;
-  forms::TextBox* text5_ = nullptr;
-  forms::TextBox* text9_ = nullptr;
-  forms::TextBox* text2_ = nullptr;  // hidden: required inertia
+  forms::TextBox* durationFactorBox_ = nullptr;     // Text7 "Dauer"
+  forms::TextBox* moistureFactorBox_ = nullptr;     // Text8 "Feuchte"
+  forms::TextBox* creepFactorBox_ = nullptr;        // Text15 "Kriechen"
+  forms::TextBox* notchBox_ = nullptr;              // Text20 "Kerve"
+  forms::Label* notchLabel_ = nullptr;              // Label19
+  forms::Frame* loadCaseFrame_ = nullptr;           // Frame2 "Lastfall"
+  forms::OptionButton* loadCase1Option_ = nullptr;  // Option1
+  forms::OptionButton* loadCase2Option_ = nullptr;  // Option2
+  forms::TextBox* allowableBendingBox_ = nullptr;   // Text3 sigma b
+  forms::TextBox* eModulusBox_ = nullptr;           // Text4 "E-Modul"
+  forms::TextBox* allowableShearBox_ = nullptr;     // Text5 tau
+  forms::TextBox* deflectionLimitBox_ = nullptr;    // Text9 "W zul"
+  forms::TextBox* requiredInertiaBox_ = nullptr;    // Text2, hidden: required inertia
   // Bottom row.
-  forms::CommandButton* command12_ = nullptr;  // "Schnittkräfte"
-  forms::CommandButton* command5_ = nullptr;   // "Grafik"
-  forms::CommandButton* command11_ = nullptr;  // "Drucke"
-  forms::CommandButton* command1_ = nullptr;   // "Zurück"
+  forms::CommandButton* internalForcesButton_ = nullptr;  // Command12 "Schnittkräfte"
+  forms::CommandButton* diagramsButton_ = nullptr;        // Command5 "Grafik"
+  forms::CommandButton* printButton_ = nullptr;           // Command11 "Drucke"
+  forms::CommandButton* backButton_ = nullptr;            // Command1 "Zurück"
 };
 
 }  // namespace windows

@@ -38,7 +38,6 @@ struct Env : wintest::Session {
   int mainWindowShown = 0;
 
   Env() {
-    m.Pi = 3.14159265359;
     setBaseValues(m);
     ctx.open.mainWindow = [this] { ++mainWindowShown; };
   }
@@ -143,9 +142,16 @@ class DesignResultsWindowTest : public QObject {
   void rowsPerProduct();
   void heightLimitWarnings_data();
   void heightLimitWarnings();
-  void optimiseAfterAllFourProducts();
+  void optimiseAfterTheFirstBeamTable();
   void blcTOnlyAfterBlc();
-  void zeroCreepBecomesOneAndHidesTheMarker();
+  void zeroCreepStaysAndIsRefusedByTheButtons();
+  void valuesBelowTheLimitsAreRefusedAndKept_data();
+  void valuesBelowTheLimitsAreRefusedAndKept();
+  void firstShowingIsNoChange_data();
+  void firstShowingIsNoChange();
+  void projectSettingsRestoredAreNoChange();
+  void changedBackToTheConfirmedValuesIsConfirmedAgain();
+  void panelTableIsComputedForTheLayersKept();
   void editedValueMustBeConfirmedBeforeLeaving();
   void internalForcesNeedConfirmedValues();
   void manualRefusesZeroBaseValues();
@@ -309,18 +315,16 @@ void DesignResultsWindowTest::heightLimitWarnings() {
   QCOMPARE(env.messages.count(), 0);
 }
 
-void DesignResultsWindowTest::optimiseAfterAllFourProducts() {
+// "Optimiere" sizes every product with the settings of the confirmed
+// table: one beam table is enough.
+void DesignResultsWindowTest::optimiseAfterTheFirstBeamTable() {
   Env env;
   env.analyse("T", 1, 4, 3);
   DesignResultsWindow& form = env.results();
   auto* optimise = child<QWidget>(&form, "Command13");
   QVERIFY(optimise->isVisibleTo(&form));
   QVERIFY(!optimise->isEnabled());
-  for (const char* button : {"Command7", "Command3", "Command2"}) {
-    click(&form, QString::fromLatin1(button));
-    QVERIFY(!optimise->isEnabled());
-  }
-  click(&form, "Command4");
+  click(&form, "Command7");
   QVERIFY(optimise->isEnabled());
   // The manual table leaves it as it is.
   click(&form, "Command10");
@@ -343,7 +347,10 @@ void DesignResultsWindowTest::blcTOnlyAfterBlc() {
   }
 }
 
-void DesignResultsWindowTest::zeroCreepBecomesOneAndHidesTheMarker() {
+// "W zul", "Kriechen", "Dauer" and "Feuchte" keep what was typed: a value
+// that does not read as a sensible number is refused by the buttons with a
+// message naming it ("abc" became 1, a deflection limit of l/1).
+void DesignResultsWindowTest::zeroCreepStaysAndIsRefusedByTheButtons() {
   Env env;
   env.analyse("T", 1, 4, 3);
   DesignResultsWindow& form = env.results();
@@ -352,16 +359,19 @@ void DesignResultsWindowTest::zeroCreepBecomesOneAndHidesTheMarker() {
   auto* creep = child<forms::TextBox>(&form, "Text15");
   creep->selectAll();
   QTest::keyClicks(creep, "0");
-  // While typing the "0" stays (it may become "0.8"); finishing the entry replaces it.
-  QCOMPARE(boxText(&form, "Text15"), QStringLiteral("0"));
   QTest::keyClick(creep, Qt::Key_Return);
-  QCOMPARE(boxText(&form, "Text15"), QStringLiteral("1"));
+  QCOMPARE(boxText(&form, "Text15"), QStringLiteral("0"));
   QCOMPARE(visibleMarker(&form), -1);
   QCOMPARE(env.m.Design.ProductMarker, model::kNoMarker);
   QVERIFY(!form.resultsConfirmed());
-  // "Dauer" of 0 also becomes 1 and is stored.
+  click(&form, "Command2");
+  QCOMPARE(env.messages.texts(), QStringList{QStringLiteral("Kriechen muss mindestens 1 betragen!")});
+  QCOMPARE(env.messages.last().title, QStringLiteral("Fehler"));
+  QCOMPARE(boxText(&form, "Text15"), QStringLiteral("0"));
+  // "Dauer" of 0 stays as well; the model keeps the last coefficient the
+  // computations take.
   setBox(&form, "Text7", "0");
-  QCOMPARE(boxText(&form, "Text7"), QStringLiteral("1"));
+  QCOMPARE(boxText(&form, "Text7"), QStringLiteral("0"));
   QCOMPARE(env.m.DurationFactor, 1.0);
   setBox(&form, "Text8", "0.8");
   QCOMPARE(env.m.MoistureFactor, 0.8);
@@ -374,11 +384,64 @@ void DesignResultsWindowTest::zeroCreepBecomesOneAndHidesTheMarker() {
   QCOMPARE(env.m.MoistureFactor, 0.6);
 }
 
+void DesignResultsWindowTest::valuesBelowTheLimitsAreRefusedAndKept_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("W zul abc") << "Text9"
+                             << "abc"
+                             << "W zul muss mindestens 50 betragen!";
+  QTest::newRow("W zul 1") << "Text9"
+                           << "1"
+                           << "W zul muss mindestens 50 betragen!";
+  QTest::newRow("Kriechen abc") << "Text15"
+                                << "abc"
+                                << "Kriechen muss mindestens 1 betragen!";
+  QTest::newRow("Kriechen 0.9") << "Text15"
+                                << "0.9"
+                                << "Kriechen muss mindestens 1 betragen!";
+  QTest::newRow("Dauer 1e-9") << "Text7"
+                              << "1e-9"
+                              << "Die Beiwerte Dauer und Feuchte müssen mindestens 0.5 betragen!";
+  QTest::newRow("Feuchte abc") << "Text8"
+                               << "abc"
+                               << "Die Beiwerte Dauer und Feuchte müssen mindestens 0.5 betragen!";
+}
+
+void DesignResultsWindowTest::valuesBelowTheLimitsAreRefusedAndKept() {
+  QFETCH(QString, box);
+  QFETCH(QString, typed);
+  QFETCH(QString, message);
+  for (const char* kind : {"T", "P"}) {
+    Env env;
+    env.analyse(kind, 1, 4, 3);
+    DesignResultsWindow& form = env.results();
+    setBox(&form, box, typed);
+    const bool slab = QLatin1String(kind) == QLatin1String("P");
+    click(&form, slab ? "Command8" : "Command2");
+    QCOMPARE(env.messages.texts(), QStringList{message});
+    QCOMPARE(env.messages.last().title, QStringLiteral("Fehler"));
+    QCOMPARE(boxText(&form, box), typed);
+    QCOMPARE(visibleRows(&form), 0);
+    QCOMPARE(visibleMarker(&form), -1);
+    QVERIFY(!form.resultsConfirmed());
+    // The manual buttons refuse it alike.
+    setBox(&form, "Text3", "14");
+    setBox(&form, "Text4", "11000");
+    setBox(&form, "Text5", "1.2");
+    click(&form, slab ? "Command14" : "Command10");
+    QCOMPARE(env.messages.count(), 2);
+    QCOMPARE(env.messages.last().text, message);
+    QCOMPARE(visibleRows(&form), 0);
+  }
+}
+
 void DesignResultsWindowTest::editedValueMustBeConfirmedBeforeLeaving() {
   Env env;
   env.analyse("T", 1, 4, 3);
   DesignResultsWindow& form = env.results();
-  // Nothing computed yet.
+  // A value changed before any table.
+  setBox(&form, "Text9", "400");
   click(&form, "Command1");
   QCOMPARE(env.messages.count(), 1);
   QCOMPARE(env.messages.last().text, kConfirm);
@@ -414,6 +477,7 @@ void DesignResultsWindowTest::internalForcesNeedConfirmedValues() {
   Env env;
   env.analyse("T", 1, 4, 3);
   DesignResultsWindow& form = env.results();
+  setBox(&form, "Text15", "1.4");
   click(&form, "Command12");
   QCOMPARE(env.messages.count(), 1);
   QVERIFY(loaded<InternalForcesWindow>(env.ctx) == nullptr);
@@ -481,7 +545,7 @@ void DesignResultsWindowTest::refusedInputKeepsThePreviousTable() {
   QCOMPARE(env.messages.count(), 1);
   QCOMPARE(env.messages.last().kind, forms::MessageKind::Error);
   QCOMPARE(env.messages.last().title, QStringLiteral("Fehler"));
-  QCOMPARE(env.messages.last().text, QStringLiteral("Kriechen muss grösser als 0 sein!"));
+  QCOMPARE(env.messages.last().text, QStringLiteral("Kriechen muss mindestens 1 betragen!"));
   QCOMPARE(labelText(&form, "Label22(0)"), QStringLiteral("440"));
   QCOMPARE(env.m.DesignHeight[1], 440.0);
   QCOMPARE(env.m.HeightsGRDII[1], 0.0);
@@ -744,6 +808,7 @@ void DesignResultsWindowTest::laterWindowsOpenOnlyFromAConfirmedTable() {
   env.ctx.open.tSection = [&tSection] { ++tSection; };
   env.ctx.open.costOptimisation = [&cost] { ++cost; };
   DesignResultsWindow& form = env.results();
+  setBox(&form, "Text7", "1.25");
   click(&form, "Command5");
   QCOMPARE(diagrams, 0);
   QCOMPARE(env.messages.texts(), QStringList{kConfirm});
@@ -752,7 +817,7 @@ void DesignResultsWindowTest::laterWindowsOpenOnlyFromAConfirmedTable() {
   click(&form, "Command5");
   click(&form, "Command11");
   click(&form, "Command6");   // "BLC T" after BLC
-  click(&form, "Command13");  // "Optimiere" after all four products
+  click(&form, "Command13");  // "Optimiere" after a beam table
   QCOMPARE(diagrams, 1);
   QCOMPARE(printDialog, 1);
   QCOMPARE(tSection, 1);
@@ -762,6 +827,9 @@ void DesignResultsWindowTest::laterWindowsOpenOnlyFromAConfirmedTable() {
   click(&form, "Command11");
   QCOMPARE(printDialog, 1);
   QCOMPARE(env.messages.count(), 2);
+  click(&form, "Command13");
+  QCOMPARE(cost, 1);
+  QCOMPARE(env.messages.texts().last(), kConfirm);
 }
 
 // ---- the slab strip and the multi-layer panel ----------------------------------------------
@@ -1063,10 +1131,135 @@ void DesignResultsWindowTest::backAsksForConfirmationWhileATableCanBeComputed() 
   Env env;
   env.analyse(kind.toStdString(), 1, 4, 3);
   DesignResultsWindow& form = env.results();
+  setBox(&form, "Text9", "400");
   click(&form, "Command1");
   QCOMPARE(env.messages.texts(), QStringList{kConfirm});
   QVERIFY(!form.isUnloaded());
   click(&form, product);
+  click(&form, "Command1");
+  QCOMPARE(env.messages.count(), 1);
+  QCOMPARE(env.mainWindowShown, 1);
+}
+
+// ---- leaving the window ---------------------------------------------------------------------
+
+// Straight after the window is first shown nothing was changed: "Zurück",
+// "Schnittkräfte" and "Grafik" go on without asking to confirm (they asked).
+void DesignResultsWindowTest::firstShowingIsNoChange_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<QString>("button");
+  for (const char* kind : {"T", "P"}) {
+    QTest::addRow("%s Zurück", kind) << kind << "Command1";
+    QTest::addRow("%s Schnittkräfte", kind) << kind << "Command12";
+    QTest::addRow("%s Grafik", kind) << kind << "Command5";
+  }
+}
+
+void DesignResultsWindowTest::firstShowingIsNoChange() {
+  QFETCH(QString, kind);
+  QFETCH(QString, button);
+  Env env;
+  int forces = 0, diagrams = 0;
+  env.ctx.open.internalForces = [&forces] { ++forces; };
+  env.ctx.open.diagrams = [&diagrams] { ++diagrams; };
+  env.analyse(kind.toStdString(), 2, 4, 3);
+  DesignResultsWindow& form = env.results();
+  env.messages.clear();  // (none expected)
+  click(&form, button);
+  QCOMPARE(env.messages.count(), 0);
+  QCOMPARE(env.mainWindowShown + forces + diagrams, 1);
+  QCOMPARE(form.isUnloaded(), button == QLatin1String("Command1"));
+  // Without a table there is nothing to print, and nothing is confirmed.
+  QVERIFY(!form.resultsConfirmed());
+  QCOMPARE(visibleMarker(&form), -1);
+}
+
+// A project's settings restored when the window is first shown are no
+// change either, also when its table is refused (W zul 40 here).
+void DesignResultsWindowTest::projectSettingsRestoredAreNoChange() {
+  Env env;
+  env.analyse("T", 1, 4, 3);
+  model::DesignSettings settings;
+  settings.DeflectionLimit = 40;
+  settings.Product = "GLT";
+  env.m.DesignToRestore = settings;
+  DesignResultsWindow& form = env.results();
+  QCOMPARE(boxText(&form, "Text9"), QStringLiteral("40"));
+  QCOMPARE(env.messages.texts(), QStringList{QStringLiteral("W zul muss mindestens 50 betragen!")});
+  QVERIFY(!form.resultsConfirmed());
+  click(&form, "Command1");
+  QCOMPARE(env.messages.count(), 1);
+  QCOMPARE(env.mainWindowShown, 1);
+}
+
+// Confirmed is what the boxes hold when they hold what the last button
+// confirmed: a change hides the marker, putting it back shows it again.
+void DesignResultsWindowTest::changedBackToTheConfirmedValuesIsConfirmedAgain() {
+  Env env;
+  env.analyse("T", 1, 4, 3);
+  int printDialog = 0;
+  env.ctx.open.printDialog = [&printDialog] { ++printDialog; };
+  DesignResultsWindow& form = env.results();
+  click(&form, "Command3");  // RAV
+  QCOMPARE(visibleMarker(&form), 1);
+  setBox(&form, "Text9", "400");
+  QCOMPARE(visibleMarker(&form), -1);
+  QVERIFY(!form.resultsConfirmed());
+  click(&form, "Command11");
+  QCOMPARE(env.messages.texts(), QStringList{kConfirm});
+  setBox(&form, "Text9", "300");
+  QCOMPARE(visibleMarker(&form), 1);
+  QVERIFY(form.resultsConfirmed());
+  QCOMPARE(env.m.Design.ProductMarker, 1);
+  click(&form, "Command11");
+  QCOMPARE(printDialog, 1);
+  QCOMPARE(env.messages.count(), 1);
+  // A refused button leaves the model with its own height step and rows:
+  // the table shown is not confirmed again by putting the values back.
+  setBox(&form, "Text15", "abc");
+  click(&form, "Command2");  // GLT, refused: "Kriechen"
+  QCOMPARE(env.messages.count(), 2);
+  click(&form, "Command3");  // RAV writes its values again, refused as well
+  setBox(&form, "Text15", "1.3");
+  QCOMPARE(visibleMarker(&form), -1);
+  QVERIFY(!form.resultsConfirmed());
+  // Nothing is changed since the RAV table either: the way back is open.
+  click(&form, "Command1");
+  QCOMPARE(env.messages.count(), 3);
+  QCOMPARE(env.mainWindowShown, 1);
+}
+
+// The LAY table is that of the layers kept (the hand calculation is in the
+// slab's test): 10 / 40 / 40 mm, L Q L, becomes 21 / 81 / 81 mm with
+// E 6164 and sigma 6.9 for 183 mm.  The table of 186 mm and E 6112 was
+// shown beside the layers 21 / 83 / 83.
+void DesignResultsWindowTest::panelTableIsComputedForTheLayersKept() {
+  Env env;
+  env.analyse("P", 1, 4, 5);
+  DesignResultsWindow& form = env.results(QStringLiteral("0"), QStringLiteral("1.5"));
+  click(&form, "Command15");
+  auto* panel = loaded<PanelWindow>(env.ctx);
+  QVERIFY(panel != nullptr);
+  setBox(panel, "Text2(0)", "10");
+  setBox(panel, "Text2(1)", "40");
+  setBox(panel, "Text2(2)", "40");
+  QCOMPARE(boxText(panel, "Text5"), QStringLiteral("6112"));
+  click(panel, "Command3");
+  QCOMPARE(env.messages.texts(), QStringList{QStringLiteral("Lagenstärke hat geändert!\n 21 / 81 / 81")});
+  QCOMPARE(labelText(&form, "Label22(0)"), QStringLiteral("183"));
+  QCOMPARE(labelText(&form, "Label23(0)"), QStringLiteral("504"));
+  QCOMPARE(boxText(&form, "Text4"), QStringLiteral("6164"));
+  QCOMPARE(boxText(&form, "Text3"), QStringLiteral("6.9"));
+  QCOMPARE(labelText(&form, "Label28(0)"), QStringLiteral("6.90"));
+  QCOMPARE(visibleMarker(&form), calc::kMarkerLAY);
+  QVERIFY(form.resultsConfirmed());
+  const model::DesignModel& m = env.m;
+  QCOMPARE(m.PanelLayers[0], std::optional<double>(21));
+  QCOMPARE(m.PanelLayers[1], std::optional<double>(81));
+  QCOMPARE(m.PanelLayers[2], std::optional<double>(81));
+  QCOMPARE(m.Design.EModulus.Text, std::string("6164"));
+  QCOMPARE(m.DesignHeightText[1], std::string("183"));
+  // Nothing left to confirm: the way back is open.
   click(&form, "Command1");
   QCOMPARE(env.messages.count(), 1);
   QCOMPARE(env.mainWindowShown, 1);

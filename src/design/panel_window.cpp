@@ -58,7 +58,7 @@ PanelWindow::PanelWindow(Context& ctx) : ctx_(ctx) {
   setFixedSizeTwips(9120, 5160);
 
   forms::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Anzahl Lagen"), 240, 270, 1560, 255);
-  text1_ = forms::makeNumberBox(this, QStringLiteral("Text1"), 1800, 240, 720, kBoxHeight);
+  layerCountBox_ = forms::makeNumberBox(this, QStringLiteral("Text1"), 1800, 240, 720, kBoxHeight);
   forms::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Stärke"), kThicknessLeft, 600, 1080, 255);
   forms::makeLabel(this, QStringLiteral("Label10"), QStringLiteral("(mm)"), kThicknessLeft, 780, 1080, 255);
   forms::makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Aufbau"), kPictureLeft, 780, 1200, 255);
@@ -67,32 +67,32 @@ PanelWindow::PanelWindow(Context& ctx) : ctx_(ctx) {
   forms::makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Sigma zul"), kBendingLeft, 600, 1200, 255);
   forms::makeLabel(this, QStringLiteral("Label12"), QStringLiteral("(N/mm2)"), kBendingLeft, 780, 1200, 255);
 
-  text2_ = forms::makeControlArray<forms::TextBox>(this, QStringLiteral("Text2"), kLayers + 1);
+  thicknessBoxes_ = forms::makeControlArray<forms::TextBox>(this, QStringLiteral("Text2"), kLayers + 1);
   rowLabels_ = forms::makeControlArray<forms::Label>(this, QStringLiteral("Label7"), kLayers);
-  picture1_ = forms::makeControlArray<forms::Picture>(this, QStringLiteral("Picture1"), kLayers);
-  picture2_ = forms::makeControlArray<forms::Picture>(this, QStringLiteral("Picture2"), kLayers);
-  label9_ = forms::makeControlArray<forms::Label>(this, QStringLiteral("Label9"), kLayers);
+  alongPictures_ = forms::makeControlArray<forms::Picture>(this, QStringLiteral("Picture1"), kLayers);
+  acrossPictures_ = forms::makeControlArray<forms::Picture>(this, QStringLiteral("Picture2"), kLayers);
+  layerModulusLabels_ = forms::makeControlArray<forms::Label>(this, QStringLiteral("Label9"), kLayers);
   const QImage along = layerImage(true);
   const QImage across = layerImage(false);
   for (int i = 0; i < kLayers; ++i) {
     const int top = rowTop(i);
     rowLabels_[i]->setText(QStringLiteral("Lage %1").arg(i + 1));
     forms::place(rowLabels_[i], 240, top + 30, 900, 255);
-    text2_[i]->setRightAligned(true);
-    forms::place(text2_[i], kThicknessLeft, top, 900, kBoxHeight);
-    for (forms::Picture* picture : {picture1_[i], picture2_[i]}) {
+    thicknessBoxes_[i]->setRightAligned(true);
+    forms::place(thicknessBoxes_[i], kThicknessLeft, top, 900, kBoxHeight);
+    for (forms::Picture* picture : {alongPictures_[i], acrossPictures_[i]}) {
       picture->setStretch(true);
       forms::place(picture, kPictureLeft, top + 30, kPictureWidth, 255);
       picture->setCursor(Qt::PointingHandCursor);
       picture->installEventFilter(this);
     }
-    picture1_[i]->setImage(along);
-    picture2_[i]->setImage(across);
-    label9_[i]->setRightAligned(true);
-    forms::place(label9_[i], kModulusLeft, top + 30, kValueWidth, 255);
-    for (QWidget* control :
-         {static_cast<QWidget*>(text2_[i]), static_cast<QWidget*>(rowLabels_[i]), static_cast<QWidget*>(picture1_[i]),
-          static_cast<QWidget*>(picture2_[i]), static_cast<QWidget*>(label9_[i])}) {
+    alongPictures_[i]->setImage(along);
+    acrossPictures_[i]->setImage(across);
+    layerModulusLabels_[i]->setRightAligned(true);
+    forms::place(layerModulusLabels_[i], kModulusLeft, top + 30, kValueWidth, 255);
+    for (QWidget* control : {static_cast<QWidget*>(thicknessBoxes_[i]), static_cast<QWidget*>(rowLabels_[i]),
+                             static_cast<QWidget*>(alongPictures_[i]), static_cast<QWidget*>(acrossPictures_[i]),
+                             static_cast<QWidget*>(layerModulusLabels_[i])}) {
       control->setVisible(false);
     }
   }
@@ -100,50 +100,48 @@ PanelWindow::PanelWindow(Context& ctx) : ctx_(ctx) {
   auto* totalLine = new forms::Line(this, QStringLiteral("Line1"));
   totalLine->setPoints(240, kTotalTop - 60, kBendingLeft + kValueWidth, kTotalTop - 60);
   forms::makeLabel(this, QStringLiteral("Label8"), QStringLiteral("Total"), 240, kTotalTop + 30, 900, 255);
-  forms::TextBox* total = text2_[kLayers];
+  forms::TextBox* total = thicknessBoxes_[kLayers];
   total->setRightAligned(true);
   total->setLocked(true);
   forms::place(total, kThicknessLeft, kTotalTop, 900, kBoxHeight);
-  text5_ = forms::makeNumberBox(this, QStringLiteral("Text5"), kModulusLeft, kTotalTop, kValueWidth, kBoxHeight);
-  text7_ = forms::makeNumberBox(this, QStringLiteral("Text7"), kBendingLeft, kTotalTop, kValueWidth, kBoxHeight);
-  text5_->setLocked(true);
-  text7_->setLocked(true);
+  effectiveEModulusBox_ =
+      forms::makeNumberBox(this, QStringLiteral("Text5"), kModulusLeft, kTotalTop, kValueWidth, kBoxHeight);
+  effectiveBendingBox_ =
+      forms::makeNumberBox(this, QStringLiteral("Text7"), kBendingLeft, kTotalTop, kValueWidth, kBoxHeight);
+  effectiveEModulusBox_->setLocked(true);
+  effectiveBendingBox_->setLocked(true);
 
   auto* frame = forms::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Grundwerte"), 6480, 1080, 2400, 2280);
   forms::makeLabel(frame, QStringLiteral("Label13"), QStringLiteral("E-Modul längs"), 120, 300, 2160, 255);
-  text3_ = forms::makeNumberBox(frame, QStringLiteral("Text3"), 120, 570, 1200, kBoxHeight);
+  eModulusAlongBox_ = forms::makeNumberBox(frame, QStringLiteral("Text3"), 120, 570, 1200, kBoxHeight);
   forms::makeLabel(frame, QStringLiteral("Label14"), QStringLiteral("E-Modul quer"), 120, 960, 2160, 255);
-  text4_ = forms::makeNumberBox(frame, QStringLiteral("Text4"), 120, 1230, 1200, kBoxHeight);
+  eModulusAcrossBox_ = forms::makeNumberBox(frame, QStringLiteral("Text4"), 120, 1230, 1200, kBoxHeight);
   forms::makeLabel(frame, QStringLiteral("Label15"), QStringLiteral("Sigma B zul"), 120, 1620, 2160, 255);
-  text6_ = forms::makeNumberBox(frame, QStringLiteral("Text6"), 120, 1890, 1200, kBoxHeight);
+  bendingAlongBox_ = forms::makeNumberBox(frame, QStringLiteral("Text6"), 120, 1890, 1200, kBoxHeight);
 
-  label6_ = forms::makeLabel(this, QStringLiteral("Label6"), forms::qText(calc::kLayerHint), 240, 4080, 6120, 480);
-  label6_->setWordWrap(true);
-  label6_->setForegroundColor(QColor(0, 0, 255));
-  label6_->setVisible(false);
-  command3_ = forms::makeButton(this, QStringLiteral("Command3"), QStringLiteral("Weiter"), 7440, 4560, 1440, 405);
+  layerHintLabel_ =
+      forms::makeLabel(this, QStringLiteral("Label6"), forms::qText(calc::kLayerHint), 240, 4080, 6120, 480);
+  layerHintLabel_->setWordWrap(true);
+  layerHintLabel_->setForegroundColor(QColor(0, 0, 255));
+  layerHintLabel_->setVisible(false);
+  continueButton_ =
+      forms::makeButton(this, QStringLiteral("Command3"), QStringLiteral("Weiter"), 7440, 4560, 1440, 405);
 
-  // An empty count becomes "0", one above 7 becomes "7" (once the entry is
-  // finished, so that "12" is not cut to "1" while it is typed).
-  text1_->setTextRule([](const QString& t) {
-    if (t.isEmpty()) return QStringLiteral("0");
-    if (forms::leadingNumber(t) > kLayers) return QString::number(kLayers);
-    return t;
-  });
-  connect(text1_, &forms::TextBox::changed, this, &PanelWindow::layerCountChanged);
-  for (int i = 0; i < kLayers; ++i) connect(text2_[i], &forms::TextBox::changed, this, &PanelWindow::layerChanged);
-  for (forms::TextBox* box : {text3_, text4_, text6_}) {
+  connect(layerCountBox_, &forms::TextBox::changed, this, &PanelWindow::layerCountChanged);
+  for (int i = 0; i < kLayers; ++i)
+    connect(thicknessBoxes_[i], &forms::TextBox::changed, this, &PanelWindow::layerChanged);
+  for (forms::TextBox* box : {eModulusAlongBox_, eModulusAcrossBox_, bendingAlongBox_}) {
     connect(box, &forms::TextBox::changed, this, &PanelWindow::layerChanged);
   }
-  connect(command3_, &forms::CommandButton::clicked, this, &PanelWindow::continueClicked);
+  connect(continueButton_, &forms::CommandButton::clicked, this, &PanelWindow::continueClicked);
 
   // Load.
   centreOnScreen();
   model::DesignModel& m = ctx_.model;
   const model::ProductBaseValues& lay = m.BaseValues[model::kLAY];
-  text6_->setNumber(lay.AllowableBending);
-  text3_->setNumber(lay.EModulus);
-  text4_->setNumber(calc::kDefaultEModulusAcross);
+  bendingAlongBox_->setNumber(lay.AllowableBending);
+  eModulusAlongBox_->setNumber(lay.EModulus);
+  eModulusAcrossBox_->setNumber(calc::kDefaultEModulusAcross);
   calc::EnsureDefaultLayerDirections(m);
 }
 
@@ -152,24 +150,23 @@ void PanelWindow::onActivate() {
   // The first build-up of a panel: three layers of a third of its thickness.
   calc::EnsureFirstBuildUp(m);
   const int count = calc::LayerCountFromValue(m.PanelLayers[calc::kLayerCountCell].value_or(0.0));
-  text1_->setNumber(count);
+  layerCountBox_->setNumber(count);
   // The count first: its rules empty the thickness fields.
   for (int i = 0; i < kLayers; ++i) {
     const std::optional<double>& thickness = m.PanelLayers[i];
-    text2_[i]->setText(i < count && thickness ? forms::generalFormat(*thickness) : QString());
+    thicknessBoxes_[i]->setText(i < count && thickness ? forms::generalFormat(*thickness) : QString());
   }
   refreshLayers();
 }
 
-int PanelWindow::layerCount() const { return calc::LayerCountFromValue(text1_->value()); }
-
-// The build-up as the window shows it: the count and thicknesses of its
-// fields (an empty one reads 0), the directions of the model.
+// The build-up as the window shows it: the layers shown and the
+// thicknesses of their fields (an empty one reads 0), the directions of the
+// model.
 calc::PanelBuildUp PanelWindow::shownBuildUp() const {
   calc::PanelBuildUp b;
-  b.LayerCount = layerCount();
+  b.LayerCount = shownLayers_;
   for (int i = 0; i < kLayers; ++i) {
-    b.Thickness[i] = text2_[i]->value();
+    b.Thickness[i] = thicknessBoxes_[i]->value();
     b.Direction[i] = calc::LayerDirectionFromCode(ctx_.model.LayerDirection[i]);
   }
   return b;
@@ -177,27 +174,31 @@ calc::PanelBuildUp PanelWindow::shownBuildUp() const {
 
 void PanelWindow::layerCountChanged() {
   model::DesignModel& m = ctx_.model;
-  // The typed count is read by its leading number, for the layers and the
-  // hint alike ("5 Lagen" is five layers, "x" none).
-  const int n = layerCount();
+  // The typed count is read by its leading number ("5 Lagen" is five
+  // layers).  A count that is no whole number of 1 to 7 layers ("", "0",
+  // "9", "x") leaves the layers as they are; "Weiter" refuses it.
+  const std::optional<int> typed = calc::TypedLayerCount(layerCountBox_->value());
+  if (!typed) return;
+  const int n = *typed;
+  shownLayers_ = n;
   applyingCount_ = true;
   for (int i = 0; i < kLayers; ++i) {
-    text2_[i]->clear();
-    for (QWidget* control :
-         {static_cast<QWidget*>(text2_[i]), static_cast<QWidget*>(rowLabels_[i]), static_cast<QWidget*>(label9_[i]),
-          static_cast<QWidget*>(picture1_[i]), static_cast<QWidget*>(picture2_[i])}) {
+    thicknessBoxes_[i]->clear();
+    for (QWidget* control : {static_cast<QWidget*>(thicknessBoxes_[i]), static_cast<QWidget*>(rowLabels_[i]),
+                             static_cast<QWidget*>(layerModulusLabels_[i]), static_cast<QWidget*>(alongPictures_[i]),
+                             static_cast<QWidget*>(acrossPictures_[i])}) {
       control->setVisible(false);
     }
   }
   const calc::PanelBuildUp b = calc::WithLayerCount(shownBuildUp(), n);
   for (int i = 0; i < kLayers; ++i) m.LayerDirection[i] = std::string(calc::LayerDirectionCode(b.Direction[i]));
   for (int i = 0; i < n; ++i) {
-    text2_[i]->setVisible(true);
+    thicknessBoxes_[i]->setVisible(true);
     rowLabels_[i]->setVisible(true);
-    label9_[i]->setVisible(true);
-    picture1_[i]->setVisible(true);
+    layerModulusLabels_[i]->setVisible(true);
+    alongPictures_[i]->setVisible(true);
   }
-  label6_->setVisible(calc::LayerHintVisible(n));
+  layerHintLabel_->setVisible(calc::LayerHintVisible(n));
   applyingCount_ = false;
   refreshLayers();
   computePanel();
@@ -211,20 +212,20 @@ void PanelWindow::layerChanged() {
 
 void PanelWindow::refreshLayers() {
   double total = 0;
-  for (int i = 0; i < kLayers; ++i) total += text2_[i]->value();
-  text2_[kLayers]->setNumber(total);
+  for (int i = 0; i < kLayers; ++i) total += thicknessBoxes_[i]->value();
+  thicknessBoxes_[kLayers]->setNumber(total);
   for (int i = 0; i < kLayers; ++i) {
-    if (text2_[i]->text().isEmpty()) continue;
+    if (thicknessBoxes_[i]->text().isEmpty()) continue;
     switch (calc::LayerDirectionFromCode(ctx_.model.LayerDirection[i])) {
       case calc::LayerDirection::Along:
-        picture1_[i]->setVisible(true);
-        picture2_[i]->setVisible(false);
-        label9_[i]->setText(text3_->text());
+        alongPictures_[i]->setVisible(true);
+        acrossPictures_[i]->setVisible(false);
+        layerModulusLabels_[i]->setText(eModulusAlongBox_->text());
         break;
       case calc::LayerDirection::Across:
-        picture2_[i]->setVisible(true);
-        picture1_[i]->setVisible(false);
-        label9_[i]->setText(text4_->text());
+        acrossPictures_[i]->setVisible(true);
+        alongPictures_[i]->setVisible(false);
+        layerModulusLabels_[i]->setText(eModulusAcrossBox_->text());
         break;
       case calc::LayerDirection::None: break;
     }
@@ -234,15 +235,15 @@ void PanelWindow::refreshLayers() {
 calc::PanelResult PanelWindow::computePanel() {
   calc::PanelInput in;
   in.Layers = shownBuildUp();
-  in.EModulusAlong = text3_->value();
-  in.BendingAlong = text6_->value();
+  in.EModulusAlong = eModulusAlongBox_->value();
+  in.BendingAlong = bendingAlongBox_->value();
   const calc::PanelResult r = calc::ComputePanel(in);
   if (r.HasEffectiveValues) {
-    text5_->setNumber(r.EffectiveEModulus, "#0");
-    text7_->setNumber(r.EffectiveBending, "#0.0");
+    effectiveEModulusBox_->setNumber(r.EffectiveEModulus, "#0");
+    effectiveBendingBox_->setNumber(r.EffectiveBending, "#0.0");
   } else {
-    text5_->clear();
-    text7_->clear();
+    effectiveEModulusBox_->clear();
+    effectiveBendingBox_->clear();
   }
   return r;
 }
@@ -250,8 +251,8 @@ calc::PanelResult PanelWindow::computePanel() {
 bool PanelWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     for (int i = 0; i < kLayers; ++i) {
-      if (watched == picture1_[i] || watched == picture2_[i]) {
-        toggleLayer(i, watched == picture1_[i]);
+      if (watched == alongPictures_[i] || watched == acrossPictures_[i]) {
+        toggleLayer(i, watched == alongPictures_[i]);
         return true;
       }
     }
@@ -262,7 +263,8 @@ bool PanelWindow::eventFilter(QObject* watched, QEvent* event) {
 // A click on the along picture turns the layer across while that picture
 // shows, and the other way round.
 void PanelWindow::toggleLayer(int layer, bool alongPicture) {
-  const bool along = alongPicture ? !picture1_[layer]->isVisibleTo(this) : picture2_[layer]->isVisibleTo(this);
+  const bool along =
+      alongPicture ? !alongPictures_[layer]->isVisibleTo(this) : acrossPictures_[layer]->isVisibleTo(this);
   ctx_.model.LayerDirection[layer] =
       std::string(calc::LayerDirectionCode(along ? calc::LayerDirection::Along : calc::LayerDirection::Across));
   refreshLayers();
@@ -270,17 +272,24 @@ void PanelWindow::toggleLayer(int layer, bool alongPicture) {
 }
 
 void PanelWindow::continueClicked() {
+  if (!calc::TypedLayerCount(layerCountBox_->value())) {
+    ctx_.messages.error(forms::qText(calc::kMessageLayerCountOutOfRange));
+    return;
+  }
   const calc::PanelResult r = computePanel();
   model::DesignModel& m = ctx_.model;
-  m.PanelLayers[calc::kLayerCountCell] = layerCount();
+  m.PanelLayers[calc::kLayerCountCell] = shownLayers_;
   for (int i = 0; i < kLayers; ++i) {
-    m.PanelLayers[i] = text2_[i]->text().isEmpty() ? std::nullopt : std::optional<double>(text2_[i]->value());
+    m.PanelLayers[i] =
+        thicknessBoxes_[i]->text().isEmpty() ? std::nullopt : std::optional<double>(thicknessBoxes_[i]->value());
   }
-  m.PanelLayers[calc::kPanelThicknessCell] = text2_[kLayers]->value();
+  m.PanelLayers[calc::kPanelThicknessCell] = thicknessBoxes_[kLayers]->value();
   model::PanelHandOver& handOver = m.Design.Panel;
   handOver.Continued = true;
   handOver.EffectiveEModulus.reset();
   handOver.EffectiveBending.reset();
+  handOver.EModulusAlong = eModulusAlongBox_->value();
+  handOver.BendingAlong = bendingAlongBox_->value();
   if (r.HasEffectiveValues) {
     handOver.EffectiveEModulus = r.ShownEffectiveEModulus;
     handOver.EffectiveBending = r.ShownEffectiveBending;

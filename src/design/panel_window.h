@@ -29,7 +29,6 @@ class PanelWindow : public forms::Window {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  int layerCount() const;
   calc::PanelBuildUp shownBuildUp() const;
   void layerCountChanged();
   void refreshLayers();
@@ -40,20 +39,22 @@ class PanelWindow : public forms::Window {
 
   Context& ctx_;
   bool applyingCount_ = false;  // the layer count rules are emptying the thickness fields
+  int shownLayers_ = 0;         // the layers shown: the last count typed that is one
 
-  forms::TextBox* text1_ = nullptr;           // "Anzahl Lagen"
-  std::vector<forms::TextBox*> text2_;        // thicknesses of layers 1..7, total in Text2(7)
-  std::vector<forms::Label*> rowLabels_;      // "Lage 1" .. "Lage 7"
-  std::vector<forms::Picture*> picture1_;     // layer along (grey)
-  std::vector<forms::Picture*> picture2_;     // layer across (blue)
-  std::vector<forms::Label*> label9_;         // E of each layer
-  forms::TextBox* text3_ = nullptr;           // E along
-  forms::TextBox* text4_ = nullptr;           // E across
-  forms::TextBox* text6_ = nullptr;           // sigma along
-  forms::TextBox* text5_ = nullptr;           // effective E
-  forms::TextBox* text7_ = nullptr;           // effective sigma
-  forms::Label* label6_ = nullptr;            // hint
-  forms::CommandButton* command3_ = nullptr;  // "Weiter"
+  forms::TextBox* layerCountBox_ = nullptr;  // Text1 "Anzahl Lagen"
+  // Text2(0..6): thicknesses of layers 1..7, the total in Text2(7).
+  std::vector<forms::TextBox*> thicknessBoxes_;
+  std::vector<forms::Label*> rowLabels_;            // Label7 "Lage 1" .. "Lage 7"
+  std::vector<forms::Picture*> alongPictures_;      // Picture1, layer along (grey)
+  std::vector<forms::Picture*> acrossPictures_;     // Picture2, layer across (blue)
+  std::vector<forms::Label*> layerModulusLabels_;   // Label9, E of each layer
+  forms::TextBox* eModulusAlongBox_ = nullptr;      // Text3 "E-Modul längs"
+  forms::TextBox* eModulusAcrossBox_ = nullptr;     // Text4 "E-Modul quer"
+  forms::TextBox* bendingAlongBox_ = nullptr;       // Text6 "Sigma B zul"
+  forms::TextBox* effectiveEModulusBox_ = nullptr;  // Text5 effective E
+  forms::TextBox* effectiveBendingBox_ = nullptr;   // Text7 effective sigma
+  forms::Label* layerHintLabel_ = nullptr;          // Label6 hint
+  forms::CommandButton* continueButton_ = nullptr;  // Command3 "Weiter"
 };
 
 }  // namespace windows

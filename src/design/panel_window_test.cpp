@@ -218,41 +218,60 @@ void PanelWindowTest::threeToFiveLayers() {
   QVERIFY(!shown(&form, "Picture1(4)"));
 }
 
+// A count is a whole number of 1 to 7 layers, read by its leading number.
+// Any other count keeps the build-up shown (0 layers wiped it, 9 showed 7
+// rows beside the "9") and is refused by "Weiter" with a message, the
+// window staying open and the model as it was.
 void PanelWindowTest::layerCountRules_data() {
   QTest::addColumn<QString>("typed");
-  QTest::addColumn<QString>("shownText");
   QTest::addColumn<int>("layers");
   QTest::addColumn<bool>("hint");
-  QTest::newRow("above 7") << "9"
-                           << "7" << 7 << false;
-  QTest::newRow("empty") << ""
-                         << "0" << 0 << true;
-  // Text is read by its leading number, the hint included.
-  QTest::newRow("text") << "abc"
-                        << "abc" << 0 << true;
-  QTest::newRow("number with text") << "5 Lagen"
-                                    << "5 Lagen" << 5 << false;
-  QTest::newRow("fraction") << "4.5"
-                            << "4.5" << 4 << true;
-  QTest::newRow("negative") << "-2"
-                            << "-2" << 0 << true;
-  QTest::newRow("huge") << "1e308"
-                        << "7" << 7 << false;
+  QTest::addColumn<bool>("refused");
+  QTest::newRow("above 7") << "9" << 3 << true << true;
+  QTest::newRow("empty") << "" << 3 << true << true;
+  QTest::newRow("zero") << "0" << 3 << true << true;
+  QTest::newRow("text") << "abc" << 3 << true << true;
+  QTest::newRow("fraction") << "4.5" << 3 << true << true;
+  QTest::newRow("negative") << "-2" << 3 << true << true;
+  QTest::newRow("huge") << "1e308" << 3 << true << true;
+  QTest::newRow("number with text") << "5 Lagen" << 5 << false << false;
+  QTest::newRow("seven") << "7" << 7 << false << false;
+  QTest::newRow("one") << "1" << 1 << true << false;
 }
 
 void PanelWindowTest::layerCountRules() {
   QFETCH(QString, typed);
-  QFETCH(QString, shownText);
   QFETCH(int, layers);
   QFETCH(bool, hint);
+  QFETCH(bool, refused);
   Env env;
   PanelWindow& form = env.panel();
   setBox(&form, "Text1", typed);
-  QCOMPARE(boxText(&form, "Text1"), shownText);
+  // The count stays as typed; the rule of the box is gone.
+  QCOMPARE(boxText(&form, "Text1"), typed);
   QCOMPARE(layersShown(&form), layers);
   QCOMPARE(shown(&form, "Label6"), hint);
-  QCOMPARE(boxText(&form, "Text5"), QString());
+  // A refused count keeps the three layers of 33 mm and their values; an
+  // accepted one empties the thickness fields.
+  QCOMPARE(boxText(&form, "Text2(0)"), refused ? QStringLiteral("33") : QString());
+  QCOMPARE(boxText(&form, "Text5").isEmpty(), !refused);
   QCOMPARE(env.messages.count(), 0);
+  QTest::mouseClick(child<QWidget>(&form, "Command3"), Qt::LeftButton);
+  if (refused) {
+    QCOMPARE(env.messages.texts(),
+             QStringList{QStringLiteral("Die Anzahl Lagen muss eine ganze Zahl von 1 bis 7 sein!")});
+    QCOMPARE(env.messages.last().title, QStringLiteral("Fehler"));
+    QCOMPARE(env.messages.last().kind, forms::MessageKind::Error);
+    QVERIFY(!form.isUnloaded());
+    QVERIFY(!env.m.Design.Panel.Continued);
+    QCOMPARE(env.m.PanelLayers[calc::kLayerCountCell], std::optional<double>(3));
+    QCOMPARE(env.m.PanelLayers[0], std::optional<double>(33));
+    QCOMPARE(boxText(&form, "Text1"), typed);
+  } else {
+    QCOMPARE(env.messages.count(), 0);
+    QVERIFY(form.isUnloaded());
+    QCOMPARE(env.m.PanelLayers[calc::kLayerCountCell], std::optional<double>(layers));
+  }
 }
 
 void PanelWindowTest::continueStoresTheBuildUpAndHandsTheValuesOver() {
@@ -276,6 +295,9 @@ void PanelWindowTest::continueStoresTheBuildUpAndHandsTheValuesOver() {
   QVERIFY(m.Design.Panel.Continued);
   QCOMPARE(m.Design.Panel.EffectiveEModulus, std::optional<double>(9360));
   QCOMPARE(m.Design.Panel.EffectiveBending, std::optional<double>(9.4));
+  // The values along, for layers that follow the thickness later.
+  QCOMPARE(m.Design.Panel.EModulusAlong, std::optional<double>(10000));
+  QCOMPARE(m.Design.Panel.BendingAlong, std::optional<double>(10));
   // Opened again, it shows what was stored.
   wintest::destroyUnloaded();
   PanelWindow& again = env.panel();

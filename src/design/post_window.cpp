@@ -68,57 +68,117 @@ PostWindow::PostWindow(Context& ctx) : ctx_(ctx) {
   // Load.
   centreOnScreen();
   enableSupportOptions();
-  text2_->setNumber(ctx_.model.DurationFactor);
-  text3_->setNumber(ctx_.model.MoistureFactor);
+  // Copied: the boxes publish into the model as they are filled.
+  const model::PostState kept = ctx_.model.Post;
+  durationFactorBox_->setNumber(ctx_.model.DurationFactor);
+  moistureFactorBox_->setNumber(ctx_.model.MoistureFactor);
+  takeKeptPost(kept);
   publish();
 }
 
-void PostWindow::buildInputs() {
-  frame1_ = forms::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Auflager"), 120, 120, 5280, 660);
+void PostWindow::takeKeptPost(const model::PostState& kept) {
+  std::optional<calc::PostProduct> product;
+  for (const calc::PostProductInfo& info : calc::kPostProducts) {
+    if (info.Code == kept.ProductCode) product = info.Product;
+  }
+  if (!product) return;  // no post yet
+  takingKeptPost_ = true;
+  std::optional<int> support;
   for (int k = 1; k <= kSupports; ++k) {
-    options_.push_back(forms::makeOption(frame1_, QStringLiteral("Option%1").arg(k), QString::number(k),
-                                         120 + (k - 1) * 560, 270, 520, 285));
+    if (kept.SupportNumber == std::to_string(k)) support = k;
+  }
+  if (!support) loadBox_->setText(forms::qText(kept.PostLoad));
+  bucklingLengthBox_->setText(forms::qText(kept.BucklingLength));
+  durationFactorBox_->setText(forms::qText(kept.DurationFactor));
+  moistureFactorBox_->setText(forms::qText(kept.MoistureFactor));
+  bearingStrengthBox_->setText(forms::qText(kept.BearingStrength));
+  // The support is named before its reaction is taken: the post stays that support's.
+  if (support) supportNumberBox_->setText(QString::number(*support));
+  const calc::PostProductInfo& info = calc::PostProductData(*product);
+  productCodeLabel_->setText(forms::qText(info.Code));
+  compressionStrengthBox_->setNumber(info.CompressionStrength);
+  if (kept.Check) {
+    checkWidthBox_->setText(forms::qText(kept.Check->Width));
+    checkHeightBox_->setText(forms::qText(kept.Check->Height));
+  }
+  keptProduct_ = product;
+  keptSupport_ = support;
+  keptCheck_ = kept.Check.has_value();
+  takingKeptPost_ = false;
+}
+
+void PostWindow::sizeKeptPost(bool supportChoice) {
+  if (!keptProduct_) return;
+  if (keptSupport_) {
+    // A reaction is current only where the window offers the supports; the
+    // member may also have lost the support since.
+    forms::OptionButton* option = supportOptions_[*keptSupport_ - 1];
+    if (!supportChoice || !option->isEnabled()) return;
+    takingKeptPost_ = true;
+    option->setSelected(true);
+    takingKeptPost_ = false;
+  }
+  const calc::PostProduct product = *keptProduct_;
+  const bool check = keptCheck_;
+  dropKeptPost();
+  // Nothing to size while an input is 0, as the disabled buttons say.
+  if (!gltButton_->isEnabled()) return;
+  if (productClicked(product) && check && checkSectionButton_->isEnabled()) checkSection();
+}
+
+void PostWindow::dropKeptPost() {
+  if (takingKeptPost_) return;
+  keptProduct_.reset();
+  keptSupport_.reset();
+  keptCheck_ = false;
+}
+
+void PostWindow::buildInputs() {
+  supportFrame_ = forms::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Auflager"), 120, 120, 5280, 660);
+  for (int k = 1; k <= kSupports; ++k) {
+    supportOptions_.push_back(forms::makeOption(supportFrame_, QStringLiteral("Option%1").arg(k), QString::number(k),
+                                                120 + (k - 1) * 560, 270, 520, 285));
   }
 
   forms::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Last in kN"), 120, 930, 2040, kLabelHeight);
-  text5_ = forms::makeNumberBox(this, QStringLiteral("Text5"), 2280, 900, 1080, kBoxHeight);
+  loadBox_ = forms::makeNumberBox(this, QStringLiteral("Text5"), 2280, 900, 1080, kBoxHeight);
   forms::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Knicklänge in m"), 120, 1290, 2040, kLabelHeight);
-  text1_ = forms::makeNumberBox(this, QStringLiteral("Text1"), 2280, 1260, 1080, kBoxHeight);
+  bucklingLengthBox_ = forms::makeNumberBox(this, QStringLiteral("Text1"), 2280, 1260, 1080, kBoxHeight);
   forms::makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Cd"), 120, 1650, 2040, kLabelHeight);
-  text2_ = forms::makeNumberBox(this, QStringLiteral("Text2"), 2280, 1620, 1080, kBoxHeight);
+  durationFactorBox_ = forms::makeNumberBox(this, QStringLiteral("Text2"), 2280, 1620, 1080, kBoxHeight);
   forms::makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Cw"), 120, 2010, 2040, kLabelHeight);
-  text3_ = forms::makeNumberBox(this, QStringLiteral("Text3"), 2280, 1980, 1080, kBoxHeight);
+  moistureFactorBox_ = forms::makeNumberBox(this, QStringLiteral("Text3"), 2280, 1980, 1080, kBoxHeight);
 
   forms::makeLabel(this, QStringLiteral("Label5"), QStringLiteral("σ d II"), 3720, 930, 1140, kLabelHeight);
-  text4_ = forms::makeNumberBox(this, QStringLiteral("Text4"), 4920, 900, 960, kBoxHeight);
-  text4_->setLocked(true);
+  compressionStrengthBox_ = forms::makeNumberBox(this, QStringLiteral("Text4"), 4920, 900, 960, kBoxHeight);
+  compressionStrengthBox_->setLocked(true);
   forms::makeLabel(this, QStringLiteral("Label7"), QStringLiteral("N/mm2"), 5940, 930, 900, kLabelHeight);
   forms::makeLabel(this, QStringLiteral("Label8"), QStringLiteral("σ d ⊥"), 3720, 1290, 1140, kLabelHeight);
-  text6_ = forms::makeNumberBox(this, QStringLiteral("Text6"), 4920, 1260, 960, kBoxHeight);
-  text6_->setText(QStringLiteral("1.2"));
+  bearingStrengthBox_ = forms::makeNumberBox(this, QStringLiteral("Text6"), 4920, 1260, 960, kBoxHeight);
+  bearingStrengthBox_->setText(QStringLiteral("1.2"));
   forms::makeLabel(this, QStringLiteral("Label10"), QStringLiteral("N/mm2"), 5940, 1290, 900, kLabelHeight);
-  text7_ = forms::makeTextBox(this, QStringLiteral("Text7"), 3720, 1620, 2160, kBoxHeight);
-  text7_->setText(forms::qText(calc::kPostSupportNone));
-  text7_->setVisible(false);
+  supportNumberBox_ = forms::makeTextBox(this, QStringLiteral("Text7"), 3720, 1620, 2160, kBoxHeight);
+  supportNumberBox_->setText(forms::qText(calc::kPostSupportNone));
+  supportNumberBox_->setVisible(false);
 
-  command3_ = forms::makeButton(this, QStringLiteral("Command3"),
-                                forms::qText(calc::PostProductData(calc::PostProduct::GLT).Caption), 7200, 180, 1920,
-                                kButtonHeight);
-  command4_ = forms::makeButton(this, QStringLiteral("Command4"),
-                                forms::qText(calc::PostProductData(calc::PostProduct::RAV).Caption), 9360, 180, 1920,
-                                kButtonHeight);
-  command5_ = forms::makeButton(this, QStringLiteral("Command5"),
-                                forms::qText(calc::PostProductData(calc::PostProduct::BLC).Caption), 7200, 660, 1920,
-                                kButtonHeight);
-  command2_ = forms::makeButton(this, QStringLiteral("Command2"),
-                                forms::qText(calc::PostProductData(calc::PostProduct::GRDII).Caption), 9360, 660, 1920,
-                                kButtonHeight);
-  for (forms::CommandButton* button : {command2_, command3_, command4_, command5_}) button->setEnabled(false);
-  label14_ = forms::makeLabel(this, QStringLiteral("Label14"), QString(), 7200, 1200, 4080, 375);
-  QFont code = label14_->font();
+  gltButton_ = forms::makeButton(this, QStringLiteral("Command3"),
+                                 forms::qText(calc::PostProductData(calc::PostProduct::GLT).Caption), 7200, 180, 1920,
+                                 kButtonHeight);
+  ravButton_ = forms::makeButton(this, QStringLiteral("Command4"),
+                                 forms::qText(calc::PostProductData(calc::PostProduct::RAV).Caption), 9360, 180, 1920,
+                                 kButtonHeight);
+  blcButton_ = forms::makeButton(this, QStringLiteral("Command5"),
+                                 forms::qText(calc::PostProductData(calc::PostProduct::BLC).Caption), 7200, 660, 1920,
+                                 kButtonHeight);
+  grdButton_ = forms::makeButton(this, QStringLiteral("Command2"),
+                                 forms::qText(calc::PostProductData(calc::PostProduct::GRDII).Caption), 9360, 660, 1920,
+                                 kButtonHeight);
+  for (forms::CommandButton* button : {grdButton_, gltButton_, ravButton_, blcButton_}) button->setEnabled(false);
+  productCodeLabel_ = forms::makeLabel(this, QStringLiteral("Label14"), QString(), 7200, 1200, 4080, 375);
+  QFont code = productCodeLabel_->font();
   code.setBold(true);
   code.setPointSizeF(12);
-  label14_->setFont(code);
+  productCodeLabel_->setFont(code);
 }
 
 void PostWindow::buildTable() {
@@ -149,93 +209,96 @@ void PostWindow::buildTable() {
     }
     return labels;
   };
-  widths_ = column("Label6", kWidthLeft, kWidthWidth, true);
-  chosen_ = column("Label9", kChosenLeft, kHeightWidth, true);
-  buckling_ = column("Label13", kBucklingLeft, kHeightWidth, true);
-  bearing_ = column("Label16", kBearingLeft, kHeightWidth, true);
-  effective_ = column("Label12", kEffectiveLeft, kStressWidth, true);
-  allowable_ = column("Label15", kAllowableLeft, kStressWidth, true);
-  remarks_ = column("Label18", kRemarkLeft, kRemarkWidth, false);
+  widthLabels_ = column("Label6", kWidthLeft, kWidthWidth, true);
+  chosenHeightLabels_ = column("Label9", kChosenLeft, kHeightWidth, true);
+  bucklingHeightLabels_ = column("Label13", kBucklingLeft, kHeightWidth, true);
+  bearingHeightLabels_ = column("Label16", kBearingLeft, kHeightWidth, true);
+  effectiveStressLabels_ = column("Label12", kEffectiveLeft, kStressWidth, true);
+  allowableStressLabels_ = column("Label15", kAllowableLeft, kStressWidth, true);
+  remarkLabels_ = column("Label18", kRemarkLeft, kRemarkWidth, false);
   for (int i = 0; i < kRows; ++i) {
-    widths_[i]->setNumber(calc::RowWidth(i + 1));
-    bearing_[i]->setForegroundColor(kGrey);
-    remarks_[i]->setForegroundColor(kRed);
-    remarks_[i]->setText(QStringLiteral(" "));
+    widthLabels_[i]->setNumber(calc::RowWidth(i + 1));
+    bearingHeightLabels_[i]->setForegroundColor(kGrey);
+    remarkLabels_[i]->setForegroundColor(kRed);
+    remarkLabels_[i]->setText(QStringLiteral(" "));
   }
   rowValuesShown_.assign(kRows, false);
 
-  label22_ = forms::makeLabel(this, QStringLiteral("Label22"), forms::qText(calc::kMessagePostBearingGoverns),
-                              kWidthLeft, kFirstRowTop + kRows * kRowHeight + 60, 4800, kLabelHeight);
-  setBold(label22_, true);
-  label22_->setForegroundColor(kRed);
-  label22_->setVisible(false);
+  bearingGovernsLabel_ =
+      forms::makeLabel(this, QStringLiteral("Label22"), forms::qText(calc::kMessagePostBearingGoverns), kWidthLeft,
+                       kFirstRowTop + kRows * kRowHeight + 60, 4800, kLabelHeight);
+  setBold(bearingGovernsLabel_, true);
+  bearingGovernsLabel_->setForegroundColor(kRed);
+  bearingGovernsLabel_->setVisible(false);
 }
 
 void PostWindow::buildCheckAndButtons() {
   forms::makeLabel(this, QStringLiteral("Label29"), QStringLiteral("Eigener Querschnitt (Breite, Höhe in mm)"),
                    kWidthLeft, 5640, 4800, kLabelHeight);
-  text8_ = forms::makeNumberBox(this, QStringLiteral("Text8"), kWidthLeft, 5940, kWidthWidth, kBoxHeight);
-  text9_ = forms::makeNumberBox(this, QStringLiteral("Text9"), kChosenLeft, 5940, kHeightWidth, kBoxHeight);
-  command7_ = forms::makeButton(this, QStringLiteral("Command7"), QStringLiteral("Prüfe Querschnitt"), kBucklingLeft,
-                                5895, 2040, kButtonHeight);
-  command7_->setEnabled(false);
-  label31_ = forms::makeLabel(this, QStringLiteral("Label31"), QStringLiteral(" "), kEffectiveLeft, 5970, kStressWidth,
-                              kLabelHeight);
-  label32_ = forms::makeLabel(this, QStringLiteral("Label32"), QStringLiteral(" "), kAllowableLeft, 5970, kStressWidth,
-                              kLabelHeight);
-  label33_ = forms::makeLabel(this, QStringLiteral("Label33"), QStringLiteral(" "), kRemarkLeft, 5970, kRemarkWidth,
-                              2 * kLabelHeight);
-  label31_->setRightAligned(true);
-  label32_->setRightAligned(true);
-  label33_->setWordWrap(true);
-  label33_->setForegroundColor(kRed);
-  for (forms::Label* label : {label31_, label32_, label33_}) label->setVisible(false);
+  checkWidthBox_ = forms::makeNumberBox(this, QStringLiteral("Text8"), kWidthLeft, 5940, kWidthWidth, kBoxHeight);
+  checkHeightBox_ = forms::makeNumberBox(this, QStringLiteral("Text9"), kChosenLeft, 5940, kHeightWidth, kBoxHeight);
+  checkSectionButton_ = forms::makeButton(this, QStringLiteral("Command7"), QStringLiteral("Prüfe Querschnitt"),
+                                          kBucklingLeft, 5895, 2040, kButtonHeight);
+  checkSectionButton_->setEnabled(false);
+  checkEffectiveLabel_ = forms::makeLabel(this, QStringLiteral("Label31"), QStringLiteral(" "), kEffectiveLeft, 5970,
+                                          kStressWidth, kLabelHeight);
+  checkAllowableLabel_ = forms::makeLabel(this, QStringLiteral("Label32"), QStringLiteral(" "), kAllowableLeft, 5970,
+                                          kStressWidth, kLabelHeight);
+  checkRemarkLabel_ = forms::makeLabel(this, QStringLiteral("Label33"), QStringLiteral(" "), kRemarkLeft, 5970,
+                                       kRemarkWidth, 2 * kLabelHeight);
+  checkEffectiveLabel_->setRightAligned(true);
+  checkAllowableLabel_->setRightAligned(true);
+  checkRemarkLabel_->setWordWrap(true);
+  checkRemarkLabel_->setForegroundColor(kRed);
+  for (forms::Label* label : {checkEffectiveLabel_, checkAllowableLabel_, checkRemarkLabel_}) label->setVisible(false);
 
-  command6_ =
+  printButton_ =
       forms::makeButton(this, QStringLiteral("Command6"), QStringLiteral("Drucke"), 7680, 6600, 1680, kButtonHeight);
-  command6_->setEnabled(false);
-  command1_ =
+  printButton_->setEnabled(false);
+  backButton_ =
       forms::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Zurück"), 9600, 6600, 1680, kButtonHeight);
 }
 
 void PostWindow::connectHandlers() {
   for (int k = 1; k <= kSupports; ++k) {
-    connect(options_[k - 1], &forms::OptionButton::selected, this, [this, k] { supportSelected(k); });
+    connect(supportOptions_[k - 1], &forms::OptionButton::selected, this, [this, k] { supportSelected(k); });
   }
-  connect(text5_, &forms::TextBox::changed, this, &PostWindow::loadChanged);
-  for (forms::TextBox* box : {text1_, text2_, text3_}) {
+  connect(loadBox_, &forms::TextBox::changed, this, &PostWindow::loadChanged);
+  for (forms::TextBox* box : {bucklingLengthBox_, durationFactorBox_, moistureFactorBox_}) {
     connect(box, &forms::TextBox::changed, this, &PostWindow::forceInputChanged);
   }
-  connect(text6_, &forms::TextBox::changed, this, [this] {
+  connect(bearingStrengthBox_, &forms::TextBox::changed, this, [this] {
+    dropKeptPost();
     clearResults();
     publish();
   });
-  connect(text8_, &forms::TextBox::changed, this, &PostWindow::sectionChanged);
-  connect(text9_, &forms::TextBox::changed, this, &PostWindow::sectionChanged);
-  connect(command3_, &forms::CommandButton::clicked, this, [this] { productClicked(calc::PostProduct::GLT); });
-  connect(command4_, &forms::CommandButton::clicked, this, [this] { productClicked(calc::PostProduct::RAV); });
-  connect(command5_, &forms::CommandButton::clicked, this, [this] { productClicked(calc::PostProduct::BLC); });
-  connect(command2_, &forms::CommandButton::clicked, this, [this] { productClicked(calc::PostProduct::GRDII); });
-  connect(command7_, &forms::CommandButton::clicked, this, &PostWindow::checkSection);
-  connect(command6_, &forms::CommandButton::clicked, this, &PostWindow::printClicked);
-  connect(command1_, &forms::CommandButton::clicked, this, [this] { unload(); });
+  connect(checkWidthBox_, &forms::TextBox::changed, this, &PostWindow::sectionChanged);
+  connect(checkHeightBox_, &forms::TextBox::changed, this, &PostWindow::sectionChanged);
+  connect(gltButton_, &forms::CommandButton::clicked, this, [this] { productClicked(calc::PostProduct::GLT); });
+  connect(ravButton_, &forms::CommandButton::clicked, this, [this] { productClicked(calc::PostProduct::RAV); });
+  connect(blcButton_, &forms::CommandButton::clicked, this, [this] { productClicked(calc::PostProduct::BLC); });
+  connect(grdButton_, &forms::CommandButton::clicked, this, [this] { productClicked(calc::PostProduct::GRDII); });
+  connect(checkSectionButton_, &forms::CommandButton::clicked, this, &PostWindow::checkSection);
+  connect(printButton_, &forms::CommandButton::clicked, this, &PostWindow::printClicked);
+  connect(backButton_, &forms::CommandButton::clicked, this, [this] { unload(); });
 }
 
 void PostWindow::showSupportChoice(bool visible) {
-  frame1_->setVisible(visible);
+  supportFrame_->setVisible(visible);
   enableSupportOptions();
+  sizeKeptPost(visible);
 }
 
 // Options "1" and "2" always; "3" to "9" only when the member has that support.
 void PostWindow::enableSupportOptions() {
-  for (int k = 1; k <= kSupports; ++k) options_[k - 1]->setEnabled(k <= 2 || ctx_.model.SpanCount >= k - 1);
+  for (int k = 1; k <= kSupports; ++k) supportOptions_[k - 1]->setEnabled(k <= 2 || ctx_.model.SpanCount >= k - 1);
 }
 
 void PostWindow::supportSelected(int support) {
   const model::DesignModel& m = ctx_.model;
   writingSupportLoad_ = true;
-  text7_->setText(QString::number(support));
-  text5_->setNumber(m.SupportReaction[support][model::ActiveCaseIndex(m)], "#0.00");
+  supportNumberBox_->setText(QString::number(support));
+  loadBox_->setNumber(m.SupportReaction[support][model::ActiveCaseIndex(m)], "#0.00");
   writingSupportLoad_ = false;
   publish();
 }
@@ -243,83 +306,88 @@ void PostWindow::supportSelected(int support) {
 void PostWindow::loadChanged() {
   // A force typed over a support's reaction is no longer that reaction: the
   // report must not name the support for it.
-  if (!writingSupportLoad_ && text7_->text() != forms::qText(calc::kPostSupportNone)) {
-    text7_->setText(forms::qText(calc::kPostSupportNone));
-    for (forms::OptionButton* option : options_) option->setSelected(false);
+  if (!writingSupportLoad_ && supportNumberBox_->text() != forms::qText(calc::kPostSupportNone)) {
+    supportNumberBox_->setText(forms::qText(calc::kPostSupportNone));
+    for (forms::OptionButton* option : supportOptions_) option->setSelected(false);
   }
   forceInputChanged();
 }
 
 void PostWindow::forceInputChanged() {
+  dropKeptPost();
   clearResults();
-  const bool any = text5_->value() * text1_->value() * text2_->value() * text3_->value() != 0;
-  for (forms::CommandButton* button : {command2_, command3_, command4_, command5_}) button->setEnabled(any);
+  const bool any =
+      loadBox_->value() * bucklingLengthBox_->value() * durationFactorBox_->value() * moistureFactorBox_->value() != 0;
+  for (forms::CommandButton* button : {grdButton_, gltButton_, ravButton_, blcButton_}) button->setEnabled(any);
   publish();
 }
 
 void PostWindow::clearResults() {
   hideTable();
   hideCheckResults();
-  command7_->setEnabled(false);
+  checkSectionButton_->setEnabled(false);
 }
 
 void PostWindow::hideTable() {
   for (int i = 0; i < kRows; ++i) {
     for (forms::Label* label :
-         {widths_[i], chosen_[i], buckling_[i], bearing_[i], effective_[i], allowable_[i], remarks_[i]}) {
+         {widthLabels_[i], chosenHeightLabels_[i], bucklingHeightLabels_[i], bearingHeightLabels_[i],
+          effectiveStressLabels_[i], allowableStressLabels_[i], remarkLabels_[i]}) {
       label->setVisible(false);
     }
     rowValuesShown_[i] = false;
   }
-  label22_->setVisible(false);
+  bearingGovernsLabel_->setVisible(false);
 }
 
 void PostWindow::hideCheckResults() {
-  for (forms::Label* label : {label31_, label32_, label33_}) {
+  for (forms::Label* label : {checkEffectiveLabel_, checkAllowableLabel_, checkRemarkLabel_}) {
     label->setVisible(false);
     label->setText(QStringLiteral(" "));
   }
 }
 
 void PostWindow::sectionChanged() {
+  dropKeptPost();
   // Results of a check belong to the section checked: a changed width or
   // height hides them until it is checked again.
   hideCheckResults();
-  command7_->setEnabled(!text8_->text().isEmpty() && !text9_->text().isEmpty());
+  checkSectionButton_->setEnabled(!checkWidthBox_->text().isEmpty() && !checkHeightBox_->text().isEmpty());
   publish();
 }
 
 calc::PostInput PostWindow::postInput() const {
   calc::PostInput in;
-  in.Load = text5_->value();
-  in.BucklingLength = text1_->value();
-  in.DurationFactor = text2_->value();
-  in.MoistureFactor = text3_->value();
-  in.CompressionStrength = text4_->value();
-  in.BearingStrength = text6_->value();
+  in.Load = loadBox_->value();
+  in.BucklingLength = bucklingLengthBox_->value();
+  in.DurationFactor = durationFactorBox_->value();
+  in.MoistureFactor = moistureFactorBox_->value();
+  in.CompressionStrength = compressionStrengthBox_->value();
+  in.BearingStrength = bearingStrengthBox_->value();
   return in;
 }
 
-void PostWindow::productClicked(calc::PostProduct product) {
+bool PostWindow::productClicked(calc::PostProduct product) {
+  dropKeptPost();
   const calc::PostProductInfo& info = calc::PostProductData(product);
-  label14_->setText(forms::qText(info.Code));
-  text4_->setNumber(info.CompressionStrength);
+  productCodeLabel_->setText(forms::qText(info.Code));
+  compressionStrengthBox_->setNumber(info.CompressionStrength);
   const double heightStep = ctx_.model.BaseValues[info.BaseValueGroup].HeightStep;
 
   hideTable();
   // A section checked with another product's strength no longer holds.
   hideCheckResults();
-  command7_->setEnabled(!text8_->text().isEmpty() && !text9_->text().isEmpty());
+  checkSectionButton_->setEnabled(!checkWidthBox_->text().isEmpty() && !checkHeightBox_->text().isEmpty());
 
   const calc::PostTableResult r = calc::SizePost(calc::PostTableInputFor(product, postInput(), heightStep));
   if (r.Error != calc::PostError::None) {
     publish();
     ctx_.messages.error(forms::qText(calc::PostErrorMessage(r.Error)));
-    return;
+    return false;
   }
   for (int i = 0; i < r.RowCount; ++i) showRow(i, r.Rows[i]);
-  label22_->setVisible(r.BearingGoverns);
-  if (!r.Stopped) command6_->setEnabled(true);
+  bearingGovernsLabel_->setVisible(r.BearingGoverns);
+  if (!r.Stopped) printButton_->setEnabled(true);
   publish();
 
   if (r.Stopped) {
@@ -327,23 +395,25 @@ void PostWindow::productClicked(calc::PostProduct product) {
   } else if (r.ShortTermOnly) {
     ctx_.messages.warning(forms::qText(calc::kMessagePostShortTerm), kProgramTitle);
   }
+  return true;
 }
 
 void PostWindow::showRow(int i, const calc::PostRow& row) {
-  chosen_[i]->setNumber(row.ChosenHeight, "####");
-  buckling_[i]->setNumber(row.BucklingHeight, "####");
-  bearing_[i]->setNumber(row.BearingHeight, "#0");
-  setBold(bearing_[i], row.BearingGoverns);
-  bearing_[i]->setForegroundColor(row.BearingGoverns ? kRed : kGrey);
-  effective_[i]->setNumber(row.EffectiveStress, "#0.00");
-  allowable_[i]->setNumber(row.AllowableStress, "#0.00");
-  remarks_[i]->setText(remarkText(calc::PostRemarkText(row.Remark)));
+  chosenHeightLabels_[i]->setNumber(row.ChosenHeight, "####");
+  bucklingHeightLabels_[i]->setNumber(row.BucklingHeight, "####");
+  bearingHeightLabels_[i]->setNumber(row.BearingHeight, "#0");
+  setBold(bearingHeightLabels_[i], row.BearingGoverns);
+  bearingHeightLabels_[i]->setForegroundColor(row.BearingGoverns ? kRed : kGrey);
+  effectiveStressLabels_[i]->setNumber(row.EffectiveStress, "#0.00");
+  allowableStressLabels_[i]->setNumber(row.AllowableStress, "#0.00");
+  remarkLabels_[i]->setText(remarkText(calc::PostRemarkText(row.Remark)));
 
   const bool values = !row.WidthTooSmall;
   rowValuesShown_[i] = values;
-  widths_[i]->setVisible(true);
-  remarks_[i]->setVisible(true);
-  for (forms::Label* label : {chosen_[i], buckling_[i], bearing_[i], effective_[i], allowable_[i]}) {
+  widthLabels_[i]->setVisible(true);
+  remarkLabels_[i]->setVisible(true);
+  for (forms::Label* label : {chosenHeightLabels_[i], bucklingHeightLabels_[i], bearingHeightLabels_[i],
+                              effectiveStressLabels_[i], allowableStressLabels_[i]}) {
     label->setVisible(values);
   }
 }
@@ -352,8 +422,8 @@ void PostWindow::checkSection() {
   hideCheckResults();
   calc::PostCheckInput in;
   in.Post = postInput();
-  in.Width = text8_->value();
-  in.Height = text9_->value();
+  in.Width = checkWidthBox_->value();
+  in.Height = checkHeightBox_->value();
   const calc::PostCheckResult r = calc::CheckPost(in);
   if (r.Error != calc::PostError::None) {
     publish();
@@ -365,11 +435,11 @@ void PostWindow::checkSection() {
     ctx_.messages.warning(forms::qText(calc::kMessagePostNoSolution), kProgramTitle);
     return;
   }
-  label31_->setNumber(r.EffectiveStress, "#0.00");
-  label32_->setNumber(r.AllowableStress, "#0.00");
-  label33_->setText(remarkText(r.Remark));
-  for (forms::Label* label : {label31_, label32_, label33_}) label->setVisible(true);
-  command7_->setEnabled(false);
+  checkEffectiveLabel_->setNumber(r.EffectiveStress, "#0.00");
+  checkAllowableLabel_->setNumber(r.AllowableStress, "#0.00");
+  checkRemarkLabel_->setText(remarkText(r.Remark));
+  for (forms::Label* label : {checkEffectiveLabel_, checkAllowableLabel_, checkRemarkLabel_}) label->setVisible(true);
+  checkSectionButton_->setEnabled(false);
   publish();
 }
 
@@ -381,38 +451,38 @@ void PostWindow::printClicked() {
 void PostWindow::publish() {
   model::PostState& s = ctx_.model.Post;
   s = model::PostState{};
-  s.ProductCode = label14_->text().toStdString();
-  s.SupportNumber = text7_->text().toStdString();
-  s.PostLoad = general(text5_->value());
-  s.BucklingLength = general(text1_->value());
-  s.DurationFactor = general(text2_->value());
-  s.MoistureFactor = general(text3_->value());
-  s.BearingStrength = general(text6_->value());
-  s.CompressionStrength = general(text4_->value());
-  s.BearingGoverns = label22_->isVisibleTo(this);
+  s.ProductCode = productCodeLabel_->text().toStdString();
+  s.SupportNumber = supportNumberBox_->text().toStdString();
+  s.PostLoad = general(loadBox_->value());
+  s.BucklingLength = general(bucklingLengthBox_->value());
+  s.DurationFactor = general(durationFactorBox_->value());
+  s.MoistureFactor = general(moistureFactorBox_->value());
+  s.BearingStrength = general(bearingStrengthBox_->value());
+  s.CompressionStrength = general(compressionStrengthBox_->value());
+  s.BearingGoverns = bearingGovernsLabel_->isVisibleTo(this);
   for (int i = 0; i < kRows; ++i) {
-    if (!widths_[i]->isVisibleTo(this)) continue;
+    if (!widthLabels_[i]->isVisibleTo(this)) continue;
     model::PostRowShown row;
-    row.Width = widths_[i]->text().toStdString();
+    row.Width = widthLabels_[i]->text().toStdString();
     row.ValuesShown = rowValuesShown_[i];
     if (row.ValuesShown) {
-      row.ChosenHeight = chosen_[i]->text().toStdString();
-      row.BucklingHeight = buckling_[i]->text().toStdString();
-      row.BearingHeight = bearing_[i]->text().toStdString();
-      row.BearingGoverns = bearing_[i]->font().bold();
-      row.EffectiveStress = effective_[i]->text().toStdString();
-      row.AllowableStress = allowable_[i]->text().toStdString();
+      row.ChosenHeight = chosenHeightLabels_[i]->text().toStdString();
+      row.BucklingHeight = bucklingHeightLabels_[i]->text().toStdString();
+      row.BearingHeight = bearingHeightLabels_[i]->text().toStdString();
+      row.BearingGoverns = bearingHeightLabels_[i]->font().bold();
+      row.EffectiveStress = effectiveStressLabels_[i]->text().toStdString();
+      row.AllowableStress = allowableStressLabels_[i]->text().toStdString();
     }
-    row.Remark = shownText(remarks_[i]);
+    row.Remark = shownText(remarkLabels_[i]);
     s.Rows.push_back(row);
   }
-  if (label31_->isVisibleTo(this)) {
+  if (checkEffectiveLabel_->isVisibleTo(this)) {
     model::PostCheckShown check;
-    check.Width = general(text8_->value());
-    check.Height = general(text9_->value());
-    check.EffectiveStress = label31_->text().toStdString();
-    check.AllowableStress = label32_->text().toStdString();
-    check.Remark = shownText(label33_);
+    check.Width = general(checkWidthBox_->value());
+    check.Height = general(checkHeightBox_->value());
+    check.EffectiveStress = checkEffectiveLabel_->text().toStdString();
+    check.AllowableStress = checkAllowableLabel_->text().toStdString();
+    check.Remark = shownText(checkRemarkLabel_);
     s.Check = check;
   }
 }

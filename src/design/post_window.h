@@ -6,7 +6,13 @@
 // frame "Auflager" visible) or typed by the user (opened from the main menu).
 //
 // What the window shows is kept in the design model (DesignModel::Post) as
-// it changes, so that its print dialog prints it from there.
+// it changes, so that its print dialog prints it from there and a project
+// saves it.  A window that loads while the model holds a post (one the
+// window sized before it was left, or one a project brought) takes its
+// inputs again and sizes it with its product, as the product button would;
+// a force that is a support's reaction is taken again from the member, once
+// the window offers its supports (opened from the support reactions window,
+// after "Weiter"): until then the force stays empty.
 #pragma once
 
 #include <optional>
@@ -25,7 +31,8 @@ class PostWindow : public forms::Window {
   explicit PostWindow(Context& ctx);
 
   // Shows or hides the frame "Auflager" with its support options, as the way
-  // the window is opened asks; the options follow the member's spans.
+  // the window is opened asks; the options follow the member's spans.  A
+  // post taken from the model is sized now (see above).
   void showSupportChoice(bool visible);
 
   static constexpr int kRows = 7;      // widths 100..220 mm
@@ -45,10 +52,18 @@ class PostWindow : public forms::Window {
   void hideTable();
   void hideCheckResults();
   void sectionChanged();
-  void productClicked(calc::PostProduct product);
+  // False when the sizing was refused.
+  bool productClicked(calc::PostProduct product);
   void showRow(int i, const calc::PostRow& row);
   void checkSection();
   void printClicked();
+
+  // The inputs of a post the model holds, into the boxes.
+  void takeKeptPost(const model::PostState& kept);
+  // Sizes and checks that post once its force is known.
+  void sizeKeptPost(bool supportChoice);
+  // The user has changed an input: the post taken from the model is his now.
+  void dropKeptPost();
 
   calc::PostInput postInput() const;
   // Writes what the window shows into DesignModel::Post.
@@ -56,40 +71,46 @@ class PostWindow : public forms::Window {
 
   Context& ctx_;
   bool writingSupportLoad_ = false;  // a support option is writing its reaction into Text5
+  // A post taken from the model, not sized yet: its product, the support
+  // whose reaction is its force, and whether its section is to be checked.
+  bool takingKeptPost_ = false;
+  std::optional<calc::PostProduct> keptProduct_;
+  std::optional<int> keptSupport_;
+  bool keptCheck_ = false;
 
-  forms::Frame* frame1_ = nullptr;  // "Auflager"
-  std::vector<forms::OptionButton*> options_;
-  forms::TextBox* text1_ = nullptr;  // buckling length, m
-  forms::TextBox* text2_ = nullptr;  // Cd
-  forms::TextBox* text3_ = nullptr;  // Cw
-  forms::TextBox* text4_ = nullptr;  // sigma d II, locked
-  forms::TextBox* text5_ = nullptr;  // force, kN
-  forms::TextBox* text6_ = nullptr;  // sigma d perpendicular
-  forms::TextBox* text7_ = nullptr;  // support number, hidden
-  forms::TextBox* text8_ = nullptr;  // user width, mm
-  forms::TextBox* text9_ = nullptr;  // user height, mm
-  forms::Label* label14_ = nullptr;  // product code
-  forms::Label* label22_ = nullptr;  // "Auflagerdruck ist massgebend!"
-  forms::Label* label31_ = nullptr;  // user check: effective stress
-  forms::Label* label32_ = nullptr;  // allowable stress
-  forms::Label* label33_ = nullptr;  // remark
+  forms::Frame* supportFrame_ = nullptr;              // Frame1 "Auflager"
+  std::vector<forms::OptionButton*> supportOptions_;  // Option1..Option9
+  forms::TextBox* loadBox_ = nullptr;                 // Text5, force in kN
+  forms::TextBox* bucklingLengthBox_ = nullptr;       // Text1, buckling length in m
+  forms::TextBox* durationFactorBox_ = nullptr;       // Text2, Cd
+  forms::TextBox* moistureFactorBox_ = nullptr;       // Text3, Cw
+  forms::TextBox* compressionStrengthBox_ = nullptr;  // Text4, sigma d II, locked
+  forms::TextBox* bearingStrengthBox_ = nullptr;      // Text6, sigma d perpendicular
+  forms::TextBox* supportNumberBox_ = nullptr;        // Text7, support number, hidden
+  forms::TextBox* checkWidthBox_ = nullptr;           // Text8, user's width in mm
+  forms::TextBox* checkHeightBox_ = nullptr;          // Text9, user's height in mm
+  forms::Label* productCodeLabel_ = nullptr;          // Label14
+  forms::Label* bearingGovernsLabel_ = nullptr;       // Label22 "Auflagerdruck ist massgebend!"
+  forms::Label* checkEffectiveLabel_ = nullptr;       // Label31, user's section: effective stress
+  forms::Label* checkAllowableLabel_ = nullptr;       // Label32, allowable stress
+  forms::Label* checkRemarkLabel_ = nullptr;          // Label33, remark
 
-  std::vector<forms::Label*> widths_;     // Label6
-  std::vector<forms::Label*> chosen_;     // Label9
-  std::vector<forms::Label*> buckling_;   // Label13
-  std::vector<forms::Label*> bearing_;    // Label16
-  std::vector<forms::Label*> effective_;  // Label12
-  std::vector<forms::Label*> allowable_;  // Label15
-  std::vector<forms::Label*> remarks_;    // Label18
-  std::vector<bool> rowValuesShown_;      // per row: heights and stresses shown
+  std::vector<forms::Label*> widthLabels_;            // Label6
+  std::vector<forms::Label*> chosenHeightLabels_;     // Label9
+  std::vector<forms::Label*> bucklingHeightLabels_;   // Label13
+  std::vector<forms::Label*> bearingHeightLabels_;    // Label16
+  std::vector<forms::Label*> effectiveStressLabels_;  // Label12
+  std::vector<forms::Label*> allowableStressLabels_;  // Label15
+  std::vector<forms::Label*> remarkLabels_;           // Label18
+  std::vector<bool> rowValuesShown_;                  // per row: heights and stresses shown
 
-  forms::CommandButton* command1_ = nullptr;  // "Zurück"
-  forms::CommandButton* command2_ = nullptr;  // "GRD II"
-  forms::CommandButton* command3_ = nullptr;  // "GLT "
-  forms::CommandButton* command4_ = nullptr;  // "RAV"
-  forms::CommandButton* command5_ = nullptr;  // "BLC"
-  forms::CommandButton* command6_ = nullptr;  // "Drucke"
-  forms::CommandButton* command7_ = nullptr;  // "Prüfe Querschnitt"
+  forms::CommandButton* backButton_ = nullptr;          // Command1 "Zurück"
+  forms::CommandButton* grdButton_ = nullptr;           // Command2 "GRD II"
+  forms::CommandButton* gltButton_ = nullptr;           // Command3 "GLT "
+  forms::CommandButton* ravButton_ = nullptr;           // Command4 "RAV"
+  forms::CommandButton* blcButton_ = nullptr;           // Command5 "BLC"
+  forms::CommandButton* printButton_ = nullptr;         // Command6 "Drucke"
+  forms::CommandButton* checkSectionButton_ = nullptr;  // Command7 "Prüfe Querschnitt"
 };
 
 }  // namespace windows

@@ -2,6 +2,7 @@
 // (main menu, support reactions window) and driven offscreen.
 #include "design/post_window.h"
 
+#include <QAction>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,6 +15,7 @@
 #include "forms/numbers.h"
 #include "model/analysis.h"
 #include "model/base_values_file.h"
+#include "project/post_input.h"
 #include "testing/window_tests.h"
 #include "views/support_reactions_window.h"
 
@@ -128,6 +130,9 @@ class PostWindowTest : public QObject {
   void refusedInputGetsAMessageAndNoResults();
   void sameTableAsTheBatchCalculator();
   void backUnloadsTheWindow();
+  void aProjectsPostIsSizedWhenTheWindowOpensAndSavedAgain();
+  void aSupportsReactionIsTakenAgainFromTheMember();
+  void thePostStaysWhenTheWindowIsLeft();
 };
 
 void PostWindowTest::openedFromTheMenuWithoutSupportChoice() {
@@ -557,6 +562,135 @@ void PostWindowTest::backUnloadsTheWindow() {
   click(form, "Command1");
   QVERIFY(form->isUnloaded());
   QVERIFY(loaded<PostWindow>(env.ctx) == nullptr);
+}
+
+void PostWindowTest::aProjectsPostIsSizedWhenTheWindowOpensAndSavedAgain() {
+  // The program as it starts, with the shipped base values (GLT in steps of 40 mm).
+  wintest::Session session;
+  QTemporaryDir dir;
+  for (const char* file : {"grundw.cfg", "dimtra.hlp"})
+    QFile::copy(QStringLiteral(DIMTRA_DATA_DIR "/") + QLatin1String(file), dir.filePath(QLatin1String(file)));
+  session.ctx.programDir = dir.path();
+  auto& main = load<MainWindow>(session.ctx);
+  main.showModeless();
+  // The post of the batch programs' worked example, with the user's section.
+  const QString path = dir.filePath(QStringLiteral("pfosten.dimtra"));
+  {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"Format": "dimtra-project", "Version": 1, "SpanLength": [4], "UniformLoad": 2,
+        "Post": {"Product": "GLT", "Load": 50, "BucklingLength": 3, "Check": {"Width": 100, "Height": 400}}})");
+  }
+  QVERIFY(main.openProjectFile(path));
+  QCOMPARE(session.messages.count(), 0);
+
+  main.findChild<QAction*>(QStringLiteral("mnuPfosten"))->trigger();
+  PostWindow* form = loaded<PostWindow>(session.ctx);
+  QVERIFY(form != nullptr && form->isVisible());
+  QCOMPARE(boxText(form, "Text5"), QStringLiteral("50"));
+  QCOMPARE(boxText(form, "Text1"), QStringLiteral("3"));
+  QCOMPARE(boxText(form, "Text2"), QStringLiteral("1"));
+  QCOMPARE(boxText(form, "Text3"), QStringLiteral("1"));
+  QCOMPARE(boxText(form, "Text6"), QStringLiteral("1.2"));
+  QCOMPARE(boxText(form, "Text7"), QStringLiteral("kein Auflager"));
+  // Sized as GLT's button sizes it: row 100 mm bearing 416 governs, 440 chosen.
+  QCOMPARE(labelText(form, QStringLiteral("Label14")), QStringLiteral("GLT"));
+  QCOMPARE(cell(form, "Label9", 0), QStringLiteral("440"));
+  QCOMPARE(cell(form, "Label16", 0), QStringLiteral("416"));
+  QVERIFY(enabled(form, "Command6"));
+  // The section checked: 50000 / (100 x 400) = 1.25 N/mm2; the weaker axis
+  // governs: lambda_b = 3000 sqrt(12) / 100 = 103.9, k = 3100 / 103.9^2 =
+  // 0.287 (across the height 25.98, k 0.966): 10 x 0.287 = 2.87 N/mm2.
+  QCOMPARE(boxText(form, "Text8"), QStringLiteral("100"));
+  QCOMPARE(boxText(form, "Text9"), QStringLiteral("400"));
+  QVERIFY(shown(form, QStringLiteral("Label31")));
+  QCOMPARE(labelText(form, QStringLiteral("Label31")), QStringLiteral("1.25"));
+  QCOMPARE(labelText(form, QStringLiteral("Label32")), QStringLiteral("2.87"));
+  QCOMPARE(session.messages.count(), 0);
+
+  // Saved again, the file holds the same post.
+  const QString saved = dir.filePath(QStringLiteral("wieder.dimtra"));
+  session.fileDialogs.queueAnswer(saved);
+  main.findChild<QAction*>(QStringLiteral("mnuSpeichernUnter"))->trigger();
+  QFile file(saved);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QJsonObject post = QJsonDocument::fromJson(file.readAll()).object()[QStringLiteral("Post")].toObject();
+  QCOMPARE(post, QJsonDocument::fromJson(R"({"Product": "GLT", "Load": 50, "BucklingLength": 3,
+      "DurationFactor": 1, "MoistureFactor": 1, "BearingStrength": 1.2, "Check": {"Width": 100, "Height": 400}})")
+                     .object());
+}
+
+void PostWindowTest::aSupportsReactionIsTakenAgainFromTheMember() {
+  // Three spans of 4 m under 10 kN/m: R2 = 1.1 q l = 44.00 kN.  A post of
+  // GLT under support 2, as a project brings it.
+  Env env;
+  env.analyse(3, 4, 10);
+  project::PostRequest request;
+  request.Product = calc::PostProduct::GLT;
+  request.Support = 2;
+  request.Post.BucklingLength = 3;
+  env.m.Post = project::PostStateOf(request);
+
+  // From the main menu the supports are not offered: the force stays empty
+  // and nothing is sized, but the post is still support 2's.
+  PostWindow* form = env.fromMenu();
+  QCOMPARE(boxText(form, "Text5"), QString());
+  QCOMPARE(boxText(form, "Text7"), QStringLiteral("2"));
+  QCOMPARE(labelText(form, QStringLiteral("Label14")), QStringLiteral("GLT"));
+  QVERIFY(!enabled(form, "Command3"));
+  QVERIFY(!cellShown(form, "Label9", 0));
+  QCOMPARE(env.m.Post.SupportNumber, std::string("2"));
+  QCOMPARE(env.m.Post.ProductCode, std::string("GLT"));
+
+  // From the support reactions window: the reaction of the member as it is.
+  // Row 100 mm: buckling 10 x 0.2870 x 100 h > 44000 -> 154; bearing
+  // floor(44000 / 1.2 / 100) = 366 governs; chosen 40 x (9 + 1) = 400.
+  env.ctx.open.post(true);
+  QCOMPARE(boxText(form, "Text5"), QStringLiteral("44.00"));
+  QCOMPARE(boxText(form, "Text7"), QStringLiteral("2"));
+  QVERIFY(child<forms::OptionButton>(form, QStringLiteral("Option2"))->isSelected());
+  QCOMPARE(cell(form, "Label13", 0), QStringLiteral("154"));
+  QCOMPARE(cell(form, "Label16", 0), QStringLiteral("366"));
+  QCOMPARE(cell(form, "Label9", 0), QStringLiteral("400"));
+
+  // A force typed before the supports are offered is the user's: it stays.
+  Env typed;
+  typed.analyse(3, 4, 10);
+  typed.m.Post = project::PostStateOf(request);
+  PostWindow* other = typed.fromMenu();
+  typed.type(other, "Text5", "30");
+  QCOMPARE(boxText(other, "Text7"), QStringLiteral("kein Auflager"));
+  typed.ctx.open.post(true);
+  QCOMPARE(boxText(other, "Text5"), QStringLiteral("30"));
+  QVERIFY(!cellShown(other, "Label9", 0));
+}
+
+void PostWindowTest::thePostStaysWhenTheWindowIsLeft() {
+  // The window is rebuilt from the design model: a post sized before it was
+  // left is shown again (and a project saved now keeps it).
+  Env env;
+  PostWindow* form = env.sized("50", "3");
+  env.type(form, "Text2", "1.2");
+  click(form, "Command4");  // RAV
+  click(form, "Command1");
+  QVERIFY(loaded<PostWindow>(env.ctx) == nullptr);
+  QCOMPARE(env.m.Post.ProductCode, std::string("RAV"));
+
+  PostWindow* again = env.fromMenu();
+  QCOMPARE(boxText(again, "Text5"), QStringLiteral("50"));
+  QCOMPARE(boxText(again, "Text2"), QStringLiteral("1.2"));
+  QCOMPARE(labelText(again, QStringLiteral("Label14")), QStringLiteral("RAV"));
+  QVERIFY(cellShown(again, "Label9", 3));
+  QVERIFY(!cellShown(again, "Label6", 4));  // RAV: four widths
+  QCOMPARE(env.m.Post.Rows.size(), size_t{4});
+
+  // "Neu" starts without it.
+  click(again, "Command1");
+  model::ResetForNewProject(env.m);
+  PostWindow* fresh = env.fromMenu();
+  QCOMPARE(boxText(fresh, "Text5"), QString());
+  QCOMPARE(labelText(fresh, QStringLiteral("Label14")), QString());
+  QVERIFY(!cellShown(fresh, "Label6", 0));
 }
 
 DIMTRA_TEST_CLASS(PostWindowTest)

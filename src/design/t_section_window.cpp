@@ -74,15 +74,15 @@ TSectionWindow::TSectionWindow(Context& ctx) : ctx_(ctx) {
   buildResults();
 
   // Initial texts, before the handlers are connected.
-  text1_->setText(QStringLiteral("140"));
-  text3_->setText(QStringLiteral("110"));
-  text6_->setNumber(calc::TSectionOverhang(140, 110));
-  text5_->setText(text6_->text());
-  text4_->setText(QStringLiteral("140"));
-  text2_->setText(QStringLiteral("70"));
-  text8_->setText(QStringLiteral("70"));
-  command3_->setEnabled(false);
-  command4_->setEnabled(false);
+  flangeWidthBox_->setText(QStringLiteral("140"));
+  webWidthBox_->setText(QStringLiteral("110"));
+  leftOverhangBox_->setNumber(calc::TSectionOverhang(140, 110));
+  rightOverhangBox_->setText(leftOverhangBox_->text());
+  webHeightBox_->setText(QStringLiteral("140"));
+  flangeHeightBox_->setText(QStringLiteral("70"));
+  lamellaThicknessBox_->setText(QStringLiteral("70"));
+  heightButton_->setEnabled(false);
+  printButton_->setEnabled(false);
   redraw();
   updateHeightWarning();
 
@@ -92,8 +92,8 @@ TSectionWindow::TSectionWindow(Context& ctx) : ctx_(ctx) {
 
 void TSectionWindow::buildControls() {
   // First, so that it lies beneath every other control.
-  canvas_ = new forms::DrawingCanvas(this, QStringLiteral("Picture1"));
-  forms::place(canvas_, 0, 0, 2400, 4620);
+  sketch_ = new forms::DrawingCanvas(this, QStringLiteral("Picture1"));
+  forms::place(sketch_, 0, 0, 2400, 4620);
 
   auto* attention = forms::makeLabel(this, QStringLiteral("Label18"), QStringLiteral("Achtung:"), 240, 120, 960, 255);
   QFont bold = attention->font();
@@ -105,94 +105,122 @@ void TSectionWindow::buildControls() {
       120, 8400, 480);
   notice->setWordWrap(true);
 
-  label22_ = forms::makeLabel(this, QStringLiteral("Label22"), forms::qText(calc::kMessageTSectionHeight), 240, 720,
-                              9360, 285);
-  label22_->setForegroundColor(QColor(255, 0, 0));
-  label22_->setFont(bold);
-  label22_->setVisible(false);
+  heightWarningLabel_ = forms::makeLabel(this, QStringLiteral("Label22"), forms::qText(calc::kMessageTSectionHeight),
+                                         240, 720, 9360, 285);
+  heightWarningLabel_->setForegroundColor(QColor(255, 0, 0));
+  heightWarningLabel_->setFont(bold);
+  heightWarningLabel_->setVisible(false);
 
-  text1_ = inputRow(this, QStringLiteral("Text1"), QStringLiteral("Label1"), QStringLiteral("Breite in mm:"), 0);
-  text3_ = inputRow(this, QStringLiteral("Text3"), QStringLiteral("Label3"), QStringLiteral("Stegbreite in mm:"), 1);
-  text6_ = inputRow(this, QStringLiteral("Text6"), QStringLiteral("Label6"), QStringLiteral("Überstand in mm:"), 2);
-  text5_ = forms::makeNumberBox(this, QStringLiteral("Text5"), kInputLeft + kInputWidth + 60,
-                                kInputTop + 2 * kInputStep, kInputWidth, kBoxHeight);
-  text4_ = inputRow(this, QStringLiteral("Text4"), QStringLiteral("Label4"), QStringLiteral("Steghöhe in mm:"), 3);
-  text2_ = inputRow(this, QStringLiteral("Text2"), QStringLiteral("Label2"), QStringLiteral("Flanschhöhe in mm:"), 4);
-  text8_ =
+  flangeWidthBox_ =
+      inputRow(this, QStringLiteral("Text1"), QStringLiteral("Label1"), QStringLiteral("Breite in mm:"), 0);
+  webWidthBox_ =
+      inputRow(this, QStringLiteral("Text3"), QStringLiteral("Label3"), QStringLiteral("Stegbreite in mm:"), 1);
+  leftOverhangBox_ =
+      inputRow(this, QStringLiteral("Text6"), QStringLiteral("Label6"), QStringLiteral("Überstand in mm:"), 2);
+  rightOverhangBox_ = forms::makeNumberBox(this, QStringLiteral("Text5"), kInputLeft + kInputWidth + 60,
+                                           kInputTop + 2 * kInputStep, kInputWidth, kBoxHeight);
+  webHeightBox_ =
+      inputRow(this, QStringLiteral("Text4"), QStringLiteral("Label4"), QStringLiteral("Steghöhe in mm:"), 3);
+  flangeHeightBox_ =
+      inputRow(this, QStringLiteral("Text2"), QStringLiteral("Label2"), QStringLiteral("Flanschhöhe in mm:"), 4);
+  lamellaThicknessBox_ =
       inputRow(this, QStringLiteral("Text8"), QStringLiteral("Label8"), QStringLiteral("Lamellenstärke in mm:"), 5);
-  text6_->setLocked(true);
-  text5_->setLocked(true);
-  text7_ = forms::makeNumberBox(this, QStringLiteral("Text7"), kInputLeft, 600, kInputWidth, kBoxHeight);
-  text7_->setVisible(false);
+  leftOverhangBox_->setLocked(true);
+  rightOverhangBox_->setLocked(true);
+  requiredInertiaBox_ = forms::makeNumberBox(this, QStringLiteral("Text7"), kInputLeft, 600, kInputWidth, kBoxHeight);
+  requiredInertiaBox_->setVisible(false);
 
-  command3_ = forms::makeButton(this, QStringLiteral("Command3"), QStringLiteral("Höhe?"), 240, kButtonTop, 1200,
-                                kButtonHeight);
-  command2_ = forms::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Prüfe Querschnitt"), 1560, kButtonTop,
-                                2160, kButtonHeight);
-  command4_ = forms::makeButton(this, QStringLiteral("Command4"), QStringLiteral("Drucke"), 3840, kButtonTop, 1320,
-                                kButtonHeight);
-  command1_ = forms::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Zurück"), 8280, kButtonTop, 1320,
-                                kButtonHeight);
+  heightButton_ = forms::makeButton(this, QStringLiteral("Command3"), QStringLiteral("Höhe?"), 240, kButtonTop, 1200,
+                                    kButtonHeight);
+  checkButton_ = forms::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Prüfe Querschnitt"), 1560,
+                                   kButtonTop, 2160, kButtonHeight);
+  printButton_ = forms::makeButton(this, QStringLiteral("Command4"), QStringLiteral("Drucke"), 3840, kButtonTop, 1320,
+                                   kButtonHeight);
+  backButton_ = forms::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Zurück"), 8280, kButtonTop, 1320,
+                                  kButtonHeight);
 }
 
 void TSectionWindow::buildResults() {
-  frame1_ = forms::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Spannung bei gewählten Abmessungen"), 5880,
-                             1200, 3720, 3240);
+  resultsFrame_ = forms::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Spannung bei gewählten Abmessungen"),
+                                   5880, 1200, 3720, 3240);
   constexpr int kEff = 2040;
   constexpr int kZul = 2880;
-  auto* eff = forms::makeLabel(frame1_, QStringLiteral("Label20"), QStringLiteral("eff."), kEff, 300, 660, 255);
-  auto* zul = forms::makeLabel(frame1_, QStringLiteral("Label21"), QStringLiteral("zul."), kZul, 300, 660, 255);
+  auto* eff = forms::makeLabel(resultsFrame_, QStringLiteral("Label20"), QStringLiteral("eff."), kEff, 300, 660, 255);
+  auto* zul = forms::makeLabel(resultsFrame_, QStringLiteral("Label21"), QStringLiteral("zul."), kZul, 300, 660, 255);
   eff->setRightAligned(true);
   zul->setRightAligned(true);
 
-  forms::makeLabel(frame1_, QStringLiteral("Label5"), QStringLiteral("Mindesthöhe (mm)"), 120, 660, 1860, 255);
-  label17_ = resultLabel(frame1_, QStringLiteral("Label17"), kEff, 660);
-  forms::makeLabel(frame1_, QStringLiteral("Label9"), QStringLiteral("Schub (N/mm2)"), 120, 1020, 1860, 255);
-  label7_ = resultLabel(frame1_, QStringLiteral("Label7"), kEff, 1020);
-  label11_ = resultLabel(frame1_, QStringLiteral("Label11"), kZul, 1020);
-  forms::makeLabel(frame1_, QStringLiteral("Label10"), QStringLiteral("Biegerand (N/mm2)"), 120, 1440, 1860, 255);
-  forms::makeLabel(frame1_, QStringLiteral("Label23"), QStringLiteral("Maximal"), 120, 1740, 960, 255);
-  forms::makeLabel(frame1_, QStringLiteral("Label24"), QStringLiteral("Minimal"), 120, 2400, 960, 255);
-  label16_ = forms::makeControlArray<forms::Label>(frame1_, QStringLiteral("Label16"), 4);
+  forms::makeLabel(resultsFrame_, QStringLiteral("Label5"), QStringLiteral("Mindesthöhe (mm)"), 120, 660, 1860, 255);
+  minimumHeightLabel_ = resultLabel(resultsFrame_, QStringLiteral("Label17"), kEff, 660);
+  forms::makeLabel(resultsFrame_, QStringLiteral("Label9"), QStringLiteral("Schub (N/mm2)"), 120, 1020, 1860, 255);
+  shearStressLabel_ = resultLabel(resultsFrame_, QStringLiteral("Label7"), kEff, 1020);
+  allowableShearLabel_ = resultLabel(resultsFrame_, QStringLiteral("Label11"), kZul, 1020);
+  forms::makeLabel(resultsFrame_, QStringLiteral("Label10"), QStringLiteral("Biegerand (N/mm2)"), 120, 1440, 1860, 255);
+  forms::makeLabel(resultsFrame_, QStringLiteral("Label23"), QStringLiteral("Maximal"), 120, 1740, 960, 255);
+  forms::makeLabel(resultsFrame_, QStringLiteral("Label24"), QStringLiteral("Minimal"), 120, 2400, 960, 255);
+  edgeAllowableLabels_ = forms::makeControlArray<forms::Label>(resultsFrame_, QStringLiteral("Label16"), 4);
   for (int k = 0; k < 4; ++k) {
     const int top = 1740 + k * 330;
-    forms::makeLabel(frame1_, QStringLiteral("Label%1").arg(25 + k),
+    forms::makeLabel(resultsFrame_, QStringLiteral("Label%1").arg(25 + k),
                      k % 2 == 0 ? QStringLiteral("oben") : QStringLiteral("unten"), 1140, top, 840, 255);
-    edge_[k] = resultLabel(frame1_, QStringLiteral("Label%1").arg(12 + k), kEff, top);
-    label16_[k]->setRightAligned(true);
-    forms::place(label16_[k], kZul, top, 660, 255);
+    edgeStressLabels_[k] = resultLabel(resultsFrame_, QStringLiteral("Label%1").arg(12 + k), kEff, top);
+    edgeAllowableLabels_[k]->setRightAligned(true);
+    forms::place(edgeAllowableLabels_[k], kZul, top, 660, 255);
   }
+  // The lateral restraint the check took: the spacing in m, or "gehalten"
+  // where the compression edge is held throughout.  Right-aligned with the
+  // "eff." column, with room for the word to the left.
+  forms::makeLabel(resultsFrame_, QStringLiteral("Label29"), QStringLiteral("Kipphalt (m)"), 120, 3060, 1260, 255);
+  restraintLabel_ = forms::makeLabel(resultsFrame_, QStringLiteral("Label30"), QString(), kEff - 600, 3060, 1260, 255);
+  restraintLabel_->setRightAligned(true);
 }
 
 void TSectionWindow::connectHandlers() {
   using forms::CommandButton;
   using forms::TextBox;
-  connect(text1_, &TextBox::changed, this, &TSectionWindow::widthsChanged);
-  connect(text3_, &TextBox::changed, this, &TSectionWindow::widthsChanged);
-  connect(text2_, &TextBox::changed, this, &TSectionWindow::heightsChanged);
-  connect(text4_, &TextBox::changed, this, &TSectionWindow::heightsChanged);
-  connect(text5_, &TextBox::changed, this, [this] { command2_->setEnabled(true); });
-  connect(text6_, &TextBox::changed, this, [this] { command2_->setEnabled(true); });
+  connect(flangeWidthBox_, &TextBox::changed, this, &TSectionWindow::widthsChanged);
+  connect(webWidthBox_, &TextBox::changed, this, &TSectionWindow::widthsChanged);
+  connect(flangeHeightBox_, &TextBox::changed, this, &TSectionWindow::flangeHeightChanged);
+  connect(webHeightBox_, &TextBox::changed, this, &TSectionWindow::heightsChanged);
+  connect(rightOverhangBox_, &TextBox::changed, this, [this] { checkButton_->setEnabled(true); });
+  connect(leftOverhangBox_, &TextBox::changed, this, [this] { checkButton_->setEnabled(true); });
   // A lamella below 1 mm becomes 1 mm once it is typed.
-  text8_->setTextRule([](const QString& t) { return forms::leadingNumber(t) < 1 ? QStringLiteral("1") : t; });
-  connect(text8_, &TextBox::changed, this, &TSectionWindow::enableChecks);
+  lamellaThicknessBox_->setTextRule(
+      [](const QString& t) { return forms::leadingNumber(t) < 1 ? QStringLiteral("1") : t; });
+  connect(lamellaThicknessBox_, &TextBox::changed, this, &TSectionWindow::enableChecks);
 
-  connect(command3_, &CommandButton::clicked, this, [this] {
-    if (searchMinimumHeight(text8_->value())) command3_->setEnabled(false);
+  connect(heightButton_, &CommandButton::clicked, this, [this] {
+    if (searchMinimumHeight(lamellaThicknessBox_->value())) heightButton_->setEnabled(false);
   });
-  connect(command2_, &CommandButton::clicked, this, &TSectionWindow::checkSection);
-  connect(command4_, &CommandButton::clicked, this, &TSectionWindow::printWindow);
-  connect(command1_, &CommandButton::clicked, this, &TSectionWindow::leave);
+  connect(checkButton_, &CommandButton::clicked, this, &TSectionWindow::checkSection);
+  connect(printButton_, &CommandButton::clicked, this, &TSectionWindow::printWindow);
+  connect(backButton_, &CommandButton::clicked, this, &TSectionWindow::leave);
 }
 
-void TSectionWindow::takeRequiredInertia() { text7_->setNumber(ctx_.model.RequiredInertia); }
+void TSectionWindow::takeRequiredInertia() {
+  requiredInertiaBox_->setNumber(ctx_.model.RequiredInertia);
+  // The same requirement again keeps the dimensions the user works on.
+  if (searchedInertia_ != requiredInertiaBox_->value()) searchPending_ = true;
+  // A window already shown searches now; a new one when it is shown.
+  if (isVisible()) searchForNewRequirement();
+}
+
+void TSectionWindow::searchForNewRequirement() {
+  // Once per requirement: coming back to the window must not overwrite a
+  // typed web height.  A refused search is not repeated either.
+  if (!searchPending_) return;
+  searchPending_ = false;
+  searchedInertia_ = requiredInertiaBox_->value();
+  searchMinimumHeight(calc::kActivationLamellaThickness);
+}
 
 void TSectionWindow::onActivate() {
-  searchMinimumHeight(calc::kActivationLamellaThickness);
-  const double flange = text2_->value();
+  searchForNewRequirement();
+  hideStaleResults();
+  const double flange = flangeHeightBox_->value();
   if (flange >= kMinDrawnFlangeOnActivation) {
     drawnFlangeHeight_ = flange;
-    drawnWebHeight_ = text4_->value();
+    drawnWebHeight_ = webHeightBox_->value();
   }
   redraw();
   updateHeightWarning();
@@ -200,10 +228,10 @@ void TSectionWindow::onActivate() {
 
 calc::TSectionDimensions TSectionWindow::dimensions() const {
   calc::TSectionDimensions d;
-  d.FlangeWidth = text1_->value();
-  d.WebWidth = text3_->value();
-  d.WebHeight = text4_->value();
-  d.FlangeHeight = text2_->value();
+  d.FlangeWidth = flangeWidthBox_->value();
+  d.WebWidth = webWidthBox_->value();
+  d.WebHeight = webHeightBox_->value();
+  d.FlangeHeight = flangeHeightBox_->value();
   return d;
 }
 
@@ -214,71 +242,90 @@ bool TSectionWindow::searchMinimumHeight(double lamella) {
   in.WebWidth = d.WebWidth;
   in.FlangeHeight = d.FlangeHeight;
   in.LamellaThickness = lamella;
-  in.RequiredInertia = text7_->value();
+  in.RequiredInertia = requiredInertiaBox_->value();
   const calc::MinimumHeightResult r = calc::FindMinimumHeight(in);
   if (r.Error != calc::TSectionError::None) {
     ctx_.messages.error(forms::qText(calc::TSectionErrorMessage(r.Error)));
     return false;
   }
-  label17_->setNumber(r.MinimumHeight, "####");
-  text4_->setNumber(r.WebHeight);
+  minimumHeightLabel_->setNumber(r.MinimumHeight, "####");
+  webHeightBox_->setNumber(r.WebHeight);
   return true;
 }
 
+calc::TSectionCheckInput TSectionWindow::checkInput() const {
+  return calc::TSectionCheckInputFromModel(ctx_.model, dimensions());
+}
+
 void TSectionWindow::checkSection() {
-  calc::TSectionCheckResult r = calc::CheckTSection(calc::TSectionCheckInputFromModel(ctx_.model, dimensions()));
+  const calc::TSectionCheckInput in = checkInput();
+  const calc::TSectionCheckResult r = calc::CheckTSection(in);
   if (r.Error != calc::TSectionError::None) {
     // Nothing was checked: the results of other dimensions go, the check
     // stays to be done.
-    clearResults();
+    hideResults();
     ctx_.messages.error(forms::qText(calc::TSectionErrorMessage(r.Error)));
     return;
   }
-  calc::ApplyCantileverRule(r, ctx_.model);
 
-  edge_[0]->setNumber(r.StressTopMax, "#0.00");
-  edge_[1]->setNumber(r.StressBottomMax, "#0.00");
-  edge_[2]->setNumber(r.StressTopMin, "#0.00");
-  edge_[3]->setNumber(r.StressBottomMin, "#0.00");
-  for (int k = 0; k < 4; ++k) label16_[k]->setNumber(r.EdgeAllowables[k], "#0.00");
-  label7_->setNumber(r.ShearStress, "#0.00");
-  label11_->setNumber(r.AllowableShear, "#0.00");
+  edgeStressLabels_[0]->setNumber(r.StressTopMax, "#0.00");
+  edgeStressLabels_[1]->setNumber(r.StressBottomMax, "#0.00");
+  edgeStressLabels_[2]->setNumber(r.StressTopMin, "#0.00");
+  edgeStressLabels_[3]->setNumber(r.StressBottomMin, "#0.00");
+  for (int k = 0; k < 4; ++k) edgeAllowableLabels_[k]->setNumber(r.EdgeAllowables[k], "#0.00");
+  shearStressLabel_->setNumber(r.ShearStress, "#0.00");
+  allowableShearLabel_->setNumber(r.AllowableShear, "#0.00");
+  if (r.TiltMode == calc::kTiltModeContinuous) {
+    restraintLabel_->setText(QStringLiteral("gehalten"));
+  } else {
+    restraintLabel_->setNumber(r.RestraintSpacing, "#0.00");
+  }
+  shownCheck_ = in;
 
   // The bending message comes before the shear message.
   if (!r.BendingOk) ctx_.messages.warning(forms::qText(calc::kMessageStressTooHigh));
   if (!r.ShearOk) ctx_.messages.warning(forms::qText(calc::kMessageShearTooHigh));
-  command2_->setEnabled(false);
-  command4_->setEnabled(true);
+  checkButton_->setEnabled(false);
+  printButton_->setEnabled(true);
 }
 
-void TSectionWindow::clearResults() {
-  for (forms::Label* label : edge_) label->clear();
-  for (forms::Label* label : label16_) label->clear();
-  label7_->clear();
-  label11_->clear();
+void TSectionWindow::hideResults() {
+  for (forms::Label* label : edgeStressLabels_) label->clear();
+  for (forms::Label* label : edgeAllowableLabels_) label->clear();
+  shearStressLabel_->clear();
+  allowableShearLabel_->clear();
+  restraintLabel_->clear();
+  shownCheck_.reset();
+  printButton_->setEnabled(false);
+}
+
+void TSectionWindow::hideStaleResults() {
+  if (!shownCheck_ || calc::SameCheckInput(*shownCheck_, checkInput())) return;
+  hideResults();
+  checkButton_->setEnabled(true);
 }
 
 void TSectionWindow::printWindow() {
   // The window as it is shown, without its buttons and on white.
-  const std::array<forms::CommandButton*, 4> buttons{command1_, command2_, command3_, command4_};
+  const std::array<forms::CommandButton*, 4> buttons{backButton_, checkButton_, heightButton_, printButton_};
   for (forms::CommandButton* b : buttons) b->setVisible(false);
   const QPalette windowPalette = palette();
-  const QPalette framePalette = frame1_->palette();
+  const QPalette framePalette = resultsFrame_->palette();
   const bool windowFilled = autoFillBackground();
-  const bool frameFilled = frame1_->autoFillBackground();
+  const bool frameFilled = resultsFrame_->autoFillBackground();
   QPalette white = windowPalette;
   white.setColor(QPalette::Window, Qt::white);
   setPalette(white);
   setAutoFillBackground(true);
   QPalette whiteFrame = framePalette;
   whiteFrame.setColor(QPalette::Window, Qt::white);
-  frame1_->setPalette(whiteFrame);
-  frame1_->setAutoFillBackground(true);
+  resultsFrame_->setPalette(whiteFrame);
+  resultsFrame_->setAutoFillBackground(true);
 
   const QImage image = grab().toImage();
 
-  frame1_->setPalette(framePalette);
-  frame1_->setAutoFillBackground(frameFilled);
+  resultsFrame_->setPalette(framePalette);
+  resultsFrame_->setAutoFillBackground(frameFilled);
   setPalette(windowPalette);
   setAutoFillBackground(windowFilled);
   for (forms::CommandButton* b : buttons) b->setVisible(true);
@@ -290,9 +337,10 @@ void TSectionWindow::printWindow() {
 }
 
 void TSectionWindow::leave() {
-  if (command2_->isEnabled()) {
+  if (checkButton_->isEnabled()) {
     ctx_.messages.warning(QStringLiteral("Sie haben den Querschnitt nicht überprüft!"));
-    return;
+    // Dimensions the check refuses must not hold the user in the window.
+    if (calc::CheckTSection(checkInput()).Error == calc::TSectionError::None) return;
   }
   unload();
 }
@@ -300,9 +348,12 @@ void TSectionWindow::leave() {
 // ---- change handlers ------------------------------------------------------------------------
 
 void TSectionWindow::widthsChanged() {
-  text6_->setNumber(calc::TSectionOverhang(text1_->value(), text3_->value()));
-  text5_->setText(text6_->text());
-  const double web = text3_->value();
+  // The minimum height belongs to the widths it was searched for.
+  minimumHeightLabel_->clear();
+  hideResults();
+  leftOverhangBox_->setNumber(calc::TSectionOverhang(flangeWidthBox_->value(), webWidthBox_->value()));
+  rightOverhangBox_->setText(leftOverhangBox_->text());
+  const double web = webWidthBox_->value();
   if (web >= kMinDrawnSize) {
     drawnWebWidth_ = web;
     redraw();
@@ -310,11 +361,18 @@ void TSectionWindow::widthsChanged() {
   enableChecks();
 }
 
+void TSectionWindow::flangeHeightChanged() {
+  // The search keeps the flange: its minimum height belongs to it.
+  minimumHeightLabel_->clear();
+  heightsChanged();
+}
+
 void TSectionWindow::heightsChanged() {
-  const double flange = text2_->value();
+  hideResults();
+  const double flange = flangeHeightBox_->value();
   if (flange >= kMinDrawnSize) {
     drawnFlangeHeight_ = flange;
-    drawnWebHeight_ = text4_->value();
+    drawnWebHeight_ = webHeightBox_->value();
     redraw();
   }
   updateHeightWarning();
@@ -322,16 +380,16 @@ void TSectionWindow::heightsChanged() {
 }
 
 void TSectionWindow::enableChecks() {
-  command2_->setEnabled(true);
-  command3_->setEnabled(true);
+  checkButton_->setEnabled(true);
+  heightButton_->setEnabled(true);
 }
 
 void TSectionWindow::updateHeightWarning() {
-  label22_->setVisible(calc::TSectionHeightWarning(text4_->value(), text2_->value()));
+  heightWarningLabel_->setVisible(calc::TSectionHeightWarning(webHeightBox_->value(), flangeHeightBox_->value()));
 }
 
 void TSectionWindow::redraw() {
-  canvas_->clear();
+  sketch_->clear();
   // The flange takes its share of the drawing height; a sketch of sizes
   // that give no share (no height, or beyond double) shows the flange alone.
   double flangeDrawn = kDrawHeight * drawnFlangeHeight_ / (drawnWebHeight_ + drawnFlangeHeight_);
@@ -340,8 +398,8 @@ void TSectionWindow::redraw() {
   const double flangeTop = kDrawBottom - flangeDrawn;
   const QPointF flangeCorner(kFlangeLeft, flangeTop);
   const QPointF flangeOpposite(kFlangeRight, kDrawBottom);
-  canvas_->drawBox(flangeCorner, flangeOpposite, kSectionColour, forms::DrawingCanvas::BoxStyle::Filled);
-  canvas_->drawBox(flangeCorner, flangeOpposite, Qt::black);
+  sketch_->drawBox(flangeCorner, flangeOpposite, kSectionColour, forms::DrawingCanvas::BoxStyle::Filled);
+  sketch_->drawBox(flangeCorner, flangeOpposite, Qt::black);
 
   const double webWidth = std::min(kTwipsPerMmOfWeb * drawnWebWidth_, kFlangeRight - kFlangeLeft);
   const double webLeft = kWebCentre - webWidth / 2;
@@ -349,19 +407,19 @@ void TSectionWindow::redraw() {
   if (flangeTop > kDrawTop) {
     const QPointF webCorner(webLeft, kDrawTop);
     const QPointF webOpposite(webRight, flangeTop);
-    canvas_->drawBox(webCorner, webOpposite, kSectionColour, forms::DrawingCanvas::BoxStyle::Filled);
-    canvas_->drawBox(webCorner, webOpposite, Qt::black);
+    sketch_->drawBox(webCorner, webOpposite, kSectionColour, forms::DrawingCanvas::BoxStyle::Filled);
+    sketch_->drawBox(webCorner, webOpposite, Qt::black);
   }
 
   // Height: a line at the right with ticks at the top, at the top of the
   // flange and at the bottom.
   const double x = kHeightDimensionX;
-  canvas_->drawLine({x, kDrawTop}, {x, kDrawBottom}, Qt::black);
-  for (double y : {kDrawTop, flangeTop, kDrawBottom}) canvas_->drawLine({x - kTick, y}, {x + kTick, y}, Qt::black);
+  sketch_->drawLine({x, kDrawTop}, {x, kDrawBottom}, Qt::black);
+  for (double y : {kDrawTop, flangeTop, kDrawBottom}) sketch_->drawLine({x - kTick, y}, {x + kTick, y}, Qt::black);
   // Web width: a line above the sketch with ticks at the web's edges.
   const double y = kWidthDimensionY;
-  canvas_->drawLine({webLeft, y}, {webRight, y}, Qt::black);
-  for (double edge : {webLeft, webRight}) canvas_->drawLine({edge, y - kTick}, {edge, y + kTick}, Qt::black);
+  sketch_->drawLine({webLeft, y}, {webRight, y}, Qt::black);
+  for (double edge : {webLeft, webRight}) sketch_->drawLine({edge, y - kTick}, {edge, y + kTick}, Qt::black);
 }
 
 }  // namespace windows

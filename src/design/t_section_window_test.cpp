@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <string>
+#include <utility>
 
 #include "design/design_results_window.h"
 #include "forms/numbers.h"
@@ -23,7 +24,6 @@ const QString kShearTooHigh = QStringLiteral("Schubspannung ist zu hoch");
 
 struct Env : wintest::Session {
   Env() {
-    m.Pi = 3.14159265359;
     m.BaseValues[model::kGLT] = {14, 11000, 1.2, 40};
     m.BaseValues[model::kRAV] = {12, 11000, 1.0, 20};
     m.BaseValues[model::kBLC] = {14, 11500, 1.2, 40};
@@ -73,6 +73,17 @@ void click(QWidget* window, const QString& name) {
   QTest::mouseClick(button, Qt::LeftButton);
 }
 
+// The user goes to another program window and comes back: the window
+// becomes active again.
+void comeBack(QWidget* window, QWidget* other) {
+  other->activateWindow();
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  window->activateWindow();
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+}
+
 bool enabled(QWidget* window, const QString& name) {
   auto* control = child<QWidget>(window, name);
   return control && control->isEnabled();
@@ -100,6 +111,13 @@ QStringList stressColumn(QWidget* window) {
   for (int k = 12; k <= 15; ++k) texts << labelText(window, QStringLiteral("Label%1").arg(k));
   for (int k = 0; k < 4; ++k) texts << labelText(window, QStringLiteral("Label16(%1)").arg(k));
   return texts;
+}
+
+// Every result of the check: the stress column, the shear stress, its
+// allowable and the lateral restraint.
+QStringList checkResults(QWidget* window) {
+  return stressColumn(window) << labelText(window, "Label7") << labelText(window, "Label11")
+                              << labelText(window, "Label30");
 }
 
 bool showsNoInfinity(QWidget* window) {
@@ -135,8 +153,12 @@ class TSectionWindowTest : public QObject {
   void heightWarningAbove280();
   void heightButtonRoundsToTheEnteredLamellas();
   void bothMessagesInOrder();
-  void cantileverRuleChangesTheModel();
+  void cantileverRuleStaysInTheCheck();
+  void comingBackKeepsTheTypedWebHeight();
+  void changedDimensionHidesTheResults();
+  void changedModelValuesHideTheResults();
   void leavingWithoutCheckShowsTheReminder();
+  void leavesWhenNoCheckCanBeRun();
   void refusedInputGetsAMessageAndNoInfinity();
   void printSendsTheWindowImage();
   void captionsFit();
@@ -180,6 +202,7 @@ void TSectionWindowTest::checkedFromTheDesignResultsWindow() {
   QCOMPARE(stressColumn(form), (QStringList{"-6.99", "6.25", "0.00", "0.00", "-10.00", "10.00", "10.00", "-10.00"}));
   QCOMPARE(labelText(form, "Label7"), QStringLiteral("0.39"));
   QCOMPARE(labelText(form, "Label11"), QStringLiteral("1.00"));
+  QCOMPARE(labelText(form, "Label30"), QStringLiteral("gehalten"));
   QCOMPARE(env.messages.count(), 0);
   QVERIFY(!enabled(form, "Command2"));
   QVERIFY(enabled(form, "Command4"));
@@ -306,7 +329,10 @@ void TSectionWindowTest::bothMessagesInOrder() {
 //   b_w 80:  100 × 6400 / 210 = 3048 -> TiltMode 0.1;
 //     lambda = sqrt(4 × 0.21) / 0.08 = 11.456, k_B = 1.5 - 0.573 = 0.927,
 //     allowable 10 × 0.927 = 9.27.
-void TSectionWindowTest::cantileverRuleChangesTheModel() {
+// The window shows the restraint the check took; the model keeps the
+// lateral stability of the coefficients window, so the width tables and
+// the main report are not changed by a T-section check.
+void TSectionWindowTest::cantileverRuleStaysInTheCheck() {
   Env env;
   env.m.CantileverLength[1] = 2;
   env.m.CantileverLength[2] = 1;
@@ -315,19 +341,134 @@ void TSectionWindowTest::cantileverRuleChangesTheModel() {
   TSectionWindow& form = env.open(0);
   setBox(&form, "Text4", "140");
   click(&form, "Command2");
-  QCOMPARE(env.m.TiltMode, 1.0);
-  QCOMPARE(env.m.RestraintSpacing.value_or(-1), 4.0);
+  QCOMPARE(labelText(&form, "Label30"), QStringLiteral("gehalten"));
   QCOMPARE(labelText(&form, "Label16(1)"), QStringLiteral("10.00"));
+  QCOMPARE(env.m.TiltMode, 1.0);
+  QCOMPARE(env.m.RestraintSpacing.value_or(-1), 7.0);
 
   setBox(&form, "Text3", "80");
   click(&form, "Command2");
-  QCOMPARE(env.m.TiltMode, 0.1);
-  QCOMPARE(env.m.RestraintSpacing.value_or(-1), 4.0);
+  QCOMPARE(labelText(&form, "Label30"), QStringLiteral("4.00"));
   QCOMPARE(labelText(&form, "Label16(1)"), QStringLiteral("9.27"));
-  // The writes stay after the window is closed.
+  QCOMPARE(env.m.TiltMode, 1.0);
+  QCOMPARE(env.m.RestraintSpacing.value_or(-1), 7.0);
   click(&form, "Command1");
   QVERIFY(form.isUnloaded());
-  QCOMPARE(env.m.TiltMode, 0.1);
+  QCOMPARE(env.m.TiltMode, 1.0);
+  QCOMPARE(env.m.RestraintSpacing.value_or(-1), 7.0);
+}
+
+// The member of checkedFromTheDesignResultsWindow: the search proposes a
+// web of 140 once, when "BLC T" hands over the requirement.  Coming back
+// to the window, or "BLC T" with the same requirement, keeps a typed web.
+// Kriechen 2 instead of 1.2: DEJ 10 × 2 = 20 kNm3,
+//   RequiredInertia = 1e12 × 20 / (11500 × 13.333) = 130 434 782.6 mm4.
+//   h = 233 (web 163): A = 140 × 233 - 30 × 163 = 27 730, y_c = 110.33,
+//     I = 129.70e6 < 130.43e6;
+//   h = 234 (web 164): I = 131.36e6 -> "Mindesthöhe" 235;
+//   70 × (trunc(234 / 70) + 1) = 280, web 210.
+void TSectionWindowTest::comingBackKeepsTheTypedWebHeight() {
+  Env env;
+  env.analyse(4, 3);
+  DesignResultsWindow& results = env.results(QStringLiteral("1.2"));
+  click(&results, "Command4");  // BLC
+  click(&results, "Command6");  // BLC T
+  auto* form = loaded<TSectionWindow>(env.ctx);
+  QVERIFY(form != nullptr);
+  QCOMPARE(boxText(form, "Text4"), QStringLiteral("140"));
+  setBox(form, "Text4", "300");
+  comeBack(form, &results);
+  QCOMPARE(boxText(form, "Text4"), QStringLiteral("300"));
+  click(&results, "Command6");  // the same requirement again
+  QCOMPARE(loaded<TSectionWindow>(env.ctx), form);
+  QCOMPARE(boxText(form, "Text4"), QStringLiteral("300"));
+  QCOMPARE(labelText(form, "Label17"), QStringLiteral("198"));
+
+  // A new requirement is searched for once.
+  setBox(&results, "Text15", "2");
+  click(&results, "Command4");
+  click(&results, "Command6");
+  QCOMPARE(labelText(form, "Label17"), QStringLiteral("235"));
+  QCOMPARE(boxText(form, "Text4"), QStringLiteral("210"));
+  setBox(form, "Text4", "250");
+  comeBack(form, &results);
+  QCOMPARE(boxText(form, "Text4"), QStringLiteral("250"));
+  QCOMPARE(env.messages.count(), 0);
+}
+
+// M = 6 kNm, V = 6 kN (4 m under 3 kN/m), default widths and flange.
+// Web 210, h = 280: A = 140 × 280 - 30 × 210 = 32 900,
+//   S = 140 × 280² / 2 - 30 × 210 × 280 + 15 × 210² = 4 385 500,
+//   y_c = 133.30, I_b = 140 × 280³ / 3 - 30 × 210 × 175² - 15 × 210³ / 6
+//   = 808 336 667, I = I_b - 32 900 × 133.30² = 223.76e6;
+//   top -6e6 × (280 - 133.30) / I = -3.93, bottom 6e6 × 133.30 / I = 3.57.
+// Web 140, h = 210: -6.99 and 6.25 (checkedFromTheDesignResultsWindow).
+// The results of the 210 web must not stay shown, nor be printed, once the
+// web is 140.
+void TSectionWindowTest::changedDimensionHidesTheResults() {
+  Env env;
+  env.m.EnvelopeMaxMoment[1] = 6;
+  env.m.EnvelopeMaxShear[1] = 6;
+  TSectionWindow& form = env.open(78260869.565);
+  setBox(&form, "Text4", "210");
+  click(&form, "Command2");
+  QCOMPARE(labelText(&form, "Label12"), QStringLiteral("-3.93"));
+  QCOMPARE(labelText(&form, "Label13"), QStringLiteral("3.57"));
+  QVERIFY(enabled(&form, "Command4"));
+
+  setBox(&form, "Text4", "140");
+  QCOMPARE(checkResults(&form), QStringList(11, QString()));
+  QVERIFY(!enabled(&form, "Command4"));  // "Drucke"
+  QVERIFY(enabled(&form, "Command2"));
+  QCOMPARE(labelText(&form, "Label17"), QStringLiteral("198"));  // the web plays no part in it
+  click(&form, "Command2");
+  QCOMPARE(labelText(&form, "Label12"), QStringLiteral("-6.99"));
+  QCOMPARE(labelText(&form, "Label13"), QStringLiteral("6.25"));
+  click(&form, "Command4");
+  QCOMPARE(env.printer.count(), 1);
+
+  // Each dimension hides them; the widths and the flange also hide the
+  // minimum height, which was searched for the ones before.
+  const std::pair<const char*, const char*> changes[] = {
+      {"Text1", "160"}, {"Text3", "100"}, {"Text2", "80"}, {"Text4", "150"}};
+  for (const auto& [box, text] : changes) {
+    setBox(&form, QString::fromLatin1(box), QString::fromLatin1(text));
+    QVERIFY2(checkResults(&form) == QStringList(11, QString()), box);
+    QVERIFY2(!enabled(&form, "Command4"), box);
+    if (std::string(box) != "Text4") QVERIFY2(labelText(&form, "Label17").isEmpty(), box);
+    click(&form, "Command2");
+    QVERIFY2(!labelText(&form, "Label12").isEmpty(), box);
+    QVERIFY2(enabled(&form, "Command4"), box);
+  }
+  QCOMPARE(env.messages.count(), 0);
+}
+
+// Checked with Cd 1; "Dauer" 1.25 in the design results window changes
+// the allowables (10 × 1.25 = 12.50, 1 × 1.25 = 1.25): coming back to the
+// T-section window the results of Cd 1 are gone until the next check.
+void TSectionWindowTest::changedModelValuesHideTheResults() {
+  Env env;
+  env.analyse(4, 3);
+  DesignResultsWindow& results = env.results(QStringLiteral("1.2"));
+  click(&results, "Command4");
+  click(&results, "Command6");
+  auto* form = loaded<TSectionWindow>(env.ctx);
+  QVERIFY(form != nullptr);
+  click(form, "Command2");
+  QCOMPARE(labelText(form, "Label11"), QStringLiteral("1.00"));
+  comeBack(form, &results);  // nothing changed: the results stay
+  QCOMPARE(labelText(form, "Label11"), QStringLiteral("1.00"));
+  QVERIFY(enabled(form, "Command4"));
+
+  setBox(&results, "Text7", "1.25");
+  comeBack(form, &results);
+  QCOMPARE(checkResults(form), QStringList(11, QString()));
+  QVERIFY(!enabled(form, "Command4"));
+  QVERIFY(enabled(form, "Command2"));
+  QCOMPARE(boxText(form, "Text4"), QStringLiteral("140"));  // the dimensions stay
+  click(form, "Command2");
+  QCOMPARE(labelText(form, "Label11"), QStringLiteral("1.25"));
+  QCOMPARE(labelText(form, "Label16(1)"), QStringLiteral("12.50"));
 }
 
 void TSectionWindowTest::leavingWithoutCheckShowsTheReminder() {
@@ -355,6 +496,20 @@ void TSectionWindowTest::leavingWithoutCheckShowsTheReminder() {
   TSectionWindow& again = env.open(78260869.565);
   QCOMPARE(boxText(&again, "Text2"), QStringLiteral("70"));
   QVERIFY(enabled(&again, "Command2"));
+}
+
+// A web wider than the flange cannot be checked: "Zurück" reminds of the
+// check and leaves, so that the user is not held in the window.
+void TSectionWindowTest::leavesWhenNoCheckCanBeRun() {
+  Env env;
+  TSectionWindow& form = env.open(78260869.565);
+  setBox(&form, "Text3", "150");
+  click(&form, "Command2");
+  QCOMPARE(env.messages.texts(), QStringList{QStringLiteral("Der Steg darf nicht breiter als der Flansch sein!")});
+  env.messages.clear();
+  click(&form, "Command1");
+  QCOMPARE(env.messages.texts(), QStringList{kNotChecked});
+  QVERIFY(form.isUnloaded());
 }
 
 void TSectionWindowTest::refusedInputGetsAMessageAndNoInfinity() {

@@ -12,6 +12,7 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isDecimalPoint(char c) { return c == '.' || c == ','; }
 
 // A finite, non-negative value as decimal digits: value = 0.d1 d2 d3 ... x 10^pointPos,
 // i.e. the first pointPos digits stand before the decimal point (pointPos may be <= 0 or
@@ -146,7 +147,8 @@ double leadingNumber(std::string_view text) {
     ++i;
     ++digitCount;
   }
-  if (i < text.size() && text[i] == '.') {
+  // "," is a decimal point as well as ".": the first of them counts.
+  if (i < text.size() && isDecimalPoint(text[i])) {
     ++i;
     while (i < text.size() && isDigit(text[i])) {
       ++i;
@@ -163,10 +165,14 @@ double leadingNumber(std::string_view text) {
       end = j;
     }
   }
-  // std::from_chars takes no "+" sign; the sign is applied afterwards.
+  // std::from_chars takes no "+" sign (the sign is applied afterwards) and
+  // only "." as decimal point.
+  std::string number(text.substr(mantissaStart, end - mantissaStart));
+  for (char& c : number) {
+    if (c == ',') c = '.';
+  }
   double magnitude = 0.0;
-  const auto res =
-      std::from_chars(text.data() + mantissaStart, text.data() + end, magnitude, std::chars_format::general);
+  const auto res = std::from_chars(number.data(), number.data() + number.size(), magnitude, std::chars_format::general);
   // Beyond double reads 0, and so does an underflow, also to a subnormal value.
   if (res.ec != std::errc() || !std::isfinite(magnitude) || (magnitude != 0 && !std::isnormal(magnitude))) return 0.0;
   return negative ? -magnitude : magnitude;

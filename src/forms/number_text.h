@@ -1,7 +1,8 @@
 // Reading and writing numbers as the program's text boxes, labels and reports show them.
 // Plain C++ without Qt; the QString flavours live in forms/numbers.h.
 //
-// All functions are independent of the C and Qt locale: "." is always the decimal point.
+// All functions are independent of the C and Qt locale.  Numbers are read with "." or ","
+// as the decimal point, as a user types them; they are always written with ".".
 // Non-finite values (NaN, infinity) are never written: every format function returns an
 // empty text for them.
 #pragma once
@@ -13,11 +14,12 @@ namespace forms::plain {
 
 // The leading-number rule: leading blanks (space, tab, CR, LF) are skipped, then the
 // longest leading part that forms a number is read: an optional sign, digits with an
-// optional "." and further digits (at least one digit in all, ".5" reads 0.5, "5." reads 5),
-// and an exponent "e"/"E" with optional sign and digits, taken only when complete.
+// optional decimal point, "." or ",", and further digits (at least one digit in all, ".5"
+// reads 0.5, "5." reads 5), and an exponent "e"/"E" with optional sign and digits, taken
+// only when complete.  The first decimal point counts: "1,5.3" reads 1.5.
 // Everything after that part is ignored; a text that does not start with a number reads 0.
 // A number beyond the range of double (e.g. "1e400") also reads 0, as does an underflow.
-//   "2.5m" -> 2.5, "1,5" -> 1, "1e3" -> 1000, "2e" -> 2, "abc" -> 0, "" -> 0, "-" -> 0
+//   "2.5m" -> 2.5, "4,5" -> 4.5, "1e3" -> 1000, "2e" -> 2, "abc" -> 0, "" -> 0, "-" -> 0
 double leadingNumber(std::string_view text);
 
 // Writes value with one of the program's format patterns:

@@ -1,6 +1,6 @@
 // Reading and writing numbers: the leading-number rule, the format patterns and the
 // general format, under a German environment (the program runs with "," as the user's
-// decimal separator and still reads and writes ".").
+// decimal separator, reads "." and "," and writes ".").
 #include "forms/number_text.h"
 #include "forms/application_setup.h"
 #include "forms/numbers.h"
@@ -59,7 +59,21 @@ void NumberTextTest::numberRules_data() {
   // Leading-number rule.
   read("", 0);
   read("abc", 0);
-  read("1,5", 1);
+  // A decimal comma reads like a decimal point; the first of them counts.
+  read("1,5", 1.5);
+  read("4,5", 4.5);
+  read("2,5 kN/m2", 2.5);
+  read("-0,75", -0.75);
+  read(",5", 0.5);
+  read("-,25", -0.25);
+  read("5,", 5);
+  read(",", 0);
+  read("1,5.3", 1.5);
+  read("1.5,3", 1.5);
+  read("1,,5", 1);
+  read("1,5e3", 1500);
+  read("3,0E-1", 0.3);
+  read("  12,25m", 12.25);
   read("2.5m", 2.5);
   read("-", 0);
   read("+", 0);
@@ -214,6 +228,7 @@ void NumberTextTest::dotDecimalEverywhere() {
   QCOMPARE(formatNumber(1234.5, "###0.00"), QStringLiteral("1234.50"));
   QCOMPARE(generalFormat(1.5), QStringLiteral("1.5"));
   QCOMPARE(leadingNumber(QStringLiteral("1.5")), 1.5);
+  QCOMPARE(leadingNumber(QStringLiteral("1,5")), 1.5);
 }
 
 // The user's environment is German; the C library takes it in the QApplication

@@ -8,7 +8,8 @@
 
 namespace forms {
 
-// Leading-number reading of a box text: "2.5m" -> 2.5, "1,5" -> 1, "abc" -> 0.
+// Leading-number reading of a box text, "." or "," as decimal point:
+// "2.5m" -> 2.5, "4,5" -> 4.5, "abc" -> 0.
 double leadingNumber(const QString& text);
 
 // One of the program's patterns, e.g. formatNumber(x, "#0.00"); NaN/infinity give "".

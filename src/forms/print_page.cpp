@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 namespace forms::print {
 
@@ -125,8 +126,23 @@ Document& Document::tab(int column) {
 
 Document& Document::write(const QString& text) {
   if (text.isEmpty()) return *this;
-  current().items_.emplace_back(PrintedText{text, currentX_, currentY_, font_, textColour_, pendingColumn_});
-  currentX_ += textWidth(text);
+  if (onBreak_ && !breaking_ && currentY_ + lineHeight() > breakBottom_ + kSamePosition) {
+    // The text does not fit above the page's bottom: on the next page, at the same place
+    // in its line.
+    const double x = currentX_;
+    const int column = pendingColumn_;
+    // A copy: the page break may set a new one while it runs.
+    const std::function<void()> onBreak = onBreak_;
+    breaking_ = true;
+    onBreak();
+    breaking_ = false;
+    currentX_ = x;
+    pendingColumn_ = column;
+  }
+  const double width = textWidth(text);
+  current().items_.emplace_back(
+      PrintedText{text, currentX_, currentY_, font_, textColour_, pendingColumn_, width, lineHeight()});
+  currentX_ += width;
   pendingColumn_ = -1;
   return *this;
 }
@@ -165,5 +181,37 @@ Document& Document::newPage() {
   pages_.emplace_back();
   return moveTo(0, 0);
 }
+
+Document& Document::setPageBreak(double bottom, std::function<void()> onBreak) {
+  if (!std::isfinite(bottom)) return *this;
+  breakBottom_ = bottom;
+  onBreak_ = std::move(onBreak);
+  return *this;
+}
+
+Document& Document::clearPageBreak() {
+  onBreak_ = nullptr;
+  return *this;
+}
+
+Document& Document::writePageNumber() {
+  const bool breaking = breaking_;
+  breaking_ = true;  // a page number belongs to the page it is written on
+  write(pageNumberText(pageCount(), pageCount()));
+  breaking_ = breaking;
+  pageNumbers_.emplace_back(pages_.size() - 1, current().items_.size() - 1);
+  return *this;
+}
+
+void Document::endDocument() {
+  for (const auto& [page, item] : pageNumbers_) {
+    auto& text = std::get<PrintedText>(pages_[page].items_[item]);
+    text.text = pageNumberText(static_cast<int>(page) + 1, pageCount());
+    text.width = metrics_->textWidth(text.font, text.text);
+  }
+  ended_ = true;
+}
+
+QString pageNumberText(int page, int pages) { return QStringLiteral("Seite %1 von %2").arg(page).arg(pages); }
 
 }  // namespace forms::print

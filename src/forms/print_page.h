@@ -33,6 +33,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <variant>
 #include <vector>
 
@@ -54,8 +55,12 @@ struct PrintedText {
   double y = 0;  // top of its line
   Font font;
   QColor colour = Qt::black;
-  int column = -1;  // the tab column it was printed at; -1 when printed at a position
+  int column = -1;    // the tab column it was printed at; -1 when printed at a position
+  double width = 0;   // how far the text reaches to the right of x, in its font
+  double height = 0;  // the height of its line
 
+  // The room the text takes on the page: its width by the height of its line.
+  QRectF rect() const { return QRectF(x, y, width, height); }
   friend bool operator==(const PrintedText&, const PrintedText&) = default;
 };
 
@@ -65,6 +70,8 @@ struct PrintedLine {
   QColor colour = Qt::black;
   double width = 0;  // pen width in twips
 
+  // The rectangle the line runs in (of no width or height when it is upright or level).
+  QRectF rect() const { return QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(); }
   friend bool operator==(const PrintedLine&, const PrintedLine&) = default;
 };
 
@@ -141,6 +148,7 @@ class Document {
   double averageCharWidth() const;
   double lineHeight() const;
   double textWidth(const QString& text) const;
+  const FontMetrics& metrics() const { return *metrics_; }
 
   // ---- text ----
   // Moves to tab column n (to that column of the next line when this line is past it).
@@ -167,8 +175,20 @@ class Document {
   // ---- pages ----
   // Starts a new page; the print position goes to its top left.
   Document& newPage();
-  // The document is complete and may be printed.
-  void endDocument() { ended_ = true; }
+  // Where the room for text on a page ends: a text whose line would reach below `bottom`
+  // runs `onBreak` first, which starts the next page (and writes what closes this one and
+  // heads the next). The text then goes on at its place in the line, at the print position
+  // `onBreak` left. Texts written by `onBreak` itself never break. Lines and boxes, which
+  // stand at places of their own, never break.
+  Document& setPageBreak(double bottom, std::function<void()> onBreak);
+  Document& clearPageBreak();
+  bool hasPageBreak() const { return static_cast<bool>(onBreak_); }
+  double pageBreakBottom() const { return breakBottom_; }
+  // Writes the number of the current page as "Seite n von m" at the print position. The
+  // numbers count the pages of the whole document and are filled in by endDocument().
+  Document& writePageNumber();
+  // The document is complete and may be printed; the page numbers are filled in.
+  void endDocument();
   bool isEnded() const { return ended_; }
 
   const std::vector<Page>& pages() const { return pages_; }
@@ -188,6 +208,14 @@ class Document {
   double currentY_ = 0;
   int pendingColumn_ = -1;  // the tab column the print position stands on, until it moves
   bool ended_ = false;
+  double breakBottom_ = 0;
+  std::function<void()> onBreak_;
+  bool breaking_ = false;
+  // The page numbers written so far: the page and the index of its text.
+  std::vector<std::pair<std::size_t, std::size_t>> pageNumbers_;
 };
+
+// The text of a page number: "Seite 2 von 3".
+QString pageNumberText(int page, int pages);
 
 }  // namespace forms::print

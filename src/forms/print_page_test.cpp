@@ -20,6 +20,8 @@ namespace {
 constexpr double kColumn10 = 904.0 / 2048.0 * 200.0;
 constexpr double kLine10 = 2355.0 / 2048.0 * 200.0;
 constexpr double kLine18 = 2355.0 / 2048.0 * 360.0;  // 413.96
+constexpr double kLine8 = 2355.0 / 2048.0 * 160.0;   // 183.98
+constexpr double kColumn8 = 904.0 / 2048.0 * 160.0;  // 70.63
 
 constexpr double kTwipTolerance = 1e-9;
 
@@ -48,6 +50,13 @@ class PageTest : public QObject {
   void printDateFormat();
   void windowImageFitsThePage();
   void renderedPageIsMeasuredInTwips();
+  void textsKnowTheRoomTheyTake();
+  void textBelowThePageBreakGoesToTheNextPage();
+  void pageNumbersCountTheWholeDocument();
+  void frameHeadsAndClosesEveryPage();
+  void frameKeepsBlocksAndDrawingsTogether();
+  void typedNumbers_data();
+  void typedNumbers();
 };
 
 void PageTest::liberationSansIsInstalled() {
@@ -327,6 +336,171 @@ void PageTest::renderedPageIsMeasuredInTwips() {
   // The blue line at 2.5 inch, 1 pixel wide around y 360.
   QVERIFY(image.pixelColor(200, 359).red() < 200 || image.pixelColor(200, 360).red() < 200);
   QCOMPARE(image.pixelColor(200, 370), QColor(Qt::white));
+}
+
+void PageTest::textsKnowTheRoomTheyTake() {
+  FixedFontMetrics metrics;
+  Document doc(metrics);
+  doc.at(5, QStringLiteral("Halle")).setFontSize(8).write(QStringLiteral("Nord"));
+  const std::vector<PrintedText> texts = doc.page(0).texts();
+  // Five characters at 10 points, four at 8, each as high as its line.
+  QCOMPARE(texts[0].rect(), QRectF(5 * kColumn10, 0, 5 * kColumn10, kLine10));
+  QCOMPARE(texts[1].rect(), QRectF(10 * kColumn10, 0, 4 * kColumn8, kLine8));
+  // A line's rectangle, also when it is level.
+  QCOMPARE((PrintedLine{10, 50, 30, 50}).rect(), QRectF(10, 50, 20, 0));
+}
+
+void PageTest::textBelowThePageBreakGoesToTheNextPage() {
+  FixedFontMetrics metrics;
+  Document doc(metrics);
+  int breaks = 0;
+  // Room for four lines of 229.98 twips above y 1000; the next page starts with a heading
+  // (written by the break itself, which does not break again even below the bottom).
+  doc.setPageBreak(1000, [&] {
+    ++breaks;
+    doc.moveTo(0, 2000).lineAt(1, QStringLiteral("Kopf"));
+    doc.newPage().lineAt(1, QStringLiteral("Fortsetzung"));
+  });
+  for (int i = 1; i <= 5; ++i) doc.at(5, QStringLiteral("Zeile %1").arg(i)).lineAt(30, QStringLiteral("Wert"));
+  QCOMPARE(breaks, 1);
+  QCOMPARE(doc.pageCount(), 2);
+  QCOMPARE(doc.page(0).textLines(),
+           (QStringList{"Zeile 1 Wert", "Zeile 2 Wert", "Zeile 3 Wert", "Zeile 4 Wert", "Kopf"}));
+  QCOMPARE(doc.page(1).textLines(), (QStringList{"Fortsetzung", "Zeile 5 Wert"}));
+  // The text that broke stands at its column, one line below the heading.
+  const PrintedText* moved = doc.page(1).findText(QStringLiteral("Zeile 5"));
+  QCOMPARE(moved->column, 5);
+  QVERIFY(std::abs(moved->x - 5 * kColumn10) < kTwipTolerance);
+  QVERIFY(std::abs(moved->y - kLine10) < kTwipTolerance);
+  // Lines stand where they are drawn; without a page break nothing breaks.
+  doc.drawLine(0, 5000, 100, 5000).clearPageBreak();
+  doc.moveTo(0, 9000).write(QStringLiteral("unten"));
+  QCOMPARE(doc.pageCount(), 2);
+  QCOMPARE(doc.page(1).lines().size(), size_t{1});
+}
+
+void PageTest::pageNumbersCountTheWholeDocument() {
+  FixedFontMetrics metrics;
+  Document doc(metrics);
+  for (int page = 0; page < 3; ++page) {
+    if (page > 0) doc.newPage();
+    doc.at(60, QString()).writePageNumber().write(QStringLiteral("Ende"));
+  }
+  doc.endDocument();
+  for (int page = 0; page < 3; ++page) {
+    const std::vector<PrintedText> texts = doc.page(page).texts();
+    QCOMPARE(texts[0].text, QStringLiteral("Seite %1 von 3").arg(page + 1));
+    QCOMPARE(texts[0].column, 60);
+    QCOMPARE(texts[0].width, 13 * kColumn10);
+  }
+  QCOMPARE(doc.page(2).textLines(), QStringList{QStringLiteral("Seite 3 von 3 Ende")});
+}
+
+void PageTest::frameHeadsAndClosesEveryPage() {
+  FixedFontMetrics metrics;
+  Document doc(metrics);
+  doc.lineAt(1, QStringLiteral("vorher"));
+  ReportPageSetup setup;
+  setup.Title = QStringLiteral("Bemessung von GLT");
+  setup.ProjectTitle = QStringLiteral("Halle Nord");
+  setup.Remark1 = QStringLiteral("Pos. 12");
+  setup.Program = QStringLiteral("Dimtra 2.0");
+  setup.PrintedAt = QStringLiteral("05.03.24 09:07");
+  setup.DateColumn = 110;
+  setup.FooterRule = true;
+  {
+    ReportFrame frame(doc, setup);
+    // A report starts on a page of its own, below its title and project lines: one empty
+    // line at 18 points, the title, two empty lines at 10, three project lines and one
+    // empty line.
+    QCOMPARE(doc.pageCount(), 2);
+    QVERIFY(std::abs(frame.contentTop() - (2 * kLine18 + 6 * kLine10)) < kTwipTolerance);
+    frame.setContinuation([](Document& d) { d.setItalic(true).lineAt(5, QStringLiteral("Feld Last")); });
+    doc.setFontSize(9);
+    for (int i = 1; i <= 80; ++i) doc.lineAt(5, QStringLiteral("Last %1").arg(i));
+    frame.setContinuation(nullptr);
+    frame.finish();
+  }
+  doc.endDocument();
+  // 80 lines at 9 points (206.98 twips) from y 2207.8 down to the footer at 14500:
+  // 59 on the first page of the report, 21 on the next.
+  QCOMPARE(doc.pageCount(), 3);
+  const QStringList first = doc.page(1).textLines();
+  const QStringList second = doc.page(2).textLines();
+  QCOMPARE(first.mid(0, 4), (QStringList{"Bemessung von GLT", "Objekt:  Halle Nord", "Pos. 12", "Last 1"}));
+  QCOMPARE(first.at(first.size() - 3), QStringLiteral("Last 59"));
+  QCOMPARE(second.mid(0, 5),
+           (QStringList{"Bemessung von GLT", "Objekt:  Halle Nord", "Pos. 12", "Feld Last", "Last 60"}));
+  // The lines after the heading go on in the font they had: plain, 9 points.
+  QCOMPARE(doc.page(2).findText(QStringLiteral("Last 60"))->font, (Font{9, false, false}));
+  QVERIFY(doc.page(2).findText(QStringLiteral("Feld Last"))->font.italic);
+  // Each page of the report ends with the rule, the disclaimer and the footer line; the
+  // pages are counted over the whole document.
+  for (int page = 1; page <= 2; ++page) {
+    const Page& p = doc.page(page);
+    const QStringList lines = p.textLines();
+    QCOMPARE(lines.at(lines.size() - 2), kDisclaimer);
+    QCOMPARE(lines.last(), QStringLiteral("Dimtra 2.0 Seite %1 von 3 05.03.24 09:07").arg(page + 1));
+    QCOMPARE(p.lines().front(), (PrintedLine{480, 14500, 9500, 14500, Qt::black, 10}));
+    const PrintedText* disclaimer = p.findText(kDisclaimer);
+    QVERIFY(std::abs(disclaimer->y - (14500 + kLine8)) < kTwipTolerance);
+    QCOMPARE(disclaimer->column, 7);
+    QCOMPARE(p.findText(QStringLiteral("05.03.24 09:07"))->column, 110);
+    for (const PrintedText& t : p.texts())
+      QVERIFY2(t.rect().bottom() <= 14500 + kTwipTolerance || t.y > 14500, qPrintable(t.text));
+  }
+  // Once the frame is gone, nothing breaks any more.
+  QVERIFY(!doc.hasPageBreak());
+}
+
+void PageTest::frameKeepsBlocksAndDrawingsTogether() {
+  FixedFontMetrics metrics;
+  Document doc(metrics);
+  ReportFrame frame(doc, ReportPageSetup{});
+  doc.moveTo(0, 13000);
+  // Eight lines (1839.8 twips) do not fit between y 13000 and 14500: the block goes to
+  // the next page, below its heading.
+  const auto block = [](Document& d) {
+    for (int i = 0; i < 8; ++i) d.lineAt(5, QStringLiteral("Zeile"));
+  };
+  QVERIFY(std::abs(frame.measure(block) - 8 * kLine10) < kTwipTolerance);
+  QVERIFY(frame.fits(1500) && !frame.fits(1501));
+  frame.keepTogether(block);
+  QCOMPARE(doc.pageCount(), 2);
+  QVERIFY(std::abs(doc.page(1).findText(QStringLiteral("Zeile"))->y - frame.contentTop()) < kTwipTolerance);
+  // A drawing from y 4000 to 5000 stands where it is drawn when the text above ends
+  // higher up, and moves down to stand 120 twips below it otherwise.
+  QCOMPARE(frame.placeDrawing(4000, 5000, 3000, 120), 0.0);
+  QCOMPARE(frame.placeDrawing(4000, 5000, 4500, 120), 620.0);
+  QCOMPARE(doc.pageCount(), 2);
+  // One that would then reach into the footer goes to the next page, where it stands as
+  // drawn; one that does not fit there either moves up as far as it must.
+  QCOMPARE(frame.placeDrawing(4000, 5000, 14000, 120), 0.0);
+  QCOMPARE(doc.pageCount(), 3);
+  QCOMPARE(frame.placeDrawing(3000, 15000, 14000, 120), -500.0);
+  QCOMPARE(doc.pageCount(), 4);
+  frame.finish();
+}
+
+void PageTest::typedNumbers_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("fewest");
+  QTest::addColumn<QString>("printed");
+  QTest::newRow("three decimals stay") << "0.625" << 2 << "0.625";
+  QTest::newRow("one decimal, at least two") << "0.8" << 2 << "0.80";
+  QTest::newRow("four decimals: three") << "0.6254" << 2 << "0.625";
+  QTest::newRow("a whole number with two") << "30" << 2 << "30.00";
+  QTest::newRow("a whole number as typed") << "30" << 0 << "30";
+  QTest::newRow("blanks and a unit around it") << " 1.5 m" << 2 << "1.50";
+  QTest::newRow("nothing typed reads 0") << "" << 2 << "0.00";
+  QTest::newRow("negative") << "-0.125" << 0 << "-0.125";
+}
+
+void PageTest::typedNumbers() {
+  QFETCH(QString, typed);
+  QFETCH(int, fewest);
+  QFETCH(QString, printed);
+  QCOMPARE(typedNumber(typed.toStdString(), fewest), printed);
 }
 
 DIMTRA_TEST_CLASS(PageTest)

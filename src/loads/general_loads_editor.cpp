@@ -7,8 +7,6 @@ namespace loads {
 
 namespace {
 
-bool KnownType(int type) { return type >= model::kPointLoad && type <= model::kTrapezoidalLoad; }
-
 std::string Number(double value) { return forms::plain::generalFormat(value); }
 
 // Shown only when not 0.
@@ -26,20 +24,25 @@ std::string LoadTypeListText(int type) {
   }
 }
 
-GeneralLoadsEditor::GeneralLoadsEditor(model::DesignModel& m) : m_(m), lc_(model::ActiveCaseIndex(m)) {}
+bool GeneralLoadsEditor::hasValue(const LoadEntry& entry) {
+  if (entry.Type == model::kTrapezoidalLoad) return entry.Value1 != 0 || entry.Value2 != 0;
+  return entry.Value1 != 0;
+}
+
+GeneralLoadsEditor::GeneralLoadsEditor(model::DesignModel& m) : m_(m), loadCase_(model::ActiveCaseIndex(m)) {}
 
 void GeneralLoadsEditor::open() {
   rows_.fill(model::Load{});
   loadNumber_ = loadCount() + 1;
   int used = 0;
   for (int n = 1; n <= model::kMaxLoads; ++n) {
-    const model::Load& load = m_.LoadTable[n][lc_];
+    const model::Load& load = m_.LoadTable[n][loadCase_];
     if (!isEmpty(load)) rows_[++used] = load;
   }
   showFirstPage();
 }
 
-int GeneralLoadsEditor::loadCount() const { return m_.LoadCount[lc_]; }
+int GeneralLoadsEditor::loadCount() const { return m_.LoadCount[loadCase_]; }
 
 const model::Load& GeneralLoadsEditor::row(int n) const {
   static const model::Load kEmpty{};
@@ -64,8 +67,8 @@ model::Load GeneralLoadsEditor::stored(int span, const LoadEntry& entry) const {
 }
 
 GeneralLoadsEditor::Outcome GeneralLoadsEditor::check(int span, const LoadEntry& entry) const {
-  if (!KnownType(entry.Type)) return Outcome::NoLoadType;
-  if (entry.Value1 == 0) return Outcome::NoValue;
+  if (!isLoadType(entry.Type)) return Outcome::NoLoadType;
+  if (!hasValue(entry)) return Outcome::NoValue;
   switch (model::CheckLoadFit(m_, stored(span, entry))) {
     case model::LoadFit::Fits: return Outcome::Stored;
     case model::LoadFit::NoField: return Outcome::NoField;
@@ -79,7 +82,7 @@ GeneralLoadsEditor::Outcome GeneralLoadsEditor::accept(int span, const LoadEntry
   const int n = loadNumber_;
   if (n < 1 || n > model::kMaxLoads) return Outcome::TooManyLoads;
   rows_[n] = stored(span, entry);
-  m_.LoadCount[lc_] = n;
+  m_.LoadCount[loadCase_] = n;
   loadNumber_ = n + 1;
   showFirstPage();
   return Outcome::Stored;
@@ -105,39 +108,39 @@ void GeneralLoadsEditor::remove(int number) {
 }
 
 void GeneralLoadsEditor::close() {
-  for (auto& row : m_.LoadTable) row[lc_] = model::Load{};
+  for (auto& row : m_.LoadTable) row[loadCase_] = model::Load{};
   int copied = 0;
   for (int n = 1; n <= model::kMaxLoads; ++n) {
-    if (!isEmpty(rows_[n])) m_.LoadTable[++copied][lc_] = rows_[n];
+    if (!isEmpty(rows_[n])) m_.LoadTable[++copied][loadCase_] = rows_[n];
   }
-  m_.LoadCount[lc_] = copied;
+  m_.LoadCount[loadCase_] = copied;
 }
 
 void GeneralLoadsEditor::showFirstPage() {
-  first_ = 1;
-  forward_ = loadCount() > kRowsPerPage;
-  back_ = false;
+  firstShown_ = 1;
+  forwardEnabled_ = loadCount() > kRowsPerPage;
+  backEnabled_ = false;
 }
 
 void GeneralLoadsEditor::pageForward() {
-  if (!forward_) return;
-  first_ += kRowsPerPage;
+  if (!forwardEnabled_) return;
+  firstShown_ += kRowsPerPage;
   // An empty fifth row ends the way forward and opens the way back.  Past
   // row 50 every row reads empty, so paging ends there at the latest.
   if (isEmpty(row(numberAt(kRowsPerPage - 1)))) {
-    forward_ = false;
-    back_ = true;
+    forwardEnabled_ = false;
+    backEnabled_ = true;
   }
 }
 
 void GeneralLoadsEditor::pageBack() {
-  if (!back_) return;
-  first_ -= 1;
+  if (!backEnabled_) return;
+  firstShown_ -= 1;
   // Load 1 at the head of the list ends the way back and opens the way forward.
-  if (first_ <= 1) {
-    first_ = 1;
-    back_ = false;
-    forward_ = true;
+  if (firstShown_ <= 1) {
+    firstShown_ = 1;
+    backEnabled_ = false;
+    forwardEnabled_ = true;
   }
 }
 
@@ -152,14 +155,12 @@ ListRowTexts GeneralLoadsEditor::rowTexts(int listRow) const {
   const double length = load.LoadSpan >= 1 && load.LoadSpan <= m_.SpanCount && load.LoadSpan <= model::kMaxSpans
                             ? m_.SpanLength[load.LoadSpan]
                             : 0.0;
-  return {std::to_string(n),
-          std::to_string(load.LoadSpan),
-          Number(length),
-          LoadTypeListText(load.LoadType),
+  return {std::to_string(n), std::to_string(load.LoadSpan), Number(length), LoadTypeListText(load.LoadType),
           Number(load.LoadValue1 / m_.UnitFactor),
-          NumberIfNotZero(load.LoadValue2 / m_.UnitFactor),
-          NumberIfNotZero(load.LoadPosition),
-          NumberIfNotZero(load.LoadWidth)};
+          // A trapezoid shows both ordinates, also a 0 at its right end.
+          load.LoadType == model::kTrapezoidalLoad ? Number(load.LoadValue2 / m_.UnitFactor)
+                                                   : NumberIfNotZero(load.LoadValue2 / m_.UnitFactor),
+          NumberIfNotZero(load.LoadPosition), NumberIfNotZero(load.LoadWidth)};
 }
 
 }  // namespace loads

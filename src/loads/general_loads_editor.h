@@ -3,8 +3,9 @@
 // page shown beneath the entries and the compaction into the design model.
 //
 // While the editor is open it works on a table of its own, rows 1..50 of
-// the active load case.  A deleted load stays in that table as an empty row
-// (value 1 = 0) and keeps its number; LoadCount of the model counts the
+// the active load case.  A row is empty when it has no load type.  A
+// deleted load stays in that table as an empty row (every column 0) and
+// keeps its number; LoadCount of the model counts the
 // rows in use, deleted ones included.  close() copies the non-empty rows, in
 // order, to rows 1, 2, 3 ... of the LoadTable and sets LoadCount to their
 // number, so the loads are renumbered only then.
@@ -48,7 +49,8 @@ class GeneralLoadsEditor {
     Stored,        // the load is in the working table
     TooManyLoads,  // it would be load 51 of the load case: refused, nothing changed
     NoLoadType,    // no load type chosen: refused, nothing changed
-    NoValue,       // a first value of 0 makes no load: refused, nothing changed
+    NoValue,       // a load of 0 (a first value of 0, or a trapezoid 0 at both
+                   // ends) makes no load: refused, nothing changed
     NoRowChosen,   // "Speichern" without a chosen number: no load changed
     NoField,       // the span or cantilever has no length: refused, nothing changed
     OffField,      // the load does not lie on its field (model::CheckLoadFit):
@@ -62,7 +64,7 @@ class GeneralLoadsEditor {
   // order; the next number is LoadCount + 1; the list shows its first page.
   void open();
 
-  int loadCase() const { return lc_; }
+  int loadCase() const { return loadCase_; }
   // LoadCount of the load case: the rows in use, deleted ones included.
   int loadCount() const;
   // The number the next accepted load receives.
@@ -70,7 +72,14 @@ class GeneralLoadsEditor {
 
   // Working row n (1..50); any other number reads as an empty row.
   const model::Load& row(int n) const;
-  static bool isEmpty(const model::Load& load) { return load.LoadValue1 == 0; }
+  // A row without a load type; a load may have a first value of 0 (a
+  // triangular load rising from its left end).
+  static bool isEmpty(const model::Load& load) { return !isLoadType(load.LoadType); }
+  static bool isLoadType(int type) { return type >= model::kPointLoad && type <= model::kTrapezoidalLoad; }
+  // Whether the values of `entry` make a load: a trapezoid needs one ordinate
+  // other than 0 (a triangle has 0 at one end), every other type a first
+  // value other than 0.
+  static bool hasValue(const LoadEntry& entry);
 
   // "Uebernehmen": the entry becomes load loadNumber() on span code `span`;
   // values are multiplied by UnitFactor; the next number follows.
@@ -94,22 +103,22 @@ class GeneralLoadsEditor {
   void showFirstPage();
   void pageForward();  // ">"
   void pageBack();     // "<"
-  int firstShown() const { return first_; }
-  bool forwardEnabled() const { return forward_; }
-  bool backEnabled() const { return back_; }
+  int firstShown() const { return firstShown_; }
+  bool forwardEnabled() const { return forwardEnabled_; }
+  bool backEnabled() const { return backEnabled_; }
   // List row 0..4: shown when its load number is not past loadCount().
   bool rowShown(int listRow) const;
-  int numberAt(int listRow) const { return first_ + listRow; }
+  int numberAt(int listRow) const { return firstShown_ + listRow; }
   ListRowTexts rowTexts(int listRow) const;
 
  private:
   model::DesignModel& m_;
-  int lc_;
+  int loadCase_;
   std::array<model::Load, model::kMaxLoads + 1> rows_{};
   int loadNumber_ = 1;
-  int first_ = 1;
-  bool forward_ = false;
-  bool back_ = false;
+  int firstShown_ = 1;
+  bool forwardEnabled_ = false;
+  bool backEnabled_ = false;
 
   // The row of `entry` in kN as the table keeps it.
   model::Load stored(int span, const LoadEntry& entry) const;

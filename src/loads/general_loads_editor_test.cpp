@@ -54,6 +54,9 @@ class GeneralLoadsEditorTest : public QObject {
   void saveReplacesTheChosenLoad();
   void saveWithoutChosenNumberChangesNoLoad();
   void entriesWithoutTypeOrValueAreRefused();
+  void whatMakesALoad_data();
+  void whatMakesALoad();
+  void triangularLoadsAreKeptAndListed();
   void loadsOffTheirFieldAreRefused_data();
   void loadsOffTheirFieldAreRefused();
   void savingALoadOffItsFieldChangesNothing();
@@ -278,6 +281,79 @@ void GeneralLoadsEditorTest::entriesWithoutTypeOrValueAreRefused() {
   QCOMPARE(editor.accept(1, Point(0, 1)), Outcome::NoValue);
   QCOMPARE(m.LoadCount[1], 0);
   QCOMPARE(editor.loadNumber(), 1);
+}
+
+void GeneralLoadsEditorTest::whatMakesALoad_data() {
+  QTest::addColumn<LoadEntry>("entry");
+  QTest::addColumn<int>("outcome");
+  const auto row = [](const char* name, LoadEntry entry, Outcome outcome) {
+    QTest::newRow(name) << entry << static_cast<int>(outcome);
+  };
+  // A trapezoid may be 0 at one end (a triangular load), not at both.
+  row("triangle rising to the right", LoadEntry{model::kTrapezoidalLoad, 0, 4, 0, 0}, Outcome::Stored);
+  row("triangle falling to the right", LoadEntry{model::kTrapezoidalLoad, 4, 0, 0, 0}, Outcome::Stored);
+  row("upward triangle", LoadEntry{model::kTrapezoidalLoad, 0, -2.5, 0, 0}, Outcome::Stored);
+  row("trapezoid 0 at both ends", LoadEntry{model::kTrapezoidalLoad, 0, 0, 0, 0}, Outcome::NoValue);
+  // The other types still need a value other than 0; a second value does not count.
+  row("point load of 0", LoadEntry{model::kPointLoad, 0, 4, 1, 0}, Outcome::NoValue);
+  row("uniform load of 0", LoadEntry{model::kUniformLoad, 0, 4, 0, 0}, Outcome::NoValue);
+  row("partial load of 0", LoadEntry{model::kPartialLoad, 0, 4, 1, 1}, Outcome::NoValue);
+  row("upward point load", LoadEntry{model::kPointLoad, -3, 0, 1, 0}, Outcome::Stored);
+  row("no type", LoadEntry{0, 5, 4, 0, 0}, Outcome::NoLoadType);
+}
+
+void GeneralLoadsEditorTest::whatMakesALoad() {
+  QFETCH(LoadEntry, entry);
+  QFETCH(int, outcome);
+  model::DesignModel m = TwoSpans();
+  GeneralLoadsEditor editor(m);
+  editor.open();
+  QCOMPARE(GeneralLoadsEditor::hasValue(entry), static_cast<Outcome>(outcome) != Outcome::NoValue);
+  QCOMPARE(static_cast<int>(editor.accept(1, entry)), outcome);
+  const bool stored = static_cast<Outcome>(outcome) == Outcome::Stored;
+  QCOMPARE(GeneralLoadsEditor::isEmpty(editor.row(1)), !stored);
+  QCOMPARE(m.LoadCount[1], stored ? 1 : 0);
+  QCOMPARE(editor.loadNumber(), stored ? 2 : 1);
+}
+
+// A triangle rising from 0 was an empty row: paging stopped at it, "Weiter"
+// dropped it, and opening did not take it over.
+void GeneralLoadsEditorTest::triangularLoadsAreKeptAndListed() {
+  model::DesignModel m = TwoSpans();
+  PutPointLoads(m, 9);
+  {
+    GeneralLoadsEditor editor(m);
+    editor.open();
+    QCOMPARE(editor.accept(2, LoadEntry{model::kTrapezoidalLoad, 0, 4, 0, 0}), Outcome::Stored);  // load 10
+    QCOMPARE(editor.accept(1, LoadEntry{model::kTrapezoidalLoad, 3, 0, 0, 0}), Outcome::Stored);  // load 11
+    // Loads 6..10: the fifth row holds the triangle, so ">" still leads on to load 11.
+    editor.pageForward();
+    QCOMPARE(editor.firstShown(), 6);
+    QVERIFY(editor.forwardEnabled());
+    QVERIFY(!editor.backEnabled());
+    // Both ordinates are listed, a 0 too.
+    const loads::ListRowTexts rising{"10", "2", "5", "Trapez", "0", "4", "", ""};
+    QCOMPARE(editor.rowTexts(4), rising);
+    editor.pageForward();
+    const loads::ListRowTexts falling{"11", "1", "4", "Trapez", "3", "0", "", ""};
+    QCOMPARE(editor.rowTexts(0), falling);
+    editor.remove(2);
+    editor.close();
+  }
+  QCOMPARE(m.LoadCount[1], 10);
+  const model::Load& rising = m.LoadTable[9][1];
+  QCOMPARE(rising.LoadType, model::kTrapezoidalLoad);
+  QCOMPARE(rising.LoadSpan, 2);
+  QCOMPARE(rising.LoadValue1, 0.0);
+  QCOMPARE(rising.LoadValue2, 4.0);
+  QCOMPARE(m.LoadTable[10][1].LoadValue1, 3.0);
+  QCOMPARE(m.LoadTable[10][1].LoadValue2, 0.0);
+
+  GeneralLoadsEditor reopened(m);
+  reopened.open();
+  QCOMPARE(reopened.loadNumber(), 11);
+  QCOMPARE(reopened.row(9).LoadType, model::kTrapezoidalLoad);
+  QCOMPARE(reopened.row(9).LoadValue2, 4.0);
 }
 
 void GeneralLoadsEditorTest::fiftyFirstLoadIsRefusedAndNothingIsLost() {

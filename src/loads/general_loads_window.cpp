@@ -1,6 +1,7 @@
 #include "loads/general_loads_window.h"
 
 #include <QFont>
+#include <QKeyEvent>
 
 #include <algorithm>
 
@@ -87,33 +88,34 @@ void GeneralLoadsWindow::buildControls() {
     option->hide();
     spanOptions_.push_back(option);
   }
-  option15_ = new forms::OptionButton(frame1, QStringLiteral("Option15"), QStringLiteral("Krag links"));
-  forms::place(option15_, 150, 650, 1700, 270);
-  option15_->hide();
-  option16_ = new forms::OptionButton(frame1, QStringLiteral("Option16"), QStringLiteral("Krag rechts"));
-  forms::place(option16_, 1950, 650, 1700, 270);
-  option16_->hide();
+  leftCantileverOption_ = new forms::OptionButton(frame1, QStringLiteral("Option15"), QStringLiteral("Krag links"));
+  forms::place(leftCantileverOption_, 150, 650, 1700, 270);
+  leftCantileverOption_->hide();
+  rightCantileverOption_ = new forms::OptionButton(frame1, QStringLiteral("Option16"), QStringLiteral("Krag rechts"));
+  forms::place(rightCantileverOption_, 1950, 650, 1700, 270);
+  rightCantileverOption_->hide();
 
   // ---- span length, load number, span caption
   auto* label1 = new forms::Label(this, QStringLiteral("Label1"), QStringLiteral("Feldlänge"));
   forms::place(label1, 4650, 205, 1000, kBoxHeight);
-  text1_ = new forms::TextBox(this, QStringLiteral("Text1"));
-  forms::place(text1_, 5650, 160, 1000, kBoxHeight);
-  text1_->setRightAligned(true);
-  text1_->setLocked(true);
+  fieldLengthBox_ = new forms::TextBox(this, QStringLiteral("Text1"));
+  forms::place(fieldLengthBox_, 5650, 160, 1000, kBoxHeight);
+  fieldLengthBox_->setRightAligned(true);
+  fieldLengthBox_->setLocked(true);
   auto* label5 = new forms::Label(this, QStringLiteral("Label5"), QStringLiteral("Last-Nr."));
   forms::place(label5, 6950, 205, 900, kBoxHeight);
-  text5_ = new forms::TextBox(this, QStringLiteral("Text5"));
-  forms::place(text5_, 7900, 160, 800, kBoxHeight);
-  text5_->setRightAligned(true);
-  text5_->setLocked(true);
-  list2_ = new forms::ListBox(this, QStringLiteral("List2"));
-  forms::place(list2_, 7900, 160, 800, 1450);
-  list2_->hide();
-  spanWord_ = makeSpanCaption(this, "Label7", QStringLiteral("Feld:"), 4650, 1000, Qt::black);
-  spanNumber_ = makeSpanCaption(this, "Label8", QString(), 5700, 700, QColor(0, 0, 255));
-  leftCantilever_ = makeSpanCaption(this, "Label9", QStringLiteral("linker Krag"), 4650, 2300, QColor(255, 0, 0));
-  rightCantilever_ = makeSpanCaption(this, "Label11", QStringLiteral("rechter Krag"), 4650, 2300, QColor(255, 0, 0));
+  loadNumberBox_ = new forms::TextBox(this, QStringLiteral("Text5"));
+  forms::place(loadNumberBox_, 7900, 160, 800, kBoxHeight);
+  loadNumberBox_->setRightAligned(true);
+  loadNumberBox_->setLocked(true);
+  loadNumberList_ = new forms::ListBox(this, QStringLiteral("List2"));
+  forms::place(loadNumberList_, 7900, 160, 800, 1450);
+  loadNumberList_->hide();
+  spanWordLabel_ = makeSpanCaption(this, "Label7", QStringLiteral("Feld:"), 4650, 1000, Qt::black);
+  spanNumberLabel_ = makeSpanCaption(this, "Label8", QString(), 5700, 700, QColor(0, 0, 255));
+  leftCantileverLabel_ = makeSpanCaption(this, "Label9", QStringLiteral("linker Krag"), 4650, 2300, QColor(255, 0, 0));
+  rightCantileverLabel_ =
+      makeSpanCaption(this, "Label11", QStringLiteral("rechter Krag"), 4650, 2300, QColor(255, 0, 0));
 
   // ---- load type options and sketch
   auto* frame2 = new forms::Frame(this, QStringLiteral("Frame2"), QStringLiteral("Last-Typ"));
@@ -128,41 +130,44 @@ void GeneralLoadsWindow::buildControls() {
   sketchFrame_ = new forms::Shape(this, QStringLiteral("Shape1"));
   forms::place(sketchFrame_, 2700, 1380, 1560, 810);
   sketchFrame_->hide();
-  sketch_ = new forms::Picture(this, QStringLiteral("Picture1"));
-  forms::place(sketch_, 2730, 1410, 1500, 750);
-  sketch_->hide();
+  sketchPicture_ = new forms::Picture(this, QStringLiteral("Picture1"));
+  forms::place(sketchPicture_, 2730, 1410, 1500, 750);
+  sketchPicture_->hide();
 
   // ---- entry boxes
-  label2_ = makeEntryLabel(this, "Label2", kEntryCaptionLeft, 1300, kText2Top);
-  label3_ = makeEntryLabel(this, "Label3", kEntryCaptionLeft, 1300, kText3Top);
-  label3_->setText(QStringLiteral("Last rechts "));
-  label4_ = makeEntryLabel(this, "Label4", kEntryCaptionLeft, 1300, kText4Top);
-  label4_->setText(QStringLiteral("Lage in m"));
-  label6_ = makeEntryLabel(this, "Label6", kEntryCaptionLeft, 1300, kText6Top);
-  label6_->setText(QStringLiteral("x in m"));
-  text2_ = makeEntryBox(this, "Text2", kText2Top);
-  text3_ = makeEntryBox(this, "Text3", kText3Top);
-  text4_ = makeEntryBox(this, "Text4", kText4Top);
-  text6_ = makeEntryBox(this, "Text6", kText6Top);
-  unit2_ = makeEntryLabel(this, "Label12", kEntryUnitLeft, 700, kText2Top);
-  unit3_ = makeEntryLabel(this, "Label13", kEntryUnitLeft, 700, kText3Top);
+  firstValueLabel_ = makeEntryLabel(this, "Label2", kEntryCaptionLeft, 1300, kText2Top);
+  rightValueLabel_ = makeEntryLabel(this, "Label3", kEntryCaptionLeft, 1300, kText3Top);
+  rightValueLabel_->setText(QStringLiteral("Last rechts "));
+  positionLabel_ = makeEntryLabel(this, "Label4", kEntryCaptionLeft, 1300, kText4Top);
+  positionLabel_->setText(QStringLiteral("Lage in m"));
+  loadedLengthLabel_ = makeEntryLabel(this, "Label6", kEntryCaptionLeft, 1300, kText6Top);
+  loadedLengthLabel_->setText(QStringLiteral("x in m"));
+  firstValueBox_ = makeEntryBox(this, "Text2", kText2Top);
+  rightValueBox_ = makeEntryBox(this, "Text3", kText3Top);
+  positionBox_ = makeEntryBox(this, "Text4", kText4Top);
+  loadedLengthBox_ = makeEntryBox(this, "Text6", kText6Top);
+  firstValueUnit_ = makeEntryLabel(this, "Label12", kEntryUnitLeft, 700, kText2Top);
+  rightValueUnit_ = makeEntryLabel(this, "Label13", kEntryUnitLeft, 700, kText3Top);
 
   // ---- buttons
-  command4_ = new forms::CommandButton(this, QStringLiteral("Command4"), QStringLiteral("Löschen"));
-  forms::place(command4_, 120, 3000, 1500, 420);
-  command4_->hide();
-  command4_->setEnabled(false);
-  command2_ = new forms::CommandButton(this, QStringLiteral("Command2"), kAccept);
-  forms::place(command2_, 1800, 3000, 1500, 420);
-  command2_->setEnabled(false);
-  command3_ = new forms::CommandButton(this, QStringLiteral("Command3"), QStringLiteral("Editieren"));
-  forms::place(command3_, 3480, 3000, 1500, 420);
-  command1_ = new forms::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("Weiter"));
-  forms::place(command1_, 7200, 3000, 1500, 420);
+  deleteButton_ = new forms::CommandButton(this, QStringLiteral("Command4"), QStringLiteral("Löschen"));
+  forms::place(deleteButton_, 120, 3000, 1500, 420);
+  deleteButton_->hide();
+  deleteButton_->setEnabled(false);
+  acceptButton_ = new forms::CommandButton(this, QStringLiteral("Command2"), kAccept);
+  forms::place(acceptButton_, 1800, 3000, 1500, 420);
+  acceptButton_->setEnabled(false);
+  editButton_ = new forms::CommandButton(this, QStringLiteral("Command3"), QStringLiteral("Editieren"));
+  forms::place(editButton_, 3480, 3000, 1500, 420);
+  cancelButton_ = new forms::CommandButton(this, QStringLiteral("Command7"), QStringLiteral("Abbrechen"));
+  forms::place(cancelButton_, 5160, 3000, 1500, 420);
+  cancelButton_->hide();
+  continueButton_ = new forms::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("Weiter"));
+  forms::place(continueButton_, 7200, 3000, 1500, 420);
 
   // ---- the list
   int left = kListLeft;
-  cells_.resize(loads::kListColumns);
+  listCells_.resize(loads::kListColumns);
   for (int c = 0; c < loads::kListColumns; ++c) {
     auto* header =
         new forms::Label(this, forms::elementName(QStringLiteral("Label14"), c), QString::fromUtf8(kHeader[c]));
@@ -170,22 +175,22 @@ void GeneralLoadsWindow::buildControls() {
     font.setBold(true);
     header->setFont(font);
     forms::place(header, left, kHeaderTop, kColumnWidth[c] - 60, kBoxHeight);
-    cells_[c] = forms::makeControlArray<forms::Label>(this, QString::fromLatin1(kCellNames[c]),
-                                                      loads::GeneralLoadsEditor::kRowsPerPage);
+    listCells_[c] = forms::makeControlArray<forms::Label>(this, QString::fromLatin1(kCellNames[c]),
+                                                          loads::GeneralLoadsEditor::kRowsPerPage);
     for (int r = 0; r < loads::GeneralLoadsEditor::kRowsPerPage; ++r) {
-      forms::place(cells_[c][r], left, kFirstRowTop + kRowStep * r, kColumnWidth[c] - 60, kBoxHeight);
-      cells_[c][r]->hide();
+      forms::place(listCells_[c][r], left, kFirstRowTop + kRowStep * r, kColumnWidth[c] - 60, kBoxHeight);
+      listCells_[c][r]->hide();
     }
     left += kColumnWidth[c];
   }
   auto* rule = new forms::Line(this, QStringLiteral("Line1"));
   rule->setPoints(kListLeft, kFirstRowTop - 40, left, kFirstRowTop - 40);
 
-  command6_ = new forms::CommandButton(this, QStringLiteral("Command6"), QStringLiteral("<"));
-  forms::place(command6_, kListLeft, 5600, 500, 360);
-  command6_->setEnabled(false);
-  command5_ = new forms::CommandButton(this, QStringLiteral("Command5"), QStringLiteral(">"));
-  forms::place(command5_, kListLeft + 560, 5600, 500, 360);
+  backButton_ = new forms::CommandButton(this, QStringLiteral("Command6"), QStringLiteral("<"));
+  forms::place(backButton_, kListLeft, 5600, 500, 360);
+  backButton_->setEnabled(false);
+  forwardButton_ = new forms::CommandButton(this, QStringLiteral("Command5"), QStringLiteral(">"));
+  forms::place(forwardButton_, kListLeft + 560, 5600, 500, 360);
 }
 
 void GeneralLoadsWindow::connectHandlers() {
@@ -195,28 +200,30 @@ void GeneralLoadsWindow::connectHandlers() {
       chooseSpan(span, ctx_.model.SpanLength[span], false, QString::number(span));
     });
   }
-  connect(option15_, &forms::OptionButton::selected, this,
+  connect(leftCantileverOption_, &forms::OptionButton::selected, this,
           [this] { chooseSpan(0, ctx_.model.CantileverLength[1], true, QString()); });
-  connect(option16_, &forms::OptionButton::selected, this, [this] {
+  connect(rightCantileverOption_, &forms::OptionButton::selected, this, [this] {
     chooseSpan(model::RightCantileverCode(ctx_.model), ctx_.model.CantileverLength[2], true, QString());
   });
   for (int i = 0; i < 4; ++i)
     connect(typeOptions_[i], &forms::OptionButton::selected, this, [this, i] { chooseType(i + 1); });
 
-  connect(text2_, &forms::TextBox::changed, this, [this] { command2_->setEnabled(text2_->value() != 0); });
-  connect(text4_, &forms::TextBox::changed, this, &GeneralLoadsWindow::validatePosition);
-  connect(text6_, &forms::TextBox::changed, this, &GeneralLoadsWindow::validateWidth);
+  connect(firstValueBox_, &forms::TextBox::changed, this, &GeneralLoadsWindow::refreshAcceptButton);
+  connect(rightValueBox_, &forms::TextBox::changed, this, &GeneralLoadsWindow::refreshAcceptButton);
+  connect(positionBox_, &forms::TextBox::changed, this, &GeneralLoadsWindow::validatePosition);
+  connect(loadedLengthBox_, &forms::TextBox::changed, this, &GeneralLoadsWindow::validateWidth);
 
-  connect(command2_, &forms::CommandButton::clicked, this, &GeneralLoadsWindow::acceptOrSave);
-  connect(command3_, &forms::CommandButton::clicked, this, &GeneralLoadsWindow::startEditing);
-  connect(list2_, &forms::ListBox::itemSelected, this, &GeneralLoadsWindow::numberChosen);
-  connect(command4_, &forms::CommandButton::clicked, this, &GeneralLoadsWindow::removeChosen);
-  connect(command1_, &forms::CommandButton::clicked, this, &GeneralLoadsWindow::proceed);
-  connect(command5_, &forms::CommandButton::clicked, this, [this] {
+  connect(acceptButton_, &forms::CommandButton::clicked, this, &GeneralLoadsWindow::acceptOrSave);
+  connect(editButton_, &forms::CommandButton::clicked, this, &GeneralLoadsWindow::startEditing);
+  connect(cancelButton_, &forms::CommandButton::clicked, this, &GeneralLoadsWindow::cancelEditing);
+  connect(loadNumberList_, &forms::ListBox::itemSelected, this, &GeneralLoadsWindow::numberChosen);
+  connect(deleteButton_, &forms::CommandButton::clicked, this, &GeneralLoadsWindow::removeChosen);
+  connect(continueButton_, &forms::CommandButton::clicked, this, &GeneralLoadsWindow::proceed);
+  connect(forwardButton_, &forms::CommandButton::clicked, this, [this] {
     editor_.pageForward();
     drawList();
   });
-  connect(command6_, &forms::CommandButton::clicked, this, [this] {
+  connect(backButton_, &forms::CommandButton::clicked, this, [this] {
     editor_.pageBack();
     drawList();
   });
@@ -231,15 +238,15 @@ void GeneralLoadsWindow::onActivate() {
   const model::DesignModel& m = ctx_.model;
   editor_.open();
   for (int i = 0; i < model::kMaxSpans; ++i) spanOptions_[i]->setVisible(i < m.SpanCount);
-  option15_->setVisible(m.CantileverLength[1] > 0);
-  option16_->setVisible(m.CantileverLength[2] > 0);
+  leftCantileverOption_->setVisible(m.CantileverLength[1] > 0);
+  rightCantileverOption_->setVisible(m.CantileverLength[2] > 0);
   typeOptions_[0]->setEnabled(model::MemberKindOf(m) != model::MemberKind::Slab);
-  command3_->setEnabled(editor_.loadCount() > 0);
+  editButton_->setEnabled(editor_.loadCount() > 0);
   drawList();
-  text1_->setNumber(m.SpanLength[1]);
+  fieldLengthBox_->setNumber(m.SpanLength[1]);
   selectedSpan_ = 1;
   spanOptions_[0]->setSelected(true);
-  text5_->setNumber(editor_.loadNumber());
+  loadNumberBox_->setNumber(editor_.loadNumber());
 }
 
 QString GeneralLoadsWindow::unit() const { return QString::fromLatin1(model::LoadUnitText(ctx_.model)); }
@@ -253,21 +260,21 @@ int GeneralLoadsWindow::chosenType() const {
 loads::LoadEntry GeneralLoadsWindow::entry() const {
   loads::LoadEntry e;
   e.Type = chosenType();
-  e.Value1 = text2_->value();
-  e.Value2 = text3_->value();
-  e.Position = text4_->value();
-  e.Width = text6_->value();
+  e.Value1 = firstValueBox_->value();
+  e.Value2 = rightValueBox_->value();
+  e.Position = positionBox_->value();
+  e.Width = loadedLengthBox_->value();
   return e;
 }
 
 void GeneralLoadsWindow::chooseSpan(int code, double length, bool cantilever, const QString& caption) {
   selectedSpan_ = code;
-  text1_->setNumber(length);
-  spanWord_->setVisible(!cantilever);
-  spanNumber_->setVisible(!cantilever);
-  spanNumber_->setText(caption);
-  leftCantilever_->setVisible(cantilever && code == 0);
-  rightCantilever_->setVisible(cantilever && code != 0);
+  fieldLengthBox_->setNumber(length);
+  spanWordLabel_->setVisible(!cantilever);
+  spanNumberLabel_->setVisible(!cantilever);
+  spanNumberLabel_->setText(caption);
+  leftCantileverLabel_->setVisible(cantilever && code == 0);
+  rightCantileverLabel_->setVisible(cantilever && code != 0);
 }
 
 void GeneralLoadsWindow::chooseType(int type) {
@@ -275,23 +282,38 @@ void GeneralLoadsWindow::chooseType(int type) {
   const bool positioned = type == model::kPointLoad || type == model::kPartialLoad;
   const bool partial = type == model::kPartialLoad;
 
-  label2_->setText(type == model::kPointLoad ? QStringLiteral("Last (F)")
-                   : trapezoid               ? QStringLiteral("Last links")
-                                             : QStringLiteral("Last (q)"));
-  unit2_->setText(type == model::kPointLoad ? unit() : unit() + QStringLiteral("/m1"));
-  unit3_->setText(unit() + QStringLiteral("/m1"));
-  for (QWidget* w : {static_cast<QWidget*>(label2_), static_cast<QWidget*>(text2_), static_cast<QWidget*>(unit2_)})
+  firstValueLabel_->setText(type == model::kPointLoad ? QStringLiteral("Last (F)")
+                            : trapezoid               ? QStringLiteral("Last links")
+                                                      : QStringLiteral("Last (q)"));
+  firstValueUnit_->setText(type == model::kPointLoad ? unit() : unit() + QStringLiteral("/m1"));
+  rightValueUnit_->setText(unit() + QStringLiteral("/m1"));
+  for (QWidget* w : {static_cast<QWidget*>(firstValueLabel_), static_cast<QWidget*>(firstValueBox_),
+                     static_cast<QWidget*>(firstValueUnit_)})
     w->show();
-  for (QWidget* w : {static_cast<QWidget*>(label3_), static_cast<QWidget*>(text3_), static_cast<QWidget*>(unit3_)})
+  for (QWidget* w : {static_cast<QWidget*>(rightValueLabel_), static_cast<QWidget*>(rightValueBox_),
+                     static_cast<QWidget*>(rightValueUnit_)})
     w->setVisible(trapezoid);
-  label4_->setVisible(positioned);
-  text4_->setVisible(positioned);
-  label6_->setVisible(partial);
-  text6_->setVisible(partial);
+  positionLabel_->setVisible(positioned);
+  positionBox_->setVisible(positioned);
+  loadedLengthLabel_->setVisible(partial);
+  loadedLengthBox_->setVisible(partial);
 
-  sketch_->setImage(loads::DrawLoadSketch(type));
-  sketch_->show();
+  sketchPicture_->setImage(loads::DrawLoadSketch(type));
+  sketchPicture_->show();
   sketchFrame_->show();
+  refreshAcceptButton();
+}
+
+// "Uebernehmen"/"Speichern" is offered for a first value other than 0; for a
+// trapezoid, which may be 0 at one end, as soon as an ordinate is typed (0 at
+// both ends is refused with a message).
+void GeneralLoadsWindow::refreshAcceptButton() {
+  if (chosenType() == model::kTrapezoidalLoad) {
+    acceptButton_->setEnabled(!firstValueBox_->text().trimmed().isEmpty() ||
+                              !rightValueBox_->text().trimmed().isEmpty());
+  } else {
+    acceptButton_->setEnabled(firstValueBox_->value() != 0);
+  }
 }
 
 // The boxes "Lage in m" and "x in m" are checked each alone while they are
@@ -299,20 +321,20 @@ void GeneralLoadsWindow::chooseType(int type) {
 // the load as a whole lies on its field (a negative position or length, a
 // partial load running past the end) is checked when it is taken over.
 void GeneralLoadsWindow::validatePosition() {
-  const double length = text1_->value();
-  if (text4_->value() > length) {
+  const double length = fieldLengthBox_->value();
+  if (positionBox_->value() > length) {
     ctx_.messages.error(kInvalidEntry);
-    text4_->setNumber(length);
+    positionBox_->setNumber(length);
   }
 }
 
 void GeneralLoadsWindow::validateWidth() {
-  const double length = text1_->value();
-  if (text6_->value() > length) {
+  const double length = fieldLengthBox_->value();
+  if (loadedLengthBox_->value() > length) {
     ctx_.messages.error(kInvalidEntry);
     // What is left of the field after the start, never less than nothing
     // nor more than the field.
-    text6_->setNumber(std::clamp(length - text4_->value(), 0.0, std::max(length, 0.0)));
+    loadedLengthBox_->setNumber(std::clamp(length - positionBox_->value(), 0.0, std::max(length, 0.0)));
   }
 }
 
@@ -321,46 +343,50 @@ void GeneralLoadsWindow::drawList() {
     const bool shown = editor_.rowShown(r);
     const loads::ListRowTexts texts = editor_.rowTexts(r);
     for (int c = 0; c < loads::kListColumns; ++c) {
-      cells_[c][r]->setText(QString::fromStdString(texts[c]));
-      cells_[c][r]->setVisible(shown);
+      listCells_[c][r]->setText(QString::fromStdString(texts[c]));
+      listCells_[c][r]->setVisible(shown);
     }
   }
-  command5_->setEnabled(editor_.forwardEnabled());
-  command6_->setEnabled(editor_.backEnabled());
+  forwardButton_->setEnabled(editor_.forwardEnabled());
+  backButton_->setEnabled(editor_.backEnabled());
 }
 
 void GeneralLoadsWindow::hideEntry() {
-  for (QWidget* w :
-       {static_cast<QWidget*>(label2_), static_cast<QWidget*>(label3_), static_cast<QWidget*>(label4_),
-        static_cast<QWidget*>(label6_), static_cast<QWidget*>(unit2_), static_cast<QWidget*>(unit3_),
-        static_cast<QWidget*>(text2_), static_cast<QWidget*>(text3_), static_cast<QWidget*>(text4_),
-        static_cast<QWidget*>(text6_), static_cast<QWidget*>(sketch_), static_cast<QWidget*>(sketchFrame_)})
+  for (QWidget* w : {static_cast<QWidget*>(firstValueLabel_), static_cast<QWidget*>(rightValueLabel_),
+                     static_cast<QWidget*>(positionLabel_), static_cast<QWidget*>(loadedLengthLabel_),
+                     static_cast<QWidget*>(firstValueUnit_), static_cast<QWidget*>(rightValueUnit_),
+                     static_cast<QWidget*>(firstValueBox_), static_cast<QWidget*>(rightValueBox_),
+                     static_cast<QWidget*>(positionBox_), static_cast<QWidget*>(loadedLengthBox_),
+                     static_cast<QWidget*>(sketchPicture_), static_cast<QWidget*>(sketchFrame_)})
     w->hide();
-  text2_->clear();
-  text3_->clear();
-  text4_->clear();
-  text6_->clear();
+  firstValueBox_->clear();
+  rightValueBox_->clear();
+  positionBox_->clear();
+  loadedLengthBox_->clear();
   for (forms::OptionButton* option : typeOptions_) option->setSelected(false);
 }
 
-// The buttons and boxes of the new-entry mode, after an accept, a save or a delete.
+// The buttons and boxes of the new-entry mode, after an accept, a save, a
+// delete or "Abbrechen".
 void GeneralLoadsWindow::backToNewEntry() {
-  command2_->setText(kAccept);
-  command2_->setEnabled(false);
-  command1_->setEnabled(true);
-  command3_->setEnabled(true);
-  command4_->hide();
-  command4_->setEnabled(false);
-  list2_->hide();
-  text5_->setNumber(editor_.loadNumber());
-  text5_->show();
+  editing_ = false;
+  acceptButton_->setText(kAccept);
+  acceptButton_->setEnabled(false);
+  continueButton_->setEnabled(true);
+  editButton_->setEnabled(true);
+  deleteButton_->hide();
+  deleteButton_->setEnabled(false);
+  cancelButton_->hide();
+  loadNumberList_->hide();
+  loadNumberBox_->setNumber(editor_.loadNumber());
+  loadNumberBox_->show();
 }
 
 void GeneralLoadsWindow::acceptOrSave() {
   using Outcome = loads::GeneralLoadsEditor::Outcome;
   const loads::LoadEntry e = entry();
   Outcome outcome;
-  if (command2_->text() == kAccept) {
+  if (!editing_) {
     outcome = editor_.accept(selectedSpan_, e);
     if (outcome == Outcome::TooManyLoads) {
       // The entry stays in the boxes; it can still replace a load through "Editieren".
@@ -368,8 +394,12 @@ void GeneralLoadsWindow::acceptOrSave() {
       return;
     }
   } else {
-    const int index = list2_->listIndex();
+    const int index = loadNumberList_->listIndex();
     outcome = editor_.save(index >= 0 ? index + 1 : 0, selectedSpan_, e);
+  }
+  if (outcome == Outcome::NoValue && e.Type == model::kTrapezoidalLoad) {
+    ctx_.messages.error(QStringLiteral("Eine Trapezlast braucht links oder rechts eine Last ungleich 0!"));
+    return;
   }
   if (outcome == Outcome::NoLoadType || outcome == Outcome::NoValue) return;
   // A load off its field is refused; the entry stays in the boxes to be put right.
@@ -384,33 +414,52 @@ void GeneralLoadsWindow::acceptOrSave() {
 
   drawList();
   hideEntry();
-  leftCantilever_->hide();
-  rightCantilever_->hide();
+  leftCantileverLabel_->hide();
+  rightCantileverLabel_->hide();
   backToNewEntry();
 }
 
 void GeneralLoadsWindow::startEditing() {
-  list2_->clear();
+  loadNumberList_->clear();
   QStringList numbers;
   for (int n = 1; n <= editor_.loadCount(); ++n) numbers << QString::number(n);
-  list2_->addItems(numbers);
-  list2_->setListIndex(-1);
-  text5_->hide();
-  list2_->show();
-  command2_->setText(kSave);
-  command3_->setEnabled(false);
-  command1_->setEnabled(false);
-  command4_->show();
-  command4_->setEnabled(false);
+  loadNumberList_->addItems(numbers);
+  loadNumberList_->setListIndex(-1);
+  loadNumberBox_->hide();
+  loadNumberList_->show();
+  editing_ = true;
+  acceptButton_->setText(kSave);
+  editButton_->setEnabled(false);
+  continueButton_->setEnabled(false);
+  deleteButton_->show();
+  deleteButton_->setEnabled(false);
+  cancelButton_->show();
+}
+
+// "Abbrechen" (or Escape) in edit mode: back to new entries, every load as it
+// was; what is typed in the entry boxes stays for "Uebernehmen".
+void GeneralLoadsWindow::cancelEditing() {
+  if (!editing_) return;
+  backToNewEntry();
+  refreshAcceptButton();
+}
+
+void GeneralLoadsWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && editing_) {
+    event->accept();
+    cancelEditing();
+    return;
+  }
+  forms::Window::keyPressEvent(event);
 }
 
 void GeneralLoadsWindow::numberChosen(int index) {
-  command4_->setEnabled(true);
-  text5_->setText(list2_->itemText(index));
+  deleteButton_->setEnabled(true);
+  loadNumberBox_->setText(loadNumberList_->itemText(index));
 }
 
 void GeneralLoadsWindow::removeChosen() {
-  const int index = list2_->listIndex();
+  const int index = loadNumberList_->listIndex();
   if (index < 0) return;
   editor_.remove(index + 1);
   drawList();

@@ -2,11 +2,15 @@
 // load case (point, uniform, partial uniform and trapezoidal loads on one span
 // or cantilever).  Shown modally (windows::openGeneralLoads), without a close
 // box; left only through "Weiter", which writes the loads into the LoadTable.
+// "Editieren" chooses a load to replace ("Speichern") or delete ("Löschen");
+// "Abbrechen" or Escape leave that mode without changing a load.
 // The bookkeeping lives in loads::GeneralLoadsEditor; the window maps its
 // boxes, options and list onto it.
 #pragma once
 
 #include <QString>
+
+class QKeyEvent;
 
 #include <vector>
 
@@ -29,6 +33,7 @@ class GeneralLoadsWindow : public forms::Window {
 
  protected:
   void onActivate() override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void buildControls();
@@ -40,6 +45,7 @@ class GeneralLoadsWindow : public forms::Window {
 
   void chooseSpan(int code, double length, bool cantilever, const QString& caption);
   void chooseType(int type);
+  void refreshAcceptButton();
   void validatePosition();
   void validateWidth();
   void drawList();
@@ -48,6 +54,7 @@ class GeneralLoadsWindow : public forms::Window {
 
   void acceptOrSave();
   void startEditing();
+  void cancelEditing();
   void numberChosen(int index);
   void removeChosen();
   void proceed();
@@ -56,38 +63,41 @@ class GeneralLoadsWindow : public forms::Window {
   loads::GeneralLoadsEditor editor_;
   bool opened_ = false;
   int selectedSpan_ = 1;
+  bool editing_ = false;  // "Editieren" until "Speichern", "Löschen" or "Abbrechen"
 
-  std::vector<forms::OptionButton*> spanOptions_;  // Option7..Option14
-  forms::OptionButton* option15_ = nullptr;        // "Krag links"
-  forms::OptionButton* option16_ = nullptr;        // "Krag rechts"
-  std::vector<forms::OptionButton*> typeOptions_;  // Option1..Option4
-  forms::TextBox* text1_ = nullptr;                // "Feldlänge"
-  forms::TextBox* text5_ = nullptr;                // "Last-Nr."
-  forms::ListBox* list2_ = nullptr;                // load numbers in edit mode
-  forms::Label* spanWord_ = nullptr;               // "Feld:"
-  forms::Label* spanNumber_ = nullptr;             // the span number, blue
-  forms::Label* leftCantilever_ = nullptr;         // "linker Krag", red
-  forms::Label* rightCantilever_ = nullptr;        // "rechter Krag", red
-  forms::Picture* sketch_ = nullptr;
-  forms::Shape* sketchFrame_ = nullptr;
-  forms::TextBox* text2_ = nullptr;  // first value
-  forms::TextBox* text3_ = nullptr;  // "Last rechts "
-  forms::TextBox* text4_ = nullptr;  // "Lage in m"
-  forms::TextBox* text6_ = nullptr;  // "x in m"
-  forms::Label* label2_ = nullptr;
-  forms::Label* label3_ = nullptr;
-  forms::Label* label4_ = nullptr;
-  forms::Label* label6_ = nullptr;
-  forms::Label* unit2_ = nullptr;             // Label12
-  forms::Label* unit3_ = nullptr;             // Label13
-  forms::CommandButton* command1_ = nullptr;  // "Weiter"
-  forms::CommandButton* command2_ = nullptr;  // "Uebernehmen" / "Speichern"
-  forms::CommandButton* command3_ = nullptr;  // "Editieren"
-  forms::CommandButton* command4_ = nullptr;  // "Löschen"
-  forms::CommandButton* command5_ = nullptr;  // ">"
-  forms::CommandButton* command6_ = nullptr;  // "<"
-  // The list: cells[column][row], columns as in loads::ListRowTexts.
-  std::vector<std::vector<forms::Label*>> cells_;
+  // The controls; each comment gives the object name the control carries.
+  std::vector<forms::OptionButton*> spanOptions_;         // Option7..Option14, spans 1..8
+  forms::OptionButton* leftCantileverOption_ = nullptr;   // Option15, "Krag links"
+  forms::OptionButton* rightCantileverOption_ = nullptr;  // Option16, "Krag rechts"
+  std::vector<forms::OptionButton*> typeOptions_;         // Option1..Option4, load types 1..4
+  forms::TextBox* fieldLengthBox_ = nullptr;              // Text1, "Feldlänge"
+  forms::TextBox* loadNumberBox_ = nullptr;               // Text5, "Last-Nr."
+  forms::ListBox* loadNumberList_ = nullptr;              // List2, load numbers in edit mode
+  forms::Label* spanWordLabel_ = nullptr;                 // Label7, "Feld:"
+  forms::Label* spanNumberLabel_ = nullptr;               // Label8, the span number, blue
+  forms::Label* leftCantileverLabel_ = nullptr;           // Label9, "linker Krag", red
+  forms::Label* rightCantileverLabel_ = nullptr;          // Label11, "rechter Krag", red
+  forms::Picture* sketchPicture_ = nullptr;               // Picture1
+  forms::Shape* sketchFrame_ = nullptr;                   // Shape1
+  forms::TextBox* firstValueBox_ = nullptr;               // Text2, "Last (F)", "Last (q)" or "Last links"
+  forms::TextBox* rightValueBox_ = nullptr;               // Text3, "Last rechts "
+  forms::TextBox* positionBox_ = nullptr;                 // Text4, "Lage in m"
+  forms::TextBox* loadedLengthBox_ = nullptr;             // Text6, "x in m"
+  forms::Label* firstValueLabel_ = nullptr;               // Label2
+  forms::Label* rightValueLabel_ = nullptr;               // Label3
+  forms::Label* positionLabel_ = nullptr;                 // Label4
+  forms::Label* loadedLengthLabel_ = nullptr;             // Label6
+  forms::Label* firstValueUnit_ = nullptr;                // Label12
+  forms::Label* rightValueUnit_ = nullptr;                // Label13
+  forms::CommandButton* continueButton_ = nullptr;        // Command1, "Weiter"
+  forms::CommandButton* acceptButton_ = nullptr;          // Command2, "Uebernehmen" / "Speichern"
+  forms::CommandButton* editButton_ = nullptr;            // Command3, "Editieren"
+  forms::CommandButton* deleteButton_ = nullptr;          // Command4, "Löschen"
+  forms::CommandButton* forwardButton_ = nullptr;         // Command5, ">"
+  forms::CommandButton* backButton_ = nullptr;            // Command6, "<"
+  forms::CommandButton* cancelButton_ = nullptr;          // Command7, "Abbrechen" (edit mode)
+  // The list: listCells_[column][row], columns as in loads::ListRowTexts.
+  std::vector<std::vector<forms::Label*>> listCells_;
 };
 
 }  // namespace windows

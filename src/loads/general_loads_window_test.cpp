@@ -118,6 +118,13 @@ class GeneralLoadsWindowTest : public QObject {
   void partialLoadPastTheLeftCantileverIsRefused();
   void savingALoadOffItsFieldKeepsTheEditMode();
   void loadOnASpanWithoutLengthIsRefused();
+  void triangularLoadsCanBeEntered_data();
+  void triangularLoadsCanBeEntered();
+  void acceptIsOfferedForATrapezoidOnceAnOrdinateIsTyped();
+  void editingIsLeftWithoutChangingALoad_data();
+  void editingIsLeftWithoutChangingALoad();
+  void escapeOutsideEditingChangesNothing();
+  void decimalCommasAreReadInEveryBox();
 };
 
 void GeneralLoadsWindowTest::opensModalWithItsStartState() {
@@ -636,6 +643,195 @@ void GeneralLoadsWindowTest::loadOnASpanWithoutLengthIsRefused() {
   button(form, "Command2")->click();
   QCOMPARE(s.messages.count(), 1);
   QCOMPARE(form.editor().row(1).LoadSpan, 2);
+}
+
+namespace {
+
+const QString kTrapezoidOfZero = QStringLiteral("Eine Trapezlast braucht links oder rechts eine Last ungleich 0!");
+
+}  // namespace
+
+void GeneralLoadsWindowTest::triangularLoadsCanBeEntered_data() {
+  // A trapezoid on one span of 4 m, typed as "Last links" and "Last rechts ",
+  // and the reactions by hand (kN), or the message that refuses it.
+  QTest::addColumn<QString>("left");
+  QTest::addColumn<QString>("right");
+  QTest::addColumn<double>("reactionA");
+  QTest::addColumn<double>("reactionB");
+  QTest::addColumn<QString>("message");
+  // Triangle 0 -> 4 kN/m: 8 kN in all, R_A = qL/6 = 8/3, R_B = qL/3 = 16/3.
+  QTest::newRow("0 to 4") << "0"
+                          << "4" << 8.0 / 3 << 16.0 / 3 << QString();
+  QTest::newRow("left left empty") << ""
+                                   << "4" << 8.0 / 3 << 16.0 / 3 << QString();
+  QTest::newRow("4 to 0") << "4"
+                          << "0" << 16.0 / 3 << 8.0 / 3 << QString();
+  // Upward: 0 -> -4 kN/m: R_A = -8/3, R_B = -16/3.
+  QTest::newRow("0 to -4") << "0"
+                           << "-4" << -8.0 / 3 << -16.0 / 3 << QString();
+  // 2,5 -> 0,5 kN/m: 0.5 over the span (1 + 1) and a triangle 2 -> 0
+  // (R_A = 2 * 4 / 3, R_B = 2 * 4 / 6): R_A = 11/3, R_B = 7/3.
+  QTest::newRow("decimal commas") << "2,5"
+                                  << "0,5" << 11.0 / 3 << 7.0 / 3 << QString();
+  QTest::newRow("0 at both ends") << "0"
+                                  << "0" << 0.0 << 0.0 << kTrapezoidOfZero;
+  QTest::newRow("no number") << "abc"
+                             << "" << 0.0 << 0.0 << kTrapezoidOfZero;
+}
+
+// "Last links" 0 and "Last rechts" 4 could not be entered: "Uebernehmen"
+// stayed disabled, and a load of value 1 = 0 counted as an empty row.
+void GeneralLoadsWindowTest::triangularLoadsCanBeEntered() {
+  QFETCH(QString, left);
+  QFETCH(QString, right);
+  QFETCH(double, reactionA);
+  QFETCH(double, reactionB);
+  QFETCH(QString, message);
+  Session s;
+  s.m.SpanCount = 1;
+  s.m.SpanLength[2] = 0;
+  GeneralLoadsWindow& form = s.open();
+  option(form, "Option4")->click();
+  box(form, "Text2")->setText(left);
+  box(form, "Text3")->setText(right);
+  QVERIFY(button(form, "Command2")->isEnabled());
+  button(form, "Command2")->click();
+  if (!message.isEmpty()) {
+    QCOMPARE(s.messages.messages(), (std::vector<forms::Message>{{forms::MessageKind::Error, QStringLiteral("Fehler"),
+                                                                  message, forms::MessageIcon::Stop}}));
+    // Nothing taken over; the entry stays to be put right.
+    QCOMPARE(box(form, "Text2")->text(), left);
+    QCOMPARE(box(form, "Text3")->text(), right);
+    QCOMPARE(box(form, "Text5")->text(), QStringLiteral("1"));
+    QVERIFY(!shown(cell(form, "Last", 0)));
+    return;
+  }
+  QCOMPARE(s.messages.count(), 0);
+  QCOMPARE(cell(form, "LTyp", 0)->text(), QStringLiteral("Trapez"));
+  QCOMPARE(box(form, "Text5")->text(), QStringLiteral("2"));
+  button(form, "Command1")->click();
+  QCOMPARE(s.m.LoadCount[1], 1);
+  QCOMPARE(s.m.LoadTable[1][1].LoadType, model::kTrapezoidalLoad);
+
+  model::RunAnalysis(s.m);
+  QVERIFY(std::fabs(s.m.SupportReaction[1][1] - reactionA) < 1e-9);
+  QVERIFY(std::fabs(s.m.SupportReaction[2][1] - reactionB) < 1e-9);
+}
+
+void GeneralLoadsWindowTest::acceptIsOfferedForATrapezoidOnceAnOrdinateIsTyped() {
+  Session s;
+  GeneralLoadsWindow& form = s.open();
+  auto* accept = button(form, "Command2");
+  option(form, "Option4")->click();
+  QVERIFY(!accept->isEnabled());
+  box(form, "Text3")->setText(QStringLiteral("4"));
+  QVERIFY(accept->isEnabled());
+  box(form, "Text2")->setText(QStringLiteral("0"));
+  QVERIFY(accept->isEnabled());
+  // The other types need a first value other than 0, whatever "Last rechts " holds.
+  option(form, "Option2")->click();
+  QVERIFY(!accept->isEnabled());
+  box(form, "Text2")->setText(QStringLiteral("1,5"));
+  QVERIFY(accept->isEnabled());
+  box(form, "Text2")->setText(QStringLiteral("0,0"));
+  QVERIFY(!accept->isEnabled());
+  option(form, "Option4")->click();
+  QVERIFY(accept->isEnabled());
+}
+
+void GeneralLoadsWindowTest::editingIsLeftWithoutChangingALoad_data() {
+  // How the edit mode is left: "Abbrechen", or Escape where the focus is.
+  QTest::addColumn<QString>("how");
+  QTest::newRow("Abbrechen") << "Command7";
+  QTest::newRow("Escape on the window") << "";
+  QTest::newRow("Escape in the number list") << "List2";
+  QTest::newRow("Escape in a box") << "Text2";
+}
+
+// "Editieren" had no way out but changing or deleting a load.
+void GeneralLoadsWindowTest::editingIsLeftWithoutChangingALoad() {
+  QFETCH(QString, how);
+  Session s;
+  s.putPointLoads(2);
+  GeneralLoadsWindow& form = s.open();
+  QVERIFY(!shown(button(form, "Command7")));
+  // A load half typed, then "Editieren" and load 2 chosen.
+  option(form, "Option2")->click();
+  box(form, "Text2")->setText(QStringLiteral("3,5"));
+  button(form, "Command3")->click();
+  QVERIFY(shown(button(form, "Command7")));
+  QCOMPARE(button(form, "Command7")->text(), QStringLiteral("Abbrechen"));
+  QVERIFY(button(form, "Command7")->isEnabled());
+  list2(form)->setListIndex(1);
+  QCOMPARE(box(form, "Text5")->text(), QStringLiteral("2"));
+
+  if (how == QLatin1String("Command7")) {
+    button(form, "Command7")->click();
+  } else {
+    QWidget* target = how.isEmpty() ? static_cast<QWidget*>(&form) : child<QWidget>(form, how);
+    QTest::keyClick(target, Qt::Key_Escape);
+  }
+
+  // Back to new entries: the number of the next load, "Uebernehmen", and
+  // every load as it was.
+  QVERIFY(!shown(list2(form)));
+  QVERIFY(shown(box(form, "Text5")));
+  QCOMPARE(box(form, "Text5")->text(), QStringLiteral("3"));
+  QCOMPARE(button(form, "Command2")->text(), QStringLiteral("Uebernehmen"));
+  QVERIFY(button(form, "Command1")->isEnabled());
+  QVERIFY(button(form, "Command3")->isEnabled());
+  QVERIFY(!shown(button(form, "Command4")));
+  QVERIFY(!shown(button(form, "Command7")));
+  QCOMPARE(form.editor().row(1).LoadValue1, 1.0);
+  QCOMPARE(form.editor().row(2).LoadValue1, 2.0);
+  QCOMPARE(s.messages.count(), 0);
+  QVERIFY(form.isVisible());
+
+  // What was typed stays and becomes load 3.
+  QCOMPARE(box(form, "Text2")->text(), QStringLiteral("3,5"));
+  QVERIFY(button(form, "Command2")->isEnabled());
+  button(form, "Command2")->click();
+  button(form, "Command1")->click();
+  QCOMPARE(s.m.LoadCount[1], 3);
+  QCOMPARE(s.m.LoadTable[2][1].LoadValue1, 2.0);
+  QCOMPARE(s.m.LoadTable[3][1].LoadType, model::kUniformLoad);
+  QCOMPARE(s.m.LoadTable[3][1].LoadValue1, 3.5);
+}
+
+void GeneralLoadsWindowTest::escapeOutsideEditingChangesNothing() {
+  Session s;
+  s.putPointLoads(1);
+  GeneralLoadsWindow& form = s.open();
+  QTest::keyClick(&form, Qt::Key_Escape);
+  QVERIFY(form.isVisible());
+  QCOMPARE(s.closed, 0);
+  QCOMPARE(button(form, "Command2")->text(), QStringLiteral("Uebernehmen"));
+  QVERIFY(!shown(button(form, "Command7")));
+  QCOMPARE(box(form, "Text5")->text(), QStringLiteral("2"));
+}
+
+// "2,5" was read as 2 in every box; the values typed with a comma are kept
+// as typed in the boxes and stored as numbers.
+void GeneralLoadsWindowTest::decimalCommasAreReadInEveryBox() {
+  Session s;
+  GeneralLoadsWindow& form = s.open();  // span 1, 4 m
+  enter(form, "Option1", "12,5", "", "1,5");
+  enter(form, "Option3", "2,5", "", "0,5", "2,25");
+  // A position beyond the field is still refused: 4,5 is 4.5, not 4.
+  option(form, "Option1")->click();
+  box(form, "Text4")->setText(QStringLiteral("4,5"));
+  QCOMPARE(s.messages.messages(), std::vector<forms::Message>{kInvalid});
+  QCOMPARE(box(form, "Text4")->text(), QStringLiteral("4"));
+  QCOMPARE(cell(form, "Last1", 0)->text(), QStringLiteral("12.5"));
+  QCOMPARE(cell(form, "LLage", 0)->text(), QStringLiteral("1.5"));
+  QCOMPARE(cell(form, "Breite", 1)->text(), QStringLiteral("2.25"));
+  button(form, "Command1")->click();
+  QCOMPARE(s.m.LoadCount[1], 2);
+  QCOMPARE(s.m.LoadTable[1][1].LoadValue1, 12.5);
+  QCOMPARE(s.m.LoadTable[1][1].LoadPosition, 1.5);
+  QCOMPARE(s.m.LoadTable[2][1].LoadValue1, 2.5);
+  QCOMPARE(s.m.LoadTable[2][1].LoadPosition, 0.5);
+  QCOMPARE(s.m.LoadTable[2][1].LoadWidth, 2.25);
 }
 
 DIMTRA_TEST_CLASS(GeneralLoadsWindowTest)

@@ -21,7 +21,6 @@ using wintest::shown;
 
 struct Session : wintest::Session {
   Session() {
-    m.Pi = 3.14159265359;
     m.UnitFactor = 1;
     m.LoadCaseCount = 1;
     m.ActiveLoadCase = 1;

@@ -27,12 +27,12 @@ class RoofShapeWindow : public forms::Window {
   void proceed();
 
   Context& ctx_;
-  forms::TextBox* text1_ = nullptr;           // pitch, degrees
-  forms::OptionButton* option1_ = nullptr;    // "Satteldach"
-  forms::OptionButton* option2_ = nullptr;    // "Pultdach"
-  forms::OptionButton* option3_ = nullptr;    // "Andere"
-  forms::TextBox* text2_ = nullptr;           // coefficient
-  forms::CommandButton* command1_ = nullptr;  // "Weiter"
+  forms::TextBox* pitchBox_ = nullptr;              // Text1, pitch in degrees
+  forms::OptionButton* gableRoofOption_ = nullptr;  // Option1 "Satteldach"
+  forms::OptionButton* monoPitchOption_ = nullptr;  // Option2 "Pultdach"
+  forms::OptionButton* otherRoofOption_ = nullptr;  // Option3 "Andere"
+  forms::TextBox* coefficientBox_ = nullptr;        // Text2, coefficient
+  forms::CommandButton* nextButton_ = nullptr;      // Command1 "Weiter"
 };
 
 }  // namespace windows

@@ -65,78 +65,79 @@ void UniformLoadsWindow::buildControls() {
     return box;
   };
 
-  check1_ = new forms::CheckBox(this, QStringLiteral("Check1"), QStringLiteral("Linienlasten"));
-  forms::place(check1_, kCaptionLeft, 150, 2000, kBoxHeight);
+  lineLoadsCheck_ = new forms::CheckBox(this, QStringLiteral("Check1"), QStringLiteral("Linienlasten"));
+  forms::place(lineLoadsCheck_, kCaptionLeft, 150, 2000, kBoxHeight);
 
   caption("Label1", QStringLiteral("Nutzlast"), kRowTop[0]);
   caption("Label2", QStringLiteral("Auflast"), kRowTop[1]);
   caption("Label3", QStringLiteral("Eigenlast des Bauteils"), kRowTop[2]);
   caption("Label4", QStringLiteral("Totale Gebrauchslasten"), kRowTop[3]);
-  label6_ = caption("Label6", QStringLiteral("Dachneigung in Grad"), kRowTop[kPitchRow]);
-  label7_ = caption("Label7", QStringLiteral("Schneelast (Höhe ü. M. in m)"), kRowTop[kSnowRow]);
+  pitchLabel_ = caption("Label6", QStringLiteral("Dachneigung in Grad"), kRowTop[kPitchRow]);
+  snowLabel_ = caption("Label7", QStringLiteral("Schneelast (Höhe ü. M. in m)"), kRowTop[kSnowRow]);
   caption("Label8", QStringLiteral("Totale Last im Grund"), kRowTop[6]);
-  label5_ = caption("Label5", QStringLiteral("Sprungmass in m"), kRowTop[kLineLoadRow]);
-  label9_ = caption("Label9", QStringLiteral("Diverse Plattenbreiten"), kRowTop[kLineLoadRow]);
-  label9_->hide();
+  spacingLabel_ = caption("Label5", QStringLiteral("Sprungmass in m"), kRowTop[kLineLoadRow]);
+  slabWidthsLabel_ = caption("Label9", QStringLiteral("Diverse Plattenbreiten"), kRowTop[kLineLoadRow]);
+  slabWidthsLabel_->hide();
 
-  text7_ = input("Text7", kRowTop[0]);
-  text8_ = input("Text8", kRowTop[1]);
-  text9_ = input("Text9", kRowTop[2]);
-  text20_ = result("Text20", kRowTop[3]);
-  text21_ = input("Text21", kRowTop[kPitchRow]);
-  text22_ = result("Text22", kRowTop[kPitchRow]);
-  text23_ = input("Text23", kRowTop[kSnowRow]);
-  text24_ = result("Text24", kRowTop[kSnowRow]);
-  text25_ = result("Text25", kRowTop[6]);
-  text27_ = input("Text27", kRowTop[kLineLoadRow]);
-  text26_ = result("Text26", kRowTop[kLineLoadRow]);
+  liveLoadBox_ = input("Text7", kRowTop[0]);
+  superimposedLoadBox_ = input("Text8", kRowTop[1]);
+  selfWeightBox_ = input("Text9", kRowTop[2]);
+  serviceTotalBox_ = result("Text20", kRowTop[3]);
+  pitchBox_ = input("Text21", kRowTop[kPitchRow]);
+  planTotalBox_ = result("Text22", kRowTop[kPitchRow]);
+  altitudeBox_ = input("Text23", kRowTop[kSnowRow]);
+  snowLoadBox_ = result("Text24", kRowTop[kSnowRow]);
+  groundTotalBox_ = result("Text25", kRowTop[6]);
+  spacingBox_ = input("Text27", kRowTop[kLineLoadRow]);
+  lineLoadBox_ = result("Text26", kRowTop[kLineLoadRow]);
 
-  units_ = forms::makeControlArray<forms::Label>(this, QStringLiteral("Label10"), kRows);
-  for (int i = 0; i < kRows; ++i) forms::place(units_[i], kUnitLeft, kRowTop[i] + 45, kUnitWidth, kBoxHeight);
+  unitLabels_ = forms::makeControlArray<forms::Label>(this, QStringLiteral("Label10"), kRows);
+  for (int i = 0; i < kRows; ++i) forms::place(unitLabels_[i], kUnitLeft, kRowTop[i] + 45, kUnitWidth, kBoxHeight);
 
-  command2_ = forms::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Dachformbeiwert..."), kCaptionLeft,
-                                kRoofShapeTop - 30, 2200, 360);
-  text13_ = result("Text13", kRoofShapeTop);
+  roofShapeButton_ = forms::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Dachformbeiwert..."),
+                                       kCaptionLeft, kRoofShapeTop - 30, 2200, 360);
+  roofShapeFactorBox_ = result("Text13", kRoofShapeTop);
 
-  command1_ = forms::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Lasten übernehmen"), 2450, kTakeTop,
-                                2400, 420);
-  command1_->setEnabled(false);
+  takeLoadsButton_ = forms::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Lasten übernehmen"), 2450,
+                                       kTakeTop, 2400, 420);
+  takeLoadsButton_->setEnabled(false);
 
   // The pitch and snow rows belong to rafters only.
   showRafterRows(false);
 }
 
 void UniformLoadsWindow::connectHandlers() {
-  connect(text7_, &forms::TextBox::changed, this, [this] {
-    sheet(Field::LiveLoad) = forms::generalFormat(text7_->value()).toStdString();
+  connect(liveLoadBox_, &forms::TextBox::changed, this, [this] {
+    sheet(Field::LiveLoad) = forms::generalFormat(liveLoadBox_->value()).toStdString();
     recalculate();
   });
-  connect(text8_, &forms::TextBox::changed, this, [this] {
-    sheet(Field::SuperimposedLoad) = forms::generalFormat(text8_->value()).toStdString();
+  connect(superimposedLoadBox_, &forms::TextBox::changed, this, [this] {
+    sheet(Field::SuperimposedLoad) = forms::generalFormat(superimposedLoadBox_->value()).toStdString();
     recalculate();
   });
-  connect(text9_, &forms::TextBox::changed, this, [this] {
-    sheet(Field::SelfWeight) = text9_->text().toStdString();
+  connect(selfWeightBox_, &forms::TextBox::changed, this, [this] {
+    sheet(Field::SelfWeight) = selfWeightBox_->text().toStdString();
     recalculate();
   });
-  connect(text21_, &forms::TextBox::changed, this, [this] {
-    sheet(Field::Pitch) = text21_->text().toStdString();
+  connect(pitchBox_, &forms::TextBox::changed, this, [this] {
+    sheet(Field::Pitch) = pitchBox_->text().toStdString();
     recalculate();
   });
-  connect(text23_, &forms::TextBox::changed, this, &UniformLoadsWindow::altitudeChanged);
-  connect(text24_, &forms::TextBox::changed, this, &UniformLoadsWindow::snowChanged);
-  connect(text27_, &forms::TextBox::changed, this, [this] {
-    sheet(Field::Spacing) = text27_->text().toStdString();
+  connect(altitudeBox_, &forms::TextBox::changed, this, &UniformLoadsWindow::altitudeChanged);
+  connect(snowLoadBox_, &forms::TextBox::changed, this, &UniformLoadsWindow::snowChanged);
+  connect(spacingBox_, &forms::TextBox::changed, this, [this] {
+    sheet(Field::Spacing) = spacingBox_->text().toStdString();
     recalculate();
-    command1_->setEnabled(true);
+    takeLoadsButton_->setEnabled(true);
   });
-  connect(text13_, &forms::TextBox::changed, this, &UniformLoadsWindow::recalculate);
-  connect(text20_, &forms::TextBox::changed, this,
-          [this] { sheet(Field::ServiceTotal) = text20_->text().toStdString(); });
-  connect(text22_, &forms::TextBox::changed, this, [this] { sheet(Field::PlanTotal) = text22_->text().toStdString(); });
-  connect(check1_, &forms::CheckBox::changed, this, &UniformLoadsWindow::lineLoadsChanged);
-  connect(command2_, &forms::CommandButton::clicked, this, &UniformLoadsWindow::openRoofShape);
-  connect(command1_, &forms::CommandButton::clicked, this, [this] { takeLoads(); });
+  connect(roofShapeFactorBox_, &forms::TextBox::changed, this, &UniformLoadsWindow::recalculate);
+  connect(serviceTotalBox_, &forms::TextBox::changed, this,
+          [this] { sheet(Field::ServiceTotal) = serviceTotalBox_->text().toStdString(); });
+  connect(planTotalBox_, &forms::TextBox::changed, this,
+          [this] { sheet(Field::PlanTotal) = planTotalBox_->text().toStdString(); });
+  connect(lineLoadsCheck_, &forms::CheckBox::changed, this, &UniformLoadsWindow::lineLoadsChanged);
+  connect(roofShapeButton_, &forms::CommandButton::clicked, this, &UniformLoadsWindow::openRoofShape);
+  connect(takeLoadsButton_, &forms::CommandButton::clicked, this, [this] { takeLoads(); });
 }
 
 int UniformLoadsWindow::loadCase() const { return model::ActiveCaseIndex(ctx_.model); }
@@ -146,33 +147,35 @@ std::string& UniformLoadsWindow::sheet(model::UniformLoadField field) {
 }
 
 void UniformLoadsWindow::prepareForMemberKind() {
-  label5_->hide();
+  spacingLabel_->hide();
   if (model::MemberKindOf(ctx_.model) == model::MemberKind::Slab) {
-    label9_->show();
+    slabWidthsLabel_->show();
     sheet(Field::Spacing) = std::string(1, '1');
-    text27_->setEnabled(false);
+    spacingBox_->setEnabled(false);
   } else {
-    label9_->hide();
-    text27_->setEnabled(true);
+    slabWidthsLabel_->hide();
+    spacingBox_->setEnabled(true);
   }
 }
 
-void UniformLoadsWindow::showRoofShapeFactor() { text13_->setText(forms::generalFormat(ctx_.model.RoofShapeFactor)); }
+void UniformLoadsWindow::showRoofShapeFactor() {
+  roofShapeFactorBox_->setText(forms::generalFormat(ctx_.model.RoofShapeFactor));
+}
 
 void UniformLoadsWindow::setUnitLabels(bool lineLoads) {
   const QString unit = QString::fromLatin1(model::LoadUnitText(ctx_.model));
   for (int i = 0; i < kRows; ++i) {
     const bool perMetre = lineLoads || i == kLineLoadRow;
-    units_[i]->setText(unit + (perMetre ? QStringLiteral("/m1") : QStringLiteral("/m2")));
+    unitLabels_[i]->setText(unit + (perMetre ? QStringLiteral("/m1") : QStringLiteral("/m2")));
   }
 }
 
 void UniformLoadsWindow::showRafterRows(bool shown) {
-  for (QWidget* w :
-       {static_cast<QWidget*>(label6_), static_cast<QWidget*>(text21_), static_cast<QWidget*>(text22_),
-        static_cast<QWidget*>(units_[kPitchRow]), static_cast<QWidget*>(label7_), static_cast<QWidget*>(text23_),
-        static_cast<QWidget*>(text24_), static_cast<QWidget*>(units_[kSnowRow]), static_cast<QWidget*>(command2_),
-        static_cast<QWidget*>(text13_)})
+  for (QWidget* w : {static_cast<QWidget*>(pitchLabel_), static_cast<QWidget*>(pitchBox_),
+                     static_cast<QWidget*>(planTotalBox_), static_cast<QWidget*>(unitLabels_[kPitchRow]),
+                     static_cast<QWidget*>(snowLabel_), static_cast<QWidget*>(altitudeBox_),
+                     static_cast<QWidget*>(snowLoadBox_), static_cast<QWidget*>(unitLabels_[kSnowRow]),
+                     static_cast<QWidget*>(roofShapeButton_), static_cast<QWidget*>(roofShapeFactorBox_)})
     w->setVisible(shown);
 }
 
@@ -183,55 +186,54 @@ void UniformLoadsWindow::onActivate() {
 
   // 1. The spacing row and the line-load switch.
   if (slab) {
-    label5_->hide();
-    label9_->show();
+    spacingLabel_->hide();
+    slabWidthsLabel_->show();
     sheet(Field::Spacing) = std::string(1, '1');  // a slab is taken per metre of width
-    text27_->hide();
-    command1_->setEnabled(true);
-    check1_->hide();
+    spacingBox_->hide();
+    takeLoadsButton_->setEnabled(true);
+    lineLoadsCheck_->hide();
   } else {
-    check1_->show();
+    lineLoadsCheck_->show();
     if (m.LineLoadsOnly) {
-      check1_->setChecked(true);  // runs its handler when it was not set
+      lineLoadsCheck_->setChecked(true);  // runs its handler when it was not set
     } else {
-      if (check1_->isChecked()) check1_->setChecked(false);
-      label5_->show();
-      text27_->show();
+      if (lineLoadsCheck_->isChecked()) lineLoadsCheck_->setChecked(false);
+      spacingLabel_->show();
+      spacingBox_->show();
     }
-    label9_->hide();
+    slabWidthsLabel_->hide();
   }
 
   // 2. Pitch, snow and roof shape for rafters.
   showRafterRows(rafter);
   if (rafter) {
-    text21_->setText(QString::fromStdString(sheet(Field::Pitch)));
-    text23_->setText(QString::fromStdString(sheet(Field::Altitude)));
-    text24_->setNumber(forms::leadingNumber(QString::fromStdString(sheet(Field::SnowLoad))) / m.UnitFactor);
-    text13_->setNumber(m.RoofShapeFactor);
+    pitchBox_->setText(QString::fromStdString(sheet(Field::Pitch)));
+    altitudeBox_->setText(QString::fromStdString(sheet(Field::Altitude)));
+    snowLoadBox_->setNumber(forms::leadingNumber(QString::fromStdString(sheet(Field::SnowLoad))) / m.UnitFactor);
+    roofShapeFactorBox_->setNumber(m.RoofShapeFactor);
   }
 
   // 3. The entries of every kind, and the line load as stored.
-  text7_->setText(QString::fromStdString(sheet(Field::LiveLoad)));
-  text8_->setText(QString::fromStdString(sheet(Field::SuperimposedLoad)));
-  text9_->setText(QString::fromStdString(sheet(Field::SelfWeight)));
-  text27_->setText(QString::fromStdString(sheet(Field::Spacing)));
-  showResult(text26_, m.UniformLoad[loadCase()] / m.UnitFactor);
+  liveLoadBox_->setText(QString::fromStdString(sheet(Field::LiveLoad)));
+  superimposedLoadBox_->setText(QString::fromStdString(sheet(Field::SuperimposedLoad)));
+  selfWeightBox_->setText(QString::fromStdString(sheet(Field::SelfWeight)));
+  spacingBox_->setText(QString::fromStdString(sheet(Field::Spacing)));
+  showResult(lineLoadBox_, m.UniformLoad[loadCase()] / m.UnitFactor);
 }
 
 calc::UniformLoadResult UniformLoadsWindow::compute() const {
   const model::DesignModel& m = ctx_.model;
   calc::UniformLoadInput in;
-  in.LiveLoad = text7_->value();
-  in.SuperimposedLoad = text8_->value();
-  in.SelfWeight = text9_->value();
+  in.LiveLoad = liveLoadBox_->value();
+  in.SuperimposedLoad = superimposedLoadBox_->value();
+  in.SelfWeight = selfWeightBox_->value();
   in.Kind = model::MemberKindOf(m);
-  in.Pitch = text21_->value();
-  in.Altitude = text23_->value();
-  in.TypedSnowLoad = text24_->value();
-  in.RoofShapeFactor = text13_->value();
-  in.Spacing = text27_->value();
+  in.Pitch = pitchBox_->value();
+  in.Altitude = altitudeBox_->value();
+  in.TypedSnowLoad = snowLoadBox_->value();
+  in.RoofShapeFactor = roofShapeFactorBox_->value();
+  in.Spacing = spacingBox_->value();
   in.UnitFactor = m.UnitFactor;
-  in.Pi = m.Pi > 0 ? m.Pi : model::kPi;
   return calc::ComputeUniformLoad(in);
 }
 
@@ -241,16 +243,16 @@ void UniformLoadsWindow::recalculate() {
   model::DesignModel& m = ctx_.model;
   const calc::UniformLoadResult r = compute();
 
-  showResult(text20_, r.TotalServiceLoad);
+  showResult(serviceTotalBox_, r.TotalServiceLoad);
   m.RoofPitch = r.RoofPitch;
   if (model::MemberKindOf(m) == model::MemberKind::Rafter) {
-    showResult(text22_, r.TotalPerPlanArea);
-    if (r.SnowFromAltitude) showResult(text24_, r.SnowLoad);
+    showResult(planTotalBox_, r.TotalPerPlanArea);
+    if (r.SnowFromAltitude) showResult(snowLoadBox_, r.SnowLoad);
   } else {
-    text24_->setText(QStringLiteral("0"));
+    snowLoadBox_->setText(QStringLiteral("0"));
   }
-  showResult(text25_, r.TotalOnGround);
-  showResult(text26_, r.LineLoad);
+  showResult(groundTotalBox_, r.TotalOnGround);
+  showResult(lineLoadBox_, r.LineLoad);
 
   if (r.Store) {
     const int lc = loadCase();
@@ -264,35 +266,35 @@ void UniformLoadsWindow::recalculate() {
 }
 
 void UniformLoadsWindow::altitudeChanged() {
-  sheet(Field::Altitude) = text23_->text().toStdString();
+  sheet(Field::Altitude) = altitudeBox_->text().toStdString();
   // At altitude 0 the user types the snow load.
-  text24_->setLocked(text23_->value() != 0);
+  snowLoadBox_->setLocked(altitudeBox_->value() != 0);
   recalculate();
 }
 
 void UniformLoadsWindow::snowChanged() {
-  if (!text24_->text().isEmpty())
-    sheet(Field::SnowLoad) = forms::generalFormat(ctx_.model.UnitFactor * text24_->value()).toStdString();
-  if (text23_->value() == 0) recalculate();
+  if (!snowLoadBox_->text().isEmpty())
+    sheet(Field::SnowLoad) = forms::generalFormat(ctx_.model.UnitFactor * snowLoadBox_->value()).toStdString();
+  if (altitudeBox_->value() == 0) recalculate();
 }
 
 void UniformLoadsWindow::lineLoadsChanged() {
   model::DesignModel& m = ctx_.model;
-  if (check1_->isChecked()) {
+  if (lineLoadsCheck_->isChecked()) {
     m.LineLoadsOnly = true;
-    text27_->hide();
-    text27_->setText(QStringLiteral("1"));
-    label5_->hide();
-    label9_->hide();
+    spacingBox_->hide();
+    spacingBox_->setText(QStringLiteral("1"));
+    spacingLabel_->hide();
+    slabWidthsLabel_->hide();
     setUnitLabels(true);
   } else {
     m.LineLoadsOnly = false;
-    text27_->show();
-    text27_->setText(QString());
+    spacingBox_->show();
+    spacingBox_->setText(QString());
     setUnitLabels(false);
     const bool slab = model::MemberKindOf(m) == model::MemberKind::Slab;
-    label5_->setVisible(!slab);
-    label9_->setVisible(slab);
+    spacingLabel_->setVisible(!slab);
+    slabWidthsLabel_->setVisible(slab);
   }
 }
 

@@ -71,26 +71,26 @@ class UniformLoadsWindow : public forms::Window {
   Context& ctx_;
   bool recalculating_ = false;
 
-  forms::CheckBox* check1_ = nullptr;         // "Linienlasten"
-  forms::TextBox* text7_ = nullptr;           // live load
-  forms::TextBox* text8_ = nullptr;           // superimposed load
-  forms::TextBox* text9_ = nullptr;           // self weight
-  forms::TextBox* text20_ = nullptr;          // total service load
-  forms::TextBox* text21_ = nullptr;          // pitch
-  forms::TextBox* text22_ = nullptr;          // total per plan area
-  forms::TextBox* text23_ = nullptr;          // altitude
-  forms::TextBox* text24_ = nullptr;          // snow load
-  forms::TextBox* text25_ = nullptr;          // total on the ground
-  forms::TextBox* text27_ = nullptr;          // spacing
-  forms::TextBox* text26_ = nullptr;          // line load
-  forms::TextBox* text13_ = nullptr;          // roof shape coefficient
-  forms::Label* label5_ = nullptr;            // "Sprungmass in m"
-  forms::Label* label9_ = nullptr;            // "Diverse Plattenbreiten"
-  forms::Label* label6_ = nullptr;            // "Dachneigung in Grad"
-  forms::Label* label7_ = nullptr;            // "Schneelast (Höhe ü. M. in m)"
-  std::vector<forms::Label*> units_;          // "Label10(0)".."Label10(7)", the unit behind each row
-  forms::CommandButton* command1_ = nullptr;  // "Lasten übernehmen"
-  forms::CommandButton* command2_ = nullptr;  // "Dachformbeiwert..."
+  forms::CheckBox* lineLoadsCheck_ = nullptr;        // Check1 "Linienlasten"
+  forms::TextBox* liveLoadBox_ = nullptr;            // Text7, live load
+  forms::TextBox* superimposedLoadBox_ = nullptr;    // Text8, superimposed load
+  forms::TextBox* selfWeightBox_ = nullptr;          // Text9, self weight
+  forms::TextBox* serviceTotalBox_ = nullptr;        // Text20, total service load
+  forms::TextBox* pitchBox_ = nullptr;               // Text21, pitch
+  forms::TextBox* planTotalBox_ = nullptr;           // Text22, total per plan area
+  forms::TextBox* altitudeBox_ = nullptr;            // Text23, altitude
+  forms::TextBox* snowLoadBox_ = nullptr;            // Text24, snow load
+  forms::TextBox* groundTotalBox_ = nullptr;         // Text25, total on the ground
+  forms::TextBox* spacingBox_ = nullptr;             // Text27, spacing
+  forms::TextBox* lineLoadBox_ = nullptr;            // Text26, line load
+  forms::TextBox* roofShapeFactorBox_ = nullptr;     // Text13, roof shape coefficient
+  forms::Label* spacingLabel_ = nullptr;             // Label5 "Sprungmass in m"
+  forms::Label* slabWidthsLabel_ = nullptr;          // Label9 "Diverse Plattenbreiten"
+  forms::Label* pitchLabel_ = nullptr;               // Label6 "Dachneigung in Grad"
+  forms::Label* snowLabel_ = nullptr;                // Label7 "Schneelast (Höhe ü. M. in m)"
+  std::vector<forms::Label*> unitLabels_;            // Label10(0)..Label10(7), the unit behind each row
+  forms::CommandButton* takeLoadsButton_ = nullptr;  // Command1 "Lasten übernehmen"
+  forms::CommandButton* roofShapeButton_ = nullptr;  // Command2 "Dachformbeiwert..."
 };
 
 }  // namespace windows

@@ -26,7 +26,6 @@ struct Session : wintest::Session {
   explicit Session(const char* kind, double unitFactor = 1) {
     m.MemberKind = kind;
     m.UnitFactor = unitFactor;
-    m.Pi = 3.14159265359;
     m.LoadCaseCount = 1;
     m.ActiveLoadCase = 1;
   }

@@ -1,25 +1,32 @@
-// Beam analysis of the active load case: support actions, section forces,
-// extremes and deflection values of a continuous beam of 1 to 8 spans with a
-// pinned or fixed end or a cantilever at either end.
-//
-// The analysis trusts its input: at least one and at most eight spans, span
-// lengths and stiffness ratios different from 0, end codes 0..2, at most 50
-// loads with a load type of 1..4.  The main window and the batch calculator
-// check this before they call RunAnalysis.
+// The beam analysis of the design model's active load case: the member and
+// its loads go to model::Analyse (model/beam_analysis.h), and the result
+// goes into the result tables of that load case, which the windows, the
+// design and the reports read.  Nothing the user entered is changed.
 #pragma once
 
+#include "model/beam_analysis.h"
 #include "model/design_model.h"
 
 namespace model {
 
-// The one entry point: solves the beam of ActiveLoadCase and fills every
-// result table of that load case (support actions, extremes, DEJ values and
-// the envelope).  Cantilever end codes read 0 afterwards.
+// The member and the loads of the active load case.
+AnalysisInput AnalysisInputOf(const DesignModel& m);
+
+// The linear results of the last analysis of the active load case, as its
+// tables hold them.
+SupportActions SupportActionsOf(const DesignModel& m);
+
+// Writes a result into the tables of the active load case: every support,
+// span and cantilever value (0 for a side without a cantilever) and the
+// envelope.  The other load case keeps its results.
+void StoreAnalysis(DesignModel& m, const AnalysisResult& result);
+
+// Analyses the active load case and stores its result.
 void RunAnalysis(DesignModel& m);
 
-// Slope-deflection transfer from support to support: SupportMoment,
-// SupportRotation, ShearLeft, ShearRight, SupportReaction, CantileverMoment.
-void SolveContinuousBeam(DesignModel& m);
+// The section forces of field `code` of the active load case, from the
+// support moments of its last analysis.
+FieldForces FieldForcesOf(const DesignModel& m, int code);
 
 // Shear (kN) and moment (kNm) at x on cantilever side 1 (x from the free end)
 // or 2 (x from the support), from its loads and the uniform load.  A side
@@ -30,17 +37,5 @@ double CantileverMomentAt(const DesignModel& m, int side, double x);
 // Shear (kN) and moment (kNm) at x (m from the left support) in a span.
 double SpanShearAt(const DesignModel& m, int span, double x);
 double SpanMomentAt(const DesignModel& m, int span, double x);
-
-// Extreme moments and shears with their positions.
-void FindSpanExtremes(DesignModel& m);
-void FindCantileverExtremes(DesignModel& m, int side);
-
-// Deflection x EJ (kNm3, downward positive) at mid-span, and at the free end
-// of cantilever side 1 or 2 (0 for another side).
-double SpanDEJ(const DesignModel& m, int span);
-double CantileverDEJ(const DesignModel& m, int side);
-
-// The six envelope values of the active load case.
-void ComputeEnvelope(DesignModel& m);
 
 }  // namespace model

@@ -1,6 +1,7 @@
 #include "model/analysis_input.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "model/analysis.h"
@@ -98,12 +99,30 @@ bool AnalysisResultsFinite(const DesignModel& m) {
   return true;
 }
 
+bool AnalysisResultsFinite(const AnalysisResult& result) {
+  const auto finite = [](const auto& values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+  };
+  const SupportActions& s = result.Supports;
+  for (const auto* table : {&s.SupportMoment, &s.SupportRotation, &s.ShearLeft, &s.ShearRight, &s.SupportReaction}) {
+    if (!finite(*table)) return false;
+  }
+  if (!finite(s.CantileverMoment) || !finite(s.SpanDeflectionEJ) || !finite(s.CantileverDeflectionEJ)) return false;
+  const auto extremes_finite = [&finite](const FieldExtremes& e) {
+    return finite(std::array<double, 8>{e.MaxMoment.Value, e.MaxMoment.At, e.MinMoment.Value, e.MinMoment.At,
+                                        e.MaxShear.Value, e.MaxShear.At, e.MinShear.Value, e.MinShear.At});
+  };
+  if (!std::all_of(result.SpanExtremes.begin(), result.SpanExtremes.end(), extremes_finite)) return false;
+  if (!std::all_of(result.CantileverExtremes.begin(), result.CantileverExtremes.end(), extremes_finite)) return false;
+  const EnvelopeValues& e = result.Envelope;
+  return finite(std::array<double, 6>{e.MaxMoment, e.MinMoment, e.MaxShear, e.MinShear, e.SpanDEJ, e.CantileverDEJ});
+}
+
 bool AnalyseKeepingLastResults(DesignModel& m) {
-  DesignModel trial = m;
-  RunAnalysis(trial);
-  if (!AnalysisResultsFinite(trial)) return false;
+  const AnalysisResult result = Analyse(AnalysisInputOf(m));
+  if (!AnalysisResultsFinite(result)) return false;
   ClearProductHeights(m);
-  RunAnalysis(m);
+  StoreAnalysis(m, result);
   return true;
 }
 

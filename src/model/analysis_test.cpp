@@ -1,6 +1,7 @@
 // Checks of the beam analysis against hand calculations and beam tables
 // (Hicks, Civil Engineering Formulas, Table 2.1; Roark, Table 3).
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <ostream>
 #include <string>
@@ -231,9 +232,10 @@ TEST(BeamSolver, LeftCantileverResultsAndEndCode) {
   b.Cantilevers(2, 0).Run();
   EXPECT_NEAR(b.m.ShearLeft[1][1], -20, kTight);
   EXPECT_NEAR(b.m.CantileverMoment[1][1], -20, kTight);
-  EXPECT_EQ(b.m.LeftEnd, kPinned);
+  // The end code stays as entered.
+  EXPECT_EQ(b.m.LeftEnd, kCantilever);
   EXPECT_GT(b.m.CantileverLength[1], 0);
-  // A second analysis restores the cantilever from its length.
+  // A second analysis gives the same.
   b.Run();
   EXPECT_NEAR(b.Moment(1), -20, kTight);
 }
@@ -267,9 +269,8 @@ TEST(SectionForces, PointLoadExtremes) {
   EXPECT_NEAR(m.SpanMaxShear[1][1], 5, kTable);
   EXPECT_EQ(m.SpanMaxShearAt[1][1], 0);
   EXPECT_NEAR(m.SpanMinShear[1][1], -3, kTable);
-  // -3 kN acts right of the load: its position is just past 1.5 m, within a millimetre.
-  EXPECT_GT(m.SpanMinShearAt[1][1], 1.5);
-  EXPECT_NEAR(m.SpanMinShearAt[1][1], 1.5, kBisection);
+  // -3 kN acts right of the load: it is reported at the load's position.
+  EXPECT_EQ(m.SpanMinShearAt[1][1], 1.5);
   // At the load the shear is the value just left of it.
   EXPECT_NEAR(SpanShearAt(m, 1, 1.5), 5, kTable);
   EXPECT_NEAR(SpanShearAt(m, 1, 1.6), -3, kTable);
@@ -502,7 +503,7 @@ class CantileverTip : public ::testing::TestWithParam<CantileverDejCase> {};
 TEST_P(CantileverTip, MatchesHandValue) {
   CantileverDejCase c = GetParam();
   c.member.Run();
-  EXPECT_NEAR(CantileverDEJ(c.member.m, c.side), c.expected, kTable);
+  EXPECT_NEAR(CantileverDEJ(AnalysisInputOf(c.member.m), SupportActionsOf(c.member.m), c.side), c.expected, kTable);
   EXPECT_NEAR(c.member.m.CantileverDeflectionEJ[c.side][1], c.expected, kTable);
 }
 
@@ -537,6 +538,82 @@ INSTANTIATE_TEST_SUITE_P(
         // root moment -w L^2 / 3 = -8 -> rotation 8 * 4 / 3, tip 21.333.
         CantileverDejCase{"RightTriangle", Member({4}, 1e-300).Cantilevers(0, 2).Add(2, kTrapezoidalLoad, 0, 6), 2,
                           8.8 + 64.0 / 3}));
+
+// ---- the analysis as a pure function ----------------------------------------------
+
+TEST(PureAnalysis, LeavesTheEnteredEndCodesAsTheyAre) {
+  // A left cantilever with the end code 2 and a fixed right end: both codes stay.
+  Member b({5}, 10);
+  b.Cantilevers(2, 0).Ends(kCantilever, kFixed).Run();
+  EXPECT_EQ(b.m.LeftEnd, kCantilever);
+  EXPECT_EQ(b.m.RightEnd, kFixed);
+  // Cantilever moment -q a^2 / 2 = -20 at support 1; a propped span with a
+  // moment M1 at its pinned end: M2 = -q L^2 / 8 - M1 / 2 = -31.25 + 10.
+  EXPECT_NEAR(b.Moment(1), -20, kTight);
+  EXPECT_NEAR(b.Moment(2), -21.25, kTight);
+}
+
+TEST(PureAnalysis, TheSameInputGivesTheSameResultAndStaysAsItWas) {
+  Member b({4, 5, 3}, 2.5);
+  b.Cantilevers(1.2, 0.8).Add(2, kPointLoad, 8, 0, 1).Add(1, kPartialLoad, -4, 0, 1, 2).Add(3, kTrapezoidalLoad, 1, 5);
+  const AnalysisInput in = AnalysisInputOf(b.m);
+  const AnalysisInput copy = in;
+  const AnalysisResult first = Analyse(in);
+  const AnalysisResult second = Analyse(in);
+  EXPECT_EQ(std::memcmp(&in, &copy, sizeof in), 0);
+  EXPECT_EQ(first.Supports.SupportMoment, second.Supports.SupportMoment);
+  EXPECT_EQ(first.Envelope.MaxMoment, second.Envelope.MaxMoment);
+  // The design model's adapter stores exactly this result.
+  b.Run();
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(b.m.SupportMoment[i][1], first.Supports.SupportMoment[i]);
+  EXPECT_EQ(b.m.SpanMaxMoment[2][1], first.SpanExtremes[2].MaxMoment.Value);
+  EXPECT_EQ(b.m.CantileverMinMoment[1][1], first.CantileverExtremes[1].MinMoment.Value);
+  EXPECT_EQ(b.m.EnvelopeMinShear[1], first.Envelope.MinShear);
+}
+
+TEST(PureAnalysis, SupportActionsSuperpose) {
+  // (model::SupportActions: this file has a test of that name.)
+  // Two spans of 5 m under 10 kN/m (M_2 = -q L^2 / 8 = -31.25) and under
+  // 8 kN at mid-span of span 1 (M_2 = -3 P L / 32 = -3.75, beam tables)
+  // superpose to the member under both, and a multiple of the loads scales
+  // the results.
+  Member uniform({5, 5}, 10);
+  Member point({5, 5}, 0);
+  point.Add(1, kPointLoad, 8, 0, 2.5);
+  Member both({5, 5}, 10);
+  both.Add(1, kPointLoad, 8, 0, 2.5);
+  const model::SupportActions a = SolveSupports(AnalysisInputOf(uniform.m));
+  const model::SupportActions b = SolveSupports(AnalysisInputOf(point.m));
+  const model::SupportActions sum = a + b;
+  const model::SupportActions whole = SolveSupports(AnalysisInputOf(both.m));
+  EXPECT_NEAR(b.SupportMoment[2], -3.75, kTight);
+  EXPECT_NEAR(whole.SupportMoment[2], -35, kTight);
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_NEAR(sum.SupportMoment[i], whole.SupportMoment[i], kTight);
+    EXPECT_NEAR(sum.SupportReaction[i], whole.SupportReaction[i], kTight);
+    EXPECT_NEAR(sum.SupportRotation[i], whole.SupportRotation[i], kTight);
+  }
+  for (int i = 1; i <= 2; ++i) EXPECT_NEAR(sum.SpanDeflectionEJ[i], whole.SpanDeflectionEJ[i], kTight);
+  const model::SupportActions twice = 2.0 * a;
+  Member doubled({5, 5}, 20);
+  EXPECT_NEAR(twice.SupportMoment[2], SolveSupports(AnalysisInputOf(doubled.m)).SupportMoment[2], kTight);
+  // The extremes follow from the summed support actions.
+  const AnalysisResult combined = CompleteAnalysis(AnalysisInputOf(both.m), sum);
+  EXPECT_NEAR(combined.SpanExtremes[1].MaxMoment.Value,
+              Analyse(AnalysisInputOf(both.m)).SpanExtremes[1].MaxMoment.Value, kTight);
+}
+
+TEST(PureAnalysis, PointFunctionsFromInputAndResult) {
+  // 8 kN at 1.5 m on a simple 4 m span: V = 5 left of the load, -3 right of it; M = 7.5 there.
+  Member b({4});
+  b.Add(1, kPointLoad, 8, 0, 1.5);
+  const AnalysisInput in = AnalysisInputOf(b.m);
+  const AnalysisResult r = Analyse(in);
+  EXPECT_NEAR(ShearAt(in, r.Supports, 1, 1.5), 5, kTight);
+  EXPECT_NEAR(ShearAt(in, r.Supports, 1, 2), -3, kTight);
+  EXPECT_NEAR(MomentAt(in, r.Supports, 1, 1.5), 7.5, kTight);
+  EXPECT_EQ(ShearAt(in, r.Supports, 5, 1), 0);  // no such field
+}
 
 // ---- mended faults and equilibrium ------------------------------------------
 

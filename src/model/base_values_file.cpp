@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
+#include <system_error>
 
 namespace model {
 
 namespace {
+
+constexpr int kBaseValueCount = 4 * kProductGroups;
 
 std::string_view Trim(std::string_view s) {
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
@@ -32,58 +34,115 @@ std::optional<double> ParseItem(std::string_view item) {
   return value;
 }
 
+// An item a message may show as it stands: short, and printable ASCII only
+// (a file of numbers has no use for anything else).
+bool ShowableItem(std::string_view item) {
+  if (item.empty() || item.size() > 20) return false;
+  for (const char c : item) {
+    if (c < 0x20 || c > 0x7e || c == '"') return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-std::optional<std::vector<double>> ReadNumberItems(std::string_view text) {
-  std::vector<double> items;
+NumberItems ReadNumbers(std::string_view text) {
+  NumberItems out;
   std::size_t line_start = 0;
+  int line_number = 0;
   while (line_start <= text.size()) {
+    ++line_number;
     std::size_t line_end = text.find('\n', line_start);
     if (line_end == std::string_view::npos) line_end = text.size();
     const std::string_view line = text.substr(line_start, line_end - line_start);
     if (!Trim(line).empty()) {
       std::size_t item_start = 0;
+      int place = 0;
       while (true) {
+        ++place;
         const std::size_t comma = line.find(',', item_start);
         const std::string_view item =
             line.substr(item_start, comma == std::string_view::npos ? std::string_view::npos : comma - item_start);
         const auto value = ParseItem(item);
-        if (!value) return std::nullopt;
-        items.push_back(*value);
+        if (!value) {
+          out.Line = line_number;
+          out.Place = place;
+          out.Item = std::string(Trim(item));
+          return out;
+        }
+        out.Items.push_back(*value);
         if (comma == std::string_view::npos) break;
         item_start = comma + 1;
       }
     }
     line_start = line_end + 1;
   }
-  return items;
+  return out;
 }
 
-std::optional<std::array<ProductBaseValues, kProductGroups + 1>> ParseBaseValues(std::string_view text) {
-  const auto items = ReadNumberItems(text);
-  if (!items || items->size() < 4 * kProductGroups) return std::nullopt;
-  std::array<ProductBaseValues, kProductGroups + 1> groups{};
+std::optional<std::vector<double>> ReadNumberItems(std::string_view text) {
+  NumberItems read = ReadNumbers(text);
+  if (!read.Read()) return std::nullopt;
+  return std::move(read.Items);
+}
+
+std::string NumberItemsProblem(const NumberItems& items) {
+  if (items.Read()) return {};
+  const std::string where = "Zeile " + std::to_string(items.Line) + ": ";
+  if (items.Item.empty()) return where + "Eintrag " + std::to_string(items.Place) + " ist leer";
+  if (ShowableItem(items.Item)) return where + "\"" + items.Item + "\" ist keine Zahl";
+  return where + "Eintrag " + std::to_string(items.Place) + " ist keine Zahl";
+}
+
+BaseValuesRead ParseBaseValuesText(std::string_view text) {
+  BaseValuesRead out;
+  const NumberItems read = ReadNumbers(text);
+  if (!read.Read()) {
+    out.Problem = NumberItemsProblem(read);
+    return out;
+  }
+  const auto count = static_cast<int>(read.Items.size());
+  if (count != kBaseValueCount) {
+    out.Problem = (count == 0 ? std::string("enthält keine Zahl")
+                              : "enthält " + std::to_string(count) + (count == 1 ? " Zahl" : " Zahlen")) +
+                  ", erwartet sind genau " + std::to_string(kBaseValueCount);
+    return out;
+  }
+  BaseValueGroups groups{};
   for (int g = 1; g <= kProductGroups; ++g) {
-    const double* v = items->data() + 4 * (g - 1);
+    const double* v = read.Items.data() + 4 * (g - 1);
     groups[g] = ProductBaseValues{v[0], v[1], v[2], v[3]};
   }
-  return groups;
+  out.Values = groups;
+  return out;
 }
 
-std::optional<std::array<ProductBaseValues, kProductGroups + 1>> ReadBaseValuesFile(const std::string& path) {
-  // A folder opens as a stream on Linux, and reading it throws.
+BaseValuesRead ReadBaseValues(const std::string& path) {
+  BaseValuesRead out;
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return std::nullopt;
+  const auto status = std::filesystem::status(path, ec);
+  if (status.type() == std::filesystem::file_type::not_found) {
+    out.Missing = true;
+    return out;
+  }
+  out.Problem = "kann nicht gelesen werden";
+  out.Unreadable = true;
+  // A folder opens as a stream on Linux, and reading it throws.
+  if (std::filesystem::is_directory(status)) return out;
   std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
+  if (!file) return out;
   std::string text;
   try {
     text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
   } catch (const std::ios_base::failure&) {
-    return std::nullopt;
+    return out;
   }
-  if (file.bad()) return std::nullopt;
-  return ParseBaseValues(text);
+  if (file.bad()) return out;
+  return ParseBaseValuesText(text);
 }
+
+std::optional<BaseValueGroups> ParseBaseValues(std::string_view text) { return ParseBaseValuesText(text).Values; }
+
+std::optional<BaseValueGroups> ReadBaseValuesFile(const std::string& path) { return ReadBaseValues(path).Values; }
 
 }  // namespace model

@@ -47,6 +47,70 @@ TEST(BaseValuesFile, ShortOrUnreadableTextIsRefused) {
   EXPECT_FALSE(ReadBaseValuesFile(::testing::TempDir()));
 }
 
+// One number more or fewer would shift every group after it: the file must
+// hold exactly 24, and the message says how many it holds.
+struct CountCase {
+  const char* name;
+  std::string text;
+  const char* problem;
+};
+
+class BaseValuesCount : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(BaseValuesCount, OnlyExactly24NumbersAreTaken) {
+  const BaseValuesRead read = ParseBaseValuesText(GetParam().text);
+  EXPECT_FALSE(read.Values);
+  EXPECT_FALSE(read.Missing);
+  EXPECT_EQ(read.Problem, GetParam().problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BaseValuesFile, BaseValuesCount,
+    ::testing::Values(CountCase{"OneMore", Numbers("\n") + "7\n", "enthält 25 Zahlen, erwartet sind genau 24"},
+                      CountCase{"FourMoreAtTheTop", "1, 2, 3, 4\n" + Numbers(","),
+                                "enthält 28 Zahlen, erwartet sind genau 24"},
+                      CountCase{"Twice", Numbers("\n") + Numbers(","), "enthält 48 Zahlen, erwartet sind genau 24"},
+                      CountCase{"OneFewer", Numbers(",").substr(0, Numbers(",").rfind(",24.5")),
+                                "enthält 23 Zahlen, erwartet sind genau 24"},
+                      CountCase{"One", "14\n", "enthält 1 Zahl, erwartet sind genau 24"},
+                      CountCase{"Empty", "", "enthält keine Zahl, erwartet sind genau 24"},
+                      CountCase{"BlankLines", "\n \r\n\n", "enthält keine Zahl, erwartet sind genau 24"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A content error names its line (and the item when it can be shown).
+TEST(BaseValuesFile, ContentErrorNamesTheLine) {
+  const std::string six = "14.0, 11000, 1.20, 40\n12.0, 11000, 1.00, 20\n";
+  EXPECT_EQ(ParseBaseValuesText("Grundwerte\n" + six).Problem, "Zeile 1: \"Grundwerte\" ist keine Zahl");
+  EXPECT_EQ(ParseBaseValuesText(six + "\n10.0, 10000, 1,O0, 20\n").Problem, "Zeile 4: \"O0\" ist keine Zahl");
+  EXPECT_EQ(ParseBaseValuesText(six + "1,,2\n").Problem, "Zeile 3: Eintrag 2 ist leer");
+  EXPECT_EQ(ParseBaseValuesText(six + "1, 2\x01\n").Problem, "Zeile 3: Eintrag 2 ist keine Zahl");
+  EXPECT_EQ(ParseBaseValuesText(six + "1, 2, 3, 40 mm\n").Problem, "Zeile 3: \"40 mm\" ist keine Zahl");
+}
+
+TEST(BaseValuesFile, OnlyAMissingFileIsMissing) {
+  const BaseValuesRead missing = ReadBaseValues(::testing::TempDir() + "no-such-grundw.cfg");
+  EXPECT_TRUE(missing.Missing);
+  EXPECT_FALSE(missing.Values);
+
+  const BaseValuesRead folder = ReadBaseValues(::testing::TempDir());
+  EXPECT_FALSE(folder.Missing);
+  EXPECT_TRUE(folder.Unreadable);
+  EXPECT_EQ(folder.Problem, "kann nicht gelesen werden");
+
+  const std::string path = ::testing::TempDir() + "garbage-grundw.cfg";
+  std::ofstream(path) << "Grundwerte GLT\n";
+  const BaseValuesRead garbage = ReadBaseValues(path);
+  EXPECT_FALSE(garbage.Missing);
+  EXPECT_FALSE(garbage.Unreadable);
+  EXPECT_EQ(garbage.Problem, "Zeile 1: \"Grundwerte GLT\" ist keine Zahl");
+
+  std::ofstream(path) << Numbers("\n");
+  const BaseValuesRead good = ReadBaseValues(path);
+  ASSERT_TRUE(good.Values);
+  EXPECT_EQ(good.Problem, "");
+  EXPECT_EQ((*good.Values)[kLAY].HeightStep, 24.5);
+}
+
 TEST(BaseValuesFile, ShippedFileHoldsSixGroups) {
   const auto groups = ReadBaseValuesFile(std::string(DIMTRA_DATA_DIR) + "/grundw.cfg");
   ASSERT_TRUE(groups);

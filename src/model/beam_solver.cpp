@@ -1,38 +1,39 @@
-// Continuous-beam solver: the slope-deflection method written as a transfer
-// from support to support.  For one span, the moment and the rotation (times
-// the reference bending stiffness, clockwise positive) at its left support
-// together with the span's loads give those at its right support.  Support 1
-// has one known and one unknown value (pinned: M = 0, rotation unknown; fixed:
-// rotation 0, M unknown).  Because the transfer is linear, pass 0 transfers
-// with the unknown set to 1 once without and once with loads and solves for
-// the unknown from the condition at the last support; pass 1 transfers again
-// with the solved unknown and writes the results.  A cantilever is solved by
-// statics first; its root moment enters the end span as a known end moment
-// and that end is then treated as pinned.
+// Continuous-beam solver: the support moments from the equations of the
+// supports, solved directly.
+//
+// Unknowns are the moments M_1 .. M_n+1 over the supports.  A pinned end
+// has M = 0, an end with a cantilever the cantilever's moment at its root
+// (by statics); a fixed end does not rotate.  At each inner support the
+// span on its left and the span on its right rotate alike (the three-moment
+// equation in the slope-deflection form, with the flexibility f = L / (J/Jc)
+// of each span).  Every equation is scaled so that its diagonal coefficient
+// is 2 and the two others add up to at most 1: the system is then strictly
+// diagonally dominant whatever the span lengths, and Gaussian elimination
+// with partial pivoting solves it to a few units in the last place of the
+// largest support moment, for spans of 1 mm next to spans of 1000 m alike.
+// The rotations, the shears and the reactions follow span by span.
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <utility>
 
-#include "model/analysis.h"
-#include "model/field_loads.h"
+#include "model/beam_analysis.h"
 
 namespace model {
 
 namespace {
 
-int CantileverCode(const DesignModel& m, int side) { return side == 1 ? 0 : m.SpanCount + 1; }
-
 // Sum of the point loads that stand on or beyond the root of the left
-// cantilever (a >= L measured from the free end).  CantileverShearAt counts a
-// point load at x = a toward the free end, so at the root such a load is not
-// in the cantilever's shear; it acts on support 1 and belongs to its reaction.
-double PointLoadsAtLeftRoot(const DesignModel& m) {
-  const int lc = m.ActiveLoadCase;
-  const double L = m.CantileverLength[1];
+// cantilever (a >= L measured from the free end).  The shear of the
+// cantilever at x counts a point load at x = a toward the free end, so at
+// the root such a load is not in it; it acts on support 1 and belongs to its
+// reaction.
+double PointLoadsAtLeftRoot(const AnalysisInput& in) {
+  const double L = in.CantileverLength[1];
   double sum = 0;
-  for (int i = 1; i <= m.LoadCount[lc]; ++i) {
-    const Load& load = m.LoadTable[i][lc];
-    if (load.LoadSpan == 0 && load.LoadType == kPointLoad && load.LoadPosition >= L) {
-      sum += load.LoadValue1;
-    }
+  for (int i = 1; i <= std::clamp(in.LoadCount, 0, kMaxLoads); ++i) {
+    const Load& load = in.Loads[i];
+    if (load.LoadSpan == 0 && load.LoadType == kPointLoad && load.LoadPosition >= L) sum += load.LoadValue1;
   }
   return sum;
 }
@@ -95,256 +96,181 @@ SpanLoadTerms TermsOf(const Load& load, double L) {
   return t;
 }
 
+// A square system of at most kMaxSupports linear equations, 0-based.
+struct LinearSystem {
+  int size = 0;
+  std::array<std::array<double, kMaxSupports>, kMaxSupports> a{};
+  std::array<double, kMaxSupports> b{};
+};
+
+// Gaussian elimination with partial pivoting; the solution replaces b.
+void Solve(LinearSystem& s) {
+  const int n = s.size;
+  for (int col = 0; col < n; ++col) {
+    int pivot = col;
+    for (int row = col + 1; row < n; ++row) {
+      if (std::fabs(s.a[row][col]) > std::fabs(s.a[pivot][col])) pivot = row;
+    }
+    std::swap(s.a[col], s.a[pivot]);
+    std::swap(s.b[col], s.b[pivot]);
+    for (int row = col + 1; row < n; ++row) {
+      const double factor = s.a[row][col] / s.a[col][col];
+      if (factor == 0) continue;
+      for (int k = col; k < n; ++k) s.a[row][k] -= factor * s.a[col][k];
+      s.b[row] -= factor * s.b[col];
+    }
+  }
+  for (int row = n - 1; row >= 0; --row) {
+    double sum = s.b[row];
+    for (int k = row + 1; k < n; ++k) sum -= s.a[row][k] * s.b[k];
+    s.b[row] = sum / s.a[row][row];
+  }
+}
+
 }  // namespace
 
-double CantileverShearAt(const DesignModel& m, int side, double x) {
-  if (side != 1 && side != 2) return 0;
-  return CantileverShearAt(m, FieldLoads(m, CantileverCode(m, side)), side, x);
+SupportActions& SupportActions::operator+=(const SupportActions& other) {
+  const auto add = [](auto& to, const auto& from) {
+    for (std::size_t i = 0; i < to.size(); ++i) to[i] += from[i];
+  };
+  add(SupportMoment, other.SupportMoment);
+  add(SupportRotation, other.SupportRotation);
+  add(ShearLeft, other.ShearLeft);
+  add(ShearRight, other.ShearRight);
+  add(SupportReaction, other.SupportReaction);
+  add(CantileverMoment, other.CantileverMoment);
+  add(SpanDeflectionEJ, other.SpanDeflectionEJ);
+  add(CantileverDeflectionEJ, other.CantileverDeflectionEJ);
+  return *this;
 }
 
-double CantileverShearAt(const DesignModel& m, const FieldLoads& loads, int side, double x) {
-  const int lc = m.ActiveLoadCase;
-  const double L = m.CantileverLength[side];
-  const double q0 = m.UniformLoad[lc];
-  double V = 0;
-  for (const Load* field_load : loads) {
-    const Load& load = *field_load;
-    const double a = load.LoadPosition;
-    const double c = load.LoadWidth;
-    const double q = load.LoadValue1;
-    const double q1 = load.LoadValue1;
-    const double q2 = load.LoadValue2;
-    if (side == 1) {  // x from the free end, support at x = L
-      switch (load.LoadType) {
-        case kPointLoad: V += x > a ? -q : 0; break;
-        case kUniformLoad: V += -q * x; break;
-        case kPartialLoad:
-          if (x <= a) {
-          } else if (x < a + c) {
-            V += -q * (x - a);
-          } else {
-            V += -q * c;
-          }
-          break;
-        case kTrapezoidalLoad: V += -q2 * x * x / (2 * L) - q1 * (x / 2) * ((L - x) / L + 1); break;
-        default: break;
-      }
-    } else {  // x from the support, free end at x = L
-      switch (load.LoadType) {
-        case kPointLoad: V += x <= a ? q : 0; break;
-        case kUniformLoad: V += q * (L - x); break;
-        case kPartialLoad:
-          if (x <= a) {
-            V += q * c;
-          } else if (x < a + c) {
-            V += q * (a + c - x);
-          }
-          break;
-        case kTrapezoidalLoad: V += q1 * (L - x) * (L - x) / (2 * L) + q2 * ((L - x) / 2) * (x / L + 1); break;
-        default: break;
-      }
-    }
-  }
-  V += side == 1 ? -q0 * x : q0 * (L - x);
-  return V;
+SupportActions& SupportActions::operator*=(double factor) {
+  const auto scale = [factor](auto& values) {
+    for (double& v : values) v *= factor;
+  };
+  scale(SupportMoment);
+  scale(SupportRotation);
+  scale(ShearLeft);
+  scale(ShearRight);
+  scale(SupportReaction);
+  scale(CantileverMoment);
+  scale(SpanDeflectionEJ);
+  scale(CantileverDeflectionEJ);
+  return *this;
 }
 
-double CantileverMomentAt(const DesignModel& m, int side, double x) {
-  if (side != 1 && side != 2) return 0;
-  return CantileverMomentAt(m, FieldLoads(m, CantileverCode(m, side)), side, x);
-}
+SupportActions SolveSupports(const AnalysisInput& in) {
+  SupportActions r;
+  const int n = std::clamp(in.SpanCount, 0, kMaxSpans);
+  const bool left_cantilever = HasCantilever(in, 1);
+  const bool right_cantilever = HasCantilever(in, 2);
 
-double CantileverMomentAt(const DesignModel& m, const FieldLoads& loads, int side, double x) {
-  const int lc = m.ActiveLoadCase;
-  const double L = m.CantileverLength[side];
-  const double q0 = m.UniformLoad[lc];
-  double M = 0;
-  for (const Load* field_load : loads) {
-    const Load& load = *field_load;
-    const double a = load.LoadPosition;
-    const double c = load.LoadWidth;
-    const double q = load.LoadValue1;
-    const double q1 = load.LoadValue1;
-    const double q2 = load.LoadValue2;
-    if (side == 1) {
-      switch (load.LoadType) {
-        case kPointLoad: M += x > a ? -q * (x - a) : 0; break;
-        case kUniformLoad: M += -q * x * x / 2; break;
-        case kPartialLoad:
-          if (x <= a) {
-          } else if (x < a + c) {
-            M += -q * (x - a) * (x - a) / 2;
-          } else {
-            M += -q * c * (x - a - c / 2);
-          }
-          break;
-        case kTrapezoidalLoad: M += -q2 * x * x * x / (6 * L) - q1 * x * x * ((L - x) / (6 * L) + 1.0 / 3); break;
-        default: break;
-      }
-    } else {
-      switch (load.LoadType) {
-        case kPointLoad: M += x <= a ? -q * (a - x) : 0; break;
-        case kUniformLoad: M += -q * (L - x) * (L - x) / 2; break;
-        case kPartialLoad:
-          if (x <= a) {
-            M += -q * c * (a + c / 2 - x);
-          } else if (x < a + c) {
-            M += -q * (a + c - x) * (a + c - x) / 2;
-          }
-          break;
-        case kTrapezoidalLoad:
-          M += -q1 * (L - x) * (L - x) * (L - x) / (6 * L) - q2 * (L - x) * (L - x) * (x / (6 * L) + 1.0 / 3);
-          break;
-        default: break;
-      }
-    }
+  // Cantilevers by statics: the shear and the moment at the root.  A
+  // cantilever's root acts on its end span as a pinned end with that moment.
+  if (left_cantilever) {
+    const FieldForces cantilever = FieldForcesOf(in, r, 0);
+    const double L = in.CantileverLength[1];
+    r.ShearLeft[1] = cantilever.ShearAt(L) - PointLoadsAtLeftRoot(in);
+    r.CantileverMoment[1] = cantilever.MomentAt(L);
   }
-  M += side == 1 ? -q0 * x * x / 2 : -q0 * (L - x) * (L - x) / 2;
-  return M;
-}
-
-void SolveContinuousBeam(DesignModel& m) {
-  const int lc = m.ActiveLoadCase;
-  const int n = m.SpanCount;
-
-  // 1. Clear the support results of this load case.
-  for (int i = 1; i <= n + 1; ++i) {
-    m.SupportMoment[i][lc] = 0;
-    m.SupportRotation[i][lc] = 0;
-    m.ShearLeft[i][lc] = 0;
-    m.ShearRight[i][lc] = 0;
-    m.SupportReaction[i][lc] = 0;
+  if (right_cantilever) {
+    const FieldForces cantilever = FieldForcesOf(in, r, n + 1);
+    r.ShearRight[n + 1] = cantilever.ShearAt(0);
+    r.CantileverMoment[2] = cantilever.MomentAt(0);
   }
-  m.CantileverMoment[1][lc] = 0;
-  m.CantileverMoment[2][lc] = 0;
-  double start_unknown = 1;
+  if (n == 0) return r;
 
-  // 2./3. Cantilevers by statics; their ends are pinned for the transfer.
-  if (m.LeftEnd == kCantilever) {
-    const double L = m.CantileverLength[1];
-    m.ShearLeft[1][lc] = CantileverShearAt(m, 1, L) - PointLoadsAtLeftRoot(m);
-    m.CantileverMoment[1][lc] = CantileverMomentAt(m, 1, L);
-    m.LeftEnd = kPinned;
+  // The clamped-end moments and simple-beam shears of each span, summed
+  // over its loads and the uniform load.  With them the end rotations of
+  // the span as a simple beam, times its bending stiffness, are
+  //   left  -(2 F1 + F2) L / 6,   right  (F1 + 2 F2) L / 6
+  // (both 0 when the span is clamped at the moments F1, F2).
+  const double q0 = in.UniformLoad;
+  std::array<SpanLoadTerms, kMaxSpans + 1> terms{};
+  for (int d = 1; d <= n; ++d) {
+    const double L = in.SpanLength[d];
+    terms[d] = SpanLoadTerms{-q0 * L * L / 12, -q0 * L * L / 12, q0 * L / 2, -q0 * L / 2};
   }
-  if (m.RightEnd == kCantilever) {
-    m.ShearRight[n + 1][lc] = CantileverShearAt(m, 2, 0);
-    m.CantileverMoment[2][lc] = CantileverMomentAt(m, 2, 0);
-    m.RightEnd = kPinned;
+  for (int i = 1; i <= std::clamp(in.LoadCount, 0, kMaxLoads); ++i) {
+    const Load& load = in.Loads[i];
+    if (load.LoadSpan < 1 || load.LoadSpan > n) continue;
+    const SpanLoadTerms t = TermsOf(load, in.SpanLength[load.LoadSpan]);
+    SpanLoadTerms& sum = terms[load.LoadSpan];
+    sum.F1 += t.F1;
+    sum.F2 += t.F2;
+    sum.V1 += t.V1;
+    sum.V2 += t.V2;
   }
+  const auto left_end_sum = [&](int d) { return 2 * terms[d].F1 + terms[d].F2; };
+  const auto right_end_sum = [&](int d) { return terms[d].F1 + 2 * terms[d].F2; };
+  const auto flexibility = [&](int d) { return in.SpanLength[d] / in.StiffnessRatio[d]; };
 
-  std::array<double, 12> homogeneous_moment{}, homogeneous_rotation{};
-  std::array<double, 12> loaded_moment{}, loaded_rotation{};
-  const double q0 = m.UniformLoad[lc];
-
-  // 4. Two passes of the transfer.
-  for (int pass = 0; pass <= 1; ++pass) {
-    const double s = start_unknown;
-    if (m.LeftEnd == kFixed) {
-      homogeneous_moment[1] = loaded_moment[1] = s;
-      homogeneous_rotation[1] = loaded_rotation[1] = 0;
-      m.SupportMoment[1][lc] = s;
-      m.SupportRotation[1][lc] = 0;
-    } else {
-      homogeneous_moment[1] = loaded_moment[1] = 0;
-      homogeneous_rotation[1] = loaded_rotation[1] = s;
-      m.SupportMoment[1][lc] = 0;
-      m.SupportRotation[1][lc] = s;
-    }
-
-    for (int d = 1; d <= n; ++d) {
-      const double L = m.SpanLength[d];
-      const double k = 2 / L * m.StiffnessRatio[d];  // SpanStiffness
-      double left_end_shear = 0, right_end_shear = 0;
-      double rotation_load_term = 0, moment_load_term = 0;
-
-      for (int i = 1; i <= m.LoadCount[lc]; ++i) {
-        const Load& load = m.LoadTable[i][lc];
-        if (load.LoadSpan != d) continue;
-        const SpanLoadTerms t = TermsOf(load, L);
-        left_end_shear += t.V1;
-        right_end_shear += t.V2;
-        rotation_load_term -= t.F1 / k;
-        moment_load_term += 2 * t.F1 + t.F2;
-      }
-      // The uniform load over all spans.
-      moment_load_term -= 3 * q0 * L * L / 12;
-      rotation_load_term += q0 * L * L / (12 * k);
-      left_end_shear += q0 * L / 2;
-      right_end_shear -= q0 * L / 2;
-      // Cantilever moments act as known end moments on the end spans.
-      if (d == 1 && m.LeftEnd == kPinned) {
-        const double M1 = m.CantileverMoment[1][lc];
-        moment_load_term -= 2 * M1;
-        rotation_load_term += M1 / k;
-        left_end_shear -= M1 / L;
-        right_end_shear -= M1 / L;
-      }
-      if (d == n && m.RightEnd == kPinned) {
-        const double M2 = m.CantileverMoment[2][lc];
-        moment_load_term -= M2;
-        left_end_shear += M2 / L;
-        right_end_shear += M2 / L;
-      }
-
-      if (pass == 0) {
-        homogeneous_moment[d + 1] = -2 * homogeneous_moment[d] + 3 * k * homogeneous_rotation[d];
-        homogeneous_rotation[d + 1] = homogeneous_moment[d] / k - 2 * homogeneous_rotation[d];
-        loaded_moment[d + 1] = moment_load_term - 2 * loaded_moment[d] + 3 * k * loaded_rotation[d];
-        loaded_rotation[d + 1] = rotation_load_term + loaded_moment[d] / k - 2 * loaded_rotation[d];
-      } else {
-        const double Md = m.SupportMoment[d][lc];
-        const double Rd = m.SupportRotation[d][lc];
-        m.SupportMoment[d + 1][lc] = moment_load_term - 2 * Md + 3 * k * Rd;
-        m.SupportRotation[d + 1][lc] = rotation_load_term + Md / k - 2 * Rd;
-        if (d == n) {
-          // The solved unknown meets the end condition up to rounding; hold it
-          // exactly so that a pinned end does not show a moment of 1e-15.
-          if (m.RightEnd == kFixed) {
-            m.SupportRotation[d + 1][lc] = 0;
-          } else {
-            m.SupportMoment[d + 1][lc] = 0;
-          }
-        }
-        const double H = (m.SupportMoment[d + 1][lc] - Md) / L;
-        m.ShearRight[d][lc] = left_end_shear + H;
-        m.ShearLeft[d + 1][lc] = right_end_shear + H;
-      }
-    }
-
-    if (pass == 0) {
-      // The condition at the last support fixes the unknown at support 1.
-      if (m.RightEnd == kFixed) {
-        start_unknown = 1 - loaded_rotation[n + 1] / homogeneous_rotation[n + 1];
-      } else {
-        start_unknown = 1 - loaded_moment[n + 1] / homogeneous_moment[n + 1];
-      }
-    }
+  // One equation per support, row i - 1 for support i.
+  LinearSystem s;
+  s.size = n + 1;
+  const bool fixed_left = !left_cantilever && in.LeftEnd == kFixed;
+  const bool fixed_right = !right_cantilever && in.RightEnd == kFixed;
+  if (fixed_left) {
+    // No rotation at support 1: 2 M_1 + M_2 = 2 F1 + F2 of span 1.
+    s.a[0][0] = 2;
+    s.a[0][1] = 1;
+    s.b[0] = left_end_sum(1);
+  } else {
+    s.a[0][0] = 1;
+    s.b[0] = r.CantileverMoment[1];
   }
-
-  // 5. The cantilever moments are the real moments over the end supports.
-  m.SupportMoment[1][lc] += m.CantileverMoment[1][lc];
-  m.SupportMoment[n + 1][lc] += m.CantileverMoment[2][lc];
-
-  // 6. Reactions.
-  for (int i = 1; i <= n + 1; ++i) {
-    m.SupportReaction[i][lc] = m.ShearRight[i][lc] - m.ShearLeft[i][lc];
+  for (int i = 2; i <= n; ++i) {
+    // The same rotation on both sides of support i:
+    //   f_l (M_i-1 + 2 M_i - (F1 + 2 F2)_l) + f_r (2 M_i + M_i+1 - (2 F1 + F2)_r) = 0,
+    // divided by f_l + f_r.  The weights are formed so that neither loses
+    // its relative precision when one span is a million times the other.
+    const double f_left = flexibility(i - 1);
+    const double f_right = flexibility(i);
+    const double w_left = 1 / (1 + f_right / f_left);
+    const double w_right = 1 / (1 + f_left / f_right);
+    s.a[i - 1][i - 2] = w_left;
+    s.a[i - 1][i - 1] = 2;
+    s.a[i - 1][i] = w_right;
+    s.b[i - 1] = w_left * right_end_sum(i - 1) + w_right * left_end_sum(i);
   }
-}
+  if (fixed_right) {
+    // No rotation at support n + 1: M_n + 2 M_n+1 = F1 + 2 F2 of span n.
+    s.a[n][n - 1] = 1;
+    s.a[n][n] = 2;
+    s.b[n] = right_end_sum(n);
+  } else {
+    s.a[n][n] = 1;
+    s.b[n] = r.CantileverMoment[2];
+  }
+  Solve(s);
+  // A pinned end or a cantilever's root keeps its moment exactly.
+  if (!fixed_left) s.b[0] = r.CantileverMoment[1];
+  if (!fixed_right) s.b[n] = r.CantileverMoment[2];
+  for (int i = 1; i <= n + 1; ++i) r.SupportMoment[i] = s.b[i - 1];
 
-void RunAnalysis(DesignModel& m) {
-  const int lc = m.ActiveLoadCase;
-  if (m.CantileverLength[1] > 0) m.LeftEnd = kCantilever;
-  if (m.CantileverLength[2] > 0) m.RightEnd = kCantilever;
-  SolveContinuousBeam(m);
-  FindSpanExtremes(m);
-  for (int i = 1; i <= m.SpanCount; ++i) m.SpanDeflectionEJ[i][lc] = SpanDEJ(m, i);
+  // Rotations (times the reference stiffness, clockwise positive): at
+  // support i from span i, at the last support from span n; a fixed end
+  // holds 0 exactly.
+  const auto& M = r.SupportMoment;
+  for (int i = 1; i <= n; ++i) r.SupportRotation[i] = flexibility(i) * (2 * M[i] + M[i + 1] - left_end_sum(i)) / 6;
+  r.SupportRotation[n + 1] = flexibility(n) * (right_end_sum(n) - M[n] - 2 * M[n + 1]) / 6;
+  if (fixed_left) r.SupportRotation[1] = 0;
+  if (fixed_right) r.SupportRotation[n + 1] = 0;
+
+  // Shears at the ends of each span, and the reactions.
+  for (int d = 1; d <= n; ++d) {
+    const double H = (M[d + 1] - M[d]) / in.SpanLength[d];
+    r.ShearRight[d] = terms[d].V1 + H;
+    r.ShearLeft[d + 1] = terms[d].V2 + H;
+  }
+  for (int i = 1; i <= n + 1; ++i) r.SupportReaction[i] = r.ShearRight[i] - r.ShearLeft[i];
+
+  // Deflection values.
+  for (int i = 1; i <= n; ++i) r.SpanDeflectionEJ[i] = SpanDEJ(in, r, i);
   for (int side = 1; side <= 2; ++side) {
-    if (m.CantileverLength[side] > 0) {
-      FindCantileverExtremes(m, side);
-      m.CantileverDeflectionEJ[side][lc] = CantileverDEJ(m, side);
-    }
+    if (HasCantilever(in, side)) r.CantileverDeflectionEJ[side] = CantileverDEJ(in, r, side);
   }
-  ComputeEnvelope(m);
+  return r;
 }
 
 }  // namespace model

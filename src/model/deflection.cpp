@@ -1,8 +1,9 @@
 // Deflection values (deflection x EJ, "DEJ", kNm3, downward positive) and the
 // envelope of a load case.
+#include <algorithm>
 #include <cmath>
 
-#include "model/analysis.h"
+#include "model/beam_analysis.h"
 
 namespace model {
 
@@ -27,14 +28,13 @@ double CantileverPartialTip(double q, double L, double d, double c) {
 
 }  // namespace
 
-double SpanDEJ(const DesignModel& m, int span) {
-  const int lc = m.ActiveLoadCase;
-  const double L = m.SpanLength[span];
+double SpanDEJ(const AnalysisInput& in, const SupportActions& supports, int span) {
+  const double L = in.SpanLength[span];
   const double L3 = L * L * L;
   const double L4 = L3 * L;
   double dej = 0;
-  for (int i = 1; i <= m.LoadCount[lc]; ++i) {
-    const Load& load = m.LoadTable[i][lc];
+  for (int i = 1; i <= std::clamp(in.LoadCount, 0, kMaxLoads); ++i) {
+    const Load& load = in.Loads[i];
     if (load.LoadSpan != span) continue;
     const double a = load.LoadPosition;
     const double c = load.LoadWidth;
@@ -61,22 +61,21 @@ double SpanDEJ(const DesignModel& m, int span) {
       default: break;
     }
   }
-  dej += 5 * m.UniformLoad[lc] * L4 / 384;
+  dej += 5 * in.UniformLoad * L4 / 384;
   // Support moments M_a, M_b: (M_a + M_b) L^2 / 16 at mid-span.
-  dej += (m.SupportMoment[span][lc] + m.SupportMoment[span + 1][lc]) * L * L / 16;
+  dej += (supports.SupportMoment[span] + supports.SupportMoment[span + 1]) * L * L / 16;
   return dej;
 }
 
-double CantileverDEJ(const DesignModel& m, int side) {
+double CantileverDEJ(const AnalysisInput& in, const SupportActions& supports, int side) {
   if (side != 1 && side != 2) return 0;
-  const int lc = m.ActiveLoadCase;
-  const int n = m.SpanCount;
-  const double L = m.CantileverLength[side];
+  const int n = std::clamp(in.SpanCount, 0, kMaxSpans);
+  const double L = in.CantileverLength[side];
   const double L4 = L * L * L * L;
   const int code = side == 1 ? 0 : n + 1;
   double dej = 0;
-  for (int i = 1; i <= m.LoadCount[lc]; ++i) {
-    const Load& load = m.LoadTable[i][lc];
+  for (int i = 1; i <= std::clamp(in.LoadCount, 0, kMaxLoads); ++i) {
+    const Load& load = in.Loads[i];
     if (load.LoadSpan != code) continue;
     const double a = load.LoadPosition;
     const double c = load.LoadWidth;
@@ -107,52 +106,48 @@ double CantileverDEJ(const DesignModel& m, int side) {
       default: break;
     }
   }
-  dej += m.UniformLoad[lc] * L4 / 8;
+  dej += in.UniformLoad * L4 / 8;
   // Rigid rotation of the support (clockwise positive) carried to the tip.
   if (side == 1) {
-    dej -= m.SupportRotation[1][lc] * L;
+    dej -= supports.SupportRotation[1] * L;
   } else {
-    dej += m.SupportRotation[n + 1][lc] * L;
+    dej += supports.SupportRotation[n + 1] * L;
   }
   return dej;
 }
 
-void ComputeEnvelope(DesignModel& m) {
-  const int lc = m.ActiveLoadCase;
-  const int n = m.SpanCount;
-  double& span_dej = m.EnvelopeSpanDEJ[lc];
-  double& cantilever_dej = m.EnvelopeCantileverDEJ[lc];
-  double& max_moment = m.EnvelopeMaxMoment[lc];
-  double& min_moment = m.EnvelopeMinMoment[lc];
-  double& max_shear = m.EnvelopeMaxShear[lc];
-  double& min_shear = m.EnvelopeMinShear[lc];
-  span_dej = cantilever_dej = max_moment = min_moment = max_shear = min_shear = 0;
-
+EnvelopeValues EnvelopeOf(const AnalysisInput& in, const AnalysisResult& r) {
+  const int n = std::clamp(in.SpanCount, 0, kMaxSpans);
+  EnvelopeValues e;
   const auto take = [](double& envelope, double value, bool larger) {
     if (larger ? value > envelope : value < envelope) envelope = value;
   };
   for (int i = 1; i <= n; ++i) {
-    take(span_dej, std::fabs(m.SpanDeflectionEJ[i][lc]), true);
-    take(max_moment, m.SpanMaxMoment[i][lc], true);
-    take(min_moment, m.SpanMinMoment[i][lc], false);
-    take(max_shear, m.SpanMaxShear[i][lc], true);
-    take(min_shear, m.SpanMinShear[i][lc], false);
+    const FieldExtremes& x = r.SpanExtremes[i];
+    take(e.SpanDEJ, std::fabs(r.Supports.SpanDeflectionEJ[i]), true);
+    take(e.MaxMoment, x.MaxMoment.Value, true);
+    take(e.MinMoment, x.MinMoment.Value, false);
+    take(e.MaxShear, x.MaxShear.Value, true);
+    take(e.MinShear, x.MinShear.Value, false);
   }
   for (int i = 1; i <= n + 1; ++i) {
-    const double M = m.SupportMoment[i][lc];
-    if (M > 0 && M > max_moment) {
-      max_moment = M;
-    } else if (M < 0 && M < min_moment) {
-      min_moment = M;
+    const double M = r.Supports.SupportMoment[i];
+    if (M > 0 && M > e.MaxMoment) {
+      e.MaxMoment = M;
+    } else if (M < 0 && M < e.MinMoment) {
+      e.MinMoment = M;
     }
   }
+  // A side without a cantilever has 0 everywhere.
   for (int s = 1; s <= 2; ++s) {
-    take(cantilever_dej, std::fabs(m.CantileverDeflectionEJ[s][lc]), true);
-    take(max_moment, m.CantileverMaxMoment[s][lc], true);
-    take(min_moment, m.CantileverMinMoment[s][lc], false);
-    take(max_shear, m.CantileverMaxShear[s][lc], true);
-    take(min_shear, m.CantileverMinShear[s][lc], false);
+    const FieldExtremes& x = r.CantileverExtremes[s];
+    take(e.CantileverDEJ, std::fabs(r.Supports.CantileverDeflectionEJ[s]), true);
+    take(e.MaxMoment, x.MaxMoment.Value, true);
+    take(e.MinMoment, x.MinMoment.Value, false);
+    take(e.MaxShear, x.MaxShear.Value, true);
+    take(e.MinShear, x.MinShear.Value, false);
   }
+  return e;
 }
 
 }  // namespace model

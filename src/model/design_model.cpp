@@ -116,6 +116,8 @@ void ResetForNewProject(DesignModel& m) {
   m.Creep.reset();
   m.Design = DesignState{};
   m.DesignToRestore.reset();
+  // The post window's post belongs to the project before.
+  m.Post = PostState{};
 }
 
 }  // namespace model

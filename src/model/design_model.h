@@ -21,26 +21,14 @@
 #include <string_view>
 
 #include "model/design_state.h"
+#include "model/member.h"
 #include "model/member_codes.h"
 #include "model/post_state.h"
 
 namespace model {
 
-inline constexpr int kMaxSpans = 8;
-inline constexpr int kMaxLoads = 50;
 inline constexpr int kLoadCases = 2;
 inline constexpr int kWidthRows = 7;
-
-// End conditions (LeftEnd, RightEnd).
-inline constexpr int kPinned = 0;      // "Gelenkig (Norm)"
-inline constexpr int kFixed = 1;       // "Eingespannt"
-inline constexpr int kCantilever = 2;  // "Kragarm"
-
-// Load types (LoadType).
-inline constexpr int kPointLoad = 1;        // "Einzellast"
-inline constexpr int kUniformLoad = 2;      // "Gleichlast" over the whole field
-inline constexpr int kPartialLoad = 3;      // "Teilgleichlast"
-inline constexpr int kTrapezoidalLoad = 4;  // "Trapezlast" over the whole field
 
 // The entries of the uniform-load window kept in UniformLoadSheet, by field
 // (the window writes column kSheetColumn of the active load case).
@@ -62,16 +50,6 @@ template <std::size_t Slots>
 using CaseTable = std::array<std::array<double, kLoadCases + 1>, Slots>;
 using PerCase = std::array<double, kLoadCases + 1>;
 
-// One row of the general loads table.
-struct Load {
-  int LoadSpan = 0;         // 0 left cantilever, 1..SpanCount span, SpanCount + 1 right cantilever
-  int LoadType = 0;         // 1 point, 2 uniform, 3 partial uniform, 4 trapezoidal
-  double LoadValue1 = 0;    // P in kN; q or q1 (left end) in kN/m
-  double LoadValue2 = 0;    // q2 (right end) of a trapezoidal load in kN/m
-  double LoadPosition = 0;  // a in m from the left end of the field
-  double LoadWidth = 0;     // loaded length c of a partial load in m
-};
-
 // The four base values of one product group.
 struct ProductBaseValues {
   double AllowableBending = 0;  // sigma, N/mm2
@@ -88,7 +66,7 @@ inline constexpr int kProductGroups = 6;
 inline constexpr double kUnitFactorKilonewton = 1;
 inline constexpr double kUnitFactorKilogram = 0.01;
 
-// The program's value of Pi (set on every activation of the main window).
+// The program's value of Pi.
 inline constexpr double kPi = 3.14159265359;
 
 struct DesignModel {
@@ -130,11 +108,11 @@ struct DesignModel {
   std::string ProjectTitle;
   std::string Remark1;
   std::string Remark2;
-  double UnitFactor = kUnitFactorKilonewton;  // loads shown in kN, or kg (kUnitFactorKilogram)
-  double Pi = 0;
+  double UnitFactor = kUnitFactorKilonewton;                       // loads shown in kN, or kg (kUnitFactorKilogram)
   std::array<ProductBaseValues, kProductGroups + 1> BaseValues{};  // groups 1..6
 
-  // ---- analysis results, per load case ----------------------------------------
+  // ---- analysis results, per load case: the last result of model::Analyse ------
+  //      for that load case (model::StoreAnalysis writes them)
   CaseTable<12> SupportMoment{};
   CaseTable<12> SupportRotation{};
   CaseTable<12> ShearLeft{};
@@ -213,7 +191,7 @@ DesignModel StartModel();
 
 // The model part of the "Neu" command: resets the structure, the loads of
 // both load cases, the coefficients and the results; leaves UnitFactor,
-// BaseValues, Pi and the product height tables alone.
+// BaseValues and the product height tables alone.
 void ResetForNewProject(DesignModel& m);
 
 // Clears the cantilever results of both load cases, as the main window does

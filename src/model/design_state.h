@@ -56,11 +56,14 @@ struct ProposalRow {
 
 // What the panel window "LAY" hands back to the design results window on
 // "Weiter": the effective values of the build-up as it shows them (E whole,
-// sigma to one decimal), empty when the build-up has none.
+// sigma to one decimal), empty when the build-up has none, and the values
+// along they come from, for layers that change with the thickness.
 struct PanelHandOver {
   bool Continued = false;                   // "Weiter" was pressed
   std::optional<double> EffectiveEModulus;  // N/mm2
   std::optional<double> EffectiveBending;   // N/mm2
+  std::optional<double> EModulusAlong;      // "E-Modul längs", N/mm2
+  std::optional<double> BendingAlong;       // "Sigma B zul", N/mm2
 };
 
 struct DesignState {

@@ -2,11 +2,10 @@
 
 #include <QColor>
 
+#include <algorithm>
 #include <string_view>
 
 #include "calc/diagram_geometry.h"
-#include "forms/numbers.h"
-#include "forms/print_clock.h"
 #include "forms/report_frame.h"
 #include "print/page_drawing.h"
 
@@ -15,6 +14,7 @@ namespace reports {
 namespace {
 
 using forms::print::Document;
+using forms::print::formatted;
 
 // Load case the report shows.
 constexpr int kCase = 1;
@@ -22,8 +22,12 @@ constexpr int kCase = 1;
 // Every text below the header is printed at this size.
 constexpr double kTextSize = 8;
 
-// Captions right of the drawings.
+// Captions right of the drawings; the values keep left of them.
 constexpr double kCaptionX = 10000;
+
+// Room between a row of texts and the drawing it belongs to, and between two drawings.
+constexpr double kRowGap = 40;
+constexpr double kDrawingGap = 120;
 
 // Loads drawing: the uniform load's value right of the member, the reaction and the
 // support moment under each support.
@@ -45,86 +49,127 @@ constexpr double kLengthTextY = 3000;
 constexpr double kLengthTextLeft = 280;             // left of a field's centre
 constexpr double kRightCantileverLengthLeft = 250;  // likewise, for the right cantilever
 
-// Shear drawing: the shear left of each support and the shear right of it.
+// Shear drawing: the shear left of each support and the shear right of it, in rows below
+// the curve.
 constexpr double kShearLeftTextLeft = 380;
 constexpr double kShearLeftY = 7550;
 constexpr double kShearRightTextLeft = 100;
 constexpr double kShearRightY = 7750;
 
-// Moment drawing: per field the smallest moment above the axis, the largest below it,
-// and the deflection value further down.
+// Moment drawing: per field the smallest moment in a row above the curve, the largest in
+// a row below it, and the deflection value below that, one line further down at least.
 constexpr double kFieldTextLeft = 320;  // left of a field's centre
 constexpr double kMinMomentY = 10130;
 constexpr double kMaxMomentY = 10550;
 constexpr double kDeflectionY = 11500;
 
-// The footer.
-constexpr double kFooterX = 680;
-constexpr double kFooterY = 14000;
-constexpr int kDateColumn = 110;
-
-QString text(const std::string& s) { return QString::fromStdString(s); }
-QString number(double value, std::string_view pattern) { return forms::formatNumber(value, pattern); }
-
-void textAt(Document& doc, double x, double y, const QString& s) { doc.moveTo(x, y).write(s); }
-
 bool isRightCantilever(const model::DesignModel& m, int code) { return code == m.SpanCount + 1 && code > 0; }
 
-void drawLoads(Document& doc, const model::DesignModel& one) {
-  const calc::DiagramLayout layout = calc::GraphicsPageLoadsLayout();
-  const calc::MemberScale scale = calc::ComputeMemberScale(one, layout);
-  DrawShapes(doc, calc::SupportShapes(one, layout));
-  DrawShapes(doc, calc::LoadShapes(one, layout));
-  if (one.UniformLoad[kCase] > 0) {
-    const QString unit = QStringLiteral(" ") + QString::fromLatin1(model::LoadUnitText(one));
-    textAt(doc, kUniformTextX, kUniformTextY,
-           QStringLiteral("q = ") + number(one.UniformLoad[kCase] / one.UnitFactor, "###0.00") + unit +
-               QStringLiteral("/m1"));
-  }
-  // Reactions and support moments are printed in kN and kNm whatever the load unit.
-  for (int j = 1; j <= scale.SupportCount; ++j) {
-    const double x = scale.SupportX[static_cast<std::size_t>(j)] - kSupportTextLeft;
-    textAt(doc, x, kReactionY, number(one.SupportReaction[j][kCase], "#0.00"));
-    textAt(doc, x, kSupportMomentY, number(one.SupportMoment[j][kCase], "#0.00"));
-  }
-  textAt(doc, kCaptionX, kReactionY, QStringLiteral("Reaktion"));
-  textAt(doc, kCaptionX, kSupportMomentY, QStringLiteral("Stützmom"));
-}
+// One drawing with the texts that belong to it, as it stands on the page before it is
+// moved down to make room for what stands above it.
+struct Block {
+  std::vector<calc::Shape> Shapes;
+  std::vector<PlacedText> Texts;
+};
 
-void drawDimensionLine(Document& doc, const model::DesignModel& one) {
+// ---- the three drawings --------------------------------------------------------------------
+
+std::vector<calc::Shape> dimensionLine(const model::DesignModel& one) {
+  std::vector<calc::Shape> shapes;
   const calc::DiagramLayout layout = calc::GraphicsPageLoadsLayout();
   const calc::MemberScale scale = calc::ComputeMemberScale(one, layout);
-  if (!scale.Drawable) return;
-  doc.drawLine(layout.MemberStartX, kDimensionY, layout.MemberEndX, kDimensionY, Qt::black);
-  const auto tick = [&doc](double x) {
-    doc.drawLine(x, kTickTop, x, kTickBottom, Qt::black);
-    doc.drawLine(x + kSlashHalfWidth, kSlashTop, x - kSlashHalfWidth, kSlashBottom, Qt::black);
+  if (!scale.Drawable) return shapes;
+  const auto line = [&shapes](double x1, double y1, double x2, double y2) {
+    shapes.push_back(calc::Shape{calc::ShapeKind::Line, x1, y1, x2, y2, calc::kBlack});
+  };
+  line(layout.MemberStartX, kDimensionY, layout.MemberEndX, kDimensionY);
+  const auto tick = [&line](double x) {
+    line(x, kTickTop, x, kTickBottom);
+    line(x + kSlashHalfWidth, kSlashTop, x - kSlashHalfWidth, kSlashBottom);
   };
   tick(layout.MemberStartX);
   for (int j = 1; j <= scale.SupportCount; ++j) tick(scale.SupportX[static_cast<std::size_t>(j)]);
   tick(layout.MemberEndX);
+  return shapes;
+}
+
+// The dimension line with the field lengths, and the loads with the uniform load's value,
+// the reactions and the support moments.
+Block loadsBlock(const Document& doc, const model::DesignModel& one) {
+  const calc::DiagramLayout layout = calc::GraphicsPageLoadsLayout();
+  const calc::MemberScale scale = calc::ComputeMemberScale(one, layout);
+  Block block;
+  block.Shapes = dimensionLine(one);
+  std::vector<calc::Shape> loads = calc::SupportShapes(one, layout);
+  const std::vector<calc::Shape> symbols = calc::LoadShapes(one, layout);
+  loads.insert(loads.end(), symbols.begin(), symbols.end());
+  const VerticalExtent drawing = ExtentOf(loads);
+  block.Shapes.insert(block.Shapes.end(), loads.begin(), loads.end());
+
+  LabelRows rows(doc, forms::print::Font{kTextSize}, 0, kCaptionX);
+  rows.AddObstacles(block.Shapes);
+  if (one.UniformLoad[kCase] > 0) {
+    const QString unit = QStringLiteral(" ") + QString::fromLatin1(model::LoadUnitText(one));
+    rows.AddFixed(QStringLiteral("q = ") + formatted(one.UniformLoad[kCase] / one.UnitFactor, "###0.00") + unit +
+                      QStringLiteral("/m1"),
+                  kUniformTextX, kUniformTextY);
+  }
+
+  // The lengths between the ticks; where one does not fit there, above the line.
+  std::vector<LabelRows::Want> lengths;
   for (const calc::DiagramField& field : scale.Fields) {
     const double left = isRightCantilever(one, field.SpanCode) ? kRightCantileverLengthLeft : kLengthTextLeft;
-    textAt(doc, (field.StartX + field.EndX) / 2 - left, kLengthTextY, number(field.Length, "#0.00"));
+    const double centre = (field.StartX + field.EndX) / 2;
+    lengths.push_back({formatted(field.Length, "#0.00"), centre - left, centre});
   }
+  rows.Add(lengths, kLengthTextY, false);
+
+  // Reactions and support moments are printed in kN and kNm whatever the load unit.
+  std::vector<LabelRows::Want> reactions, moments;
+  for (int j = 1; j <= scale.SupportCount; ++j) {
+    const double x = scale.SupportX[static_cast<std::size_t>(j)] - kSupportTextLeft;
+    reactions.push_back({formatted(one.SupportReaction[j][kCase], "#0.00"), x});
+    moments.push_back({formatted(one.SupportMoment[j][kCase], "#0.00"), x});
+  }
+  const double below = drawing.Empty ? kReactionY : std::max(kReactionY, drawing.Bottom + kRowGap);
+  rows.AddFixed(QStringLiteral("Reaktion"), kCaptionX, below);
+  const LabelRows::Row first = rows.Add(reactions, below, true);
+  const double next = std::max(kSupportMomentY + below - kReactionY, first.Bottom);
+  rows.AddFixed(QStringLiteral("Stützmom"), kCaptionX, next);
+  rows.Add(moments, next, true);
+  block.Texts = rows.Placed();
+  return block;
 }
 
-void drawShear(Document& doc, const model::DesignModel& one) {
+Block shearBlock(const Document& doc, const model::DesignModel& one) {
   const calc::DiagramLayout layout = calc::GraphicsPageShearLayout();
   const calc::MemberScale scale = calc::ComputeMemberScale(one, layout);
-  DrawShapes(doc, calc::SupportShapes(one, layout));
-  DrawCurve(doc, calc::ComputeShearDiagram(one, layout));
+  Block block;
+  block.Shapes = calc::SupportShapes(one, layout);
+  const std::vector<calc::Shape> curve = CurveShapes(calc::ComputeShearDiagram(one, layout));
+  block.Shapes.insert(block.Shapes.end(), curve.begin(), curve.end());
+  const VerticalExtent drawing = ExtentOf(block.Shapes);
+
+  LabelRows rows(doc, forms::print::Font{kTextSize}, 0, kCaptionX);
+  rows.AddObstacles(block.Shapes);
+  std::vector<LabelRows::Want> left, right;
   for (int j = 1; j <= scale.SupportCount; ++j) {
     const double x = scale.SupportX[static_cast<std::size_t>(j)];
-    textAt(doc, x - kShearLeftTextLeft, kShearLeftY, number(one.ShearLeft[j][kCase], "#0.00"));
-    textAt(doc, x - kShearRightTextLeft, kShearRightY, number(one.ShearRight[j][kCase], "#0.00"));
+    left.push_back({formatted(one.ShearLeft[j][kCase], "#0.00"), x - kShearLeftTextLeft});
+    right.push_back({formatted(one.ShearRight[j][kCase], "#0.00"), x - kShearRightTextLeft});
   }
-  textAt(doc, kCaptionX, kShearLeftY, QStringLiteral(" Querkraft Li"));
-  textAt(doc, kCaptionX, kShearRightY, QStringLiteral(" Querkraft Re"));
+  const double below = drawing.Empty ? kShearLeftY : std::max(kShearLeftY, drawing.Bottom + kRowGap);
+  rows.AddFixed(QStringLiteral(" Querkraft Li"), kCaptionX, below);
+  const LabelRows::Row first = rows.Add(left, below, true);
+  const double next = std::max(kShearRightY + below - kShearLeftY, first.Bottom);
+  rows.AddFixed(QStringLiteral(" Querkraft Re"), kCaptionX, next);
+  rows.Add(right, next, true);
+  block.Texts = rows.Placed();
+  return block;
 }
 
-// The extremes of one field as printed: moments with one decimal, on the right
-// cantilever (usually short, with small moments) with two.
+// The extremes of one field as printed: the moment and its position with two decimals,
+// as on the internal forces page.
 struct FieldTexts {
   QString MinMoment;
   QString MaxMoment;
@@ -133,58 +178,86 @@ struct FieldTexts {
 
 FieldTexts fieldTexts(const model::DesignModel& one, int code) {
   const int c = kCase;
-  const auto moment = [&](double value, double at, std::string_view pattern) {
-    return number(value, pattern) + QStringLiteral("  ") + number(at, "#0.00");
+  const auto moment = [](double value, double at) {
+    return formatted(value, "#0.00") + QStringLiteral("  ") + formatted(at, "#0.00");
   };
   if (code == 0 || isRightCantilever(one, code)) {
     const int side = code == 0 ? 1 : 2;
-    const std::string_view pattern = side == 1 ? "#0.0" : "#0.00";
-    return {moment(one.CantileverMinMoment[side][c], one.CantileverMinMomentAt[side][c], pattern),
-            moment(one.CantileverMaxMoment[side][c], one.CantileverMaxMomentAt[side][c], pattern),
-            number(one.CantileverDeflectionEJ[side][c], "#0.000")};
+    return {moment(one.CantileverMinMoment[side][c], one.CantileverMinMomentAt[side][c]),
+            moment(one.CantileverMaxMoment[side][c], one.CantileverMaxMomentAt[side][c]),
+            formatted(one.CantileverDeflectionEJ[side][c], "#0.000")};
   }
-  return {moment(one.SpanMinMoment[code][c], one.SpanMinMomentAt[code][c], "#0.0"),
-          moment(one.SpanMaxMoment[code][c], one.SpanMaxMomentAt[code][c], "#0.0"),
-          number(one.SpanDeflectionEJ[code][c], "#0.000")};
+  return {moment(one.SpanMinMoment[code][c], one.SpanMinMomentAt[code][c]),
+          moment(one.SpanMaxMoment[code][c], one.SpanMaxMomentAt[code][c]),
+          formatted(one.SpanDeflectionEJ[code][c], "#0.000")};
 }
 
-void drawMoments(Document& doc, const model::DesignModel& one) {
+Block momentBlock(const Document& doc, const model::DesignModel& one) {
   const calc::DiagramLayout layout = calc::GraphicsPageMomentLayout();
   const calc::MemberScale scale = calc::ComputeMemberScale(one, layout);
-  DrawShapes(doc, calc::SupportShapes(one, layout));
-  DrawCurve(doc, calc::ComputeMomentDiagram(one, layout));
+  Block block;
+  block.Shapes = calc::SupportShapes(one, layout);
+  const std::vector<calc::Shape> curve = CurveShapes(calc::ComputeMomentDiagram(one, layout));
+  block.Shapes.insert(block.Shapes.end(), curve.begin(), curve.end());
+  const VerticalExtent drawing = ExtentOf(block.Shapes);
+
+  LabelRows rows(doc, forms::print::Font{kTextSize}, 0, kCaptionX);
+  rows.AddObstacles(block.Shapes);
+  std::vector<LabelRows::Want> smallest, largest, deflections;
   for (const calc::DiagramField& field : scale.Fields) {
     const FieldTexts t = fieldTexts(one, field.SpanCode);
-    const double x = (field.StartX + field.EndX) / 2 - kFieldTextLeft;
-    textAt(doc, x, kMinMomentY, t.MinMoment);
-    textAt(doc, x, kMaxMomentY, t.MaxMoment);
-    textAt(doc, x, kDeflectionY, t.Deflection);
+    const double centre = (field.StartX + field.EndX) / 2;
+    smallest.push_back({t.MinMoment, centre - kFieldTextLeft, centre});
+    largest.push_back({t.MaxMoment, centre - kFieldTextLeft, centre});
+    deflections.push_back({t.Deflection, centre - kFieldTextLeft, centre});
   }
-  textAt(doc, kCaptionX, kMinMomentY, QStringLiteral("Mmin/Lage"));
-  textAt(doc, kCaptionX, kMaxMomentY, QStringLiteral("Mmax/Lage"));
-  textAt(doc, kCaptionX, kDeflectionY, QStringLiteral("DEJ"));
+  const double lineHeight = rows.LineHeight();
+  const double above = drawing.Empty ? kMinMomentY : std::min(kMinMomentY, drawing.Top - kRowGap - lineHeight);
+  rows.AddFixed(QStringLiteral("Mmin/Lage"), kCaptionX, above);
+  rows.Add(smallest, above, false);
+  const double below = drawing.Empty ? kMaxMomentY : std::max(kMaxMomentY, drawing.Bottom + kRowGap);
+  rows.AddFixed(QStringLiteral("Mmax/Lage"), kCaptionX, below);
+  const LabelRows::Row largestRow = rows.Add(largest, below, true);
+  const double lowest = std::max(kDeflectionY, largestRow.Bottom + lineHeight);
+  rows.AddFixed(QStringLiteral("DEJ"), kCaptionX, lowest);
+  rows.Add(deflections, lowest, true);
+  block.Texts = rows.Placed();
+  return block;
+}
+
+// Puts a block on the page below what stands there already (`above`, the lowest y used so
+// far), where the page layout puts it when there is room, otherwise as far down as needed;
+// on the next page when it does not fit above the footer. Returns the lowest y it uses.
+double place(Document& doc, forms::print::ReportFrame& frame, Block block, double above) {
+  const double lineHeight = doc.metrics().lineHeight(forms::print::Font{kTextSize});
+  VerticalExtent extent = ExtentOf(block.Shapes);
+  for (const PlacedText& t : block.Texts) {
+    extent.Add(t.Y);
+    extent.Add(t.Y + lineHeight);
+  }
+  if (extent.Empty) return above;
+  const double dy = frame.placeDrawing(extent.Top, extent.Bottom, above, kDrawingGap);
+  MoveDown(block.Shapes, dy);
+  DrawShapes(doc, block.Shapes);
+  for (const PlacedText& t : block.Texts) doc.moveTo(t.X, t.Y + dy).write(t.Text);
+  return extent.Bottom + dy;
 }
 
 }  // namespace
 
 void WriteDiagramsReport(Document& doc, const model::DesignModel& m, const QDateTime& printedAt) {
-  if (!doc.pages().back().items().empty()) doc.newPage();
-  doc.moveTo(0, 0);
-
-  doc.setColourMode(true).setFont(forms::print::Font{}).setTextColour(Qt::black);
-  forms::print::writeReportTitle(doc, QStringLiteral("Grafische Anzeige"));
-  forms::print::writeReportProject(doc, text(m.ProjectTitle), text(m.Remark1), text(m.Remark2));
-  doc.emptyLines(2).setFontSize(kTextSize);
+  forms::print::ReportPageSetup setup = PageSetup(m, QStringLiteral("Grafische Anzeige"), printedAt);
+  setup.LinesAfterProject = 2;
+  setup.DateColumn = 110;
+  forms::print::ReportFrame frame(doc, setup);
+  doc.setFontSize(kTextSize);
 
   const model::DesignModel one = LoadCaseOne(m);
-  drawLoads(doc, one);
-  drawDimensionLine(doc, one);
-  drawShear(doc, one);
-  drawMoments(doc, one);
-
-  doc.moveTo(kFooterX, kFooterY).emptyLines(2);
-  forms::print::writeDisclaimer(doc);
-  forms::print::writePrintDate(doc, kDateColumn, forms::print::printDateText(printedAt));
+  double above = doc.currentY();
+  above = place(doc, frame, loadsBlock(doc, one), above);
+  above = place(doc, frame, shearBlock(doc, one), above);
+  place(doc, frame, momentBlock(doc, one), above);
+  frame.finish();
 }
 
 Document DiagramsReport(const model::DesignModel& m, const forms::print::FontMetrics& metrics,

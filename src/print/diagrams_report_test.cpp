@@ -14,6 +14,7 @@
 #include <limits>
 #include <vector>
 
+#include "forms/numbers.h"
 #include "forms/print_renderer.h"
 #include "forms/report_frame.h"
 #include "print/report_test_members.h"
@@ -64,12 +65,13 @@ class DiagramsReportTest : public QObject {
   void shearDrawing();
   void momentDrawing();
   void individualLoads();
-  void rightCantileverMomentsWithTwoDecimals();
+  void momentsWithTwoDecimalsInEveryField();
   void kilogramMode();
   void twoLoadCasesPrintLoadCase1();
   void footer();
   void laterReportStartsOnANewPage();
   void pdfOfTheWholePage();
+  void busyMember();
 };
 
 void DiagramsReportTest::headerAndTextSize() {
@@ -104,8 +106,10 @@ void DiagramsReportTest::loadsDrawingOfASingleSpan() {
   QCOMPARE(boxes[3].colour, kMagenta);
   QCOMPARE(textAt(p, 9850, 4250), QStringLiteral("q = 3.00 kN/m1"));
   // R = 3 × 9.08 / 2 = 13.62 kN under each support, 150 twips left of it; moments 0.
+  // The right one keeps 60 twips clear of the caption at x 10000: it ends there, at
+  // 10000 - 60 - 5 × 70.63 = 9586.88.
   QCOMPARE(textAt(p, 530, 4550), QStringLiteral("13.62"));
-  QCOMPARE(textAt(p, 9610, 4550), QStringLiteral("13.62"));
+  QCOMPARE(textAt(p, 10000 - 60 - 5 * kColumn8, 4550), QStringLiteral("13.62"));
   QCOMPARE(textAt(p, 530, 4750), QStringLiteral("0.00"));
   QCOMPARE(textAt(p, 9610, 4750), QStringLiteral("0.00"));
   QCOMPARE(textAt(p, 10000, 4550), QStringLiteral("Reaktion"));
@@ -151,13 +155,17 @@ void DiagramsReportTest::shearDrawing() {
   QVERIFY(std::abs(left.y2 - 8590) < kTwips);
   QCOMPARE(shear.back().x1, 9760.0);
   QCOMPARE(shear.back().y2, 7390.0);
-  // Shear left of a support 380 twips left of it at y 7550, right of it 100 left at 7750.
-  QCOMPARE(textAt(p, 300, 7550), QStringLiteral("0.00"));
-  QCOMPARE(textAt(p, 580, 7750), QStringLiteral("13.62"));
-  QCOMPARE(textAt(p, 9380, 7550), QStringLiteral("-13.62"));
-  QCOMPARE(textAt(p, 9660, 7750), QStringLiteral("0.00"));
-  QCOMPARE(textAt(p, 10000, 7550), QStringLiteral(" Querkraft Li"));
-  QCOMPARE(textAt(p, 10000, 7750), QStringLiteral(" Querkraft Re"));
+  // The shears at the supports stand in two rows below the curve, which reaches down to
+  // y 8590: shear left of a support 380 twips left of it at 8590 + 40 = 8630, right of it
+  // 100 twips left of it 200 twips lower at 8830, each kept 60 twips clear of the caption
+  // at x 10000 (the last one: 10000 - 60 - 4 × 70.63 = 9657.5).
+  QCOMPARE(textAt(p, 300, 8630), QStringLiteral("0.00"));
+  QCOMPARE(textAt(p, 580, 8830), QStringLiteral("13.62"));
+  QCOMPARE(textAt(p, 9380, 8630), QStringLiteral("-13.62"));
+  QCOMPARE(textAt(p, 10000 - 60 - 4 * kColumn8, 8830), QStringLiteral("0.00"));
+  QCOMPARE(textAt(p, 10000, 8630), QStringLiteral(" Querkraft Li"));
+  QCOMPARE(textAt(p, 10000, 8830), QStringLiteral(" Querkraft Re"));
+  QVERIFY2(collisions(p).isEmpty(), qPrintable(collisions(p).join('\n')));
 }
 
 void DiagramsReportTest::momentDrawing() {
@@ -168,13 +176,17 @@ void DiagramsReportTest::momentDrawing() {
   QCOMPARE(moment.size(), std::size_t{908});
   QVERIFY(std::abs(yRange(moment).second - (10390 + 1200)) < kTwips);
   QVERIFY(std::abs(yRange(moment).first - 10390) < kTwips);
-  // At the span's centre less 320: 5220 - 320 = 4900. DEJ = 5 × 3 × 9.08⁴ / 384 = 265.524.
-  QCOMPARE(textAt(p, 4900, 10550), QStringLiteral("30.9  4.54"));
-  QVERIFY(textAt(p, 4900, 10130).startsWith(QStringLiteral("0.0  ")));
-  QCOMPARE(textAt(p, 4900, 11500), QStringLiteral("265.524"));
+  // At the span's centre less 320: 5220 - 320 = 4900, with two decimals as on the
+  // internal forces page. The smallest moment (0 at the supports) above the drawing, at
+  // y 10130; the largest below the curve, at 11590 + 40 = 11630; DEJ = 5 × 3 × 9.08⁴ / 384
+  // = 265.524 one line below that row, at 11630 + 2 × 183.98 = 11997.96.
+  QCOMPARE(textAt(p, 4900, 11630), QStringLiteral("30.92  4.54"));
+  QVERIFY(textAt(p, 4900, 10130).startsWith(QStringLiteral("0.00  ")));
+  QCOMPARE(textAt(p, 4900, 11630 + 2 * kLine8), QStringLiteral("265.524"));
   QCOMPARE(textAt(p, 10000, 10130), QStringLiteral("Mmin/Lage"));
-  QCOMPARE(textAt(p, 10000, 10550), QStringLiteral("Mmax/Lage"));
-  QCOMPARE(textAt(p, 10000, 11500), QStringLiteral("DEJ"));
+  QCOMPARE(textAt(p, 10000, 11630), QStringLiteral("Mmax/Lage"));
+  QCOMPARE(textAt(p, 10000, 11630 + 2 * kLine8), QStringLiteral("DEJ"));
+  QVERIFY2(collisions(p).isEmpty(), qPrintable(collisions(p).join('\n')));
 }
 
 void DiagramsReportTest::individualLoads() {
@@ -206,10 +218,13 @@ void DiagramsReportTest::individualLoads() {
                        [](const PrintedText& t) { return t.text.startsWith(QStringLiteral("q =")); }));
 }
 
-void DiagramsReportTest::rightCantileverMomentsWithTwoDecimals() {
+void DiagramsReportTest::momentsWithTwoDecimalsInEveryField() {
   // Cantilevers of 1 m at both ends of a 4 m span under 2 kN/m: root moments
   // -2 × 1² / 2 = -1 kNm, mid-span 2 × 4² / 8 - 1 = 3 kNm. k = 9080 / 6 = 1513.33:
-  // the fields' centres less 320 lie at 1116.67, 4900 and 8683.33.
+  // the fields' centres less 320 lie at 1116.67, 4900 and 8683.33. The larger extreme,
+  // 3 kNm, is drawn 1200 twips below the axis at 10390, -1 kNm 400 twips above it: the
+  // smallest moments stand above the curve, at 10390 - 400 - 40 - 183.98 = 9766.02; the
+  // largest below it, at 10390 + 1200 + 40 = 11630.
   Member b({4.0}, 2.0);
   b.Cantilevers(1.0, 1.0).Run();
   const Document doc = page(b.m);
@@ -217,19 +232,21 @@ void DiagramsReportTest::rightCantileverMomentsWithTwoDecimals() {
   const double k = 9080.0 / 6.0;
   const double leftCentre = 680 + 0.5 * k;
   const double rightCentre = 680 + 5.5 * k;
+  const double above = 10390 - 400 - 40 - kLine8;
   // The smallest moment of the left cantilever at its root, 1 m from its free end; of the
-  // right one at its root, 0 m from its support.
-  QCOMPARE(textAt(p, leftCentre - 320, 10130), QStringLiteral("-1.0  1.00"));
-  QCOMPARE(textAt(p, rightCentre - 320, 10130), QStringLiteral("-1.00  0.00"));
-  QCOMPARE(textAt(p, 4900, 10550), QStringLiteral("3.0  2.00"));
-  QVERIFY(textAt(p, 4900, 10130).startsWith(QStringLiteral("-1.0  ")));
-  QVERIFY(textAt(p, rightCentre - 320, 10550).startsWith(QStringLiteral("0.00  ")));
-  QVERIFY(textAt(p, leftCentre - 320, 10550).startsWith(QStringLiteral("0.0  ")));
-  // The lengths above the dimension line, the right cantilever's 250 left of its centre.
+  // right one at its root, 0 m from its support: every field with two decimals.
+  QCOMPARE(textAt(p, leftCentre - 320, above), QStringLiteral("-1.00  1.00"));
+  QCOMPARE(textAt(p, rightCentre - 320, above), QStringLiteral("-1.00  0.00"));
+  QCOMPARE(textAt(p, 4900, 11630), QStringLiteral("3.00  2.00"));
+  QVERIFY(textAt(p, 4900, above).startsWith(QStringLiteral("-1.00  ")));
+  QVERIFY(textAt(p, rightCentre - 320, 11630).startsWith(QStringLiteral("0.00  ")));
+  QVERIFY(textAt(p, leftCentre - 320, 11630).startsWith(QStringLiteral("0.00  ")));
+  // The lengths under the dimension line, the right cantilever's 250 left of its centre.
   QCOMPARE(textAt(p, leftCentre - 280, 3000), QStringLiteral("1.00"));
   QCOMPARE(textAt(p, rightCentre - 250, 3000), QStringLiteral("1.00"));
   // The support moment under the first support, at 680 + k, is the root moment.
   QCOMPARE(textAt(p, 680 + k - 150, 4750), QStringLiteral("-1.00"));
+  QVERIFY2(collisions(p).isEmpty(), qPrintable(collisions(p).join('\n')));
 }
 
 void DiagramsReportTest::kilogramMode() {
@@ -240,8 +257,8 @@ void DiagramsReportTest::kilogramMode() {
   const Page& p = doc.page(0);
   QCOMPARE(textAt(p, 9850, 4250), QStringLiteral("q = 300.00 kg/m1"));
   QCOMPARE(textAt(p, 530, 4550), QStringLiteral("13.62"));
-  QCOMPARE(textAt(p, 580, 7750), QStringLiteral("13.62"));
-  QCOMPARE(textAt(p, 4900, 10550), QStringLiteral("30.9  4.54"));
+  QCOMPARE(textAt(p, 580, 8830), QStringLiteral("13.62"));
+  QCOMPARE(textAt(p, 4900, 11630), QStringLiteral("30.92  4.54"));
 }
 
 void DiagramsReportTest::twoLoadCasesPrintLoadCase1() {
@@ -256,7 +273,7 @@ void DiagramsReportTest::twoLoadCasesPrintLoadCase1() {
   const Page& p = doc.page(0);
   QCOMPARE(textAt(p, 9850, 4250), QStringLiteral("q = 3.00 kN/m1"));
   QCOMPARE(textAt(p, 530, 4550), QStringLiteral("13.62"));
-  QCOMPARE(textAt(p, 4900, 10550), QStringLiteral("30.9  4.54"));
+  QCOMPARE(textAt(p, 4900, 11630), QStringLiteral("30.92  4.54"));
   QVERIFY(linesIn(p, QColor(255, 0, 0)).empty());  // the point load is load case 2's
   // The curves of load case 1: symmetric, ±1200 twips at the supports.
   const std::vector<PrintedLine> shear = linesIn(p, kBlue);
@@ -272,11 +289,12 @@ void DiagramsReportTest::footer() {
   const PrintedText* date = p.findText(QStringLiteral("13.12.26 10:30"));
   QVERIFY(disclaimer && date);
   QCOMPARE(disclaimer->column, 7);
-  QVERIFY(std::abs(disclaimer->y - (14000 + 2 * kLine8)) < kTwips);
+  QVERIFY(std::abs(disclaimer->y - (14500 + kLine8)) < kTwips);
   QCOMPARE(date->column, 110);
   QVERIFY(std::abs(date->x - 110 * kColumn8) < kTwips);
   QVERIFY(std::abs(date->y - (disclaimer->y + kLine8)) < kTwips);
   QVERIFY(date->y + kLine8 < forms::print::kPageHeight);
+  QCOMPARE(p.textLines().last(), QStringLiteral("Dimtra 2.0 Seite 1 von 1 13.12.26 10:30"));
 }
 
 void DiagramsReportTest::laterReportStartsOnANewPage() {
@@ -285,8 +303,13 @@ void DiagramsReportTest::laterReportStartsOnANewPage() {
   const Member b = span908();
   reports::WriteDiagramsReport(doc, b.m, kPrintTime);
   reports::WriteDiagramsReport(doc, b.m, kPrintTime);
+  doc.endDocument();
   QCOMPARE(doc.pageCount(), 2);
-  QCOMPARE(doc.page(1).textLines(), doc.page(0).textLines());
+  QStringList first = doc.page(0).textLines();
+  QStringList second = doc.page(1).textLines();
+  QCOMPARE(first.takeLast(), QStringLiteral("Dimtra 2.0 Seite 1 von 2 13.12.26 10:30"));
+  QCOMPARE(second.takeLast(), QStringLiteral("Dimtra 2.0 Seite 2 von 2 13.12.26 10:30"));
+  QCOMPARE(second, first);
   QCOMPARE(doc.page(1).lines(), doc.page(0).lines());
 }
 
@@ -320,6 +343,46 @@ void DiagramsReportTest::pdfOfTheWholePage() {
   QVERIFY(text.contains(QStringLiteral("-1.50 0.00")));
   QVERIFY(text.contains(forms::print::kDisclaimer));
   QVERIFY(text.contains(QStringLiteral("13.12.26 10:30")));
+}
+
+void DiagramsReportTest::busyMember() {
+  if (!forms::print::LiberationSansMetrics::isInstalled()) QFAIL("Liberation Sans (fonts-liberation2) is missing");
+  // Short fields (a cantilever of 0.8 m is 223 twips wide here) among long ones: the
+  // values of neighbouring fields and supports would overlap each other, the captions and
+  // the curves where the page layout puts them.
+  const forms::print::LiberationSansMetrics metrics;
+  const Member b = BusyMember();
+  const Document doc = reports::DiagramsReport(b.m, metrics, kPrintTime);
+  QVERIFY2(footerFaults(doc, QStringLiteral("13.12.26 10:30")).isEmpty(),
+           qPrintable(footerFaults(doc, QStringLiteral("13.12.26 10:30")).join('\n')));
+  QStringList texts;
+  for (const Page& p : doc.pages()) {
+    QVERIFY2(collisions(p).isEmpty(), qPrintable(collisions(p).join('\n')));
+    for (const PrintedText& t : p.texts()) texts << t.text;
+  }
+  // Every value is there: the reaction, support moment and both shears of each of the
+  // nine supports, the extremes with two decimals and the DEJ of each of the ten fields.
+  const model::DesignModel& m = b.m;
+  const auto has = [&texts](const QString& t) { return texts.contains(t); };
+  const auto two = [](double v) { return forms::formatNumber(v, "#0.00"); };
+  for (int j = 1; j <= 9; ++j) {
+    QVERIFY2(has(two(m.SupportReaction[j][1])), qPrintable(QString::number(j)));
+    QVERIFY2(has(two(m.SupportMoment[j][1])), qPrintable(QString::number(j)));
+    QVERIFY2(has(two(m.ShearLeft[j][1])), qPrintable(QString::number(j)));
+    QVERIFY2(has(two(m.ShearRight[j][1])), qPrintable(QString::number(j)));
+  }
+  for (int i = 1; i <= 8; ++i) {
+    QVERIFY(has(two(m.SpanMaxMoment[i][1]) + QStringLiteral("  ") + two(m.SpanMaxMomentAt[i][1])));
+    QVERIFY(has(two(m.SpanMinMoment[i][1]) + QStringLiteral("  ") + two(m.SpanMinMomentAt[i][1])));
+    QVERIFY(has(forms::formatNumber(m.SpanDeflectionEJ[i][1], "#0.000")));
+  }
+  for (int side = 1; side <= 2; ++side) {
+    QVERIFY(has(two(m.CantileverMaxMoment[side][1]) + QStringLiteral("  ") + two(m.CantileverMaxMomentAt[side][1])));
+    QVERIFY(has(two(m.CantileverMinMoment[side][1]) + QStringLiteral("  ") + two(m.CantileverMinMomentAt[side][1])));
+  }
+  // The lengths of the ten fields.
+  for (const char* length : {"1.20", "4.20", "3.60", "5.00", "2.40", "4.80", "3.00", "5.50", "2.00", "0.80"})
+    QVERIFY2(has(QString::fromLatin1(length)), length);
 }
 
 DIMTRA_TEST_CLASS(DiagramsReportTest)

@@ -7,8 +7,6 @@
 #include <string_view>
 
 #include "calc/diagram_geometry.h"
-#include "forms/numbers.h"
-#include "forms/print_clock.h"
 #include "forms/report_frame.h"
 #include "print/page_drawing.h"
 
@@ -17,6 +15,7 @@ namespace reports {
 namespace {
 
 using forms::print::Document;
+using forms::print::formatted;
 
 // Load case the report shows.
 constexpr int kCase = 1;
@@ -29,15 +28,12 @@ constexpr std::array<int, 10> kFieldColumns{35, 45, 55, 65, 75, 85, 95, 105, 115
 constexpr int supportColumn(int support) { return 25 + 10 * support; }
 
 // The footer: a rule across the page, then the disclaimer and the date at size 8.
-constexpr double kRuleY = 14000;
-constexpr double kRuleLeft = 480;
-constexpr double kRuleRight = 9500;
 constexpr int kDateColumn = 110;
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
-QString number(double value, std::string_view pattern) { return forms::formatNumber(value, pattern); }
-
-int spanCount(const model::DesignModel& m) { return std::clamp(m.SpanCount, 0, model::kMaxSpans); }
+// Room between the field table and the drawing when the table pushes the drawing down.
+constexpr double kDrawingGap = 120;
+// Empty lines between the axis of the drawing and the support table.
+constexpr int kLinesBelowAxis = 8;
 
 // The rows of the field table, one text per column 0 to 9.
 enum FieldRow {
@@ -86,11 +82,11 @@ FieldTable fieldTable(const model::DesignModel& m) {
   FieldTable table;
   const auto fill = [&table](int column, const QString& label, const FieldValues& v) {
     table[kLabel][column] = label;
-    table[kLength][column] = number(v.Length, "#0.00");
-    for (int r = 0; r < 8; ++r) table[kMaxMoment + r][column] = number(v.Extremes[r], "#0.00");
-    table[kDeflection][column] = number(v.Deflection, "#0.000");
+    table[kLength][column] = formatted(v.Length, "#0.00");
+    for (int r = 0; r < 8; ++r) table[kMaxMoment + r][column] = formatted(v.Extremes[r], "#0.00");
+    table[kDeflection][column] = formatted(v.Deflection, "#0.000");
   };
-  const int spans = spanCount(m);
+  const int spans = SpanCountOf(m);
   if (m.CantileverLength[1] > 0) fill(0, QStringLiteral("Kr li"), cantileverValues(m, 1));
   for (int i = 1; i <= spans; ++i) {
     if (m.SpanLength[i] != 0) fill(i, QString::number(i), spanValues(m, i));
@@ -134,23 +130,36 @@ void writeFieldTable(Document& doc, const model::DesignModel& m) {
 }
 
 // The member with its supports and, as chosen, its shear and moment curves on one axis,
-// at fixed places on the page.
-void drawMember(Document& doc, const model::DesignModel& m, bool showShear, bool showMoments) {
+// where the page layout puts them, or lower down when the field table reaches there (on
+// the next page when they do not fit above the footer). The text below goes on from the
+// axis: eight lines below it, which is below the lowest point a curve can reach.
+void drawMember(Document& doc, forms::print::ReportFrame& frame, const model::DesignModel& m, bool showShear,
+                bool showMoments) {
   const model::DesignModel one = LoadCaseOne(m);
   const calc::DiagramLayout layout = calc::ForcesPageLayout();
-  DrawShapes(doc, calc::SupportShapes(one, layout));
-  if (!calc::ComputeMemberScale(one, layout).Drawable) return;
-  if (showShear) DrawCurve(doc, calc::ComputeShearDiagram(one, layout));
-  if (showMoments) DrawCurve(doc, calc::ComputeMomentDiagram(one, layout));
-  // The text below goes on from where the drawing ends. A curve ends on the axis at the
-  // right end of the member, unless the moment there is not 0 (a fixed right end): then
-  // the support table would start up to 1200 twips higher, over the curves. It always
-  // goes on from the axis.
-  if (showShear || showMoments) doc.moveTo(layout.MemberEndX, layout.AxisY);
+  std::vector<calc::Shape> shapes = calc::SupportShapes(one, layout);
+  if (calc::ComputeMemberScale(one, layout).Drawable) {
+    const auto add = [&shapes](const calc::CurveDiagram& curve) {
+      const std::vector<calc::Shape> more = CurveShapes(curve);
+      shapes.insert(shapes.end(), more.begin(), more.end());
+    };
+    if (showShear) add(calc::ComputeShearDiagram(one, layout));
+    if (showMoments) add(calc::ComputeMomentDiagram(one, layout));
+  }
+  VerticalExtent extent = ExtentOf(shapes);
+  extent.Add(layout.AxisY);
+  const double linesBelow = kLinesBelowAxis * doc.metrics().lineHeight(forms::print::Font{kTableSize});
+  // The drawing, and the lines below the axis the text goes on from, must fit above the
+  // footer.
+  const double bottom = std::max(extent.Bottom, layout.AxisY + linesBelow);
+  const double dy = frame.placeDrawing(extent.Top, bottom, doc.currentY(), kDrawingGap);
+  MoveDown(shapes, dy);
+  DrawShapes(doc, shapes);
+  doc.moveTo(layout.MemberEndX, layout.AxisY + dy);
 }
 
 void writeSupportTable(Document& doc, const model::DesignModel& m) {
-  const int spans = spanCount(m);
+  const int spans = SpanCountOf(m);
   const int supports = spans > 0 ? spans + 1 : 0;
   std::array<int, 9> columns{};
   std::array<QString, 9> numbers, reactions, moments, left, right;
@@ -158,10 +167,10 @@ void writeSupportTable(Document& doc, const model::DesignModel& m) {
     const std::size_t c = static_cast<std::size_t>(j - 1);
     columns[c] = supportColumn(j);
     numbers[c] = QString::number(j);
-    reactions[c] = number(m.SupportReaction[j][kCase], "#0.00");
-    moments[c] = number(m.SupportMoment[j][kCase], "#0.00");
-    left[c] = number(m.ShearLeft[j][kCase], "#0.00");
-    right[c] = number(m.ShearRight[j][kCase], "#0.00");
+    reactions[c] = formatted(m.SupportReaction[j][kCase], "#0.00");
+    moments[c] = formatted(m.SupportMoment[j][kCase], "#0.00");
+    left[c] = formatted(m.ShearLeft[j][kCase], "#0.00");
+    right[c] = formatted(m.ShearRight[j][kCase], "#0.00");
   }
   for (int j = supports + 1; j <= 9; ++j) columns[static_cast<std::size_t>(j - 1)] = supportColumn(j);
 
@@ -179,25 +188,18 @@ void writeSupportTable(Document& doc, const model::DesignModel& m) {
 
 void WriteInternalForcesReport(Document& doc, const model::DesignModel& m, bool showShear, bool showMoments,
                                const QDateTime& printedAt) {
-  if (!doc.pages().back().items().empty()) doc.newPage();
-  doc.moveTo(0, 0);
+  forms::print::ReportPageSetup setup = PageSetup(m, QStringLiteral("Schnittkräfte und Auflagerreaktionen"), printedAt);
+  setup.LinesAfterProject = 3;
+  setup.DateColumn = kDateColumn;
+  setup.FooterRule = true;
+  forms::print::ReportFrame frame(doc, setup);
 
-  doc.setColourMode(true).setFont(forms::print::Font{}).setTextColour(Qt::black);
-  forms::print::writeReportTitle(doc, QStringLiteral("Schnittkräfte und Auflagerreaktionen"));
-  forms::print::writeReportProject(doc, text(m.ProjectTitle), text(m.Remark1), text(m.Remark2));
-  doc.emptyLines(3);
+  frame.keepTogether([&m](Document& d) { writeFieldTable(d, m); });
+  drawMember(doc, frame, m, showShear, showMoments);
 
-  writeFieldTable(doc, m);
-  drawMember(doc, m, showShear, showMoments);
-
-  doc.emptyLines(5).emptyLines(3);
-  writeSupportTable(doc, m);
-
-  doc.emptyLines(8);
-  doc.drawLine(kRuleLeft, kRuleY, kRuleRight, kRuleY, Qt::black);
-  doc.emptyLines(2).setFontSize(8).emptyLines(2);
-  forms::print::writeDisclaimer(doc);
-  forms::print::writePrintDate(doc, kDateColumn, forms::print::printDateText(printedAt));
+  doc.setFontSize(kTableSize).emptyLines(kLinesBelowAxis);
+  frame.keepTogether([&m](Document& d) { writeSupportTable(d, m); });
+  frame.finish();
 }
 
 Document InternalForcesReport(const model::DesignModel& m, const forms::print::FontMetrics& metrics, bool showShear,

@@ -75,6 +75,8 @@ class InternalForcesReportTest : public QObject {
   void loadCase1WhateverCaseIsActive();
   void laterReportStartsOnANewPage();
   void pdfOfTheWholePage();
+  void busyMember();
+  void longValuesPushTheDrawingDown();
 };
 
 void InternalForcesReportTest::valuesOfASimpleSpan() {
@@ -131,9 +133,9 @@ void InternalForcesReportTest::bothCheckBoxesClearedShowBeamAndSupportsOnly() {
   QCOMPARE(boxes[1].rect(), QRectF(QPointF(670, 8400), QPointF(690, 8500)));
   QCOMPARE(boxes[2].rect(), QRectF(QPointF(9750, 8400), QPointF(9770, 8500)));
   for (const PrintedBox& box : boxes) QCOMPARE(box.colour, QColor(Qt::black));
-  // The only line is the footer's rule.
+  // The only line is the footer's rule, on the footer's top.
   QCOMPARE(p.lines().size(), std::size_t{1});
-  QCOMPARE(p.lines().front(), (PrintedLine{480, 14000, 9500, 14000, Qt::black, 10}));
+  QCOMPARE(p.lines().front(), (PrintedLine{480, 14500, 9500, 14500, Qt::black, 10}));
 }
 
 void InternalForcesReportTest::curvesOnTheAxisWhenChosen() {
@@ -243,19 +245,20 @@ void InternalForcesReportTest::footer() {
   b.Run();
   const Document pDoc = page(b.m);
   const Page& p = pDoc.page(0);
-  // The rule at y 14000, two empty lines at size 9 and two at size 8, the disclaimer at
-  // col 7 and the date at col 110, both at size 8.
+  // The rule at y 14500, one empty line at size 8, the disclaimer at col 7 and the line
+  // with the program, the page number and the date at col 110, all at size 8.
   const PrintedText* disclaimer = p.findText(forms::print::kDisclaimer);
   const PrintedText* date = p.findText(QStringLiteral("13.12.26 10:30"));
   QVERIFY(disclaimer && date);
   QCOMPARE(disclaimer->column, 7);
   QCOMPARE(disclaimer->font.size, 8.0);
-  QVERIFY(near(disclaimer->y, 14000 + 2 * kLine9 + 2 * kLine8, kTwips));
+  QVERIFY(near(disclaimer->y, 14500 + kLine8, kTwips));
   QCOMPARE(date->column, 110);
   QVERIFY(near(date->x, 110 * kColumn8, kTwips));
   QVERIFY(near(date->y, disclaimer->y + kLine8, kTwips));
   QVERIFY(date->y + kLine8 < forms::print::kPageHeight);
   QVERIFY(p.texts().back().text == date->text);
+  QCOMPARE(p.textLines().last(), QStringLiteral("Dimtra 2.0 Seite 1 von 1 13.12.26 10:30"));
 }
 
 void InternalForcesReportTest::loadCase1WhateverCaseIsActive() {
@@ -287,8 +290,13 @@ void InternalForcesReportTest::laterReportStartsOnANewPage() {
   Document doc(metrics);
   reports::WriteInternalForcesReport(doc, b.m, true, true, kPrintTime);
   reports::WriteInternalForcesReport(doc, b.m, false, true, kPrintTime);
+  doc.endDocument();
   QCOMPARE(doc.pageCount(), 2);
-  QCOMPARE(doc.page(1).textLines(), doc.page(0).textLines());
+  QStringList first = doc.page(0).textLines();
+  QStringList second = doc.page(1).textLines();
+  QCOMPARE(first.takeLast(), QStringLiteral("Dimtra 2.0 Seite 1 von 2 13.12.26 10:30"));
+  QCOMPARE(second.takeLast(), QStringLiteral("Dimtra 2.0 Seite 2 von 2 13.12.26 10:30"));
+  QCOMPARE(second, first);
   QVERIFY(linesIn(doc.page(1), kBlue).empty());
   QVERIFY(!linesIn(doc.page(1), kGreen).empty());
 }
@@ -327,7 +335,58 @@ void InternalForcesReportTest::pdfOfTheWholePage() {
   QVERIFY(std::any_of(pdfLines.begin(), pdfLines.end(), [](const QString& l) {
     return l.startsWith(QStringLiteral("Stützmoment (kNm) 0.00 ")) && l.endsWith(QStringLiteral(" -11.25"));
   }));
-  QCOMPARE(pdfLines.last(), QStringLiteral("13.12.26 10:30"));
+  QCOMPARE(pdfLines.last(), QStringLiteral("Dimtra 2.0 Seite 1 von 1 13.12.26 10:30"));
+}
+
+void InternalForcesReportTest::busyMember() {
+  if (!forms::print::LiberationSansMetrics::isInstalled()) QFAIL("Liberation Sans (fonts-liberation2) is missing");
+  const forms::print::LiberationSansMetrics metrics;
+  const Member b = BusyMember();
+  const Document doc = reports::InternalForcesReport(b.m, metrics, true, true, kPrintTime);
+  QCOMPARE(doc.pageCount(), 1);
+  const Page& p = doc.page(0);
+  // No text over another, over the member or over a curve.
+  QVERIFY2(collisions(p).isEmpty(), qPrintable(collisions(p).join('\n')));
+  QVERIFY2(footerFaults(doc, QStringLiteral("13.12.26 10:30")).isEmpty(),
+           qPrintable(footerFaults(doc, QStringLiteral("13.12.26 10:30")).join('\n')));
+  QVERIFY(p.textLines().contains(QStringLiteral("Feldnummer Kr li 1 2 3 4 5 6 7 8 Kr re")));
+  QVERIFY(p.textLines().contains(QStringLiteral("Feldlänge (m) 1.20 4.20 3.60 5.00 2.40 4.80 3.00 5.50 2.00 0.80")));
+  QVERIFY(p.textLines().contains(QStringLiteral("Auflager 1 2 3 4 5 6 7 8 9")));
+}
+
+void InternalForcesReportTest::longValuesPushTheDrawingDown() {
+  // Values of thirteen characters do not fit their columns: each row of the field table
+  // takes two lines and the table reaches below where the curves stand. The drawing then
+  // stands below the table, and the support table below the drawing.
+  Member b({5.0}, 10.0);
+  b.Cantilevers(1.0, 1.0).Run();
+  const double huge = 1.23456789e9;
+  for (int side = 1; side <= 2; ++side) {
+    for (auto* value : {&b.m.CantileverMaxMoment, &b.m.CantileverMaxMomentAt, &b.m.CantileverMinMoment,
+                        &b.m.CantileverMinMomentAt, &b.m.CantileverMaxShear, &b.m.CantileverMaxShearAt,
+                        &b.m.CantileverMinShear, &b.m.CantileverMinShearAt, &b.m.CantileverDeflectionEJ})
+      (*value)[side][1] = huge;
+  }
+  for (auto* value :
+       {&b.m.SpanMaxMoment, &b.m.SpanMaxMomentAt, &b.m.SpanMinMoment, &b.m.SpanMinMomentAt, &b.m.SpanMaxShear,
+        &b.m.SpanMaxShearAt, &b.m.SpanMinShear, &b.m.SpanMinShearAt, &b.m.SpanDeflectionEJ})
+    (*value)[1][1] = huge;
+  const Document doc = page(b.m);
+  const Page& p = doc.page(0);
+  QVERIFY2(collisions(p).isEmpty(), qPrintable(collisions(p).join('\n')));
+  QVERIFY2(footerFaults(doc, QStringLiteral("13.12.26 10:30")).isEmpty(),
+           qPrintable(footerFaults(doc, QStringLiteral("13.12.26 10:30")).join('\n')));
+  const PrintedText* deflection = p.findText(QStringLiteral("DEJ (kNm3)"));
+  QVERIFY(deflection != nullptr);
+  std::vector<PrintedLine> curves = linesIn(p, kBlue);
+  const std::vector<PrintedLine> green = linesIn(p, kGreen);
+  curves.insert(curves.end(), green.begin(), green.end());
+  QVERIFY(!curves.empty());
+  // The table ends below the highest point a curve reaches where the page puts it
+  // (8390 - 1200): the drawing moved down below the table.
+  QVERIFY(deflection->y + kLine9 > kAxis - 1200);
+  QVERIFY(yRange(curves).first > deflection->y + kLine9);
+  QVERIFY(p.findText(QStringLiteral("Auflagerreaktionen"))->y > yRange(curves).second);
 }
 
 DIMTRA_TEST_CLASS(InternalForcesReportTest)

@@ -1,23 +1,29 @@
 #include "print/main_results_report.h"
 
-#include <QColor>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <initializer_list>
-#include <utility>
+#include <optional>
+#include <string>
 
+#include "calc/design_actions.h"
+#include "calc/diagram_geometry.h"
+#include "calc/uniform_loads.h"
 #include "forms/numbers.h"
-#include "forms/print_clock.h"
 #include "forms/report_frame.h"
+#include "print/page_drawing.h"
 
 namespace reports {
 
 namespace {
 
-using forms::print::BoxStyle;
 using forms::print::Document;
+using forms::print::formatted;
+using forms::print::plainNumber;
+using forms::print::signedNumber;
+using forms::print::typedNumber;
+using forms::print::withTypedDecimals;
+using forms::print::writeRow;
 
 // Load case the report shows.
 constexpr int kCase = 1;
@@ -30,11 +36,9 @@ constexpr int kMarkerGRDII = 3;
 constexpr int kMarkerManual = 4;
 constexpr int kMarkerBLX = 5;
 
-// The individual loads listed by name; more are drawn in the sketch but not listed.
-constexpr int kListedLoads = 10;
-
 // The sketch, in twips from the top left of the page: the member runs from x 680 to 7760
-// (7080 twips for its whole length) with its axis box from y 8380 to 8400.
+// (7080 twips for its whole length) with its axis box from y 8380 to 8400. When the text
+// above it reaches further down, the whole sketch moves down below it.
 constexpr double kSketchLeft = 680;
 constexpr double kSketchLength = 7080;
 constexpr double kSketchRight = kSketchLeft + kSketchLength;
@@ -46,38 +50,35 @@ constexpr double kUniformAllY = 8330;    // uniform load over all spans
 constexpr double kLoadBaseY = 8270;      // base of the individual loads
 constexpr double kPointLoadTopY = 7700;  // top of a point load arrow
 constexpr double kTrapezoidMean = 300;   // mean height of a trapezoid
+constexpr double kSketchGap = 120;       // least room between the text above and the sketch
 
-const QColor kUniformAllColour(255, 0, 150);
-const QColor kLoadColour(255, 0, 0);
-
-// The footer starts here, whatever the height of the blocks above.
-constexpr double kFooterX = 680;
-constexpr double kFooterY = 14500;
 constexpr int kDateColumn = 90;
 
 // Columns of the span table (labels and lengths at size 9).
 constexpr std::array<int, 10> kSpanColumns{6, 15, 25, 35, 45, 55, 65, 75, 85, 95};
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
-QString number(double value, std::string_view pattern) { return forms::formatNumber(value, pattern); }
-QString plain(double value) { return forms::generalFormat(value); }
+// Columns of the load list.
+constexpr int kFieldColumn = 5;
+constexpr int kTypeColumn = 18;
+constexpr int kLeftValueColumn = 31;
+constexpr int kRightValueColumn = 44;
+constexpr int kPositionColumn = 57;
+constexpr int kLengthColumn = 70;
 
-// A number as a line printer writes it after a text: a blank in place of the sign of a
-// number that is not negative (" 27", "-3").
-QString signedNumber(double value) {
-  const QString digits = plain(value);
-  if (digits.isEmpty()) return {};
-  return value < 0 ? digits : QStringLiteral(" ") + digits;
-}
+// Columns of the uniform loads: caption, factor caption, factor, value.
+constexpr int kCaptionColumn = 5;
+constexpr int kFactorColumn = 35;
+constexpr int kFactorValueColumn = 45;
+constexpr int kValueColumn = 60;
 
-// One line of texts at tab columns.
-void row(Document& doc, std::initializer_list<std::pair<int, QString>> cells) {
-  for (const auto& [column, cell] : cells) doc.at(column, cell);
-  doc.endLine();
+QString text(const std::string& s) { return forms::print::reportText(s); }
+
+const std::string& sheetText(const model::DesignModel& m, model::UniformLoadField field) {
+  return model::SheetEntry(m, field, kCase);
 }
 
 double sheetNumber(const model::DesignModel& m, model::UniformLoadField field) {
-  return forms::leadingNumber(text(model::SheetEntry(m, field, kCase)));
+  return forms::leadingNumber(text(sheetText(m, field)));
 }
 
 QString loadTypeName(int type) {
@@ -90,110 +91,200 @@ QString loadTypeName(int type) {
   }
 }
 
-int spanCount(const model::DesignModel& m) { return std::clamp(m.SpanCount, 0, model::kMaxSpans); }
 int loadCount(const model::DesignModel& m) { return std::clamp(m.LoadCount[kCase], 0, model::kMaxLoads); }
+
+QString unitText(const model::DesignModel& m) { return QString::fromLatin1(model::LoadUnitText(m)); }
+
+// The uniform load of a rafter as the uniform-load window computes it from its entries,
+// when that is the load the member was analysed with; otherwise (entries changed without
+// the load being kept) none.
+std::optional<calc::UniformLoadResult> rafterUniformLoad(const model::DesignModel& m) {
+  if (model::MemberKindOf(m) != model::MemberKind::Rafter) return std::nullopt;
+  calc::UniformLoadInput in;
+  in.LiveLoad = sheetNumber(m, model::UniformLoadField::LiveLoad);
+  in.SuperimposedLoad = sheetNumber(m, model::UniformLoadField::SuperimposedLoad);
+  in.SelfWeight = sheetNumber(m, model::UniformLoadField::SelfWeight);
+  in.Kind = model::MemberKind::Rafter;
+  in.Pitch = sheetNumber(m, model::UniformLoadField::Pitch);
+  in.Altitude = sheetNumber(m, model::UniformLoadField::Altitude);
+  in.TypedSnowLoad = sheetNumber(m, model::UniformLoadField::SnowLoad) / m.UnitFactor;
+  in.RoofShapeFactor = m.RoofShapeFactor;
+  in.Spacing = sheetNumber(m, model::UniformLoadField::Spacing);
+  in.UnitFactor = m.UnitFactor;
+  const calc::UniformLoadResult r = calc::ComputeUniformLoad(in);
+  const double kept = m.UniformLoad[kCase];
+  if (!r.Store || !(std::abs(r.UniformLoadKept - kept) <= 1e-9 * std::max(1.0, std::abs(kept)))) return std::nullopt;
+  return r;
+}
 
 // ---- the blocks of the page, top to bottom ------------------------------------------------
 
 void writeUniformLoads(Document& doc, const model::DesignModel& m, const ReportProduct& product) {
-  const QString unit = QStringLiteral(" ") + QString::fromLatin1(model::LoadUnitText(m));
+  const QString unit = QStringLiteral(" ") + unitText(m);
   const QString perArea = unit + (m.LineLoadsOnly ? QStringLiteral("/m1") : QStringLiteral("/m2"));
+  const std::string& spacingTyped = sheetText(m, model::UniformLoadField::Spacing);
   const double spacing = sheetNumber(m, model::UniformLoadField::Spacing);
+  const std::optional<calc::UniformLoadResult> rafter = rafterUniformLoad(m);
 
-  doc.emptyLines(1).setBold(true).lineAt(5, QStringLiteral("Gleichlast über alle Felder")).setBold(false);
-  const double pitch = sheetNumber(m, model::UniformLoadField::Pitch);
-  if (pitch > 0) doc.lineAt(5, QStringLiteral("(Dachneigung = ") + number(pitch, "#0.00") + QStringLiteral(" °)"));
+  doc.emptyLines(1).setBold(true).lineAt(kCaptionColumn, QStringLiteral("Gleichlast über alle Felder")).setBold(false);
+  const std::string& pitchTyped = sheetText(m, model::UniformLoadField::Pitch);
+  if (sheetNumber(m, model::UniformLoadField::Pitch) > 0) {
+    doc.lineAt(kCaptionColumn, QStringLiteral("(Dachneigung = ") + typedNumber(pitchTyped, 2) + QStringLiteral(" °)"));
+  }
   // The components are kept as line loads (per-area value times spacing); the report
-  // shows them per area again. Without a spacing that per-area value is unknown, and the
-  // line is printed without one rather than with a value that is not a number.
-  const auto component = [&](double lineLoad, const QString& caption) {
-    if (!(lineLoad > 0)) return;
-    const QString value = spacing != 0 ? number(lineLoad / spacing / m.UnitFactor, "###0.00") : QString();
-    row(doc, {{5, caption}, {60, value.isEmpty() ? QString() : value + perArea}});
+  // shows them per area again, with the decimals they were typed with. Without a spacing
+  // that per-area value is unknown, and the line is printed without one rather than with
+  // a value that is not a number.
+  const auto perAreaValue = [&](double lineLoad, const std::string& typed) {
+    if (spacing == 0) return QString();
+    const QString value = withTypedDecimals(lineLoad / spacing / m.UnitFactor, typed, 2);
+    return value.isEmpty() ? value : value + perArea;
   };
-  component(m.LiveLoad[kCase], QStringLiteral("Nutzlast"));
-  component(m.SuperimposedLoad[kCase], QStringLiteral("Auflast"));
-  component(m.SelfWeight[kCase], QStringLiteral("Eigenlast"));
-  component(m.SnowLoad[kCase], QStringLiteral("Schneelast bei ") +
-                                   signedNumber(sheetNumber(m, model::UniformLoadField::Altitude)) +
-                                   QStringLiteral(" müM"));
+  const auto component = [&](double lineLoad, const QString& caption, model::UniformLoadField field) {
+    if (!(lineLoad > 0)) return;
+    writeRow(doc, {{kCaptionColumn, caption}, {kValueColumn, perAreaValue(lineLoad, sheetText(m, field))}});
+  };
+  component(m.LiveLoad[kCase], QStringLiteral("Nutzlast"), model::UniformLoadField::LiveLoad);
+  component(m.SuperimposedLoad[kCase], QStringLiteral("Auflast"), model::UniformLoadField::SuperimposedLoad);
+  component(m.SelfWeight[kCase], QStringLiteral("Eigenlast"), model::UniformLoadField::SelfWeight);
+  const QString snowCaption = QStringLiteral("Schneelast bei ") +
+                              signedNumber(sheetNumber(m, model::UniformLoadField::Altitude)) + QStringLiteral(" müM");
+  if (!rafter) {
+    component(m.SnowLoad[kCase], snowCaption, model::UniformLoadField::SnowLoad);
+  } else {
+    // How a rafter's load comes about: the loads on the roof area, per m2 of plan area
+    // (times 1/cos of the pitch), the snow on the plan area (s0 at the altitude times the
+    // roof shape coefficient), their sum; the total below is that sum times the spacing.
+    const calc::UniformLoadResult& r = *rafter;
+    const auto value = [&perArea](double v) {
+      const QString n = formatted(v, "###0.00");
+      return n.isEmpty() ? n : n + perArea;
+    };
+    writeRow(doc,
+             {{kCaptionColumn, QStringLiteral("Summe in der Dachfläche")}, {kValueColumn, value(r.TotalServiceLoad)}});
+    writeRow(doc, {{kCaptionColumn, QStringLiteral("im Grundriss")},
+                   {kFactorColumn, QStringLiteral("1/cos α:")},
+                   {kFactorValueColumn, formatted(r.PitchFactor, "#0.000")},
+                   {kValueColumn, value(r.TotalPerPlanArea)}});
+    if (r.SnowLoad > 0) {
+      const QString factors = r.SnowFromAltitude ? QStringLiteral("s0 = ") + formatted(r.GroundSnowLoad, "#0.00") +
+                                                       QStringLiteral(" × µ = ") + formatted(m.RoofShapeFactor, "#0.00")
+                                                 : QString();
+      writeRow(doc, {{kCaptionColumn, snowCaption}, {kFactorColumn, factors}, {kValueColumn, value(r.SnowLoad)}});
+    }
+    writeRow(doc, {{kCaptionColumn, QStringLiteral("Total im Grundriss")}, {kValueColumn, value(r.TotalOnGround)}});
+  }
 
   doc.emptyLines(1);
-  const QString total = number(m.UniformLoad[kCase] / m.UnitFactor, "###0.00");
+  const QString total = formatted(m.UniformLoad[kCase] / m.UnitFactor, "###0.00");
   const QString caption = QStringLiteral("Gleichlast total");
   if (m.LineLoadsOnly) {
-    row(doc, {{5, caption}, {35, QStringLiteral("Linienlast")}, {60, total + unit + QStringLiteral("/m1")}});
+    writeRow(doc, {{kCaptionColumn, caption},
+                   {kFactorColumn, QStringLiteral("Linienlast")},
+                   {kValueColumn, total + unit + QStringLiteral("/m1")}});
   } else if (product.Name == QLatin1String("BLX") || product.Name == QLatin1String("LAY")) {
-    row(doc, {{5, caption}, {60, total + unit + QStringLiteral("/m2")}});
+    writeRow(doc, {{kCaptionColumn, caption}, {kValueColumn, total + unit + QStringLiteral("/m2")}});
   } else {
-    row(doc, {{5, caption},
-              {35, QStringLiteral("Sprung:")},
-              {45, number(spacing, "#0.00")},
-              {60, total + unit + QStringLiteral("/m1")}});
+    writeRow(doc, {{kCaptionColumn, caption},
+                   {kFactorColumn, QStringLiteral("Sprung:")},
+                   {kFactorValueColumn, withTypedDecimals(spacing, spacingTyped, 2)},
+                   {kValueColumn, total + unit + QStringLiteral("/m1")}});
   }
 }
 
-void writeIndividualLoads(Document& doc, const model::DesignModel& m) {
+// The headings of the load list: the names in italics, and their units.
+void writeLoadHeadings(Document& doc, const model::DesignModel& m) {
+  const QString unit = unitText(m);
+  doc.setItalic(true);
+  writeRow(doc, {{kFieldColumn, QStringLiteral("Feld")},
+                 {kTypeColumn, QStringLiteral("Lasttyp")},
+                 {kLeftValueColumn, QStringLiteral("Last links")},
+                 {kRightValueColumn, QStringLiteral("Last rechts")},
+                 {kPositionColumn, QStringLiteral("Lage")},
+                 {kLengthColumn, QStringLiteral("Länge")}});
+  writeRow(doc, {{kLeftValueColumn, unit + QStringLiteral(", ") + unit + QStringLiteral("/m")},
+                 {kRightValueColumn, unit + QStringLiteral("/m")},
+                 {kPositionColumn, QStringLiteral("m")},
+                 {kLengthColumn, QStringLiteral("m")}});
+  doc.setItalic(false);
+}
+
+// Every individual load of load case 1; a list that runs over the page goes on on the
+// next one under the same headings.
+void writeIndividualLoads(Document& doc, forms::print::ReportFrame& frame, const model::DesignModel& m) {
   const int count = loadCount(m);
   if (count == 0) return;
-  doc.emptyLines(2).setBold(true).lineAt(5, QStringLiteral("Lasten in einzelnen Feldern")).setBold(false);
-  doc.setItalic(true);
-  row(doc, {{5, QStringLiteral("Feld")},
-            {18, QStringLiteral("Lasttyp")},
-            {31, QStringLiteral("Last links")},
-            {44, QStringLiteral("Last rechts")},
-            {57, QStringLiteral("Lage")},
-            {70, QStringLiteral("Länge")}});
-  doc.setItalic(false);
-  for (int k = 1; k <= std::min(count, kListedLoads); ++k) {
+  doc.emptyLines(2);
+  // The heading stays with the first load.
+  const auto heading = [&m](Document& d) {
+    d.setBold(true).lineAt(kFieldColumn, QStringLiteral("Lasten in einzelnen Feldern")).setBold(false);
+    writeLoadHeadings(d, m);
+  };
+  if (!frame.fits(frame.measure(heading) + doc.lineHeight())) frame.newPage();
+  heading(doc);
+  frame.setContinuation([&m](Document& d) {
+    d.setBold(true).lineAt(kFieldColumn, QStringLiteral("Lasten in einzelnen Feldern (Fortsetzung)")).setBold(false);
+    writeLoadHeadings(d, m);
+  });
+  for (int k = 1; k <= count; ++k) {
     const model::Load& load = m.LoadTable[k][kCase];
-    row(doc, {{5, QString::number(load.LoadSpan)},
-              {18, loadTypeName(load.LoadType)},
-              {31, number(load.LoadValue1 / m.UnitFactor, "#0.##")},
-              {44, number(load.LoadValue2 / m.UnitFactor, "#0.##")},
-              {57, plain(load.LoadPosition)},
-              {70, plain(load.LoadWidth)}});
+    // Values, positions and lengths as typed, with up to three decimals.
+    writeRow(doc, {{kFieldColumn, QString::number(load.LoadSpan)},
+                   {kTypeColumn, loadTypeName(load.LoadType)},
+                   {kLeftValueColumn, formatted(load.LoadValue1 / m.UnitFactor, "#0.###")},
+                   {kRightValueColumn, formatted(load.LoadValue2 / m.UnitFactor, "#0.###")},
+                   {kPositionColumn, formatted(load.LoadPosition, "#0.###")},
+                   {kLengthColumn, formatted(load.LoadWidth, "#0.###")}});
   }
-  if (count > kListedLoads) doc.lineAt(20, QStringLiteral("ACHTUNG: ES WURDEN NICHT ALLE LASTEN AUFGEFÜHRT"));
+  frame.setContinuation(nullptr);
 }
 
 void writeSpanLengths(Document& doc, const model::DesignModel& m) {
   // Column 0 the left cantilever, 1..SpanCount the spans, SpanCount + 1 the right
   // cantilever; the other columns and spans of length 0 stay empty.
   std::array<QString, 10> labels, lengths;
-  const int spans = spanCount(m);
+  const int spans = SpanCountOf(m);
   if (m.CantileverLength[1] > 0) {
     labels[0] = QStringLiteral("Kr li");
-    lengths[0] = number(m.CantileverLength[1], "#0.00");
+    lengths[0] = formatted(m.CantileverLength[1], "#0.00");
   }
   for (int i = 1; i <= spans; ++i) {
     if (m.SpanLength[i] == 0) continue;
     labels[i] = QString::number(i);
-    lengths[i] = number(m.SpanLength[i], "#0.00");
+    lengths[i] = formatted(m.SpanLength[i], "#0.00");
   }
   if (m.CantileverLength[2] > 0) {
     labels[spans + 1] = QStringLiteral("Kr re");
-    lengths[spans + 1] = number(m.CantileverLength[2], "#0.00");
+    lengths[spans + 1] = formatted(m.CantileverLength[2], "#0.00");
   }
 
   doc.emptyLines(1).setBold(true).lineAt(5, QStringLiteral("Feldlängen")).setBold(false);
   doc.setFontSize(9);
   for (const auto* line : {&labels, &lengths}) {
-    for (size_t c = 0; c < kSpanColumns.size(); ++c) doc.at(kSpanColumns[c], (*line)[c]);
+    for (size_t c = 0; c < kSpanColumns.size(); ++c) {
+      if (!(*line)[c].isEmpty()) doc.at(kSpanColumns[c], (*line)[c]);
+    }
     doc.endLine();
   }
   doc.setFontSize(10);
 }
 
-// The member, its supports and its loads at fixed places on the page. Like every drawing
-// it leaves the print position at the end of what was drawn last.
-void drawSketch(Document& doc, const model::DesignModel& m) {
-  const int spans = spanCount(m);
+// The member, its supports and its loads, where the page layout puts them.
+std::vector<calc::Shape> sketchShapes(const model::DesignModel& m) {
+  std::vector<calc::Shape> shapes;
+  const auto line = [&shapes](double x1, double y1, double x2, double y2, calc::Rgb colour) {
+    shapes.push_back(calc::Shape{calc::ShapeKind::Line, x1, y1, x2, y2, colour});
+  };
+  const auto box = [&shapes](double x1, double y1, double x2, double y2) {
+    shapes.push_back(calc::Shape{calc::ShapeKind::FilledBox, x1, y1, x2, y2, calc::kBlack});
+  };
+
+  const int spans = SpanCountOf(m);
   double length = m.CantileverLength[1] + m.CantileverLength[2];
   for (int i = 1; i <= spans; ++i) length += m.SpanLength[i];
   const double scale = kSketchLength / length;  // twips per metre; not finite for a member without length
 
-  doc.drawBox(kSketchLeft, kMemberTop, kSketchRight, kMemberBottom, Qt::black, BoxStyle::Filled);
+  box(kSketchLeft, kMemberTop, kSketchRight, kMemberBottom);
 
   // Where each field starts: position 0 the left cantilever's free end, position i the
   // left support of span i, position SpanCount + 1 the last support.
@@ -201,8 +292,8 @@ void drawSketch(Document& doc, const model::DesignModel& m) {
   position[0] = kSketchLeft;
   double x = kSketchLeft;
   if (m.CantileverLength[1] > 0) x += scale * m.CantileverLength[1];
-  const auto support = [&doc](double at) {
-    doc.drawBox(at, kMemberBottom, at + kSupportWidth, kMemberBottom + kSupportHeight, Qt::black, BoxStyle::Filled);
+  const auto support = [&box](double at) {
+    box(at, kMemberBottom, at + kSupportWidth, kMemberBottom + kSupportHeight);
   };
   for (int i = 1; i <= spans; ++i) {
     support(x);
@@ -212,7 +303,7 @@ void drawSketch(Document& doc, const model::DesignModel& m) {
   position[spans + 1] = x;
   support(x);
 
-  if (m.UniformLoad[kCase] > 0) doc.drawLine(kSketchLeft, kUniformAllY, kSketchRight, kUniformAllY, kUniformAllColour);
+  if (m.UniformLoad[kCase] > 0) line(kSketchLeft, kUniformAllY, kSketchRight, kUniformAllY, calc::kUniformLoadMagenta);
 
   const auto fieldStart = [&](int span) { return position[std::min(span, spans + 1)]; };
   const auto fieldLength = [&](int span) {
@@ -220,6 +311,7 @@ void drawSketch(Document& doc, const model::DesignModel& m) {
     if (span > spans) return m.CantileverLength[2];
     return m.SpanLength[span];
   };
+  const calc::Rgb red = calc::kLoadRed;
   const int count = loadCount(m);
   for (const int type : {model::kUniformLoad, model::kPointLoad, model::kPartialLoad, model::kTrapezoidalLoad}) {
     for (int k = 1; k <= count; ++k) {
@@ -228,15 +320,15 @@ void drawSketch(Document& doc, const model::DesignModel& m) {
       const double start = fieldStart(load.LoadSpan);
       const double end = start + scale * fieldLength(load.LoadSpan);
       switch (type) {
-        case model::kUniformLoad: doc.drawLine(start, kLoadBaseY, end, kLoadBaseY, kLoadColour); break;
+        case model::kUniformLoad: line(start, kLoadBaseY, end, kLoadBaseY, red); break;
         case model::kPointLoad: {
           const double at = start + scale * load.LoadPosition;
-          doc.drawLine(at, kLoadBaseY, at, kPointLoadTopY, kLoadColour);
+          line(at, kLoadBaseY, at, kPointLoadTopY, red);
           break;
         }
         case model::kPartialLoad:
-          doc.drawLine(start + scale * load.LoadPosition, kLoadBaseY,
-                       start + scale * (load.LoadPosition + load.LoadWidth), kLoadBaseY, kLoadColour);
+          line(start + scale * load.LoadPosition, kLoadBaseY, start + scale * (load.LoadPosition + load.LoadWidth),
+               kLoadBaseY, red);
           break;
         case model::kTrapezoidalLoad: {
           // Scaled so that the mean ordinate is 300 twips high. Ordinates that add up to 0
@@ -246,16 +338,35 @@ void drawSketch(Document& doc, const model::DesignModel& m) {
             const double k = kTrapezoidMean / mean;
             const double top1 = kLoadBaseY - k * load.LoadValue1;
             const double top2 = kLoadBaseY - k * load.LoadValue2;
-            doc.drawLine(start, kLoadBaseY, start, top1, kLoadColour);
-            doc.drawLine(end, kLoadBaseY, end, top2, kLoadColour);
-            doc.drawLine(start, top1, end, top2, kLoadColour);
+            line(start, kLoadBaseY, start, top1, red);
+            line(end, kLoadBaseY, end, top2, red);
+            line(start, top1, end, top2, red);
           }
-          doc.drawLine(start, kLoadBaseY, end, kLoadBaseY, kLoadColour);
+          line(start, kLoadBaseY, end, kLoadBaseY, red);
           break;
         }
       }
     }
   }
+  // A shape with a coordinate that is not a number (a member without length) is not
+  // drawn, and takes no room.
+  std::erase_if(shapes, [](const calc::Shape& s) {
+    return !std::isfinite(s.X1) || !std::isfinite(s.Y1) || !std::isfinite(s.X2) || !std::isfinite(s.Y2);
+  });
+  return shapes;
+}
+
+// The sketch below the text it follows: where the page layout puts it when the text ends
+// above it, otherwise lower down, or on the next page when it does not fit above the
+// footer. The text goes on below it.
+void drawSketch(Document& doc, forms::print::ReportFrame& frame, const model::DesignModel& m) {
+  std::vector<calc::Shape> shapes = sketchShapes(m);
+  const VerticalExtent extent = ExtentOf(shapes);
+  if (extent.Empty) return;
+  const double dy = frame.placeDrawing(extent.Top, extent.Bottom, doc.currentY(), kSketchGap);
+  MoveDown(shapes, dy);
+  DrawShapes(doc, shapes);
+  doc.moveTo(0, extent.Bottom + dy);
 }
 
 // The rows of the width table; returns whether a proposal row was printed.
@@ -270,40 +381,40 @@ bool writeDimensions(Document& doc, const model::DesignModel& m, const ReportPro
   doc.at(65, QStringLiteral("Tau"));
   if (!slab) doc.at(75, QStringLiteral("Kippen")).at(85, QStringLiteral("Ch"));
   doc.endLine();
-  row(doc, {{5, QStringLiteral("mm")},
-            {15, QStringLiteral("mm")},
-            {25, QStringLiteral("l/...")},
-            {35, QStringLiteral("eff")},
-            {45, QStringLiteral("zul")},
-            {55, QStringLiteral("eff")},
-            {65, QStringLiteral("zul")}});
+  writeRow(doc, {{5, QStringLiteral("mm")},
+                 {15, QStringLiteral("mm")},
+                 {25, QStringLiteral("l/...")},
+                 {35, QStringLiteral("eff")},
+                 {45, QStringLiteral("zul")},
+                 {55, QStringLiteral("eff")},
+                 {65, QStringLiteral("zul")}});
   doc.setItalic(false).emptyLines(1);
 
   // A deflection ratio without a finite value (no deflection) is kept as 0 and shown
   // as an empty cell, as in the window.
-  const auto ratio = [](double value) { return value != 0 ? number(value, "#0") : QString(); };
+  const auto ratio = [](double value) { return value != 0 ? formatted(value, "#0") : QString(); };
   if (!slab) {
     for (int i = 1; i <= product.Rows; ++i) {
-      row(doc, {{5, QString::number(100 + 20 * (i - 1))},
-                {15, text(m.DesignHeightText[i])},
-                {25, ratio(m.DeflectionRatio[i])},
-                {35, number(m.BendingStress[i], "#0.0")},
-                {45, number(m.AllowableBendingStress[i], "#0.0")},
-                {55, number(m.ShearStress[i], "#0.00")},
-                {65, number(m.AllowableShearStress[i], "#0.00")},
-                {75, number(m.TiltFactor[i], "#0.00")},
-                {85, number(m.SizeFactor[i], "#0.00")}});
+      writeRow(doc, {{5, plainNumber(calc::RowWidth(i))},
+                     {15, text(m.DesignHeightText[i])},
+                     {25, ratio(m.DeflectionRatio[i])},
+                     {35, formatted(m.BendingStress[i], "#0.0")},
+                     {45, formatted(m.AllowableBendingStress[i], "#0.0")},
+                     {55, formatted(m.ShearStress[i], "#0.00")},
+                     {65, formatted(m.AllowableShearStress[i], "#0.00")},
+                     {75, formatted(m.TiltFactor[i], "#0.00")},
+                     {85, formatted(m.SizeFactor[i], "#0.00")}});
     }
   } else if (product.Rows > 0) {
     // The slab strip's allowables are the base values times Cd and Cw.
     const double coefficients = m.DurationFactor * m.MoistureFactor;
-    row(doc, {{5, QStringLiteral("Diverse")},
-              {15, text(m.DesignHeightText[1])},
-              {25, ratio(m.DeflectionRatio[1])},
-              {35, number(m.BendingStress[1], "#0.0")},
-              {45, number(coefficients * state.AllowableBending.Value, "#0.0")},
-              {55, number(m.ShearStress[1], "#0.00")},
-              {65, number(coefficients * state.AllowableShear.Value, "#0.00")}});
+    writeRow(doc, {{5, QStringLiteral("Diverse")},
+                   {15, text(m.DesignHeightText[1])},
+                   {25, ratio(m.DeflectionRatio[1])},
+                   {35, formatted(m.BendingStress[1], "#0.0")},
+                   {45, formatted(coefficients * state.AllowableBending.Value, "#0.0")},
+                   {55, formatted(m.ShearStress[1], "#0.00")},
+                   {65, formatted(coefficients * state.AllowableShear.Value, "#0.00")}});
   }
 
   if (product.Name == QLatin1String("LAY")) {
@@ -322,23 +433,23 @@ bool writeDimensions(Document& doc, const model::DesignModel& m, const ReportPro
   const model::ProposalRow& proposal = state.Proposal;
   if (proposal.Width.Value * proposal.Height.Value == 0) return false;
   if (product.Name == QLatin1String("BLX")) {
-    row(doc, {{5, QStringLiteral("Diverse")},
-              {15, text(proposal.Height.Text)},
-              {25, text(proposal.DeflectionRatio)},
-              {35, text(proposal.BendingStress)},
-              {45, text(proposal.AllowableBendingStress)},
-              {55, text(proposal.ShearStress)},
-              {65, text(proposal.AllowableShearStress)}});
+    writeRow(doc, {{5, QStringLiteral("Diverse")},
+                   {15, text(proposal.Height.Text)},
+                   {25, text(proposal.DeflectionRatio)},
+                   {35, text(proposal.BendingStress)},
+                   {45, text(proposal.AllowableBendingStress)},
+                   {55, text(proposal.ShearStress)},
+                   {65, text(proposal.AllowableShearStress)}});
   } else {
-    row(doc, {{5, text(proposal.Width.Text)},
-              {15, text(proposal.Height.Text)},
-              {25, text(proposal.DeflectionRatio)},
-              {35, text(proposal.BendingStress)},
-              {45, text(proposal.AllowableBendingStress)},
-              {55, text(proposal.ShearStress)},
-              {65, text(proposal.AllowableShearStress)},
-              {75, text(proposal.TiltFactor)},
-              {85, text(proposal.SizeFactor)}});
+    writeRow(doc, {{5, text(proposal.Width.Text)},
+                   {15, text(proposal.Height.Text)},
+                   {25, text(proposal.DeflectionRatio)},
+                   {35, text(proposal.BendingStress)},
+                   {45, text(proposal.AllowableBendingStress)},
+                   {55, text(proposal.ShearStress)},
+                   {65, text(proposal.AllowableShearStress)},
+                   {75, text(proposal.TiltFactor)},
+                   {85, text(proposal.SizeFactor)}});
   }
   doc.setFontSize(8).emptyLines(1);
   doc.lineAt(7, QStringLiteral("Der zuletzt aufgeführte Querschnitt wurde manuell eingegeben!   "
@@ -360,41 +471,41 @@ void writeFillerLines(Document& doc, const model::DesignModel& m, const ReportPr
 void writeBasicValues(Document& doc, const model::DesignModel& m) {
   const model::DesignState& state = m.Design;
   const auto value = [](double v, const char* unit) {
-    const QString n = number(v, "#0.00");
+    const QString n = formatted(v, "#0.00");
     return n.isEmpty() ? n : n + QLatin1String(unit);
   };
   doc.emptyLines(1).setBold(true).lineAt(5, QStringLiteral("Grundwerte")).setBold(false);
-  row(doc, {{5, QStringLiteral("Mmax: ")},
-            {13, value(m.EnvelopeMaxMoment[kCase], " kNm")},
-            {35, QStringLiteral("DEJmax: ")},
-            {47, value(m.EnvelopeSpanDEJ[kCase], " kNm3")},
-            {68, QStringLiteral("Sigma: ")},
-            {80, text(state.AllowableBending.Text) + QStringLiteral(" N/mm2")}});
-  row(doc, {{5, QStringLiteral("Mmin: ")},
-            {13, value(m.EnvelopeMinMoment[kCase], " kNm")},
-            {35, QStringLiteral("DEJKrag: ")},
-            {47, value(m.EnvelopeCantileverDEJ[kCase], " kNm3")},
-            {68, QStringLiteral("E-Modul: ")},
-            {80, number(state.EModulus.Value, "##'###") + QStringLiteral(" N/mm2")}});
-  row(doc, {{5, QStringLiteral("Vmax: ")},
-            {13, value(m.EnvelopeMaxShear[kCase], " kN")},
-            {35, QStringLiteral("Cw: ")},
-            {47, plain(m.MoistureFactor)},
-            {68, QStringLiteral("Tau: ")},
-            {80, text(state.AllowableShear.Text) + QStringLiteral(" N/mm2")}});
-  row(doc, {{5, QStringLiteral("Vmin: ")},
-            {13, value(m.EnvelopeMinShear[kCase], " kN")},
-            {35, QStringLiteral("Cd: ")},
-            {47, plain(m.DurationFactor)},
-            {68, QStringLiteral("Wzul:")},
-            {80, QStringLiteral("l/") + text(state.DeflectionLimit.Text)}});
+  writeRow(doc, {{5, QStringLiteral("Mmax: ")},
+                 {13, value(m.EnvelopeMaxMoment[kCase], " kNm")},
+                 {35, QStringLiteral("DEJmax: ")},
+                 {47, value(m.EnvelopeSpanDEJ[kCase], " kNm3")},
+                 {68, QStringLiteral("Sigma: ")},
+                 {80, text(state.AllowableBending.Text) + QStringLiteral(" N/mm2")}});
+  writeRow(doc, {{5, QStringLiteral("Mmin: ")},
+                 {13, value(m.EnvelopeMinMoment[kCase], " kNm")},
+                 {35, QStringLiteral("DEJKrag: ")},
+                 {47, value(m.EnvelopeCantileverDEJ[kCase], " kNm3")},
+                 {68, QStringLiteral("E-Modul: ")},
+                 {80, formatted(state.EModulus.Value, "##'###") + QStringLiteral(" N/mm2")}});
+  writeRow(doc, {{5, QStringLiteral("Vmax: ")},
+                 {13, value(m.EnvelopeMaxShear[kCase], " kN")},
+                 {35, QStringLiteral("Cw: ")},
+                 {47, plainNumber(m.MoistureFactor)},
+                 {68, QStringLiteral("Tau: ")},
+                 {80, text(state.AllowableShear.Text) + QStringLiteral(" N/mm2")}});
+  writeRow(doc, {{5, QStringLiteral("Vmin: ")},
+                 {13, value(m.EnvelopeMinShear[kCase], " kN")},
+                 {35, QStringLiteral("Cd: ")},
+                 {47, plainNumber(m.DurationFactor)},
+                 {68, QStringLiteral("Wzul:")},
+                 {80, QStringLiteral("l/") + text(state.DeflectionLimit.Text)}});
 
   if (state.NotchDepth > 0)
-    doc.at(5, QStringLiteral("Kerve: ")).at(13, plain(state.NotchDepth) + QStringLiteral(" mm"));
-  doc.at(35, QStringLiteral("Kriechen:")).at(47, plain(state.CreepFactor));
+    doc.at(5, QStringLiteral("Kerve: ")).at(13, plainNumber(state.NotchDepth) + QStringLiteral(" mm"));
+  doc.at(35, QStringLiteral("Kriechen:")).at(47, plainNumber(state.CreepFactor));
   const double restraints = m.RestraintSpacing.value_or(0.0);
   if (restraints > 0)
-    doc.at(68, QStringLiteral("Kipphalt:")).at(80, number(restraints, "#0.00") + QStringLiteral(" m"));
+    doc.at(68, QStringLiteral("Kipphalt:")).at(80, formatted(restraints, "#0.00") + QStringLiteral(" m"));
   doc.endLine();
 }
 
@@ -416,28 +527,22 @@ ReportProduct MainResultsProduct(const model::DesignState& state) {
 }
 
 void WriteMainResultsReport(Document& doc, const model::DesignModel& m, const QDateTime& printedAt) {
-  if (!doc.pages().back().items().empty()) doc.newPage();
-  doc.moveTo(0, 0);
   const ReportProduct product = MainResultsProduct(m.Design);
-
-  doc.setColourMode(true).setFont(forms::print::Font{}).setTextColour(Qt::black);
-  forms::print::writeReportTitle(doc, QStringLiteral("Bemessung von ") + product.Name);
-  forms::print::writeReportProject(doc, text(m.ProjectTitle), text(m.Remark1), text(m.Remark2));
-  doc.emptyLines(1);
+  forms::print::ReportPageSetup setup = PageSetup(m, QStringLiteral("Bemessung von ") + product.Name, printedAt);
+  setup.DateColumn = kDateColumn;
+  forms::print::ReportFrame frame(doc, setup);
 
   writeUniformLoads(doc, m, product);
-  writeIndividualLoads(doc, m);
-  writeSpanLengths(doc, m);
-  drawSketch(doc, m);
+  writeIndividualLoads(doc, frame, m);
+  frame.keepTogether([&m](Document& d) { writeSpanLengths(d, m); });
+  drawSketch(doc, frame, m);
   doc.emptyLines(3);
 
-  const bool proposal = writeDimensions(doc, m, product);
+  bool proposal = false;
+  frame.keepTogether([&](Document& d) { proposal = writeDimensions(d, m, product); });
   writeFillerLines(doc, m, product, proposal);
-  writeBasicValues(doc, m);
-
-  doc.emptyLines(1).moveTo(kFooterX, kFooterY).setFontSize(8).emptyLines(1);
-  forms::print::writeDisclaimer(doc);
-  forms::print::writePrintDate(doc, kDateColumn, forms::print::printDateText(printedAt));
+  frame.keepTogether([&m](Document& d) { writeBasicValues(d, m); });
+  frame.finish();
 }
 
 Document MainResultsReport(const model::DesignModel& m, const forms::print::FontMetrics& metrics,

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <vector>
 
+#include "calc/uniform_loads.h"
 #include "forms/print_renderer.h"
 #include "forms/report_frame.h"
 #include "print/report_test_members.h"
@@ -177,7 +178,7 @@ class MainResultsReportTest : public QObject {
   void wholeBeamPage();
   void titleNamesTheProductAndItsRows_data();
   void titleNamesTheProductAndItsRows();
-  void elevenLoadsListTenAndWarn();
+  void everyLoadIsListed();
   void sketchPlacesSupportsAndLoads();
   void beamWithoutCantilevers();
   void trapezoid_data();
@@ -197,6 +198,11 @@ class MainResultsReportTest : public QObject {
   void laterReportStartsOnANewPage();
   void columnsOfTheShippedFont();
   void pdfOfTheWholePage();
+  void busyMember();
+  void typedInputsKeepTheirDecimals_data();
+  void typedInputsKeepTheirDecimals();
+  void rafterShowsHowItsLoadComesAbout();
+  void hugeValuesGoToTheNextPage();
 };
 
 void MainResultsReportTest::wholeBeamPage() {
@@ -218,6 +224,7 @@ void MainResultsReportTest::wholeBeamPage() {
       QStringLiteral("Gleichlast total Sprung: 0.80 5.20 kN/m1"),
       QStringLiteral("Lasten in einzelnen Feldern"),
       QStringLiteral("Feld Lasttyp Last links Last rechts Lage Länge"),
+      QStringLiteral("kN, kN/m kN/m m m"),
       QStringLiteral("1 Einzel 8 0 1.5 0"),
       QStringLiteral("3 Gleich 2 0 0 0"),
       QStringLiteral("Feldlängen"),
@@ -240,9 +247,14 @@ void MainResultsReportTest::wholeBeamPage() {
       QStringLiteral("Vmin:  -17.02 kN Cd:  1.1 Wzul: l/300"),
       QStringLiteral("Kriechen: 1.3 Kipphalt: 2.50 m"),
       forms::print::kDisclaimer,
-      QStringLiteral("13.12.26 10:30"),
+      QStringLiteral("Dimtra 2.0 Seite 1 von 1 13.12.26 10:30"),
   };
   QCOMPARE(doc.page(0).textLines(), expected);
+  // The units under the load list's headings, in italics like them.
+  const PrintedText* units = doc.page(0).findText(QStringLiteral("kN, kN/m"));
+  QVERIFY(units != nullptr);
+  QVERIFY(units->font.italic);
+  QCOMPARE(units->column, 31);
 
   // The title at size 18 in bold at col 3; the dimension headings in italics.
   const PrintedText* title = doc.page(0).findText(QStringLiteral("Bemessung von GLT"));
@@ -302,21 +314,52 @@ void MainResultsReportTest::titleNamesTheProductAndItsRows() {
   QCOMPARE(tableRows, rows);
 }
 
-void MainResultsReportTest::elevenLoadsListTenAndWarn() {
-  model::DesignModel m = gltBeam();
-  m.LoadCount[1] = 11;
-  for (int k = 1; k <= 11; ++k) m.LoadTable[k][1] = {1, model::kPointLoad, static_cast<double>(k), 0, 0.25 * k, 0};
-  const Document doc = page(m);
-  const QStringList all = doc.page(0).textLines();
-
-  QVERIFY(all.contains(QStringLiteral("1 Einzel 10 0 2.5 0")));
-  QVERIFY(!all.contains(QStringLiteral("1 Einzel 11 0 2.75 0")));
-  const int heading = static_cast<int>(all.indexOf(QStringLiteral("Feld Lasttyp Last links Last rechts Lage Länge")));
-  QCOMPARE(all.at(heading + 11), QStringLiteral("ACHTUNG: ES WURDEN NICHT ALLE LASTEN AUFGEFÜHRT"));
-  const PrintedText* warning = doc.page(0).findText(all.at(heading + 11));
-  QCOMPARE(warning->column, 20);
-  // All eleven are drawn.
-  QCOMPARE(redLines(doc).size(), size_t{11});
+void MainResultsReportTest::everyLoadIsListed() {
+  // Eleven loads fit on the page; fifty, as many as a load case holds, go on on the next
+  // page under the same headings. No load is left out and no warning says so.
+  for (const int count : {11, 50}) {
+    model::DesignModel m = gltBeam();
+    m.LoadCount[1] = count;
+    for (int k = 1; k <= count; ++k) m.LoadTable[k][1] = {1, model::kPointLoad, static_cast<double>(k), 0, 0.05 * k, 0};
+    const Document doc = page(m);
+    QStringList all;
+    for (const forms::print::Page& p : doc.pages()) all << p.textLines();
+    QVERIFY(!all.join(QLatin1Char('\n')).contains(QStringLiteral("ACHTUNG")));
+    // Load k: span 1, k kN at 0.05 k m; listed in order.
+    int listed = 0;
+    for (const QString& line : all) {
+      if (!line.startsWith(QStringLiteral("1 Einzel "))) continue;
+      ++listed;
+      QCOMPARE(line, QStringLiteral("1 Einzel %1 0 %2 0").arg(listed).arg(QString::number(0.05 * listed)));
+    }
+    QCOMPARE(listed, count);
+    // All of them are drawn.
+    std::size_t drawn = 0;
+    for (const forms::print::Page& p : doc.pages()) drawn += linesIn(p, kRed).size();
+    QCOMPARE(drawn, static_cast<std::size_t>(count));
+    QVERIFY2(footerFaults(doc, QStringLiteral("13.12.26 10:30")).isEmpty(),
+             qPrintable(footerFaults(doc, QStringLiteral("13.12.26 10:30")).join('\n')));
+    if (count == 11) {
+      // The list fits on the first page (the sketch below it moves down, and the basic
+      // values may go on on the next page).
+      QVERIFY(doc.page(0).textLines().contains(QStringLiteral("1 Einzel 11 0 0.55 0")));
+      continue;
+    }
+    // The list runs over to page 2, which starts with the project lines and the headings
+    // of the list again.
+    QVERIFY(doc.pageCount() >= 2);
+    const QStringList second = doc.page(1).textLines();
+    QCOMPARE(second.mid(0, 7),
+             (QStringList{QStringLiteral("Bemessung von GLT"), QStringLiteral("Objekt:  Neubau Halle Nord"),
+                          QStringLiteral("Pos. 12 Deckenbalken"), QStringLiteral("Variante 2"),
+                          QStringLiteral("Lasten in einzelnen Feldern (Fortsetzung)"),
+                          QStringLiteral("Feld Lasttyp Last links Last rechts Lage Länge"),
+                          QStringLiteral("kN, kN/m kN/m m m")}));
+    QVERIFY(second.at(7).startsWith(QStringLiteral("1 Einzel ")));
+    QVERIFY(!doc.page(0).textLines().contains(QStringLiteral("1 Einzel 50 0 2.5 0")));
+    for (const forms::print::Page& p : doc.pages())
+      QVERIFY2(collisions(p).isEmpty(), qPrintable(collisions(p).join('\n')));
+  }
 }
 
 void MainResultsReportTest::sketchPlacesSupportsAndLoads() {
@@ -347,9 +390,9 @@ void MainResultsReportTest::sketchPlacesSupportsAndLoads() {
   QCOMPARE(all[1].colour, kRed);
   QCOMPARE(all[2].colour, kRed);
 
-  // The text goes on from where the last drawing ended, the top of the point load at
-  // y 7700: three empty lines and one more, then the heading of the table.
-  QVERIFY(near(yOf(doc, QStringLiteral("Mögliche Dimensionen")), 7700 + 4 * kLine10, kTwips));
+  // The text goes on below the sketch, whose lowest point is the bottom of the supports
+  // at y 8500: three empty lines and one more, then the heading of the table.
+  QVERIFY(near(yOf(doc, QStringLiteral("Mögliche Dimensionen")), 8500 + 4 * kLine10, kTwips));
 }
 
 void MainResultsReportTest::beamWithoutCantilevers() {
@@ -422,6 +465,7 @@ void MainResultsReportTest::kilogramMode() {
   QVERIFY(all.contains(QStringLiteral("Gleichlast total Sprung: 0.80 520.00 kg/m1")));
   QVERIFY(all.contains(QStringLiteral("1 Einzel 812.5 0 1.5 0")));  // 8.125 / 0.01
   QVERIFY(all.contains(QStringLiteral("3 Gleich 200 0 0 0")));
+  QVERIFY(all.contains(QStringLiteral("kg, kg/m kg/m m m")));
   // Moments and shears stay in kN.
   QVERIFY(all.contains(QStringLiteral("Vmax:  19.87 kN Cw:  0.9 Tau:  1.20 N/mm2")));
 }
@@ -467,7 +511,7 @@ void MainResultsReportTest::rafterWithPitchSnowAndNotch() {
   QCOMPARE(all.at(heading + 1), QStringLiteral("(Dachneigung = 30.00 °)"));
   // The altitude follows "bei " with the blank of its sign.
   QCOMPARE(all.at(heading + 5), QStringLiteral("Schneelast bei  800 müM 1.40 kN/m2"));
-  QCOMPARE(all.last(), QStringLiteral("13.12.26 10:30"));
+  QCOMPARE(all.last(), QStringLiteral("Dimtra 2.0 Seite 1 von 1 13.12.26 10:30"));
   QCOMPARE(lineStartingWith(all, QStringLiteral("Kerve")),
            QStringLiteral("Kerve:  40 mm Kriechen: 1.3 Kipphalt: 2.50 m"));
 
@@ -625,8 +669,14 @@ void MainResultsReportTest::laterReportStartsOnANewPage() {
   Document doc(metrics);
   reports::WriteMainResultsReport(doc, gltBeam(), kPrintTime);
   reports::WriteMainResultsReport(doc, gltBeam(), kPrintTime);
+  doc.endDocument();
   QCOMPARE(doc.pageCount(), 2);
-  QCOMPARE(doc.page(1).textLines(), doc.page(0).textLines());
+  // The same page twice, numbered as pages of one print job.
+  QStringList first = doc.page(0).textLines();
+  QStringList second = doc.page(1).textLines();
+  QCOMPARE(first.takeLast(), QStringLiteral("Dimtra 2.0 Seite 1 von 2 13.12.26 10:30"));
+  QCOMPARE(second.takeLast(), QStringLiteral("Dimtra 2.0 Seite 2 von 2 13.12.26 10:30"));
+  QCOMPARE(second, first);
   QCOMPARE(doc.page(1).texts().front().y, doc.page(0).texts().front().y);
 }
 
@@ -678,6 +728,7 @@ void MainResultsReportTest::pdfOfTheWholePage() {
       QStringLiteral("Gleichlast total Sprung: 0.80 5.20 kN/m1"),
       QStringLiteral("Lasten in einzelnen Feldern"),
       QStringLiteral("Feld Lasttyp Last links Last rechts Lage Länge"),
+      QStringLiteral("kN, kN/m kN/m m m"),
       QStringLiteral("1 Einzel 8 0 1.5 0"),
       QStringLiteral("3 Gleich 2 0 0 0"),
       QStringLiteral("Feldlängen"),
@@ -702,9 +753,182 @@ void MainResultsReportTest::pdfOfTheWholePage() {
       QStringLiteral("Vmin: -17.02 kN Cd: 1.1 Wzul: l/300"),
       QStringLiteral("Kriechen: 1.3 Kipphalt: 2.50 m"),
       forms::print::kDisclaimer,
-      QStringLiteral("13.12.26 10:30"),
+      QStringLiteral("Dimtra 2.0 Seite 1 von 1 13.12.26 10:30"),
   };
   QCOMPARE(pdfLines, expected);
+}
+
+void MainResultsReportTest::busyMember() {
+  if (!forms::print::LiberationSansMetrics::isInstalled()) QFAIL("Liberation Sans (fonts-liberation2) is missing");
+  // Eight spans, both cantilevers, twelve loads, with the GLT table of the beam above, laid
+  // out in the font the page is printed in.
+  model::DesignModel m = gltBeam();
+  const Member busy = BusyMember();
+  const model::DesignModel& b = busy.m;
+  m.SpanCount = b.SpanCount;
+  m.SpanLength = b.SpanLength;
+  m.CantileverLength = b.CantileverLength;
+  m.LeftEnd = b.LeftEnd;
+  m.RightEnd = b.RightEnd;
+  m.LoadCount = b.LoadCount;
+  m.LoadTable = b.LoadTable;
+  const forms::print::LiberationSansMetrics metrics;
+  const Document doc = reports::MainResultsReport(m, metrics, kPrintTime);
+
+  // The load list and the span lengths end above the sketch, which stands below them, and
+  // nothing else runs into it; no two texts overlap.
+  for (const forms::print::Page& p : doc.pages())
+    QVERIFY2(collisions(p, true).isEmpty(), qPrintable(collisions(p, true).join('\n')));
+  QVERIFY2(footerFaults(doc, QStringLiteral("13.12.26 10:30")).isEmpty(),
+           qPrintable(footerFaults(doc, QStringLiteral("13.12.26 10:30")).join('\n')));
+  // Every load, with its field, type and values.
+  QStringList all;
+  for (const forms::print::Page& p : doc.pages()) all << p.textLines();
+  const QStringList loads{
+      "0 Einzel 6 0 0.3 0",   "1 Gleich 2.5 0 0 0", "2 Teilg 3 0 0.5 1.5", "3 Einzel 12.5 0 2.5 0",
+      "3 Trapez 1.5 4 0 0",   "4 Einzel 8 0 1.2 0", "5 Gleich 1.75 0 0 0", "6 Teilg 2.25 0 1 1.25",
+      "7 Einzel 15 0 2.75 0", "7 Trapez 3 0.5 0 0", "8 Einzel 4.5 0 1 0",  "9 Einzel 3.2 0 0.8 0",
+  };
+  const int first = static_cast<int>(all.indexOf(loads.front()));
+  QVERIFY2(first > 0, qPrintable(all.join('\n')));
+  QCOMPARE(all.mid(first, loads.size()), loads);
+  const QStringList lengths{"Kr li 1 2 3 4 5 6 7 8 Kr re", "1.20 4.20 3.60 5.00 2.40 4.80 3.00 5.50 2.00 0.80"};
+  QCOMPARE(all.mid(all.indexOf(lengths.front()), 2), lengths);
+}
+
+void MainResultsReportTest::typedInputsKeepTheirDecimals_data() {
+  QTest::addColumn<QString>("liveLoad");  // as typed, kN/m2
+  QTest::addColumn<QString>("spacing");   // as typed, m
+  QTest::addColumn<double>("live");       // the value of the typed live load
+  QTest::addColumn<double>("space");      // and of the spacing
+  QTest::addColumn<QString>("component");
+  QTest::addColumn<QString>("total");
+  // 3.8 x 0.625 = 2.375 -> 2.38 kN/m, as a check by hand with the printed spacing gives.
+  QTest::newRow("spacing of three decimals") << "3.8"
+                                             << "0.625" << 3.8 << 0.625 << "Nutzlast 3.80 kN/m2"
+                                             << "Gleichlast total Sprung: 0.625 2.38 kN/m1";
+  // Fewer than two decimals are printed with two, as before.
+  QTest::newRow("whole numbers") << "5"
+                                 << "1" << 5.0 << 1.0 << "Nutzlast 5.00 kN/m2"
+                                 << "Gleichlast total Sprung: 1.00 5.00 kN/m1";
+  // 2.125 x 0.8 = 1.7 kN/m.
+  QTest::newRow("load of three decimals") << "2.125"
+                                          << "0.8" << 2.125 << 0.8 << "Nutzlast 2.125 kN/m2"
+                                          << "Gleichlast total Sprung: 0.80 1.70 kN/m1";
+  // Four decimals typed: three printed. 2 x 0.6254 = 1.2508 kN/m.
+  QTest::newRow("more than three decimals") << "2"
+                                            << "0.6254" << 2.0 << 0.6254 << "Nutzlast 2.00 kN/m2"
+                                            << "Gleichlast total Sprung: 0.625 1.25 kN/m1";
+}
+
+void MainResultsReportTest::typedInputsKeepTheirDecimals() {
+  QFETCH(QString, liveLoad);
+  QFETCH(QString, spacing);
+  QFETCH(double, live);
+  QFETCH(double, space);
+  QFETCH(QString, component);
+  QFETCH(QString, total);
+  model::DesignModel m = gltBeam();
+  model::SheetEntry(m, model::UniformLoadField::LiveLoad, 1) = liveLoad.toStdString();
+  model::SheetEntry(m, model::UniformLoadField::Spacing, 1) = spacing.toStdString();
+  m.LiveLoad[1] = live * space;
+  m.SuperimposedLoad[1] = m.SelfWeight[1] = 0;
+  m.UniformLoad[1] = live * space;
+  const QStringList all = lines(m);
+  QCOMPARE(lineStartingWith(all, QStringLiteral("Nutzlast")), component);
+  QCOMPARE(lineStartingWith(all, QStringLiteral("Gleichlast total")), total);
+}
+
+void MainResultsReportTest::rafterShowsHowItsLoadComesAbout() {
+  // A rafter at 35 degrees and 800 m, gable roof (coefficient 0.83), superimposed load
+  // 0.8 and self weight 0.15 kN/m2, spacing 0.75 m, kept as the uniform-load window keeps
+  // it. By hand:
+  //   on the roof area 0.8 + 0.15 = 0.95 kN/m2; 1 / cos 35° = 1 / 0.81915 = 1.221;
+  //   on the plan area 0.95 x 1.221 = 1.16 kN/m2;
+  //   s0 = 0.4 x (1 + (800 / 350)²) = 0.4 x 6.2245 = 2.49 kN/m2, snow 2.49 x 0.83 = 2.07;
+  //   1.16 + 2.07 = 3.23 kN/m2, times 0.75 m: 2.42 kN/m.
+  model::DesignModel m = gltBeam();
+  m.MemberKind = "S";
+  m.RoofShapeFactor = 0.83;
+  const auto typed = [&m](model::UniformLoadField field, const char* text) { model::SheetEntry(m, field, 1) = text; };
+  typed(model::UniformLoadField::LiveLoad, "0");
+  typed(model::UniformLoadField::SuperimposedLoad, "0.8");
+  typed(model::UniformLoadField::SelfWeight, "0.15");
+  typed(model::UniformLoadField::Pitch, "35");
+  typed(model::UniformLoadField::Altitude, "800");
+  typed(model::UniformLoadField::Spacing, "0.75");
+  calc::UniformLoadInput in;
+  in.SuperimposedLoad = 0.8;
+  in.SelfWeight = 0.15;
+  in.Kind = model::MemberKind::Rafter;
+  in.Pitch = 35;
+  in.Altitude = 800;
+  in.RoofShapeFactor = 0.83;
+  in.Spacing = 0.75;
+  const calc::UniformLoadResult kept = calc::ComputeUniformLoad(in);
+  m.LiveLoad[1] = kept.LiveLoadKept;
+  m.SuperimposedLoad[1] = kept.SuperimposedLoadKept;
+  m.SelfWeight[1] = kept.SelfWeightKept;
+  m.SnowLoad[1] = kept.SnowLoadKept;
+  m.UniformLoad[1] = kept.UniformLoadKept;
+
+  const QStringList all = lines(m);
+  const int heading = static_cast<int>(all.indexOf(QStringLiteral("Gleichlast über alle Felder")));
+  QVERIFY(heading > 0);
+  QCOMPARE(all.mid(heading + 1, 8), (QStringList{
+                                        QStringLiteral("(Dachneigung = 35.00 °)"),
+                                        QStringLiteral("Auflast 0.80 kN/m2"),
+                                        QStringLiteral("Eigenlast 0.15 kN/m2"),
+                                        QStringLiteral("Summe in der Dachfläche 0.95 kN/m2"),
+                                        QStringLiteral("im Grundriss 1/cos α: 1.221 1.16 kN/m2"),
+                                        QStringLiteral("Schneelast bei  800 müM s0 = 2.49 × µ = 0.83 2.07 kN/m2"),
+                                        QStringLiteral("Total im Grundriss 3.23 kN/m2"),
+                                        QStringLiteral("Gleichlast total Sprung: 0.75 2.42 kN/m1"),
+                                    }));
+  // The factors stand at col 35 and 45, like the spacing.
+  const Document doc = page(m);
+  QCOMPARE(doc.page(0).findText(QStringLiteral("1/cos α:"))->column, 35);
+  QCOMPARE(doc.page(0).findText(QStringLiteral("1.221"))->column, 45);
+
+  // When the entries no longer give the load the member was analysed with, the page
+  // shows the kept loads alone, as for other members, rather than a sum that does not
+  // match its total.
+  m.UniformLoad[1] = 3.0;
+  const QStringList changed = lines(m);
+  QVERIFY(!changed.join(QLatin1Char('\n')).contains(QStringLiteral("Grundriss")));
+  QCOMPARE(lineStartingWith(changed, QStringLiteral("Schneelast")),
+           QStringLiteral("Schneelast bei  800 müM 2.07 kN/m2"));
+}
+
+void MainResultsReportTest::hugeValuesGoToTheNextPage() {
+  // Manual base values of 10^6 N/mm2: stresses of seven digits no longer fit their
+  // columns and take two lines a row. What does not fit above the footer goes to a second
+  // page; nothing is printed over the footer and no text over another.
+  model::DesignModel m = gltBeam();
+  m.Design.ProductMarker = 4;
+  m.Design.AllowableBending = {1e6, "1000000"};
+  m.Design.EModulus = {1e6, "1000000"};
+  m.Design.AllowableShear = {1e6, "1000000"};
+  for (int i = 1; i <= 7; ++i) {
+    m.AllowableBendingStress[i] = 1.2e6;
+    m.AllowableShearStress[i] = 1.1e6;
+    m.BendingStress[i] = 1.1e6;
+    m.ShearStress[i] = 1.0e6;
+  }
+  m.Design.Proposal.Width = {120, "120"};
+  m.Design.Proposal.Height = {400, "400"};
+  m.Design.Proposal.DeflectionRatio = "345";
+  m.Design.Proposal.BendingStress = "1100000.0";
+  m.Design.Proposal.AllowableBendingStress = "1200000.0";
+  const Document doc = page(m);
+  QVERIFY2(footerFaults(doc, QStringLiteral("13.12.26 10:30")).isEmpty(),
+           qPrintable(footerFaults(doc, QStringLiteral("13.12.26 10:30")).join('\n')));
+  for (const forms::print::Page& p : doc.pages())
+    QVERIFY2(collisions(p, true).isEmpty(), qPrintable(collisions(p, true).join('\n')));
+  QStringList all;
+  for (const forms::print::Page& p : doc.pages()) all << p.textLines();
+  QVERIFY(all.contains(QStringLiteral("Kriechen: 1.3 Kipphalt: 2.50 m")));
+  QVERIFY(all.contains(QStringLiteral("Mmax:  21.35 kNm DEJmax:  42.13 kNm3 Sigma:  1000000 N/mm2")));
 }
 
 DIMTRA_TEST_CLASS(MainResultsReportTest)

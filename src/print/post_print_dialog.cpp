@@ -15,13 +15,13 @@ PostPrintDialog::PostPrintDialog(Context& ctx) : ctx_(ctx), header_(this, ctx.mo
   setCaption(QStringLiteral("Drucken"));
   setFixedSizeTwips(5880, 3660);
 
-  command2_ =
+  printButton_ =
       forms::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Drucken"), kLeft, 3000, 2040, kButtonHeight);
-  command1_ =
+  backButton_ =
       forms::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Zurück"), 3600, 3000, 2040, kButtonHeight);
 
-  connect(command2_, &forms::CommandButton::clicked, this, &PostPrintDialog::printPost);
-  connect(command1_, &forms::CommandButton::clicked, this, [this] { unload(); });
+  connect(printButton_, &forms::CommandButton::clicked, this, &PostPrintDialog::printPost);
+  connect(backButton_, &forms::CommandButton::clicked, this, [this] { unload(); });
 
   centreOnScreen();
 }

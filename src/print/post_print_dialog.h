@@ -25,8 +25,8 @@ class PostPrintDialog : public forms::Window {
 
   Context& ctx_;
   ReportHeaderBoxes header_;
-  forms::CommandButton* command1_ = nullptr;  // "Zurück"
-  forms::CommandButton* command2_ = nullptr;  // "Drucken"
+  forms::CommandButton* backButton_ = nullptr;   // Command1 "Zurück"
+  forms::CommandButton* printButton_ = nullptr;  // Command2 "Drucken"
 };
 
 }  // namespace windows

@@ -215,7 +215,7 @@ void PostPrintDialogTest::pdfOfTheRavPage() {
       QStringLiteral("Hinweis"),
       QStringLiteral("Die Pfosten wurden als Pendelstützen gerechnet."),
       forms::print::kDisclaimer,
-      QStringLiteral("13.12.26 10:30"),
+      QStringLiteral("Dimtra 2.0 Seite 1 von 1 13.12.26 10:30"),
   };
   // Every line of the page, in order, as the PDF reads it; the blanks are left
   // out, since pdftotext drops the narrow one in "6 m".

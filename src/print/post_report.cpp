@@ -1,37 +1,28 @@
 #include "print/post_report.h"
 
-#include <initializer_list>
 #include <string>
-#include <utility>
 
-#include "forms/numbers.h"
-#include "forms/print_clock.h"
 #include "forms/report_frame.h"
+#include "print/page_drawing.h"
 
 namespace reports {
 
 namespace {
 
 using forms::print::Document;
+using forms::print::writeRow;
 
 constexpr int kLabelColumn = 5;
 constexpr int kValueColumn = 50;
 constexpr int kDateColumn = 90;
 
-QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString text(std::string_view s) { return forms::print::reportText(s); }
 
-std::string formatted(double value, std::string_view pattern) {
-  return forms::formatNumber(value, pattern).toStdString();
+// The texts the post window shows, kept in the model as plain strings.
+std::string shown(double value, std::string_view pattern) {
+  return forms::print::formatted(value, pattern).toStdString();
 }
-std::string general(double value) { return forms::generalFormat(value).toStdString(); }
-
-// One line of texts at tab columns; empty texts are left out.
-void row(Document& doc, std::initializer_list<std::pair<int, QString>> cells) {
-  for (const auto& [column, cell] : cells) {
-    if (!cell.isEmpty()) doc.at(column, cell);
-  }
-  doc.endLine();
-}
+std::string general(double value) { return forms::print::plainNumber(value).toStdString(); }
 
 QString supportText(const model::PostState& p) {
   const QString support = text(p.SupportNumber);
@@ -44,7 +35,8 @@ void writeInputs(Document& doc, const model::PostState& p) {
     doc.at(kLabelColumn, QString::fromUtf8(label)).lineAt(kValueColumn, value);
   };
   line("Auflager:", supportText(p));
-  line("Kraft:", forms::formatNumber(forms::leadingNumber(text(p.PostLoad)), "#0.00") + QStringLiteral(" kN"));
+  // The force as typed (or taken from a support), with two decimals or as many as it has, up to three.
+  line("Kraft:", forms::print::typedNumber(p.PostLoad, 2) + QStringLiteral(" kN"));
   line("Knicklänge:", text(p.BucklingLength) + QStringLiteral(" m"));
   line("cd:", text(p.DurationFactor));
   line("cw:", text(p.MoistureFactor));
@@ -53,30 +45,30 @@ void writeInputs(Document& doc, const model::PostState& p) {
 }
 
 void writeTable(Document& doc, const model::PostState& p) {
-  row(doc, {{5, QStringLiteral("Breite")},
-            {13, QStringLiteral("Höhe")},
-            {20, QStringLiteral("h-Knicken")},
-            {32, QStringLiteral("h-Auflager")},
-            {45, QStringLiteral("Druck eff")},
-            {57, QStringLiteral("Druck II zul")},
-            {72, QStringLiteral("Bemerkung")}});
-  row(doc, {{5, QStringLiteral(" mm")},
-            {13, QStringLiteral(" mm")},
-            {20, QStringLiteral("   mm")},
-            {33, QStringLiteral("   mm")},
-            {45, QStringLiteral("  N/mm2")},
-            {57, QStringLiteral("    N/mm2")}});
+  writeRow(doc, {{5, QStringLiteral("Breite")},
+                 {13, QStringLiteral("Höhe")},
+                 {20, QStringLiteral("h-Knicken")},
+                 {32, QStringLiteral("h-Auflager")},
+                 {45, QStringLiteral("Druck eff")},
+                 {57, QStringLiteral("Druck II zul")},
+                 {72, QStringLiteral("Bemerkung")}});
+  writeRow(doc, {{5, QStringLiteral(" mm")},
+                 {13, QStringLiteral(" mm")},
+                 {20, QStringLiteral("   mm")},
+                 {33, QStringLiteral("   mm")},
+                 {45, QStringLiteral("  N/mm2")},
+                 {57, QStringLiteral("    N/mm2")}});
   doc.emptyLines(1);
   for (const model::PostRowShown& r : p.Rows) {
     // A width too small prints its width and remark only.
     const bool v = r.ValuesShown;
-    row(doc, {{5, text(r.Width)},
-              {14, v ? text(r.ChosenHeight) : QString()},
-              {23, v ? text(r.BucklingHeight) : QString()},
-              {36, v ? text(r.BearingHeight) : QString()},
-              {47, v ? text(r.EffectiveStress) : QString()},
-              {61, v ? text(r.AllowableStress) : QString()},
-              {72, text(r.Remark)}});
+    writeRow(doc, {{5, text(r.Width)},
+                   {14, v ? text(r.ChosenHeight) : QString()},
+                   {23, v ? text(r.BucklingHeight) : QString()},
+                   {36, v ? text(r.BearingHeight) : QString()},
+                   {47, v ? text(r.EffectiveStress) : QString()},
+                   {61, v ? text(r.AllowableStress) : QString()},
+                   {72, text(r.Remark)}});
   }
 }
 
@@ -84,13 +76,13 @@ void writeTable(Document& doc, const model::PostState& p) {
 
 void WritePostReport(Document& doc, const model::DesignModel& m, const model::PostState& p,
                      const QDateTime& printedAt) {
-  if (!doc.pages().back().items().empty()) doc.newPage();
-  doc.moveTo(0, 0);
-  doc.setColourMode(true).setFont(forms::print::Font{}).setTextColour(Qt::black);
-
-  forms::print::writeReportTitle(doc, QStringLiteral("Bemessung von Pfosten in ") + text(p.ProductCode), 2, 4);
-  forms::print::writeReportProject(doc, text(m.ProjectTitle), text(m.Remark1), text(m.Remark2));
-  doc.emptyLines(4);
+  forms::print::ReportPageSetup setup =
+      PageSetup(m, QStringLiteral("Bemessung von Pfosten in ") + text(p.ProductCode), printedAt);
+  setup.LinesBeforeTitle = 2;
+  setup.LinesAfterTitle = 4;
+  setup.LinesAfterProject = 4;
+  setup.DateColumn = kDateColumn;
+  forms::print::ReportFrame frame(doc, setup);
 
   writeInputs(doc, p);
   doc.emptyLines(3);
@@ -100,16 +92,16 @@ void WritePostReport(Document& doc, const model::DesignModel& m, const model::Po
   }
 
   doc.emptyLines(1);
-  writeTable(doc, p);
+  frame.keepTogether([&p](Document& d) { writeTable(d, p); });
 
   doc.emptyLines(1);
   if (p.Check) {
     const model::PostCheckShown& c = *p.Check;
-    row(doc, {{6, text(c.Width)},
-              {14, text(c.Height)},
-              {47, text(c.EffectiveStress)},
-              {61, text(c.AllowableStress)},
-              {72, text(c.Remark)}});
+    writeRow(doc, {{6, text(c.Width)},
+                   {14, text(c.Height)},
+                   {47, text(c.EffectiveStress)},
+                   {61, text(c.AllowableStress)},
+                   {72, text(c.Remark)}});
     doc.setFontSize(8).lineAt(9, QStringLiteral("-> Achtung: Diese Werte wurden manuell eingegeben. Bitte prüfen!"));
   } else {
     doc.emptyLines(2);
@@ -118,11 +110,7 @@ void WritePostReport(Document& doc, const model::DesignModel& m, const model::Po
   doc.emptyLines(5).setFontSize(10);
   doc.lineAt(kLabelColumn, QStringLiteral("Hinweis"));
   doc.lineAt(kLabelColumn, QStringLiteral("Die Pfosten wurden als Pendelstützen gerechnet."));
-
-  doc.emptyLines(8);
-  forms::print::writeDisclaimer(doc);
-  doc.emptyLines(1);
-  forms::print::writePrintDate(doc, kDateColumn, forms::print::printDateText(printedAt));
+  frame.finish();
 }
 
 Document PostReport(const model::DesignModel& m, const model::PostState& post, const forms::print::FontMetrics& metrics,
@@ -153,12 +141,12 @@ model::PostState ShownPostState(calc::PostProduct product, std::string_view supp
     row.Width = general(r.Width);
     row.ValuesShown = !r.WidthTooSmall;
     if (row.ValuesShown) {
-      row.ChosenHeight = formatted(r.ChosenHeight, "####");
-      row.BucklingHeight = formatted(r.BucklingHeight, "####");
-      row.BearingHeight = formatted(r.BearingHeight, "#0");
+      row.ChosenHeight = shown(r.ChosenHeight, "####");
+      row.BucklingHeight = shown(r.BucklingHeight, "####");
+      row.BearingHeight = shown(r.BearingHeight, "#0");
       row.BearingGoverns = r.BearingGoverns;
-      row.EffectiveStress = formatted(r.EffectiveStress, "#0.00");
-      row.AllowableStress = formatted(r.AllowableStress, "#0.00");
+      row.EffectiveStress = shown(r.EffectiveStress, "#0.00");
+      row.AllowableStress = shown(r.AllowableStress, "#0.00");
     }
     row.Remark = std::string(calc::PostRemarkText(r.Remark));
     s.Rows.push_back(row);
@@ -172,8 +160,8 @@ void AddShownPostCheck(model::PostState& state, const calc::PostCheckInput& in, 
   model::PostCheckShown c;
   c.Width = general(in.Width);
   c.Height = general(in.Height);
-  c.EffectiveStress = formatted(r.EffectiveStress, "#0.00");
-  c.AllowableStress = formatted(r.AllowableStress, "#0.00");
+  c.EffectiveStress = shown(r.EffectiveStress, "#0.00");
+  c.AllowableStress = shown(r.AllowableStress, "#0.00");
   c.Remark = r.Remark;
   state.Check = c;
 }

@@ -55,6 +55,8 @@ class PostReportTest : public QObject {
   void shownTextsOfTheWorkedExample();
   void inputsTableAndCheckAtTheirColumns();
   void withoutCheckTwoEmptyLinesTakeItsPlace();
+  void forceAsTyped_data();
+  void forceAsTyped();
 };
 
 void PostReportTest::shownTextsOfTheWorkedExample() {
@@ -103,7 +105,10 @@ void PostReportTest::inputsTableAndCheckAtTheirColumns() {
   QVERIFY(lines.contains(QStringLiteral("Achtung: Auflagerdruck ist teilweise massgebend!")));
   QVERIFY(lines.contains(QStringLiteral("Die Pfosten wurden als Pendelstützen gerechnet.")));
   QVERIFY(lines.contains(forms::print::kDisclaimer));
-  QVERIFY(lines.contains(QStringLiteral("13.12.26 10:30")));
+  QVERIFY(lines.contains(QStringLiteral("Dimtra 2.0 Seite 1 von 1 13.12.26 10:30")));
+  QVERIFY2(footerFaults(doc, QStringLiteral("13.12.26 10:30")).isEmpty(),
+           qPrintable(footerFaults(doc, QStringLiteral("13.12.26 10:30")).join('\n')));
+  QVERIFY2(collisions(page).isEmpty(), qPrintable(collisions(page).join('\n')));
 
   const PrintedText* title = page.findText(QStringLiteral("Bemessung von Pfosten in GLT"));
   QVERIFY(title != nullptr);
@@ -161,6 +166,27 @@ void PostReportTest::withoutCheckTwoEmptyLinesTakeItsPlace() {
   const PrintedText* hint = page.findText(QStringLiteral("Hinweis"));
   QVERIFY(last != nullptr && hint != nullptr);
   QVERIFY(std::abs(hint->y - (last->y + 9 * kLine10)) < 1e-6 * hint->y);
+}
+
+void PostReportTest::forceAsTyped_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("printed");
+  QTest::newRow("whole number: two decimals") << "50"
+                                              << "Kraft: 50.00 kN";
+  QTest::newRow("three decimals") << "12.345"
+                                  << "Kraft: 12.345 kN";
+  QTest::newRow("a reaction taken over unrounded: three") << "13.6234567"
+                                                          << "Kraft: 13.623 kN";
+}
+
+void PostReportTest::forceAsTyped() {
+  QFETCH(QString, typed);
+  QFETCH(QString, printed);
+  const FixedFontMetrics metrics;
+  model::PostState s = gltWithCheck("kein Auflager");
+  s.PostLoad = typed.toStdString();
+  const Document doc = reports::PostReport(project(), s, metrics, kPrintTime);
+  QVERIFY(doc.page(0).textLines().contains(printed));
 }
 
 DIMTRA_TEST_CLASS(PostReportTest)

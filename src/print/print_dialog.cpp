@@ -18,26 +18,26 @@ PrintDialog::PrintDialog(Context& ctx) : ctx_(ctx), header_(this, ctx.model) {
   setCaption(QStringLiteral("Drucken"));
   setFixedSizeTwips(5880, 5460);
 
-  command2_ = forms::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Hauptresultate"), kLeft, 2940, 2040,
-                                kButtonHeight);
-  command3_ =
+  mainResultsButton_ = forms::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Hauptresultate"), kLeft,
+                                         2940, 2040, kButtonHeight);
+  diagramsButton_ =
       forms::makeButton(this, QStringLiteral("Command3"), QStringLiteral("Grafik"), 3600, 2940, 2040, kButtonHeight);
   auto* frame = forms::makeFrame(this, QStringLiteral("Frame1"), QString(), kLeft, 3480, kBoxWidth, 1140);
-  command4_ = forms::makeButton(frame, QStringLiteral("Command4"), QStringLiteral("Schnittkräfte"), 120, 360, 2040,
-                                kButtonHeight);
-  check1_ = new forms::CheckBox(frame, QStringLiteral("Check1"), QStringLiteral("Anzeige Querkraft"));
-  forms::place(check1_, 2640, 300, 2640, 285);
-  check2_ = new forms::CheckBox(frame, QStringLiteral("Check2"), QStringLiteral("Anzeige Momente"));
-  forms::place(check2_, 2640, 660, 2640, 285);
-  check1_->setChecked(true);
-  check2_->setChecked(true);
-  command1_ =
+  internalForcesButton_ = forms::makeButton(frame, QStringLiteral("Command4"), QStringLiteral("Schnittkräfte"), 120,
+                                            360, 2040, kButtonHeight);
+  showShearBox_ = new forms::CheckBox(frame, QStringLiteral("Check1"), QStringLiteral("Anzeige Querkraft"));
+  forms::place(showShearBox_, 2640, 300, 2640, 285);
+  showMomentsBox_ = new forms::CheckBox(frame, QStringLiteral("Check2"), QStringLiteral("Anzeige Momente"));
+  forms::place(showMomentsBox_, 2640, 660, 2640, 285);
+  showShearBox_->setChecked(true);
+  showMomentsBox_->setChecked(true);
+  backButton_ =
       forms::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Zurück"), 3600, 4860, 2040, kButtonHeight);
 
-  connect(command2_, &forms::CommandButton::clicked, this, &PrintDialog::printMainResults);
-  connect(command4_, &forms::CommandButton::clicked, this, &PrintDialog::printInternalForces);
-  connect(command3_, &forms::CommandButton::clicked, this, &PrintDialog::printDiagrams);
-  connect(command1_, &forms::CommandButton::clicked, this, [this] { unload(); });
+  connect(mainResultsButton_, &forms::CommandButton::clicked, this, &PrintDialog::printMainResults);
+  connect(internalForcesButton_, &forms::CommandButton::clicked, this, &PrintDialog::printInternalForces);
+  connect(diagramsButton_, &forms::CommandButton::clicked, this, &PrintDialog::printDiagrams);
+  connect(backButton_, &forms::CommandButton::clicked, this, [this] { unload(); });
 
   centreOnScreen();
 }
@@ -59,8 +59,9 @@ void PrintDialog::printMainResults() {
 void PrintDialog::printInternalForces() {
   // The page shows only results of the analysis, which the values of the design results
   // window do not change: it needs no confirmed table.
-  const forms::print::Document page = reports::InternalForcesReport(
-      ctx_.model, ctx_.printing.metrics, check1_->isChecked(), check2_->isChecked(), ctx_.printing.clock.now());
+  const forms::print::Document page =
+      reports::InternalForcesReport(ctx_.model, ctx_.printing.metrics, showShearBox_->isChecked(),
+                                    showMomentsBox_->isChecked(), ctx_.printing.clock.now());
   if (PrintLoadCaseOnePage(ctx_, page, reports::kInternalForcesName)) unload();
 }
 

@@ -32,12 +32,12 @@ class PrintDialog : public forms::Window {
 
   Context& ctx_;
   ReportHeaderBoxes header_;
-  forms::CommandButton* command1_ = nullptr;  // "Zurück"
-  forms::CommandButton* command2_ = nullptr;  // "Hauptresultate"
-  forms::CommandButton* command3_ = nullptr;  // "Grafik"
-  forms::CommandButton* command4_ = nullptr;  // "Schnittkräfte"
-  forms::CheckBox* check1_ = nullptr;         // "Anzeige Querkraft"
-  forms::CheckBox* check2_ = nullptr;         // "Anzeige Momente"
+  forms::CommandButton* backButton_ = nullptr;            // Command1 "Zurück"
+  forms::CommandButton* mainResultsButton_ = nullptr;     // Command2 "Hauptresultate"
+  forms::CommandButton* diagramsButton_ = nullptr;        // Command3 "Grafik"
+  forms::CommandButton* internalForcesButton_ = nullptr;  // Command4 "Schnittkräfte"
+  forms::CheckBox* showShearBox_ = nullptr;               // Check1 "Anzeige Querkraft"
+  forms::CheckBox* showMomentsBox_ = nullptr;             // Check2 "Anzeige Momente"
 };
 
 }  // namespace windows

@@ -25,7 +25,6 @@ const QString kConfirm = QStringLiteral("Aenderung in Bei-/Grundwerten zuerst mi
 // results window with coefficients 1 and creep 1.3.
 struct Env : wintest::Session {
   Env() {
-    m.Pi = model::kPi;
     m.BaseValues[model::kGLT] = {14, 11000, 1.2, 40};
     m.BaseValues[model::kGRDII] = {10, 10000, 1.0, 20};
     m.MemberKind = "T";
@@ -118,6 +117,18 @@ void PrintDialogTest::controlsAndHeaderLines() {
   text1->setFocus();
   QTest::keyClicks(text1, QString(61, QLatin1Char('x')));
   QCOMPARE(env.m.ProjectTitle, std::string(60, 'x'));
+  // No control characters: a pasted line break or tab would break the line
+  // on the page (and the project file would refuse it).
+  auto* text2 = child<forms::TextBox>(dialog, "Text2");
+  text2->clear();
+  text2->setFocus();
+  text2->insert(QStringLiteral("Pos.\t12\r\nDach"));
+  QCOMPARE(env.m.Remark1, std::string("Pos.12Dach"));
+  text2->applyTextRule();  // the typing is finished
+  QCOMPARE(text2->text(), QStringLiteral("Pos.12Dach"));
+  text3->setText(QStringLiteral("EG\u2028OG"));
+  QCOMPARE(text3->text(), QStringLiteral("EGOG"));
+  QCOMPARE(env.m.Remark2, std::string("EGOG"));
 }
 
 void PrintDialogTest::mainResultsFromTheDesignResultsWindow() {
@@ -141,7 +152,7 @@ void PrintDialogTest::mainResultsFromTheDesignResultsWindow() {
   // M = q l^2 / 8 = 31.25 kNm, DEJ = 5 q l^4 / 384 = 81.38 kNm3, V = q l / 2 = 25 kN.
   QVERIFY(lines.contains(QStringLiteral("Mmax:  31.25 kNm DEJmax:  81.38 kNm3 Sigma:  14 N/mm2")));
   QVERIFY(lines.contains(QStringLiteral("Vmax:  25.00 kN Cw:  1 Tau:  1.20 N/mm2")));
-  QVERIFY(lines.contains(QStringLiteral("13.12.26 10:30")));
+  QVERIFY(lines.contains(QStringLiteral("Dimtra 2.0 Seite 1 von 1 13.12.26 10:30")));
   // The dialog stays open for the next report.
   QVERIFY(dialog->isVisible());
   QCOMPARE(loaded<PrintDialog>(env.ctx), dialog);

@@ -3,6 +3,7 @@
 #include <QFont>
 
 #include "forms/print_target.h"
+#include "model/header_lines.h"
 
 namespace windows {
 
@@ -25,30 +26,38 @@ ReportHeaderBoxes::ReportHeaderBoxes(forms::Window* dialog, model::DesignModel& 
 
   forms::makeLabel(dialog, QStringLiteral("Label1"), QStringLiteral("Bezeichnung des Projekts:"), kLeft, 780, kBoxWidth,
                    255);
-  text1_ = forms::makeTextBox(dialog, QStringLiteral("Text1"), kLeft, 1035, kBoxWidth, kBoxHeight);
+  projectTitleBox_ = forms::makeTextBox(dialog, QStringLiteral("Text1"), kLeft, 1035, kBoxWidth, kBoxHeight);
   forms::makeLabel(dialog, QStringLiteral("Label2"), QStringLiteral("Bemerkung:"), kLeft, 1455, kBoxWidth, 255);
-  text2_ = forms::makeTextBox(dialog, QStringLiteral("Text2"), kLeft, 1710, kBoxWidth, kBoxHeight);
+  remark1Box_ = forms::makeTextBox(dialog, QStringLiteral("Text2"), kLeft, 1710, kBoxWidth, kBoxHeight);
   forms::makeLabel(dialog, QStringLiteral("Label5"), QStringLiteral("Bemerkung:"), kLeft, 2130, kBoxWidth, 255);
-  text3_ = forms::makeTextBox(dialog, QStringLiteral("Text3"), kLeft, 2385, kBoxWidth, kBoxHeight);
-  for (forms::TextBox* box : {text1_, text2_, text3_}) box->setMaxLength(kHeaderLength);
+  remark2Box_ = forms::makeTextBox(dialog, QStringLiteral("Text3"), kLeft, 2385, kBoxWidth, kBoxHeight);
+  for (forms::TextBox* box : {projectTitleBox_, remark1Box_, remark2Box_}) {
+    box->setMaxLength(kHeaderLength);
+    // A pasted line break or tab would break the line on the page.
+    box->setTextRule(
+        [](const QString& text) { return QString::fromStdString(model::AsHeaderLine(text.toStdString())); });
+  }
 
-  QObject::connect(text1_, &forms::TextBox::changed, dialog,
-                   [this] { store(text1_, &model::DesignModel::ProjectTitle); });
-  QObject::connect(text2_, &forms::TextBox::changed, dialog, [this] { store(text2_, &model::DesignModel::Remark1); });
-  QObject::connect(text3_, &forms::TextBox::changed, dialog, [this] { store(text3_, &model::DesignModel::Remark2); });
+  QObject::connect(projectTitleBox_, &forms::TextBox::changed, dialog,
+                   [this] { store(projectTitleBox_, &model::DesignModel::ProjectTitle); });
+  QObject::connect(remark1Box_, &forms::TextBox::changed, dialog,
+                   [this] { store(remark1Box_, &model::DesignModel::Remark1); });
+  QObject::connect(remark2Box_, &forms::TextBox::changed, dialog,
+                   [this] { store(remark2Box_, &model::DesignModel::Remark2); });
 }
 
 void ReportHeaderBoxes::fill() {
   filling_ = true;
-  text1_->setText(QString::fromStdString(m_.ProjectTitle));
-  text2_->setText(QString::fromStdString(m_.Remark1));
-  text3_->setText(QString::fromStdString(m_.Remark2));
+  projectTitleBox_->setText(QString::fromStdString(m_.ProjectTitle));
+  remark1Box_->setText(QString::fromStdString(m_.Remark1));
+  remark2Box_->setText(QString::fromStdString(m_.Remark2));
   filling_ = false;
 }
 
 void ReportHeaderBoxes::store(forms::TextBox* box, std::string model::DesignModel::*field) {
   if (filling_) return;
-  m_.*field = box->text().toStdString();
+  // As the box keeps it once the typing is finished.
+  m_.*field = model::AsHeaderLine(box->text().toStdString());
 }
 
 bool PrintLoadCaseOnePage(Context& ctx, const forms::print::Document& page, const QString& reportName) {

@@ -1,5 +1,6 @@
 #include "project/json_input.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -54,6 +55,19 @@ std::size_t Utf8Sequence(std::string_view text, std::size_t i, char32_t& code_po
 
 bool IsControl(char32_t c) { return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F) || c == 0x2028 || c == 0x2029; }
 
+// The first `count` characters of `text` (a byte that is not UTF-8 counts as
+// one), and "…" when there are more.
+std::string Cut(std::string_view text, std::size_t count) {
+  std::size_t i = 0;
+  for (std::size_t n = 0; n < count && i < text.size(); ++n) {
+    char32_t c = 0;
+    const std::size_t length = Utf8Sequence(text, i, c);
+    i += length == 0 ? 1 : length;
+  }
+  if (i >= text.size()) return std::string(text);
+  return std::string(text.substr(0, i)) + "…";
+}
+
 std::string Escaped(std::string_view text, bool quote) {
   std::string out;
   out.reserve(text.size() + 2);
@@ -92,16 +106,70 @@ std::string Escaped(std::string_view text, bool quote) {
 
 namespace {
 
+// Where byte `index` of `text` stands: its line (counted from `first_line`)
+// and its column in characters, from 1.
+std::string Place(std::string_view text, std::size_t index, int first_line) {
+  index = std::min(index, text.size());
+  std::size_t line_start = 0;
+  int line = first_line;
+  for (std::size_t i = 0; i < index; ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      line_start = i + 1;
+    }
+  }
+  int column = 1;
+  for (std::size_t i = line_start; i < index; ++i) {
+    // UTF-8 continuation bytes belong to the character before.
+    if ((static_cast<unsigned char>(text[i]) & 0xC0u) != 0x80u) ++column;
+  }
+  return "Zeile " + std::to_string(line) + ", Spalte " + std::to_string(column);
+}
+
+// The byte at which the nesting of `text` first goes deeper than `depth`:
+// the bracket that opens one level too many.  The text up to there is valid
+// JSON (the parser has read it), so brackets in strings are all that needs
+// care.
+std::size_t TooDeep(std::string_view text, int depth) {
+  int level = 0;
+  bool in_string = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (in_string) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        in_string = false;
+      }
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '[' || c == '{') {
+      if (++level > depth) return i;
+    } else if (c == ']' || c == '}') {
+      --level;
+    }
+  }
+  return text.size();
+}
+
 // Builds the parsed document as json::parse does and notes the first key
 // that occurs twice in one object (the plain parse keeps its last value
 // silently).  Faster than json::parse with a callback, which also copies
-// every key.
+// every key.  Stops at a value nested deeper than kMaxJsonDepth, so that no
+// deeper tree is ever built.
 class StrictDocument : public json::json_sax_t {
  public:
   explicit StrictDocument(json& root) : root_(root) {}
 
   std::optional<std::string> duplicate;
-  std::string error;
+  bool too_deep = false;
+  // The syntax error: where the parser stopped (bytes read), what it read
+  // last, and which kind of error it was (the library's own text is English
+  // and never shown).
+  std::optional<std::size_t> error_position;
+  std::string error_token;
+  int error_id = 0;
+  std::string error_kind;
 
   bool null() override { return add(nullptr); }
   bool boolean(bool value) override { return add(value); }
@@ -111,6 +179,7 @@ class StrictDocument : public json::json_sax_t {
   bool string(string_t& value) override { return add(std::move(value)); }
   bool binary(binary_t& value) override { return add(json::binary(std::move(value))); }
   bool start_object(std::size_t) override {
+    if (!deeper()) return false;
     open_.push_back(place(json::value_t::object));
     return true;
   }
@@ -125,6 +194,7 @@ class StrictDocument : public json::json_sax_t {
     return true;
   }
   bool start_array(std::size_t) override {
+    if (!deeper()) return false;
     open_.push_back(place(json::value_t::array));
     return true;
   }
@@ -132,13 +202,20 @@ class StrictDocument : public json::json_sax_t {
     open_.pop_back();
     return true;
   }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
-    // 406: a number beyond the range of double.
-    error = (e.id == 406 ? std::string("eine Zahl ist nicht endlich: ") : std::string("ungültiges JSON: ")) + e.what();
+  bool parse_error(std::size_t position, const std::string& last_token, const nlohmann::detail::exception& e) override {
+    error_position = position;
+    error_token = last_token;
+    error_id = e.id;
+    error_kind = e.what();
     return false;
   }
 
  private:
+  bool deeper() {
+    if (static_cast<int>(open_.size()) < kMaxJsonDepth) return true;
+    too_deep = true;
+    return false;
+  }
   template <class Value>
   bool add(Value&& value) {
     place(json(std::forward<Value>(value)));
@@ -165,12 +242,66 @@ class StrictDocument : public json::json_sax_t {
   json* element_ = nullptr;
 };
 
+// The text read last when the parser stopped at byte `at`: that byte and
+// the word it ends (letters, digits, signs, points: a literal or a number).
+std::string ReadUpTo(std::string_view text, std::size_t at) {
+  const auto word = [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '+' || c == '-' ||
+           c == '.' || b >= 0x80;
+  };
+  std::size_t start = at;
+  while (start > 0 && word(text[start - 1])) --start;
+  return std::string(text.substr(start, at - start + 1));
+}
+
+// The message of a syntax error, in German: where, what kind, and what was
+// read last.
+std::string SyntaxError(std::string_view text, const StrictDocument& d, int first_line) {
+  // The parser counts the end of the text as one more byte read.
+  const std::size_t position = d.error_position.value_or(text.size());
+  const std::size_t at = position > 0 ? position - 1 : 0;
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  if (std::all_of(text.begin(), text.end(), blank)) {
+    return "ungültiges JSON in Zeile " + std::to_string(first_line) + ": die Eingabe ist leer";
+  }
+  // 406: a number beyond the range of double, named where it begins.
+  if (d.error_id == 406) {
+    const std::size_t start = position >= d.error_token.size() ? position - d.error_token.size() : 0;
+    return "eine Zahl ist nicht endlich (" + Place(text, start, first_line) + ": " + Quoted(d.error_token) + ")";
+  }
+  const std::string where = Place(text, at, first_line);
+  const auto kind = [&d](const char* english) { return d.error_kind.find(english) != std::string::npos; };
+  std::string what;
+  if (at >= text.size() || kind("unexpected end of input")) {
+    what = "die Eingabe endet vorzeitig";
+  } else if (kind("invalid string") || kind("missing or wrong low surrogate")) {
+    what = "ungültiger Text (Steuerzeichen, Escape oder UTF-8)";
+  } else if (kind("invalid number")) {
+    what = "ungültige Zahl";
+  } else if (kind("invalid literal")) {
+    what = "unbekannter Wert";
+  } else if (kind("expected end of input")) {
+    what = "nach dem Ende des Werts folgt noch etwas";
+  } else {
+    what = "unerwartetes Zeichen";
+  }
+  if (at < text.size()) what += " bei " + Quoted(ReadUpTo(text, at));
+  return "ungültiges JSON in " + where + ": " + what;
+}
+
 }  // namespace
 
-bool ParseJson(std::string_view text, json& out, ReadError& error) {
+bool ParseJson(std::string_view text, json& out, ReadError& error, int first_line) {
   StrictDocument document(out);
   if (!json::sax_parse(text, &document)) {
-    error.message = document.error.empty() ? std::string("ungültiges JSON") : document.error;
+    if (document.too_deep) {
+      error.message = "JSON zu tief verschachtelt in " + Place(text, TooDeep(text, kMaxJsonDepth), first_line) +
+                      ": höchstens " + std::to_string(kMaxJsonDepth) + " Ebenen von [ und { ineinander";
+    } else {
+      error.message = SyntaxError(text, document, first_line);
+    }
+    out = nullptr;
     return false;
   }
   if (document.duplicate) {
@@ -182,7 +313,11 @@ bool ParseJson(std::string_view text, json& out, ReadError& error) {
 
 std::string EscapeForMessage(std::string_view text) { return Escaped(text, false); }
 
-std::string Quoted(std::string_view text) { return "\"" + Escaped(text, true) + "\""; }
+std::string Quoted(std::string_view text) { return "\"" + Escaped(Cut(text, kEchoLength), true) + "\""; }
+
+std::string Echo(const json& value) {
+  return Escaped(Cut(value.dump(-1, ' ', false, json::error_handler_t::replace), kEchoLength), false);
+}
 
 std::string ShortestText(double value) {
   std::array<char, 32> buffer{};

@@ -19,11 +19,18 @@ struct ReadError {
   std::string message;
 };
 
+// Values nested deeper than this (objects and lists in one another) are
+// refused while the text is read: no input needs more than four levels, and
+// copying or writing a tree thousands of levels deep would overflow the stack.
+inline constexpr int kMaxJsonDepth = 16;
+
 // Parses `text` as JSON strictly and refuses a key that occurs twice in one
 // object (compared after unescaping, so "a" and "\u0061" are the same key);
-// a plain parse would keep the last value silently.  False with a one-line
-// message in `error`.
-bool ParseJson(std::string_view text, nlohmann::json& out, ReadError& error);
+// a plain parse would keep the last value silently.  Refuses values nested
+// deeper than kMaxJsonDepth.  False with a one-line German message in
+// `error`, which names the line and column of a syntax error; `first_line`
+// is the number of the text's first line (a line of JSON Lines).
+bool ParseJson(std::string_view text, nlohmann::json& out, ReadError& error, int first_line = 1);
 
 // `text` made safe for a one-line message: control characters (C0, DEL, C1)
 // and the line and paragraph separators U+2028 and U+2029 are written as
@@ -32,8 +39,14 @@ bool ParseJson(std::string_view text, nlohmann::json& out, ReadError& error);
 std::string EscapeForMessage(std::string_view text);
 
 // Text from the input as a message echoes it: in double quotes, escaped as
-// above, with \" and \\ for a quote and a backslash inside.
+// above, with \" and \\ for a quote and a backslash inside; a text longer
+// than kEchoLength characters is cut there and ends in "…".
+inline constexpr std::size_t kEchoLength = 60;
 std::string Quoted(std::string_view text);
+
+// A value from the input as a message echoes it: its JSON text, cut and
+// escaped as above (without quotes of its own).
+std::string Echo(const nlohmann::json& value);
 
 // A number as short as it reads back exactly ("2", "1.5", "0.1").
 std::string ShortestText(double value);

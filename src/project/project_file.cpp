@@ -6,6 +6,7 @@
 #include "calc/allowables.h"
 #include "calc/beam_products.h"
 #include "calc/design_actions.h"
+#include "model/header_lines.h"
 
 namespace project {
 
@@ -106,7 +107,7 @@ bool ReadFormat(Reader& r, const json& input) {
   const json& format = input["Format"];
   if (!format.is_string() || format.get<std::string>() != kFormat) {
     return r.Fail(not_a_project + " (Format " +
-                  (format.is_string() ? Quoted(format.get<std::string>()) : format.dump()) + ", erwartet \"" +
+                  (format.is_string() ? Quoted(format.get<std::string>()) : Echo(format)) + ", erwartet \"" +
                   std::string(kFormat) + "\")");
   }
   if (!input.contains("Version")) return r.Fail("Version fehlt");
@@ -281,11 +282,26 @@ bool ReadPanel(Reader& r, const json& input, DesignModel& m) {
   return true;
 }
 
+// The header lines, as the boxes of the print dialogs take them.
 bool ReadTexts(Reader& r, const json& input, DesignModel& m) {
   for (auto [key, text] : {std::pair{"ProjectTitle", &m.ProjectTitle}, std::pair{"Remark1", &m.Remark1},
                            std::pair{"Remark2", &m.Remark2}}) {
-    if (input.contains(key) && !r.Text(input[key], key, *text)) return false;
+    if (!input.contains(key)) continue;
+    std::string line;
+    if (!r.Text(input[key], key, line)) return false;
+    const std::string problem = model::HeaderLineProblem(line);
+    if (!problem.empty()) return r.Fail(std::string(key) + ": " + problem);
+    *text = std::move(line);
   }
+  return true;
+}
+
+bool ReadPost(Reader& r, const json& input, Project& out) {
+  if (!input.contains("Post")) return true;
+  PostRequest post;
+  if (!ReadPostObject(r, input["Post"], post)) return false;
+  out.Model.Post = PostStateOf(post);
+  out.Post = post;
   return true;
 }
 
@@ -353,6 +369,7 @@ const std::set<std::string, std::less<>>& ProjectKeys() {
                             "ProposalWidth",
                             "ProposalHeight",
                             "PanelLayers",
+                            "Post",
                             "ProjectTitle",
                             "Remark1",
                             "Remark2"}) {
@@ -377,7 +394,6 @@ bool ReadProject(const json& input, Project& out, ReadError& error, MemberCheck 
   DesignModel& m = out.Model;
   m.LoadCaseCount = 1;
   m.ActiveLoadCase = 1;
-  m.Pi = model::kPi;
   if (!ReadFormat(r, input)) return false;
   if (!r.KnownKeys(input, ProjectKeys(), "Projekt")) return false;
   if (!ReadMemberKeys(input, m, r, check)) return false;
@@ -390,7 +406,7 @@ bool ReadProject(const json& input, Project& out, ReadError& error, MemberCheck 
     if (input.contains(c.key) && !r.Number(input[c.key], c.key, (m.*c.table)[1])) return false;
   }
   return ReadSheet(r, input, m) && ReadRoof(r, input, m) && ReadCoefficients(r, input, m) && ReadCreep(r, input, out) &&
-         ReadDesignSettings(r, input, m) && ReadPanel(r, input, m) && ReadTexts(r, input, m);
+         ReadDesignSettings(r, input, m) && ReadPanel(r, input, m) && ReadPost(r, input, out) && ReadTexts(r, input, m);
 }
 
 bool ReadProjectText(std::string_view text, Project& out, ReadError& error) {
@@ -439,9 +455,11 @@ ordered_json WriteProject(const Project& project) {
   if (project.CreepFactor) out["CreepFactor"] = *project.CreepFactor;
   WriteDesignSettings(DesignSettingsOf(m), out);
   if (HasPanel(m)) out["PanelLayers"] = WritePanel(m);
-  out["ProjectTitle"] = m.ProjectTitle;
-  out["Remark1"] = m.Remark1;
-  out["Remark2"] = m.Remark2;
+  if (const std::optional<PostRequest> post = PostRequestOf(m.Post)) out["Post"] = WritePostObject(*post);
+  // Only what the boxes of the print dialogs hold, so that the file opens again.
+  out["ProjectTitle"] = model::AsHeaderLine(m.ProjectTitle);
+  out["Remark1"] = model::AsHeaderLine(m.Remark1);
+  out["Remark2"] = model::AsHeaderLine(m.Remark2);
   return out;
 }
 

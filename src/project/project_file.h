@@ -38,7 +38,10 @@
 //                     (up to 7 numbers or null, bottom layer first),
 //                     LayerDirection (up to 7 of "L", "Q" or ""),
 //                     PanelThickness (number or null)
-//   ProjectTitle, Remark1, Remark2   the header lines of the reports
+//   Post              the post window's post (project/post_input.h), kept
+//                     once a product has sized it
+//   ProjectTitle, Remark1, Remark2   the header lines of the reports: at most
+//                     60 characters, no control characters (model/header_lines.h)
 // UnitFactor and the base values are not part of a project: they stay in
 // their own files.  Values the program refuses when they are typed are
 // refused; values still to be entered (no spans yet, a span of length 0,
@@ -55,6 +58,7 @@
 #include "model/design_model.h"
 #include "project/json_input.h"
 #include "project/member_input.h"
+#include "project/post_input.h"
 
 namespace project {
 
@@ -65,7 +69,7 @@ inline constexpr std::string_view kExtension = ".dimtra";
 // A project as the program holds it.
 struct Project {
   // The inputs, with the start values where the file says nothing; results,
-  // UnitFactor, BaseValues and Pi are those of StartModel().  Load case 1;
+  // UnitFactor and BaseValues are those of StartModel().  Load case 1;
   // LoadCaseCount and ActiveLoadCase are 1.
   model::DesignModel Model = model::StartModel();
   // The notch depth in mm, which lives in the main window until "Weiter".
@@ -74,6 +78,10 @@ struct Project {
   // (a text as typed); reading sets both.  Empty until the creep window
   // handed one on.
   std::optional<double> CreepFactor;
+  // The post of "Post" as the file gives it, whose numbers the batch
+  // programs size; reading also puts it into Model.Post as the post window
+  // shows it before sizing.  A project is written from Model.Post.
+  std::optional<PostRequest> Post;
 };
 
 // Every key a project file may hold (the member keys among them).

@@ -68,10 +68,25 @@ Project EveryInputSet() {
   m.DesignToRestore = model::DesignSettings{350, "Manuell", std::array<double, 3>{12, 10500, 1.1}, 140, 280};
   m.PanelLayers = {30, 40, 30, std::nullopt, std::nullopt, std::nullopt, std::nullopt, 3, 100};
   m.LayerDirection = {"L", "Q", "L", "", "", "", "", ""};
+  PostRequest post;
+  post.Product = calc::PostProduct::GRDII;
+  post.Support = 2;
+  post.Post.BucklingLength = 2.75;
+  post.Post.DurationFactor = 1.1;
+  post.Post.MoistureFactor = 0.9;
+  post.Post.BearingStrength = 1.5;
+  post.Check = calc::PostCheckInput{{}, 140, 240};
+  m.Post = PostStateOf(post);
   m.ProjectTitle = "Haus \"Am Hang\", Dach";
-  m.Remark1 = "Pos. 4.1\tSparren";
+  m.Remark1 = "Pos. 4.1 Sparren";
   m.Remark2 = "Zeile mit Umlaut: Grösse Ä";
   return p;
+}
+
+// The post as a project writes it, or "-".
+std::string PostText(const model::PostState& post) {
+  const std::optional<PostRequest> request = PostRequestOf(post);
+  return request ? WritePostObject(*request).dump() : "-";
 }
 
 struct Field {
@@ -160,6 +175,7 @@ const Field kFields[] = {
        for (const auto& d : p.Model.LayerDirection) t += d + "|";
        return t;
      }},
+    {"Post", [](const Project& p) { return PostText(p.Model.Post); }},
     {"ProjectTitle", [](const Project& p) { return p.Model.ProjectTitle; }},
     {"Remark1", [](const Project& p) { return p.Model.Remark1; }},
     {"Remark2", [](const Project& p) { return p.Model.Remark2; }},
@@ -276,6 +292,92 @@ TEST(ProjectFile, WhatTheMainWindowHoldsOpensAgainForWeiterToRefuse) {
   EXPECT_EQ(load.Model.LoadTable[1][1].LoadValue1, 1.5);
 }
 
+// The desktop program opens a project with "Post" as the batch programs
+// do: the numbers for them, and the texts the post window puts into its
+// boxes.
+TEST(ProjectFile, APostIsReadForTheBatchAndThePostWindow) {
+  const Project typed = ReadBack(R"({"Format": "dimtra-project", "Version": 1, "SpanLength": [4],
+      "Post": {"Product": "RAV", "Load": 50, "BucklingLength": 3, "MoistureFactor": 0.8,
+               "Check": {"Width": 120, "Height": 300}}})");
+  ASSERT_TRUE(typed.Post);
+  EXPECT_EQ(typed.Post->Product, calc::PostProduct::RAV);
+  EXPECT_EQ(typed.Post->Post.Load, 50);
+  EXPECT_FALSE(typed.Post->Support);
+  EXPECT_EQ(typed.Post->Post.BucklingLength, 3);
+  EXPECT_EQ(typed.Post->Post.DurationFactor, 1);  // defaults as in the batch
+  EXPECT_EQ(typed.Post->Post.MoistureFactor, 0.8);
+  EXPECT_EQ(typed.Post->Post.BearingStrength, 1.2);
+  ASSERT_TRUE(typed.Post->Check);
+  EXPECT_EQ(typed.Post->Check->Width, 120);
+  const model::PostState& shown = typed.Model.Post;
+  EXPECT_EQ(shown.ProductCode, "RAV");
+  EXPECT_EQ(shown.SupportNumber, "kein Auflager");
+  EXPECT_EQ(shown.PostLoad, "50");
+  EXPECT_EQ(shown.BucklingLength, "3");
+  EXPECT_EQ(shown.DurationFactor, "1");
+  EXPECT_EQ(shown.MoistureFactor, "0.8");
+  EXPECT_EQ(shown.BearingStrength, "1.2");
+  EXPECT_EQ(shown.CompressionStrength, "8.5");
+  ASSERT_TRUE(shown.Check);
+  EXPECT_EQ(shown.Check->Width, "120");
+  EXPECT_EQ(shown.Check->Height, "300");
+  EXPECT_TRUE(shown.Rows.empty());
+
+  // A support's reaction is taken from the member: its force is not kept.
+  const Project support = ReadBack(R"({"Format": "dimtra-project", "Version": 1, "SpanLength": [4, 4],
+      "Post": {"Product": "GRD II", "Support": 2.0, "BucklingLength": 2.5}})");
+  ASSERT_TRUE(support.Post);
+  EXPECT_EQ(support.Post->Support, 2);
+  EXPECT_EQ(support.Model.Post.ProductCode, "GRDII");
+  EXPECT_EQ(support.Model.Post.SupportNumber, "2");
+  EXPECT_EQ(support.Model.Post.PostLoad, "");
+  // Saved again as it was read.
+  EXPECT_EQ(json::parse(ProjectText(support))["Post"],
+            json::parse(R"({"Product": "GRD II", "Support": 2, "BucklingLength": 2.5, "DurationFactor": 1,
+                            "MoistureFactor": 1, "BearingStrength": 1.2})"));
+}
+
+// What the post window shows once it has sized a post is saved as its
+// inputs; a window without a product keeps no post.
+TEST(ProjectFile, APostIsSavedFromWhatThePostWindowShows) {
+  Project p;
+  model::PostState& s = p.Model.Post;
+  s.ProductCode = "GLT";
+  s.SupportNumber = "kein Auflager";
+  s.PostLoad = "23.78";
+  s.BucklingLength = "3.2";
+  s.DurationFactor = "1.2";
+  s.MoistureFactor = "1";
+  s.BearingStrength = "1.2";
+  s.CompressionStrength = "10";
+  s.BearingGoverns = true;
+  s.Rows.push_back(model::PostRowShown{"100", true, "320", "175", "198", true, "0.74", "2.87", ""});
+  s.Check = model::PostCheckShown{"100", "400", "0.59", "2.87", ""};
+  const json written = json::parse(ProjectText(p));
+  EXPECT_EQ(written["Post"], json::parse(R"({"Product": "GLT", "Load": 23.78, "BucklingLength": 3.2,
+      "DurationFactor": 1.2, "MoistureFactor": 1, "BearingStrength": 1.2, "Check": {"Width": 100, "Height": 400}})"));
+  // The keys stand where the batch programs read them, before the header lines.
+  const std::string text = ProjectText(p);
+  EXPECT_LT(text.find("\"Post\""), text.find("\"ProjectTitle\""));
+
+  s.ProductCode.clear();  // the window before a product button
+  EXPECT_FALSE(json::parse(ProjectText(p)).contains("Post"));
+  EXPECT_FALSE(json::parse(ProjectText(Project{})).contains("Post"));
+}
+
+// Saving writes only what the boxes of the print dialogs hold, so that the
+// file opens again.
+TEST(ProjectFile, HeaderLinesAreSavedAsTheBoxesHoldThem) {
+  Project p;
+  p.Model.ProjectTitle = std::string(5000, 'T');
+  p.Model.Remark1 = "Pos. 4.1\tSparren";
+  p.Model.Remark2 = "Decke\r\nEG";
+  const Project read = ReadBack(ProjectText(p));
+  EXPECT_EQ(read.Model.ProjectTitle, std::string(60, 'T'));
+  EXPECT_EQ(read.Model.Remark1, "Pos. 4.1Sparren");
+  EXPECT_EQ(read.Model.Remark2, "DeckeEG");
+}
+
 TEST(ProjectFile, TheDesignSettingsComeFromTheLastConfirmedTable) {
   DesignModel m = model::StartModel();
   m.Design.ProductMarker = 3;  // GRD II
@@ -371,6 +473,26 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"LayerDirection", Project1(R"(, "PanelLayers": {"LayerDirection": ["L", "X"]})"),
                 "LayerDirection[1] muss"},
         BadFile{"TitleNotText", Project1(R"(, "ProjectTitle": 5)"), "ProjectTitle: Text erwartet"},
+        // The header lines as the boxes of the print dialogs take them.
+        BadFile{"LongTitle", Project1(R"(, "ProjectTitle": ")" + std::string(61, 'T') + "\""),
+                "ProjectTitle: höchstens 60 Zeichen (hier 61)"},
+        BadFile{"LongRemark", Project1(R"(, "Remark1": ")" + std::string(5000, 'R') + "\""),
+                "Remark1: höchstens 60 Zeichen (hier 5000)"},
+        BadFile{"RemarkWithLineBreak", Project1(R"(, "Remark2": "Decke\nEG")"),
+                "Remark2: enthält Steuerzeichen (Zeilenumbruch, Tabulator, …)"},
+        BadFile{"TitleWithEscape", Project1(R"(, "ProjectTitle": "\u001b[2J")"), "ProjectTitle: enthält Steuerzeichen"},
+        // The post as the batch programs read it.
+        BadFile{"PostProduct", Project1(R"(, "Post": {"Product": "XYZ", "Load": 5, "BucklingLength": 3})"),
+                "Post.Product \"XYZ\" ist unbekannt"},
+        BadFile{"PostLoadAndSupport",
+                Project1(R"(, "Post": {"Product": "GLT", "Load": 5, "Support": 1, "BucklingLength": 3})"),
+                "Post: entweder Load (kN) oder Support (Auflager) angeben"},
+        BadFile{"PostSupport", Project1(R"(, "Post": {"Product": "GLT", "Support": 10, "BucklingLength": 3})"),
+                "Post.Support: 10 bezeichnet kein Auflager (1 bis 9)"},
+        BadFile{"PostKey", Project1(R"(, "Post": {"Product": "GLT", "Load": 5, "Knicklänge": 3})"),
+                "Post: unbekannter Schlüssel \"Knicklänge\""},
+        BadFile{"DeepPost", Project1(R"(, "Post": )" + std::string(100000, '[')),
+                "JSON zu tief verschachtelt in Zeile 1, Spalte 89"},
         BadFile{"SheetKey", Project1(R"(, "UniformLoadSheet": {"Wind": "1"})"), "unbekannter Schlüssel \"Wind\""}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 

@@ -11,9 +11,9 @@
 //   build/tests/dimtra_window_tests --list
 //
 // CTest runs every class in a process of its own, with the environment of its
-// test.  The build includes this header ahead of every file of the program, so
-// a file that ends the way a QTest program of its own does (QTEST_MAIN,
-// QTEST_APPLESS_MAIN, QTEST_GUILESS_MAIN) registers its class in the same way.
+// test.  The build includes this header ahead of every file of the program.
+// A file of the program never ends in QTest's own main macros (QTEST_MAIN and
+// the like): a second main does not link.
 #pragma once
 
 #include <QObject>
@@ -73,11 +73,3 @@ QObject* makeTest() {
 #define DIMTRA_TEST_CLASS(Class) DIMTRA_TEST_CLASS_SETUP(Class, Widgets, nullptr, nullptr)
 // Registers Class to run without an application object (as QTEST_APPLESS_MAIN would).
 #define DIMTRA_TEST_CLASS_APPLESS(Class) DIMTRA_TEST_CLASS_SETUP(Class, None, nullptr, nullptr)
-
-// In this program QTest's own main macros register the class too.
-#undef QTEST_MAIN
-#undef QTEST_APPLESS_MAIN
-#undef QTEST_GUILESS_MAIN
-#define QTEST_MAIN(Class) DIMTRA_TEST_CLASS(Class)
-#define QTEST_APPLESS_MAIN(Class) DIMTRA_TEST_CLASS_APPLESS(Class)
-#define QTEST_GUILESS_MAIN(Class) DIMTRA_TEST_CLASS_SETUP(Class, Core, nullptr, nullptr)

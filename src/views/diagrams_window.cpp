@@ -65,40 +65,41 @@ DiagramsWindow::DiagramsWindow(Context& ctx) : ctx_(ctx) {
   canvas_ = new forms::DrawingCanvas(this, QStringLiteral("Canvas"));
   forms::place(canvas_, 0, 0, kWidth, kHeight);
 
-  list1_ = new forms::ListBox(this, QStringLiteral("List1"));
-  forms::place(list1_, kListLeft, kListTop, kListWidth, kListHeight);
+  resultsList_ = new forms::ListBox(this, QStringLiteral("List1"));
+  forms::place(resultsList_, kListLeft, kListTop, kListWidth, kListHeight);
   QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   fixed.setPointSize(8);
-  list1_->setFont(fixed);
-  list1_->setVisible(false);
+  resultsList_->setFont(fixed);
+  resultsList_->setVisible(false);
 
-  label3_ = forms::makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Lage von M=0 vom linken Auflager"),
-                             kListLeft, 105, kListWidth, 240);
+  zeroMomentCaption_ =
+      forms::makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Lage von M=0 vom linken Auflager"), kListLeft,
+                       105, kListWidth, 240);
   QFont small(QStringLiteral("Arial"));
   small.setStyleHint(QFont::SansSerif);
   small.setPointSizeF(8.25);
-  label3_->setFont(small);
-  label3_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  label3_->setVisible(false);
+  zeroMomentCaption_->setFont(small);
+  zeroMomentCaption_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  zeroMomentCaption_->setVisible(false);
 
-  label4_ = legendLabel(this, QStringLiteral("Label4"), QStringLiteral("Lasten"), QColor(255, 0, 255), 360);
-  label1_ = legendLabel(this, QStringLiteral("Label1"), QStringLiteral("Querkraft"), QColor(0, 0, 255), 720);
-  label2_ = legendLabel(this, QStringLiteral("Label2"), QStringLiteral("Momente"), QColor(0, 255, 0), 1080);
+  loadsLegend_ = legendLabel(this, QStringLiteral("Label4"), QStringLiteral("Lasten"), QColor(255, 0, 255), 360);
+  shearLegend_ = legendLabel(this, QStringLiteral("Label1"), QStringLiteral("Querkraft"), QColor(0, 0, 255), 720);
+  momentsLegend_ = legendLabel(this, QStringLiteral("Label2"), QStringLiteral("Momente"), QColor(0, 255, 0), 1080);
 
   const auto button = [this](const char* name, const char* caption, int index) {
     return forms::makeButton(this, QString::fromLatin1(name), QString::fromUtf8(caption),
                              kButtonLeft + index * kButtonStep, kButtonTop, kButtonWidth, kButtonHeight);
   };
-  auto* command5 = button("Command5", "Lasten", 0);
-  auto* command3 = button("Command3", "Querkraft", 1);
-  auto* command4 = button("Command4", "Momente", 2);
-  auto* command2 = button("Command2", "Lösche", 3);
-  auto* command1 = button("Command1", "Zurück", 4);
-  connect(command5, &forms::CommandButton::clicked, this, &DiagramsWindow::drawLoads);
-  connect(command3, &forms::CommandButton::clicked, this, &DiagramsWindow::drawShear);
-  connect(command4, &forms::CommandButton::clicked, this, &DiagramsWindow::drawMoments);
-  connect(command2, &forms::CommandButton::clicked, this, &DiagramsWindow::clearDrawings);
-  connect(command1, &forms::CommandButton::clicked, this, [this] { unload(); });
+  auto* loadsButton = button("Command5", "Lasten", 0);
+  auto* shearButton = button("Command3", "Querkraft", 1);
+  auto* momentsButton = button("Command4", "Momente", 2);
+  auto* clearButton = button("Command2", "Lösche", 3);
+  auto* backButton = button("Command1", "Zurück", 4);
+  connect(loadsButton, &forms::CommandButton::clicked, this, &DiagramsWindow::drawLoads);
+  connect(shearButton, &forms::CommandButton::clicked, this, &DiagramsWindow::drawShear);
+  connect(momentsButton, &forms::CommandButton::clicked, this, &DiagramsWindow::drawMoments);
+  connect(clearButton, &forms::CommandButton::clicked, this, &DiagramsWindow::clearDrawings);
+  connect(backButton, &forms::CommandButton::clicked, this, [this] { unload(); });
 
   centreOnScreen();
 }
@@ -132,9 +133,9 @@ void DiagramsWindow::draw(const calc::CurveDiagram& curve) {
 }
 
 void DiagramsWindow::showList(const std::vector<std::string>& rows) {
-  list1_->clear();
-  for (const std::string& row : rows) list1_->addItem(QString::fromStdString(row));
-  list1_->setVisible(true);
+  resultsList_->clear();
+  for (const std::string& row : rows) resultsList_->addItem(QString::fromStdString(row));
+  resultsList_->setVisible(true);
 }
 
 void DiagramsWindow::drawSupportMarks() {
@@ -150,26 +151,26 @@ void DiagramsWindow::drawSupportMarks() {
 void DiagramsWindow::drawLoads() {
   drawSupportMarks();
   draw(calc::LoadShapes(ctx_.model, calc::ScreenLayout()));
-  label4_->setVisible(true);
-  label3_->setVisible(false);
+  loadsLegend_->setVisible(true);
+  zeroMomentCaption_->setVisible(false);
 }
 
 void DiagramsWindow::drawShear() {
   showList(calc::ShearListRows(ctx_.model));
-  label1_->setVisible(true);
-  label3_->setVisible(false);
+  shearLegend_->setVisible(true);
+  zeroMomentCaption_->setVisible(false);
   draw(calc::ComputeShearDiagram(ctx_.model, calc::ScreenLayout()));
 }
 
 void DiagramsWindow::drawMoments() {
-  label3_->setVisible(true);
+  zeroMomentCaption_->setVisible(true);
   showList(calc::ScanZeroMoments(ctx_.model, calc::ScreenLayout()).Rows);
-  label2_->setVisible(true);
+  momentsLegend_->setVisible(true);
   draw(calc::ComputeMomentDiagram(ctx_.model, calc::ScreenLayout()));
 }
 
 void DiagramsWindow::clearDrawings() {
-  for (forms::Label* label : {label1_, label2_, label3_, label4_}) label->setVisible(false);
+  for (forms::Label* label : {shearLegend_, momentsLegend_, zeroMomentCaption_, loadsLegend_}) label->setVisible(false);
   canvas_->clear();
   marks_.clear();
   drawSupportMarks();

@@ -47,12 +47,12 @@ class DiagramsWindow : public forms::Window {
 
   Context& ctx_;
   forms::DrawingCanvas* canvas_ = nullptr;
-  std::vector<calc::Shape> marks_;  // the support marks on the canvas, empty after a clear
-  forms::ListBox* list1_ = nullptr;
-  forms::Label* label1_ = nullptr;  // "Querkraft"
-  forms::Label* label2_ = nullptr;  // "Momente"
-  forms::Label* label3_ = nullptr;  // "Lage von M=0 vom linken Auflager"
-  forms::Label* label4_ = nullptr;  // "Lasten"
+  std::vector<calc::Shape> marks_;             // the support marks on the canvas, empty after a clear
+  forms::ListBox* resultsList_ = nullptr;      // List1: shears at the supports or positions of zero moment
+  forms::Label* shearLegend_ = nullptr;        // Label1 "Querkraft"
+  forms::Label* momentsLegend_ = nullptr;      // Label2 "Momente"
+  forms::Label* zeroMomentCaption_ = nullptr;  // Label3 "Lage von M=0 vom linken Auflager"
+  forms::Label* loadsLegend_ = nullptr;        // Label4 "Lasten"
 };
 
 }  // namespace windows

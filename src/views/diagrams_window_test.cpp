@@ -26,7 +26,6 @@ namespace {
 // results window with its GLT table confirmed.
 struct Env : wintest::Session {
   explicit Env(std::initializer_list<double> spans, double uniformLoad) {
-    m.Pi = model::kPi;
     m.BaseValues[model::kGLT] = {14, 11000, 1.2, 40};
     m.MemberKind = "T";
     m.SpanCount = static_cast<int>(spans.size());

@@ -38,20 +38,20 @@ InternalForcesWindow::InternalForcesWindow(Context& ctx) : ctx_(ctx) {
         new forms::Label(this, forms::elementName(QStringLiteral("Label1"), r), QString::fromUtf8(kRowCaptions[r]));
     forms::place(caption, 120, kRowTop + r * kRowHeight, kCaptionWidth, 255);
   }
-  headings_ = forms::makeControlArray<forms::Label>(this, QStringLiteral("Label16"), kColumns);
+  columnHeadings_ = forms::makeControlArray<forms::Label>(this, QStringLiteral("Label16"), kColumns);
   for (int k = 0; k < kColumns; ++k) {
     const QString text = k == 0   ? QStringLiteral("Krag li")
                          : k == 9 ? QStringLiteral("Krag re")
                                   : QStringLiteral("Feld %1").arg(k);
-    headings_[k]->setText(text);
-    headings_[k]->setRightAligned(true);
-    forms::place(headings_[k], kColumnLeft + k * kColumnWidth, 120, kColumnWidth - 60, 255);
-    headings_[k]->setVisible(false);
+    columnHeadings_[k]->setText(text);
+    columnHeadings_[k]->setRightAligned(true);
+    forms::place(columnHeadings_[k], kColumnLeft + k * kColumnWidth, 120, kColumnWidth - 60, 255);
+    columnHeadings_[k]->setVisible(false);
   }
   for (int r = 0; r < kRows; ++r) {
-    values_[r] = forms::makeControlArray<forms::Label>(this, QStringLiteral("Label%1").arg(17 + r), kColumns);
+    valueLabels_[r] = forms::makeControlArray<forms::Label>(this, QStringLiteral("Label%1").arg(17 + r), kColumns);
     for (int k = 0; k < kColumns; ++k) {
-      forms::Label* label = values_[r][k];
+      forms::Label* label = valueLabels_[r][k];
       label->setRightAligned(true);
       label->setForegroundColor(QColor(255, 0, 0));
       forms::place(label, kColumnLeft + k * kColumnWidth, kRowTop + r * kRowHeight, kColumnWidth - 60, 255);
@@ -62,22 +62,26 @@ InternalForcesWindow::InternalForcesWindow(Context& ctx) : ctx_(ctx) {
   auto* frame = new forms::Frame(this, QStringLiteral("Frame1"), QStringLiteral("Maximal-Werte"));
   const int frameTop = kRowTop + kRows * kRowHeight + 120;
   forms::place(frame, 120, frameTop, 6600, 1560);
-  text11_ = envelopeBox(frame, QStringLiteral("Text11"), QStringLiteral("M max"), QStringLiteral("kNm"), 120, 300, 0);
-  text10_ = envelopeBox(frame, QStringLiteral("Text10"), QStringLiteral("V max"), QStringLiteral("kN"), 120, 720, 1);
-  text12_ =
+  maxMomentBox_ =
+      envelopeBox(frame, QStringLiteral("Text11"), QStringLiteral("M max"), QStringLiteral("kNm"), 120, 300, 0);
+  maxShearBox_ =
+      envelopeBox(frame, QStringLiteral("Text10"), QStringLiteral("V max"), QStringLiteral("kN"), 120, 720, 1);
+  spanDeflectionBox_ =
       envelopeBox(frame, QStringLiteral("Text12"), QStringLiteral("DEJ-Feld"), QStringLiteral("kNm3"), 120, 1140, 2);
-  text6_ = envelopeBox(frame, QStringLiteral("Text6"), QStringLiteral("M min"), QStringLiteral("kNm"), 3360, 300, 3);
-  text14_ = envelopeBox(frame, QStringLiteral("Text14"), QStringLiteral("V min"), QStringLiteral("kN"), 3360, 720, 4);
-  text13_ =
+  minMomentBox_ =
+      envelopeBox(frame, QStringLiteral("Text6"), QStringLiteral("M min"), QStringLiteral("kNm"), 3360, 300, 3);
+  minShearBox_ =
+      envelopeBox(frame, QStringLiteral("Text14"), QStringLiteral("V min"), QStringLiteral("kN"), 3360, 720, 4);
+  cantileverDeflectionBox_ =
       envelopeBox(frame, QStringLiteral("Text13"), QStringLiteral("DEJ-Krag"), QStringLiteral("kNm3"), 3360, 1140, 5);
 
-  auto* command2 = new forms::CommandButton(this, QStringLiteral("Command2"), QStringLiteral("Auflager/Pfosten"));
-  auto* command1 = new forms::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("Weiter"));
-  forms::place(command2, tableWidth - 3480, frameTop + 1080, 1800, 420);
-  forms::place(command1, tableWidth - 1560, frameTop + 1080, 1440, 420);
-  connect(command2, &forms::CommandButton::clicked, this,
+  auto* supportsButton = new forms::CommandButton(this, QStringLiteral("Command2"), QStringLiteral("Auflager/Pfosten"));
+  auto* nextButton = new forms::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("Weiter"));
+  forms::place(supportsButton, tableWidth - 3480, frameTop + 1080, 1800, 420);
+  forms::place(nextButton, tableWidth - 1560, frameTop + 1080, 1440, 420);
+  connect(supportsButton, &forms::CommandButton::clicked, this,
           [this] { load<SupportReactionsWindow>(ctx_).showModeless(); });
-  connect(command1, &forms::CommandButton::clicked, this, [this] {
+  connect(nextButton, &forms::CommandButton::clicked, this, [this] {
     Context& ctx = ctx_;
     unload();
     openWith(ctx.open.designResults);
@@ -87,9 +91,9 @@ InternalForcesWindow::InternalForcesWindow(Context& ctx) : ctx_(ctx) {
 }
 
 void InternalForcesWindow::showColumn(int column, const std::array<double, kRows>& v) {
-  headings_[column]->setVisible(true);
+  columnHeadings_[column]->setVisible(true);
   for (int r = 0; r < kRows; ++r) {
-    forms::Label* label = values_[r][column];
+    forms::Label* label = valueLabels_[r][column];
     label->setNumber(v[r], r == kRows - 1 ? "#0.000" : "#0.00");
     label->setVisible(true);
   }
@@ -112,12 +116,12 @@ void InternalForcesWindow::onActivate() {
   }
   if (m.CantileverLength[2] > 0) showColumn(9, cantilever(2));
 
-  text11_->setNumber(m.EnvelopeMaxMoment[c], "#0.00");
-  text10_->setNumber(m.EnvelopeMaxShear[c], "#0.00");
-  text12_->setNumber(m.EnvelopeSpanDEJ[c], "#0.000");
-  text6_->setNumber(m.EnvelopeMinMoment[c], "#0.00");
-  text14_->setNumber(m.EnvelopeMinShear[c], "#0.00");
-  text13_->setNumber(m.EnvelopeCantileverDEJ[c], "#0.000");
+  maxMomentBox_->setNumber(m.EnvelopeMaxMoment[c], "#0.00");
+  maxShearBox_->setNumber(m.EnvelopeMaxShear[c], "#0.00");
+  spanDeflectionBox_->setNumber(m.EnvelopeSpanDEJ[c], "#0.000");
+  minMomentBox_->setNumber(m.EnvelopeMinMoment[c], "#0.00");
+  minShearBox_->setNumber(m.EnvelopeMinShear[c], "#0.00");
+  cantileverDeflectionBox_->setNumber(m.EnvelopeCantileverDEJ[c], "#0.000");
 }
 
 }  // namespace windows

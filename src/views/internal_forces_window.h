@@ -27,14 +27,14 @@ class InternalForcesWindow : public forms::Window {
   void showColumn(int column, const std::array<double, kRows>& values);
 
   Context& ctx_;
-  std::vector<forms::Label*> headings_;                   // Label16(0..9)
-  std::array<std::vector<forms::Label*>, kRows> values_;  // Label17..Label25, (0..9) each
-  forms::TextBox* text11_ = nullptr;                      // M max
-  forms::TextBox* text10_ = nullptr;                      // V max
-  forms::TextBox* text12_ = nullptr;                      // DEJ-Feld
-  forms::TextBox* text6_ = nullptr;                       // M min
-  forms::TextBox* text14_ = nullptr;                      // V min
-  forms::TextBox* text13_ = nullptr;                      // DEJ-Krag
+  std::vector<forms::Label*> columnHeadings_;                  // Label16(0..9)
+  std::array<std::vector<forms::Label*>, kRows> valueLabels_;  // Label17..Label25, (0..9) each
+  forms::TextBox* maxMomentBox_ = nullptr;                     // Text11, M max
+  forms::TextBox* maxShearBox_ = nullptr;                      // Text10, V max
+  forms::TextBox* spanDeflectionBox_ = nullptr;                // Text12, DEJ-Feld
+  forms::TextBox* minMomentBox_ = nullptr;                     // Text6, M min
+  forms::TextBox* minShearBox_ = nullptr;                      // Text14, V min
+  forms::TextBox* cantileverDeflectionBox_ = nullptr;          // Text13, DEJ-Krag
 };
 
 }  // namespace windows

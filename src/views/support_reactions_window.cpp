@@ -19,25 +19,25 @@ SupportReactionsWindow::SupportReactionsWindow(Context& ctx) : ctx_(ctx) {
 
   const char* const captions[kRows] = {"Reaktion (kN)", "Stützmoment (kNm)", "Querkraft links (kN)",
                                        "Querkraft rechts (kN)"};
-  const char* const arrays[kRows] = {"Label7", "Label9", "Label10", "Label11"};
+  const char* const arrayNames[kRows] = {"Label7", "Label9", "Label10", "Label11"};
   for (int r = 0; r < kRows; ++r) {
     auto* caption =
         new forms::Label(this, forms::elementName(QStringLiteral("Label1"), r), QString::fromUtf8(captions[r]));
     forms::place(caption, 120, kRowTop + r * kRowHeight, kCaptionWidth, 255);
   }
-  auto headings = forms::makeControlArray<forms::Label>(this, QStringLiteral("Label6"), kColumns);
-  std::array<std::vector<forms::Label*>, kRows> values;
+  auto columnHeadings = forms::makeControlArray<forms::Label>(this, QStringLiteral("Label6"), kColumns);
+  std::array<std::vector<forms::Label*>, kRows> valueLabels;
   for (int r = 0; r < kRows; ++r) {
-    values[r] = forms::makeControlArray<forms::Label>(this, QString::fromLatin1(arrays[r]), kColumns);
+    valueLabels[r] = forms::makeControlArray<forms::Label>(this, QString::fromLatin1(arrayNames[r]), kColumns);
   }
   for (int k = 0; k < kColumns; ++k) {
     const int left = kColumnLeft + k * kColumnWidth;
-    headings[k]->setText(QStringLiteral("Aufl %1").arg(k + 1));
-    headings[k]->setRightAligned(true);
-    forms::place(headings[k], left, 120, kColumnWidth - 60, 255);
-    headings[k]->setVisible(false);
+    columnHeadings[k]->setText(QStringLiteral("Aufl %1").arg(k + 1));
+    columnHeadings[k]->setRightAligned(true);
+    forms::place(columnHeadings[k], left, 120, kColumnWidth - 60, 255);
+    columnHeadings[k]->setVisible(false);
     for (int r = 0; r < kRows; ++r) {
-      forms::Label* label = values[r][k];
+      forms::Label* label = valueLabels[r][k];
       label->setRightAligned(true);
       label->setForegroundColor(QColor(255, 0, 0));
       forms::place(label, left, kRowTop + r * kRowHeight, kColumnWidth - 60, 255);
@@ -45,26 +45,26 @@ SupportReactionsWindow::SupportReactionsWindow(Context& ctx) : ctx_(ctx) {
     }
   }
 
-  auto* command2 = new forms::CommandButton(this, QStringLiteral("Command2"), QStringLiteral("Pfosten"));
-  auto* command1 = new forms::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("Zurück"));
-  forms::place(command2, width - 3120, 1860, 1440, 420);
-  forms::place(command1, width - 1560, 1860, 1440, 420);
+  auto* postButton = new forms::CommandButton(this, QStringLiteral("Command2"), QStringLiteral("Pfosten"));
+  auto* backButton = new forms::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("Zurück"));
+  forms::place(postButton, width - 3120, 1860, 1440, 420);
+  forms::place(backButton, width - 1560, 1860, 1440, 420);
   // The post window, with the support choice.
-  command2->setEnabled(static_cast<bool>(ctx_.open.post));
-  connect(command2, &forms::CommandButton::clicked, this, [this] { openWith(ctx_.open.post, true); });
-  connect(command1, &forms::CommandButton::clicked, this, [this] { unload(); });
+  postButton->setEnabled(static_cast<bool>(ctx_.open.post));
+  connect(postButton, &forms::CommandButton::clicked, this, [this] { openWith(ctx_.open.post, true); });
+  connect(backButton, &forms::CommandButton::clicked, this, [this] { unload(); });
 
-  // Load: the values are taken once.
+  // Load: the valueLabels are taken once.
   centreOnScreen();
   const model::DesignModel& m = ctx_.model;
   const int c = model::ActiveCaseIndex(m);
   for (int k = 0; k <= m.SpanCount && k < kColumns; ++k) {
     const double column[kRows] = {m.SupportReaction[k + 1][c], m.SupportMoment[k + 1][c], m.ShearLeft[k + 1][c],
                                   m.ShearRight[k + 1][c]};
-    headings[k]->setVisible(true);
+    columnHeadings[k]->setVisible(true);
     for (int r = 0; r < kRows; ++r) {
-      values[r][k]->setNumber(column[r], "#0.00");
-      values[r][k]->setVisible(true);
+      valueLabels[r][k]->setNumber(column[r], "#0.00");
+      valueLabels[r][k]->setVisible(true);
     }
   }
 }
