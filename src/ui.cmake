@@ -4,7 +4,7 @@ set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)
 
 dimtra_sources(UI_SOURCES forms base app loads design views print)
-list(FILTER UI_SOURCES EXCLUDE REGEX "/app/main\\.cpp$|/forms/number_text\\.cpp$")
+list(FILTER UI_SOURCES EXCLUDE REGEX "/app/main\\.cpp$")
 file(GLOB UI_RESOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/*.qrc)
 add_library(dimtra_ui STATIC ${UI_SOURCES} ${UI_RESOURCES})
 target_include_directories(dimtra_ui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})

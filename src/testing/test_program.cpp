@@ -60,14 +60,9 @@ int run(const TestClass& test, int argc, char** argv) {
   if (test.beforeApplication) test.beforeApplication();
   std::unique_ptr<QCoreApplication> app;
   switch (test.application) {
-    case TestApplication::Widgets:
-      app = std::make_unique<QApplication>(argc, argv);
-      break;
-    case TestApplication::Core:
-      app = std::make_unique<QCoreApplication>(argc, argv);
-      break;
-    case TestApplication::None:
-      break;
+    case TestApplication::Widgets: app = std::make_unique<QApplication>(argc, argv); break;
+    case TestApplication::Core: app = std::make_unique<QCoreApplication>(argc, argv); break;
+    case TestApplication::None: break;
   }
   if (app) app->setAttribute(Qt::AA_Use96Dpi, true);
   if (test.application == TestApplication::Widgets) {

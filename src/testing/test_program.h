@@ -62,10 +62,10 @@ QObject* makeTest() {
 // Registers Class with hooks run before and after the application object is
 // made (functions `void()`, or nullptr): for a class that needs, say, an
 // environment variable set before Qt starts.
-#define DIMTRA_TEST_CLASS_SETUP(Class, Application, before, after)                                           \
-  namespace {                                                                                                \
-  [[maybe_unused]] const bool DIMTRA_TEST_CONCAT(dimtraTestClassRegistered, __LINE__) =                      \
-      ::wintest::registerTestClass({#Class, __FILE__, ::wintest::TestApplication::Application,               \
+#define DIMTRA_TEST_CLASS_SETUP(Class, Application, before, after)                                                 \
+  namespace {                                                                                                      \
+  [[maybe_unused]] const bool DIMTRA_TEST_CONCAT(dimtraTestClassRegistered, __LINE__) =                            \
+      ::wintest::registerTestClass({#Class, __FILE__, ::wintest::TestApplication::Application,                     \
                                     &::wintest::makeTest<Class>, &::wintest::callInitMain<Class>, before, after}); \
   }
 
