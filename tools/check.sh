@@ -13,7 +13,9 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 phase_start=$SECONDS
 phase() {
-  echo "check.sh: $1 took $((SECONDS - phase_start)) s"
+  local cpu
+  cpu=$(times | tail -n 1)
+  echo "check.sh: $1 took $((SECONDS - phase_start)) s (processor time of all phases so far, user and system: $cpu)"
   phase_start=$SECONDS
 }
 
