@@ -12,10 +12,12 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
 
 phase_start=$SECONDS
+times_file=$(mktemp)
+trap 'rm -f "$times_file"' EXIT
 phase() {
-  local cpu
-  cpu=$(times | tail -n 1)
-  echo "check.sh: $1 took $((SECONDS - phase_start)) s (processor time of all phases so far, user and system: $cpu)"
+  # `times` in this shell (not in a subshell, whose children are none).
+  times > "$times_file"
+  echo "check.sh: $1 took $((SECONDS - phase_start)) s (processor time of all phases so far, user and system: $(tail -n 1 "$times_file"))"
   phase_start=$SECONDS
 }
 
