@@ -4,11 +4,16 @@ set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)
 
 dimtra_sources(UI_SOURCES forms base app loads design views print)
-list(FILTER UI_SOURCES EXCLUDE REGEX "/app/main\\.cpp$|/forms/number_text\\.cpp$")
+list(FILTER UI_SOURCES EXCLUDE REGEX "/app/main\\.cpp$")
 file(GLOB UI_RESOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/*.qrc)
 add_library(dimtra_ui STATIC ${UI_SOURCES} ${UI_RESOURCES})
 target_include_directories(dimtra_ui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(dimtra_ui PUBLIC dimtra_core Qt6::Widgets Qt6::PrintSupport PRIVATE dimtra_warnings)
+# Qt's headers are most of what a window file costs to compile: they are
+# compiled once per target (a fifth less time per file with gcc).
+set(DIMTRA_QT_HEADERS <QApplication> <QWidget> <QString> <QStringList> <QPainter> <QFont> <QColor> <QLabel>
+    <QLineEdit> <QPushButton> <QFile> <QDir> <QAction> <QMenuBar> <QImage> <string> <vector> <functional> <memory>)
+target_precompile_headers(dimtra_ui PRIVATE ${DIMTRA_QT_HEADERS})
 
 if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/app/main.cpp)
   add_executable(dimtra app/main.cpp)
@@ -38,32 +43,44 @@ if(DIMTRA_BUILD_TESTS)
   # What the window tests share: a program run with recording fakes, finding controls.
   add_library(dimtra_window_test_support STATIC testing/window_tests.cpp)
   target_link_libraries(dimtra_window_test_support PUBLIC dimtra_ui Qt6::Test PRIVATE dimtra_warnings)
-  # Every window test is a QTest program of its own, run without a screen.
+  # The window and report tests are one program (testing/test_program.h): every
+  # test file registers its QTest class, and the program runs the class named on
+  # its command line.  CTest still runs every file's class as a test of its own,
+  # in a process of its own, without a screen.
   dimtra_tests(UI_TESTS forms base app loads design views print)
-  foreach(test_source IN LISTS UI_TESTS)
-    get_filename_component(test_name ${test_source} NAME_WE)
-    add_executable(${test_name} ${test_source})
-    target_link_libraries(${test_name} PRIVATE dimtra_window_test_support dimtra_warnings)
-    target_compile_definitions(${test_name} PRIVATE
-      DIMTRA_DATA_DIR="${PROJECT_SOURCE_DIR}/data"
-      DIMTRA_EXAMPLES_DIR="${PROJECT_SOURCE_DIR}/examples"
-      DIMTRA_BUILD_DIR="${CMAKE_BINARY_DIR}")
-    set_target_properties(${test_name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    add_test(NAME ${test_name} COMMAND ${test_name})
-    set_tests_properties(${test_name} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;ASAN_OPTIONS=detect_leaks=0")
-  endforeach()
-
   # dimtra-report in the program and as the real executable (PDF text with
   # pdftotext); run without a platform set, as on a machine without a display.
-  add_executable(report_test cli/report_test.cpp)
-  target_link_libraries(report_test PRIVATE dimtra_report dimtra_window_test_support dimtra_warnings)
-  target_compile_definitions(report_test PRIVATE
-    DIMTRA_REPORT_PATH="$<TARGET_FILE:dimtra-report>"
+  dimtra_tests(REPORT_TESTS cli)
+  list(FILTER REPORT_TESTS INCLUDE REGEX "/cli/report[^/]*_test\\.cpp$")
+  add_executable(dimtra_window_tests testing/test_program.cpp ${UI_TESTS} ${REPORT_TESTS})
+  target_link_libraries(dimtra_window_tests PRIVATE dimtra_report dimtra_window_test_support dimtra_warnings)
+  target_compile_definitions(dimtra_window_tests PRIVATE
     DIMTRA_DATA_DIR="${PROJECT_SOURCE_DIR}/data"
-    DIMTRA_EXAMPLES_DIR="${PROJECT_SOURCE_DIR}/examples")
-  set_target_properties(report_test PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  add_dependencies(report_test dimtra-report)
-  add_test(NAME report_test COMMAND report_test)
-  set_tests_properties(report_test PROPERTIES ENVIRONMENT "LANG=C.UTF-8;ASAN_OPTIONS=detect_leaks=0")
+    DIMTRA_EXAMPLES_DIR="${PROJECT_SOURCE_DIR}/examples"
+    DIMTRA_BUILD_DIR="${CMAKE_BINARY_DIR}"
+    DIMTRA_REPORT_PATH="$<TARGET_FILE:dimtra-report>")
+  # Every file sees the registering macros (testing/test_program.h) through
+  # the precompiled headers, which every file of the program includes first.
+  target_precompile_headers(dimtra_window_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/testing/test_program.h
+                            <QTest> <QTemporaryDir> ${DIMTRA_QT_HEADERS})
+  set_target_properties(dimtra_window_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_dependencies(dimtra_window_tests dimtra-report)
+  foreach(test_source IN LISTS UI_TESTS REPORT_TESTS)
+    get_filename_component(test_name ${test_source} NAME_WE)
+    add_test(NAME ${test_name} COMMAND dimtra_window_tests ${test_name})
+    if(test_source IN_LIST REPORT_TESTS)
+      set_tests_properties(${test_name} PROPERTIES ENVIRONMENT "LANG=C.UTF-8;ASAN_OPTIONS=detect_leaks=0")
+    else()
+      set_tests_properties(${test_name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;ASAN_OPTIONS=detect_leaks=0")
+    endif()
+  endforeach()
+  # The longest tests start first (seconds of a build without sanitizers),
+  # so that the others run beside them; a fresh build has no times of its own.
+  set_tests_properties(bad_input_test PROPERTIES COST 110)
+  set_tests_properties(report_test PROPERTIES COST 20)
+  set_tests_properties(main_window_test PROPERTIES COST 7)
+  if(TEST dimtra_screenshot)
+    set_tests_properties(dimtra_screenshot PROPERTIES COST 13)
+  endif()
 endif()

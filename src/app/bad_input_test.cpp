@@ -576,5 +576,5 @@ void BadInputTest::badTextsInEveryBox() {
   wintest::destroyUnloaded();
 }
 
-QTEST_MAIN(BadInputTest)
+DIMTRA_TEST_CLASS(BadInputTest)
 #include "bad_input_test.moc"

@@ -231,5 +231,5 @@ void DesignFlowTest::weiterAnalysesTheUniformLoadTheOpenWindowShows() {
   QVERIFY(main.isHidden());
 }
 
-QTEST_MAIN(DesignFlowTest)
+DIMTRA_TEST_CLASS(DesignFlowTest)
 #include "design_flow_test.moc"

@@ -981,5 +981,5 @@ void MainWindowTest::helpOpensAtContextOne() {
   }
 }
 
-QTEST_MAIN(MainWindowTest)
+DIMTRA_TEST_CLASS(MainWindowTest)
 #include "main_window_test.moc"

@@ -134,5 +134,5 @@ void ProductHeightsFlowTest::neuClearsTheHeights() {
   QVERIFY(noHeightsKept(f.m));
 }
 
-QTEST_MAIN(ProductHeightsFlowTest)
+DIMTRA_TEST_CLASS(ProductHeightsFlowTest)
 #include "product_heights_flow_test.moc"

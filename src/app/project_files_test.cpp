@@ -719,5 +719,5 @@ void ProjectFilesTest::decimalCommasAndATriangleComeBackAsTyped() {
   QVERIFY(lines.contains(QStringLiteral("4.50")));
 }
 
-QTEST_MAIN(ProjectFilesTest)
+DIMTRA_TEST_CLASS(ProjectFilesTest)
 #include "project_files_test.moc"

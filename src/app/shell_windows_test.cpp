@@ -296,5 +296,5 @@ void ShellWindowsTest::helpWithoutFileSaysSo() {
   QCOMPARE(f.messages.last().title, QStringLiteral("Fehler"));
 }
 
-QTEST_MAIN(ShellWindowsTest)
+DIMTRA_TEST_CLASS(ShellWindowsTest)
 #include "shell_windows_test.moc"

@@ -116,5 +116,5 @@ void SplashWindowTest::timerShowsTheMainWindowAndClosesTheSplash() {
   QVERIFY(!windows::loaded<windows::SplashWindow>(f.ctx));
 }
 
-QTEST_MAIN(SplashWindowTest)
+DIMTRA_TEST_CLASS(SplashWindowTest)
 #include "splash_window_test.moc"

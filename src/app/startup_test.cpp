@@ -405,5 +405,5 @@ void StartupTest::displayCheck() {
   }
 }
 
-QTEST_MAIN(StartupTest)
+DIMTRA_TEST_CLASS(StartupTest)
 #include "startup_test.moc"

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "calc/number_text.h"
 #include "calc/rounding.h"
-#include "forms/number_text.h"
 
 namespace calc {
 
 namespace {
 
-using forms::plain::formatNumber;
-using forms::plain::generalFormat;
+using calc::formatNumber;
+using calc::generalFormat;
 
 void StoreHeightTexts(model::DesignModel& m, const WidthTableResult& r) {
   for (int i = 1; i <= kMaxWidthRows; ++i) {
@@ -22,7 +22,7 @@ void StoreHeightTexts(model::DesignModel& m, const WidthTableResult& r) {
 }  // namespace
 
 model::ShownNumber ShownText(std::string text) {
-  const double value = forms::plain::leadingNumber(text);
+  const double value = calc::leadingNumber(text);
   return {value, std::move(text)};
 }
 

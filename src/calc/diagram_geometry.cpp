@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "forms/number_text.h"
+#include "calc/number_text.h"
 #include "model/analysis.h"
 #include "model/field_forces.h"
 
@@ -122,7 +122,7 @@ double SampleField(const model::DesignModel& m, const DiagramField& field, Quant
 }
 
 // The list's numbers: "#0.00", as the boxes write them.
-std::string FormatTwoDecimals(double value) { return forms::plain::formatNumber(value, "#0.00"); }
+std::string FormatTwoDecimals(double value) { return calc::formatNumber(value, "#0.00"); }
 
 std::string PadRight(std::string text, std::size_t width) {
   if (text.size() < width) text.append(width - text.size(), ' ');

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "forms/number_text.h"
+#include "calc/number_text.h"
 
 namespace calc {
 
@@ -20,8 +20,7 @@ double RoundToDecimals(double value, int decimals) {
   // box shows "1.01".
   static constexpr std::array<std::string_view, 4> kPatterns{"#0", "#0.0", "#0.00", "#0.000"};
   if (std::isfinite(value) && decimals >= 0 && decimals < static_cast<int>(kPatterns.size()))
-    return forms::plain::leadingNumber(
-        forms::plain::formatNumber(value, kPatterns[static_cast<std::size_t>(decimals)]));
+    return calc::leadingNumber(calc::formatNumber(value, kPatterns[static_cast<std::size_t>(decimals)]));
   const double scale = std::pow(10.0, decimals);
   return std::round(value * scale) / scale;
 }

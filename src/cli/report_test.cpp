@@ -595,13 +595,11 @@ void ReportTest::aFailedRunKeepsAnOldPdf() {
   QVERIFY(readAll(pdf).startsWith("%PDF"));
 }
 
-int main(int argc, char** argv) {
-  // Windows and pages need a platform; none is needed on screen.
+// Windows and pages need a platform; none is needed on screen.
+static void offscreenUnlessSet() {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  forms::useDotDecimal();
-  ReportTest test;
-  return QTest::qExec(&test, argc, argv);
 }
+static void dotDecimal() { forms::useDotDecimal(); }
+DIMTRA_TEST_CLASS_SETUP(ReportTest, Widgets, offscreenUnlessSet, dotDecimal)
 
 #include "report_test.moc"

@@ -415,5 +415,5 @@ void CoefficientsWindowTest::creepFactorBelowOneIsRefused() {
   QCOMPARE(env.m.CreepFactorText, std::string("1"));
 }
 
-QTEST_MAIN(CoefficientsWindowTest)
+DIMTRA_TEST_CLASS(CoefficientsWindowTest)
 #include "coefficients_window_test.moc"

@@ -335,5 +335,5 @@ void CostWindowTest::captionsFit() {
   if (!dir.isEmpty()) form.grab().save(dir + QStringLiteral("/cost.png"));
 }
 
-QTEST_MAIN(CostWindowTest)
+DIMTRA_TEST_CLASS(CostWindowTest)
 #include "cost_window_test.moc"

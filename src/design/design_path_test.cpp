@@ -180,5 +180,5 @@ void DesignPathTest::aSlabFromTheMainWindowThroughBlxAndLay() {
   QVERIFY(m.LayerDirection[1].empty());
 }
 
-QTEST_MAIN(DesignPathTest)
+DIMTRA_TEST_CLASS(DesignPathTest)
 #include "design_path_test.moc"

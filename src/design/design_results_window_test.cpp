@@ -1314,5 +1314,5 @@ void DesignResultsWindowTest::panelTableIsComputedForTheLayersKept() {
   QCOMPARE(env.mainWindowShown, 1);
 }
 
-QTEST_MAIN(DesignResultsWindowTest)
+DIMTRA_TEST_CLASS(DesignResultsWindowTest)
 #include "design_results_window_test.moc"

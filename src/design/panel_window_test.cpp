@@ -307,5 +307,5 @@ void PanelWindowTest::continueStoresTheBuildUpAndHandsTheValuesOver() {
   QVERIFY(shown(&again, "Text2(3)"));
 }
 
-QTEST_MAIN(PanelWindowTest)
+DIMTRA_TEST_CLASS(PanelWindowTest)
 #include "panel_window_test.moc"

@@ -693,5 +693,5 @@ void PostWindowTest::thePostStaysWhenTheWindowIsLeft() {
   QVERIFY(!cellShown(fresh, "Label6", 0));
 }
 
-QTEST_MAIN(PostWindowTest)
+DIMTRA_TEST_CLASS(PostWindowTest)
 #include "post_window_test.moc"

@@ -622,5 +622,5 @@ void TSectionWindowTest::captionsFit() {
   if (!dir.isEmpty()) form.grab().save(dir + QStringLiteral("/t_section.png"));
 }
 
-QTEST_MAIN(TSectionWindowTest)
+DIMTRA_TEST_CLASS(TSectionWindowTest)
 #include "t_section_window_test.moc"

@@ -141,5 +141,5 @@ void DrawingCanvasTest::slantedLinesAreAntialiased() {
   QVERIFY(shades > 100);
 }
 
-QTEST_MAIN(DrawingCanvasTest)
+DIMTRA_TEST_CLASS(DrawingCanvasTest)
 #include "drawing_canvas_test.moc"

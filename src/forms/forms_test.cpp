@@ -502,7 +502,7 @@ void FormsTest::recordingDesktopServices() {
                         QStringLiteral("mailto:info@example.org?Subject=Bemessungsprogramm&Body=Von: ")}));
 }
 
-QTEST_MAIN(FormsTest)
+DIMTRA_TEST_CLASS(FormsTest)
 void FormsTest::lineMovesWithItsControlBelowAMenuBar() {
   forms::Window window;
   window.setFixedSizeTwips(3000, 1500);

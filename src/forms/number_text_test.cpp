@@ -231,17 +231,16 @@ void NumberTextTest::dotDecimalEverywhere() {
   QCOMPARE(leadingNumber(QStringLiteral("1,5")), 1.5);
 }
 
-int main(int argc, char** argv) {
-  // The user's environment is German; the C library takes it in the QApplication
-  // constructor when the locale is installed, Qt's own locale takes it in any case.
+// The user's environment is German; the C library takes it in the QApplication
+// constructor when the locale is installed, Qt's own locale takes it in any case.
+static void germanEnvironment() {
   qputenv("LANG", "de_DE.UTF-8");
   qputenv("LC_ALL", "de_DE.UTF-8");
-  QApplication app(argc, argv);
+}
+static void dotDecimalAfterNotingGermanOne() {
   germanDecimalPointBeforeSetup = QLocale().decimalPoint();
   useDotDecimal();
-  NumberTextTest test;
-  QTEST_SET_MAIN_SOURCE_PATH
-  return QTest::qExec(&test, argc, argv);
 }
+DIMTRA_TEST_CLASS_SETUP(NumberTextTest, Widgets, germanEnvironment, dotDecimalAfterNotingGermanOne)
 
 #include "number_text_test.moc"

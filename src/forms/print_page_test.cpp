@@ -503,5 +503,5 @@ void PageTest::typedNumbers() {
   QCOMPARE(typedNumber(typed.toStdString(), fewest), printed);
 }
 
-QTEST_MAIN(PageTest)
+DIMTRA_TEST_CLASS(PageTest)
 #include "print_page_test.moc"

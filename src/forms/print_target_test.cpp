@@ -269,5 +269,5 @@ void PrintTargetTest::withoutPrinterTheChosenFileIsWritten() {
   QVERIFY(pdfText(expected, QStringLiteral("-layout")).contains(QStringLiteral("05.03.24 09:07")));
 }
 
-QTEST_MAIN(PrintTargetTest)
+DIMTRA_TEST_CLASS(PrintTargetTest)
 #include "print_target_test.moc"

@@ -407,5 +407,5 @@ void WindowTest::registryDestroysUnloadedWindowsNotYetDeleted() {
   QVERIFY(!creep);
 }
 
-QTEST_MAIN(WindowTest)
+DIMTRA_TEST_CLASS(WindowTest)
 #include "window_test.moc"

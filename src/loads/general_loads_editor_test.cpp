@@ -489,5 +489,5 @@ void GeneralLoadsEditorTest::lengthColumnShowsSpansOnly() {
   QCOMPARE(editor.rowTexts(2)[2], std::string("0"));
 }
 
-QTEST_APPLESS_MAIN(GeneralLoadsEditorTest)
+DIMTRA_TEST_CLASS_APPLESS(GeneralLoadsEditorTest)
 #include "general_loads_editor_test.moc"

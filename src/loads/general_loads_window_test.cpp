@@ -834,5 +834,5 @@ void GeneralLoadsWindowTest::decimalCommasAreReadInEveryBox() {
   QCOMPARE(s.m.LoadTable[2][1].LoadWidth, 2.25);
 }
 
-QTEST_MAIN(GeneralLoadsWindowTest)
+DIMTRA_TEST_CLASS(GeneralLoadsWindowTest)
 #include "general_loads_window_test.moc"

@@ -125,5 +125,5 @@ void LoadWindowsTest::twoSpanMemberFromTheLoadWindowsToTheSupportMoment() {
   QVERIFY(std::fabs(s.m.SupportMoment[3][1]) < 1e-9);
 }
 
-QTEST_MAIN(LoadWindowsTest)
+DIMTRA_TEST_CLASS(LoadWindowsTest)
 #include "load_windows_test.moc"

@@ -520,5 +520,5 @@ void UniformLoadsWindowTest::patterningSwitchKeepsTheVariableLoad() {
   QVERIFY(!s.m.Patterning);
 }
 
-QTEST_MAIN(UniformLoadsWindowTest)
+DIMTRA_TEST_CLASS(UniformLoadsWindowTest)
 #include "uniform_loads_window_test.moc"

@@ -413,5 +413,5 @@ void DiagramsReportTest::busyMember() {
     QVERIFY2(has(QString::fromLatin1(length)), length);
 }
 
-QTEST_MAIN(DiagramsReportTest)
+DIMTRA_TEST_CLASS(DiagramsReportTest)
 #include "diagrams_report_test.moc"

@@ -421,5 +421,5 @@ void InternalForcesReportTest::longValuesPushTheDrawingDown() {
   QVERIFY(p.findText(QStringLiteral("Auflagerreaktionen"))->y > yRange(curves).second);
 }
 
-QTEST_MAIN(InternalForcesReportTest)
+DIMTRA_TEST_CLASS(InternalForcesReportTest)
 #include "internal_forces_report_test.moc"

@@ -1001,5 +1001,5 @@ void MainResultsReportTest::hugeValuesGoToTheNextPage() {
   QVERIFY(all.contains(QStringLiteral("Mmax:  21.35 kNm DEJmax:  42.13 kNm3 Sigma:  1000000 N/mm2")));
 }
 
-QTEST_MAIN(MainResultsReportTest)
+DIMTRA_TEST_CLASS(MainResultsReportTest)
 #include "main_results_report_test.moc"

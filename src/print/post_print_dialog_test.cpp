@@ -276,5 +276,5 @@ void PostPrintDialogTest::pdfOfTheRavPage() {
   QCOMPARE(pdfLines, expectedWithoutBlanks);
 }
 
-QTEST_MAIN(PostPrintDialogTest)
+DIMTRA_TEST_CLASS(PostPrintDialogTest)
 #include "post_print_dialog_test.moc"

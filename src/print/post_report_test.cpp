@@ -196,5 +196,5 @@ void PostReportTest::forceAsTyped() {
   QVERIFY(doc.page(0).textLines().contains(printed));
 }
 
-QTEST_MAIN(PostReportTest)
+DIMTRA_TEST_CLASS(PostReportTest)
 #include "post_report_test.moc"

@@ -420,5 +420,5 @@ void PrintDialogTest::previewShowsWhatIsPrinted() {
   QVERIFY(dialog->isUnloaded());
 }
 
-QTEST_MAIN(PrintDialogTest)
+DIMTRA_TEST_CLASS(PrintDialogTest)
 #include "print_dialog_test.moc"

@@ -225,5 +225,5 @@ void TSectionReportTest::pdfText() {
   QVERIFY(text.contains(QStringLiteral("Seite 1 von 1")));
 }
 
-QTEST_MAIN(TSectionReportTest)
+DIMTRA_TEST_CLASS(TSectionReportTest)
 #include "t_section_report_test.moc"

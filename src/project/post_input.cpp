@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "forms/number_text.h"
+#include "calc/number_text.h"
 #include "model/design_model.h"
 
 namespace project {
@@ -56,8 +56,8 @@ bool ReadProduct(Reader& r, const json& value, calc::PostProduct& out) {
   return r.Fail("Post.Product " + Quoted(name) + " ist unbekannt (GLT, RAV, BLC oder GRD II)");
 }
 
-std::string Text(double value) { return forms::plain::generalFormat(value); }
-double Number(const std::string& text) { return forms::plain::leadingNumber(text); }
+std::string Text(double value) { return calc::generalFormat(value); }
+double Number(const std::string& text) { return calc::leadingNumber(text); }
 
 }  // namespace
 

@@ -280,5 +280,5 @@ void DiagramsWindowTest::patternedMomentsDrawTheEnvelopeBesideTheCurve() {
   QCOMPARE(runs(true), 3000);
 }
 
-QTEST_MAIN(DiagramsWindowTest)
+DIMTRA_TEST_CLASS(DiagramsWindowTest)
 #include "diagrams_window_test.moc"

@@ -212,5 +212,5 @@ void InternalForcesWindowTest::patternedLoadsShowTheExtremesAndTheUplift() {
   QVERIFY(back->geometry().bottom() <= form->height());
 }
 
-QTEST_MAIN(InternalForcesWindowTest)
+DIMTRA_TEST_CLASS(InternalForcesWindowTest)
 #include "internal_forces_window_test.moc"

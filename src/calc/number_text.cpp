@@ -1,4 +1,4 @@
-#include "forms/number_text.h"
+#include "calc/number_text.h"
 
 #include <charconv>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <string>
 #include <system_error>
 
-namespace forms::plain {
+namespace calc {
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -243,4 +243,4 @@ std::string generalFormat(double value) {
   return result;
 }
 
-}  // namespace forms::plain
+}  // namespace calc
