@@ -6,6 +6,7 @@
 #include "design/t_section_window.h"
 #include "print/post_print_dialog.h"
 #include "print/print_dialog.h"
+#include "print/t_section_report.h"
 #include "views/diagrams_window.h"
 #include "views/internal_forces_window.h"
 
@@ -25,6 +26,11 @@ void connectWindows(windows::Context& ctx) {
     form.showModeless();
   };
   open.costOptimisation = [&ctx] { windows::load<windows::CostWindow>(ctx).showModeless(); };
+  open.printTSection = [&ctx](const calc::TSectionShownCheck& shown) {
+    const forms::print::Document doc =
+        reports::TSectionReport(ctx.model, shown, ctx.printing.metrics, ctx.printing.clock.now());
+    ctx.printing.target.print(doc, reports::kTSectionName, ctx.messages);
+  };
   open.post = [&ctx](bool withSupportChoice) {
     windows::PostWindow& post = windows::load<windows::PostWindow>(ctx);
     post.showSupportChoice(withSupportChoice);

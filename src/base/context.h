@@ -17,6 +17,7 @@
 
 #include <functional>
 
+#include "calc/t_section.h"
 #include "forms/desktop_services.h"
 #include "forms/file_dialogs.h"
 #include "forms/message_boxes.h"
@@ -61,6 +62,9 @@ struct OpenHooks {
   std::function<void()> printDialog;
   std::function<void()> tSection;
   std::function<void()> costOptimisation;
+
+  // Prints the page of the check the T-section window shows (its "Drucke").
+  std::function<void(const calc::TSectionShownCheck&)> printTSection;
 };
 
 // What the reports are printed with: where a page goes (the platform's print

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "forms/number_text.h"
+#include "calc/number_text.h"
 
 namespace calc {
 
@@ -27,7 +27,7 @@ std::vector<std::string> UpliftLines(const model::DesignModel& m) {
     const double reaction = m.SupportReactionMin[i][lc];
     if (!(reaction < 0)) continue;
     lines.push_back("Abheben am Auflager " + std::to_string(i) + ": min. Reaktion " +
-                    forms::plain::formatNumber(reaction, "#0.00") + " kN");
+                    calc::formatNumber(reaction, "#0.00") + " kN");
   }
   return lines;
 }

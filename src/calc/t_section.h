@@ -30,6 +30,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "calc/allowables.h"
@@ -202,5 +203,13 @@ TSectionCheckInput TSectionCheckInputFromModel(const model::DesignModel& m, cons
 // Whether two check inputs are the same: results shown for one hold for
 // the other.
 bool SameCheckInput(const TSectionCheckInput& a, const TSectionCheckInput& b);
+
+// A check as the T-section window shows it: what its printed page needs.
+struct TSectionShownCheck {
+  TSectionCheckInput Input;
+  TSectionCheckResult Result;
+  std::optional<double> MinimumHeight;  // "Mindesthöhe (mm)" as shown; none when it is not
+  double LamellaThickness = 0;          // mm
+};
 
 }  // namespace calc

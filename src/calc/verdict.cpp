@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "forms/number_text.h"
+#include "calc/number_text.h"
 
 namespace calc {
 
@@ -13,7 +13,7 @@ constexpr double kShearTolerance = 1e-9;  // N/mm2
 
 std::string fixed(double value, int decimals) {
   static constexpr std::array<std::string_view, 4> kPatterns{"#0", "#0.0", "#0.00", "#0.000"};
-  return forms::plain::formatNumber(value, kPatterns[static_cast<std::size_t>(decimals)]);
+  return calc::formatNumber(value, kPatterns[static_cast<std::size_t>(decimals)]);
 }
 
 // The two values with `decimals` decimals, or with more (up to three) where they would

@@ -11,10 +11,6 @@
 #include <string_view>
 
 #include "forms/numbers.h"
-#include "forms/print_page.h"
-#include "forms/print_target.h"
-#include "forms/report_frame.h"
-#include "print/t_section_report.h"
 
 namespace windows {
 
@@ -331,15 +327,13 @@ void TSectionWindow::hideStaleResults() {
 void TSectionWindow::printReport() {
   // "Drucke" is enabled only while the results of the shown dimensions are shown.
   if (!shownCheck_ || !shownResult_) return;
-  reports::TSectionReportData data;
+  calc::TSectionShownCheck data;
   data.Input = *shownCheck_;
   data.Result = *shownResult_;
   if (!minimumHeightLabel_->text().trimmed().isEmpty())
     data.MinimumHeight = forms::leadingNumber(minimumHeightLabel_->text());
   data.LamellaThickness = lamellaThicknessBox_->value();
-  const forms::print::Document doc =
-      reports::TSectionReport(ctx_.model, data, ctx_.printing.metrics, ctx_.printing.clock.now());
-  ctx_.printing.target.print(doc, reports::kTSectionName, ctx_.messages);
+  if (ctx_.open.printTSection) ctx_.open.printTSection(data);
 }
 
 void TSectionWindow::leave() {

@@ -628,7 +628,7 @@ void MainResultsReportTest::proposalRow() {
 // failure on a line of its own in red. Its lines take the place of filler lines.
 void MainResultsReportTest::proposalVerdict() {
   model::DesignModel m = gltBeam();
-  m.Design.ProductMarker = 1;  // RAV: four rows, room for the verdict in the filler lines
+  m.Design.Product = model::DesignProduct::RAV;  // RAV: four rows, room for the verdict in the filler lines
   model::ProposalRow& p = m.Design.Proposal;
   p.Width = {120, "120"};
   p.Height = {240, "240"};

@@ -25,12 +25,7 @@ namespace reports {
 // The name of the print job and of the proposed PDF file.
 inline const QString kTSectionName = QStringLiteral("BLC T-Profil");
 
-struct TSectionReportData {
-  calc::TSectionCheckInput Input;
-  calc::TSectionCheckResult Result;
-  std::optional<double> MinimumHeight;  // "Mindesthöhe (mm)" as shown; none when it is not
-  double LamellaThickness = 0;          // mm
-};
+using TSectionReportData = calc::TSectionShownCheck;
 
 // The drawing of the section stands in this box of the page, beside the dimensions (twips
 // from the left of the page, from the top of the dimensions block).
