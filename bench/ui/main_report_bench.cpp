@@ -59,7 +59,7 @@ model::DesignModel FullBeam() {
   d.AllowableShear = {1.2, "1.20"};
   d.DeflectionLimit = {300, "300"};
   d.CreepFactor = 1.3;
-  d.Proposal = {{120, "120"}, {400, "400"}, "345", "10.8", "13.4", "0.44", "1.19", "1.00", "0.97"};
+  d.Proposal = {{120, "120"}, {400, "400"}, "345", "10.8", "13.4", "0.44", "1.19", "1.00", "0.97", std::nullopt};
   return m;
 }
 
