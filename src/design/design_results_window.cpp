@@ -17,6 +17,7 @@
 #include "calc/width_table.h"
 #include "design/panel_window.h"
 #include "forms/numbers.h"
+#include "forms/verdict_lines.h"
 
 namespace windows {
 
@@ -445,17 +446,11 @@ void DesignResultsWindow::hideVerdict() {
   state_.Proposal.Verdict.reset();
   for (forms::TextBox* box : {proposalBendingStressBox_, proposalShearStressBox_, proposalDeflectionBox_})
     markFailing(box, false);
-  verdictLabel_->clear();
-  verdictFailuresLabel_->clear();
-  verdictLabel_->setVisible(false);
-  verdictFailuresLabel_->setVisible(false);
+  forms::hideVerdict(verdictLabel_, verdictFailuresLabel_);
 }
 
 void DesignResultsWindow::showVerdict(const calc::Verdict& v) {
-  verdictLabel_->setText(forms::qText(calc::VerdictHeadline(v)));
-  verdictLabel_->setVisible(true);
-  verdictFailuresLabel_->setText(forms::qText(calc::VerdictFailureText(v)));
-  verdictFailuresLabel_->setVisible(!v.Passes);
+  forms::showVerdict(verdictLabel_, verdictFailuresLabel_, v);
   for (const calc::VerdictFailure& f : v.Failures) {
     if (f.Check == calc::VerdictCheck::Bending) markFailing(proposalBendingStressBox_, true);
     if (f.Check == calc::VerdictCheck::Shear) markFailing(proposalShearStressBox_, true);

@@ -7,6 +7,7 @@
 #include "calc/design_actions.h"
 #include "calc/patterning.h"
 #include "forms/numbers.h"
+#include "forms/verdict_lines.h"
 
 namespace windows {
 
@@ -358,10 +359,7 @@ void PostWindow::hideCheckResults() {
     label->setText(QStringLiteral(" "));
   }
   shownVerdict_.reset();
-  for (forms::Label* label : {checkVerdictLabel_, checkFailuresLabel_}) {
-    label->setVisible(false);
-    label->clear();
-  }
+  forms::hideVerdict(checkVerdictLabel_, checkFailuresLabel_);
 }
 
 void PostWindow::sectionChanged() {
@@ -457,10 +455,7 @@ void PostWindow::checkSection() {
   checkRemarkLabel_->setText(remarkText(r.Remark));
   for (forms::Label* label : {checkEffectiveLabel_, checkAllowableLabel_, checkRemarkLabel_}) label->setVisible(true);
   shownVerdict_ = calc::ShownVerdictOf(r.Verdict);
-  checkVerdictLabel_->setText(forms::qText(calc::VerdictHeadline(r.Verdict)));
-  checkFailuresLabel_->setText(forms::qText(calc::VerdictFailureText(r.Verdict)));
-  checkVerdictLabel_->setVisible(true);
-  checkFailuresLabel_->setVisible(!r.Verdict.Passes);
+  forms::showVerdict(checkVerdictLabel_, checkFailuresLabel_, r.Verdict);
   checkSectionButton_->setEnabled(false);
   publish();
 }

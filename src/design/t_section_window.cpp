@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "forms/numbers.h"
+#include "forms/verdict_lines.h"
 
 namespace windows {
 
@@ -291,10 +292,7 @@ void TSectionWindow::checkSection() {
   }
   shownCheck_ = in;
   shownResult_ = r;
-  verdictLabel_->setText(forms::qText(calc::VerdictHeadline(r.Verdict)));
-  verdictFailuresLabel_->setText(forms::qText(calc::VerdictFailureText(r.Verdict)));
-  verdictLabel_->setVisible(true);
-  verdictFailuresLabel_->setVisible(!r.Verdict.Passes);
+  forms::showVerdict(verdictLabel_, verdictFailuresLabel_, r.Verdict);
 
   // The bending message comes before the shear message.
   if (!r.BendingOk) ctx_.messages.warning(forms::qText(calc::kMessageStressTooHigh));
@@ -311,10 +309,7 @@ void TSectionWindow::hideResults() {
   restraintLabel_->clear();
   shownCheck_.reset();
   shownResult_.reset();
-  verdictLabel_->clear();
-  verdictFailuresLabel_->clear();
-  verdictLabel_->setVisible(false);
-  verdictFailuresLabel_->setVisible(false);
+  forms::hideVerdict(verdictLabel_, verdictFailuresLabel_);
   printButton_->setEnabled(false);
 }
 

@@ -1,0 +1,21 @@
+#include "forms/verdict_lines.h"
+
+#include "forms/numbers.h"
+
+namespace forms {
+
+void showVerdict(Label* headline, Label* failures, const calc::Verdict& v) {
+  headline->setText(qText(calc::VerdictHeadline(v)));
+  failures->setText(qText(calc::VerdictFailureText(v)));
+  headline->setVisible(true);
+  failures->setVisible(!v.Passes);
+}
+
+void hideVerdict(Label* headline, Label* failures) {
+  for (Label* label : {headline, failures}) {
+    label->clear();
+    label->setVisible(false);
+  }
+}
+
+}  // namespace forms
