@@ -5,7 +5,6 @@
 #include "print/diagrams_report.h"
 
 #include <QColor>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,6 +17,7 @@
 #include "forms/print_renderer.h"
 #include "forms/report_frame.h"
 #include "print/report_test_members.h"
+#include "testing/window_tests.h"
 
 using forms::print::Document;
 using forms::print::FixedFontMetrics;
@@ -355,12 +355,10 @@ void DiagramsReportTest::pdfOfTheWholePage() {
   if (const QString grab = qEnvironmentVariable("DIMTRA_GRAB_DIR"); !grab.isEmpty())
     QFile::copy(path, grab + QStringLiteral("/grafik.pdf"));
 
-  QProcess process;
-  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")});
-  QVERIFY2(process.waitForFinished(30000) && process.exitCode() == 0,
-           "pdftotext failed (Debian package poppler-utils)");
+  const std::optional<QString> pdf = wintest::pdfToText(path, QStringLiteral("-raw"));
+  QVERIFY2(pdf, "pdftotext failed (Debian package poppler-utils)");
   // Blanks as pdftotext reads them: one between words.
-  const QString text = QString::fromUtf8(process.readAllStandardOutput()).simplified();
+  const QString text = (*pdf).simplified();
   // Every text of the page is in the PDF: the header, the values under the supports and
   // in the fields, the captions and the footer.
   for (const PrintedText& t : doc.page(0).texts())

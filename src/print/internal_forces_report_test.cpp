@@ -4,7 +4,6 @@
 #include "print/internal_forces_report.h"
 
 #include <QColor>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,6 +15,7 @@
 #include "forms/print_renderer.h"
 #include "forms/report_frame.h"
 #include "print/report_test_members.h"
+#include "testing/window_tests.h"
 
 using forms::print::Document;
 using forms::print::FixedFontMetrics;
@@ -316,12 +316,10 @@ void InternalForcesReportTest::pdfOfTheWholePage() {
   if (const QString grab = qEnvironmentVariable("DIMTRA_GRAB_DIR"); !grab.isEmpty())
     QFile::copy(path, grab + QStringLiteral("/schnittkraefte.pdf"));
 
-  QProcess process;
-  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-  QVERIFY2(process.waitForFinished(30000) && process.exitCode() == 0,
-           "pdftotext failed (Debian package poppler-utils)");
+  const std::optional<QString> pdf = wintest::pdfToText(path, QStringLiteral("-layout"));
+  QVERIFY2(pdf, "pdftotext failed (Debian package poppler-utils)");
   QStringList pdfLines;
-  for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n')))
+  for (const QString& line : (*pdf).split(QLatin1Char('\n')))
     if (!line.trimmed().isEmpty()) pdfLines << line.simplified();
 
   // The page's text, line by line, as the page model wrote it.

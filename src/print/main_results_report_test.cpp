@@ -4,7 +4,6 @@
 
 #include <QColor>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +18,7 @@
 #include "forms/print_renderer.h"
 #include "forms/report_frame.h"
 #include "print/report_test_members.h"
+#include "testing/window_tests.h"
 
 using forms::print::Document;
 using forms::print::FixedFontMetrics;
@@ -777,12 +777,10 @@ void MainResultsReportTest::pdfOfTheWholePage() {
   if (const QString grab = qEnvironmentVariable("DIMTRA_GRAB_DIR"); !grab.isEmpty())
     QFile::copy(path, grab + QStringLiteral("/hauptresultate.pdf"));
 
-  QProcess process;
-  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-  QVERIFY2(process.waitForFinished(30000) && process.exitCode() == 0,
-           "pdftotext failed (Debian package poppler-utils)");
+  const std::optional<QString> pdf = wintest::pdfToText(path, QStringLiteral("-layout"));
+  QVERIFY2(pdf, "pdftotext failed (Debian package poppler-utils)");
   QStringList pdfLines;
-  for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n')))
+  for (const QString& line : (*pdf).split(QLatin1Char('\n')))
     if (!line.trimmed().isEmpty()) pdfLines << line.simplified();
 
   // Every line of the page, in order, as the PDF reads it (words one blank apart).

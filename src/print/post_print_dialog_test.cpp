@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -237,12 +236,10 @@ void PostPrintDialogTest::pdfOfTheRavPage() {
   if (const QString grab = qEnvironmentVariable("DIMTRA_GRAB_DIR"); !grab.isEmpty())
     QFile::copy(path, grab + QStringLiteral("/pfosten.pdf"));
 
-  QProcess process;
-  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-  QVERIFY2(process.waitForFinished(30000) && process.exitCode() == 0,
-           "pdftotext failed (Debian package poppler-utils)");
+  const std::optional<QString> pdf = wintest::pdfToText(path, QStringLiteral("-layout"));
+  QVERIFY2(pdf, "pdftotext failed (Debian package poppler-utils)");
   QStringList pdfLines;
-  for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n')))
+  for (const QString& line : (*pdf).split(QLatin1Char('\n')))
     if (!line.trimmed().isEmpty()) pdfLines << QString(line).remove(QLatin1Char(' '));
 
   const QStringList expected{

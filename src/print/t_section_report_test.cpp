@@ -3,13 +3,13 @@
 #include "print/t_section_report.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "forms/print_renderer.h"
 #include "forms/report_frame.h"
 #include "print/report_test_members.h"
+#include "testing/window_tests.h"
 
 using forms::print::Document;
 using forms::print::FixedFontMetrics;
@@ -210,11 +210,9 @@ void TSectionReportTest::pdfText() {
   if (const QString grab = qEnvironmentVariable("DIMTRA_GRAB_DIR"); !grab.isEmpty())
     QFile::copy(path, grab + QStringLiteral("/t_profil.pdf"));
 
-  QProcess process;
-  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")});
-  QVERIFY2(process.waitForFinished(30000) && process.exitCode() == 0,
-           "pdftotext failed (Debian package poppler-utils)");
-  const QString text = QString::fromUtf8(process.readAllStandardOutput()).simplified();
+  const std::optional<QString> pdf = wintest::pdfToText(path, QStringLiteral("-raw"));
+  QVERIFY2(pdf, "pdftotext failed (Debian package poppler-utils)");
+  const QString text = (*pdf).simplified();
   // Every text of the page is in the PDF.
   for (const PrintedText& t : doc.page(0).texts())
     QVERIFY2(text.contains(t.text.simplified()), qPrintable(t.text + QStringLiteral("\n---\n") + text));

@@ -1,5 +1,7 @@
 #include "testing/window_tests.h"
 
+#include <QProcess>
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
@@ -61,5 +63,13 @@ bool captionFits(const QWidget* control) {
 }
 
 void destroyUnloaded() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+std::optional<QString> pdfToText(const QString& path, const QString& option) {
+  QProcess process;
+  process.start(QStringLiteral("pdftotext"), {option, path, QStringLiteral("-")});
+  if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    return std::nullopt;
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
 
 }  // namespace wintest

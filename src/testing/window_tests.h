@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <optional>
+
 #include "base/context.h"
 #include "forms/controls.h"
 #include "forms/desktop_services.h"
@@ -85,5 +87,9 @@ bool captionFits(const QWidget* control);
 
 // Destroys the windows unloaded so far (they go with deleteLater()).
 void destroyUnloaded();
+
+// The text pdftotext reads from the PDF at `path` with `option` ("-raw", "-layout");
+// none when pdftotext fails (Debian package poppler-utils).
+std::optional<QString> pdfToText(const QString& path, const QString& option);
 
 }  // namespace wintest
