@@ -42,7 +42,7 @@ if(DIMTRA_BUILD_TESTS)
   find_package(Qt6 REQUIRED COMPONENTS Test)
   # What the window tests share: a program run with recording fakes, finding controls.
   add_library(dimtra_window_test_support STATIC testing/window_tests.cpp)
-  target_link_libraries(dimtra_window_test_support PUBLIC dimtra_ui Qt6::Test PRIVATE dimtra_warnings)
+  target_link_libraries(dimtra_window_test_support PUBLIC dimtra_ui Qt6::Test PRIVATE dimtra_warnings dimtra_test_flags)
   # The window and report tests are one program (testing/test_program.h): every
   # test file registers its QTest class, and the program runs the class named on
   # its command line.  CTest still runs every file's class as a test of its own,
@@ -65,6 +65,7 @@ if(DIMTRA_BUILD_TESTS)
                             <QTest> <QTemporaryDir> ${DIMTRA_QT_HEADERS})
   set_target_properties(dimtra_window_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_dependencies(dimtra_window_tests dimtra-report)
+  dimtra_test_target(dimtra_window_tests)
   foreach(test_source IN LISTS UI_TESTS REPORT_TESTS)
     get_filename_component(test_name ${test_source} NAME_WE)
     add_test(NAME ${test_name} COMMAND dimtra_window_tests ${test_name})

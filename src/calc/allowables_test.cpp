@@ -5,13 +5,11 @@
 #include <cmath>
 
 #include "calc/rounding.h"
+#include "model/tolerances_test_support.h"
 
 namespace {
 
 using calc::TiltInput;
-
-constexpr double kFactorTol = 0.0001;
-constexpr double kStressTol = 0.001;  // N/mm2
 
 TEST(CheckTilt, RestraintSpacingUpToTheLongestSpan) {
   TiltInput tilt;

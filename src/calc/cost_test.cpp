@@ -6,6 +6,8 @@
 
 #include "calc/design_table.h"
 #include "model/analysis.h"
+#include "model/member_test_support.h"
+#include "model/tolerances_test_support.h"
 
 namespace {
 
@@ -13,8 +15,6 @@ using calc::BeamProduct;
 using calc::CostError;
 using calc::CostInput;
 using calc::CostResult;
-
-constexpr double kExact = 1e-9;
 
 int Index(BeamProduct p) { return static_cast<int>(p); }
 
@@ -210,17 +210,9 @@ TEST(OptimiseCost, InputOfTheProductsHeights) {
 
 // ---- the products' tables -----------------------------------------------------------------
 
-// The shipped base values.
-void SetBaseValues(model::DesignModel& m) {
-  m.BaseValues[model::kGLT] = {14.0, 11000, 1.2, 40};
-  m.BaseValues[model::kRAV] = {12.0, 11000, 1.0, 20};
-  m.BaseValues[model::kBLC] = {14.0, 11500, 1.2, 40};
-  m.BaseValues[model::kGRDII] = {10.0, 10000, 1.0, 20};
-}
-
 // One span of 4 m under 3 kN/m, analysed: M = 6 kNm, V = 6 kN,
 // DEJ = 5 q L^4 / 384 = 10 kNm3.
-model::DesignModel SingleSpan() {
+model::DesignModel FourMetreSpanUnder3() {
   model::DesignModel m = model::StartModel();
   m.MemberKind = "T";
   m.LoadCaseCount = 1;
@@ -230,7 +222,7 @@ model::DesignModel SingleSpan() {
   m.StiffnessRatio[1] = 1;
   m.UniformLoad[1] = 3;
   model::RunAnalysis(m);
-  SetBaseValues(m);
+  testkit::SetShippedBaseValues(m);
   m.Design.Basis = calc::FindDesignBasis(m);
   return m;
 }
@@ -258,7 +250,7 @@ constexpr std::array<bool, 4> kAll{true, true, true, true};
 //   GRD II E 10000, step 20: b 100: 262.1 -> 280, b 120: 246.6 -> 260
 // Each product's table is the one its button computes with the same boxes.
 TEST(ComputeProductHeights, TheTablesOfTheProductButtonsWithTheConfirmedSettings) {
-  model::DesignModel m = SingleSpan();
+  model::DesignModel m = FourMetreSpanUnder3();
   const calc::ShownBaseValues typed{calc::ShownText("10"), calc::ShownText("9000"), calc::ShownText("1")};
   ASSERT_TRUE(calc::PressBeamButton(m, std::nullopt, Boxes(typed, 2)).Refusal.empty());
   const calc::ProductHeights h = calc::ComputeProductHeights(m, calc::ConfirmedTableSettings(m), kAll);
@@ -295,7 +287,7 @@ TEST(ComputeProductHeights, TheTablesOfTheProductButtonsWithTheConfirmedSettings
 //   row 1 at 1100, 1000, 900, 630 Fr./m3: GLT 280 -> 308, RAV 260 above
 //   240, BLC 280 -> 252, GRD II 280 -> 176.4.
 TEST(OptimiseProducts, SizesEveryProductWithTheConfirmedSettings) {
-  model::DesignModel m = SingleSpan();
+  model::DesignModel m = FourMetreSpanUnder3();
   for (const calc::BeamProductInfo& info : calc::kBeamProducts) {
     ASSERT_TRUE(calc::PressBeamButton(m, info.Product, Boxes(calc::ProductBaseValuesShown(m, info.Product), 1.2))
                     .Refusal.empty());
@@ -316,7 +308,7 @@ TEST(OptimiseProducts, SizesEveryProductWithTheConfirmedSettings) {
 // A checked product whose table is refused refuses the optimisation; an
 // unchecked one is not computed.
 TEST(OptimiseProducts, RefusedTableOfACheckedProduct) {
-  model::DesignModel m = SingleSpan();
+  model::DesignModel m = FourMetreSpanUnder3();
   ASSERT_TRUE(calc::PressBeamButton(m, BeamProduct::GLT, Boxes(calc::ProductBaseValuesShown(m, BeamProduct::GLT), 1.2))
                   .Refusal.empty());
   m.BaseValues[model::kRAV].HeightStep = 0;

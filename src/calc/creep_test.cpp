@@ -3,15 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "calc/rounding.h"
+#include "model/tolerances_test_support.h"
 
 namespace {
 
 using calc::CreepInput;
 using calc::CreepNumberOption;
 using calc::CreepShareMode;
-
-constexpr double kLoadTol = 1e-9;   // kN/m
-constexpr double kShownTol = 1e-9;  // after rounding to two decimals
 
 // Live 2, self weight 1, superimposed 1, no snow, uniform 4 kN/m, phi 0.5.
 CreepInput Loads() {
@@ -53,11 +51,11 @@ TEST(ComputeCreepFactor, SnowAbove09CountsHalf) {
   in.UniformLoad = 5.5;
   // 1 + 1 + 2 + 0.5 × (1.5 - 0.9) = 4.3
   const auto r = calc::ComputeCreepFactor(in);
-  EXPECT_NEAR(r.CreepEffectiveLoad, 4.3, kLoadTol);
-  EXPECT_NEAR(*r.Share, 4.3 / 5.5, kLoadTol);
+  EXPECT_NEAR(r.CreepEffectiveLoad, 4.3, kExact);
+  EXPECT_NEAR(*r.Share, 4.3 / 5.5, kExact);
 
   in.SnowLoad = 0.9;  // not above 0.9: nothing added
-  EXPECT_NEAR(calc::ComputeCreepFactor(in).CreepEffectiveLoad, 4.0, kLoadTol);
+  EXPECT_NEAR(calc::ComputeCreepFactor(in).CreepEffectiveLoad, 4.0, kExact);
 }
 
 TEST(ComputeCreepFactor, EstimatedShare) {
@@ -65,8 +63,8 @@ TEST(ComputeCreepFactor, EstimatedShare) {
   in.Mode = CreepShareMode::Estimated;
   in.EstimatedSharePercent = 40;
   const auto r = calc::ComputeCreepFactor(in);
-  EXPECT_NEAR(*r.Share, 0.4, kLoadTol);
-  EXPECT_NEAR(*r.Factor, 1.2, kLoadTol);  // 1 + 0.5 × 0.4
+  EXPECT_NEAR(*r.Share, 0.4, kExact);
+  EXPECT_NEAR(*r.Factor, 1.2, kExact);  // 1 + 0.5 × 0.4
   EXPECT_FALSE(r.SharePercent.has_value());
 }
 
@@ -85,8 +83,8 @@ TEST(ComputeCreepFactor, CreepNumberOfEachOption) {
     in.EstimatedSharePercent = 50;
     in.Option = c.option;
     const auto r = calc::ComputeCreepFactor(in);
-    EXPECT_NEAR(r.CreepNumber, c.phi, kLoadTol);
-    EXPECT_NEAR(*r.Factor, 1 + 0.5 * c.phi, kLoadTol);
+    EXPECT_NEAR(r.CreepNumber, c.phi, kExact);
+    EXPECT_NEAR(*r.Factor, 1 + 0.5 * c.phi, kExact);
   }
 }
 
@@ -117,7 +115,7 @@ TEST(LivingSpaceBoxEnabled, OnlyWithALiveLoad) {
     in.LiveLoad = c.liveLoad;
     in.LiveLoadInLivingSpace = calc::LivingSpaceBoxEnabled(c.liveLoad);
     EXPECT_EQ(in.LiveLoadInLivingSpace, c.enabled) << c.liveLoad;
-    EXPECT_NEAR(calc::ComputeCreepFactor(in).CreepEffectiveLoad, c.effectiveLoad, kLoadTol) << c.liveLoad;
+    EXPECT_NEAR(calc::ComputeCreepFactor(in).CreepEffectiveLoad, c.effectiveLoad, kExact) << c.liveLoad;
   }
 }
 

@@ -4,12 +4,12 @@
 
 #include <cmath>
 
+#include "model/tolerances_test_support.h"
+
 namespace {
 
 using calc::ActionsInput;
 using calc::MemberKind;
-
-constexpr double kExact = 1e-9;
 
 TEST(GoverningDeflection, SpanOrCantileverByDeflectionPerLength) {
   ActionsInput in;

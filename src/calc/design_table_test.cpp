@@ -3,23 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "model/analysis.h"
+#include "model/member_test_support.h"
 
 namespace {
 
 using model::DesignModel;
 
 constexpr double kRounding = 1e-9;  // values that follow from a few exact operations
-
-// The shipped base values: GLT 14 / 11000 / 1.2 / 40, GRD II step 20, BLX
-// 10 / 10000 / 0.9 / 20, LAY 9 / 8000 / 0.8 / 3.
-void SetBaseValues(DesignModel& m) {
-  m.BaseValues[model::kGLT] = {14.0, 11000, 1.2, 40};
-  m.BaseValues[model::kRAV] = {12.0, 11000, 1.0, 20};
-  m.BaseValues[model::kBLC] = {14.0, 11500, 1.2, 40};
-  m.BaseValues[model::kGRDII] = {10.0, 10000, 1.0, 20};
-  m.BaseValues[model::kBLX] = {10.0, 10000, 0.9, 20};
-  m.BaseValues[model::kLAY] = {9.0, 8000, 0.8, 3};
-}
 
 // One span of 4 m under 5 kN/m, analysed: M = q L^2 / 8 = 10 kNm, V = q L / 2
 // = 10 kN, DEJ = 5 q L^4 / 384 = 16.6667 kNm3.
@@ -33,7 +23,7 @@ DesignModel SingleSpan(const char* kind = "T") {
   m.StiffnessRatio[1] = 1;
   m.UniformLoad[1] = 5;
   model::RunAnalysis(m);
-  SetBaseValues(m);
+  testkit::SetShippedBaseValues(m);
   m.Design.Basis = calc::FindDesignBasis(m);
   return m;
 }

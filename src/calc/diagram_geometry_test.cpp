@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "model/analysis.h"
+#include "model/member_test_support.h"
 
 namespace {
 
@@ -23,41 +24,7 @@ using calc::ShapeKind;
 constexpr double kTwips = 1e-6;  // positions that follow from exact products and sums
 constexpr double kSample = 0.5;  // curve points: the shear of a sample 0.01 m away differs by q × 0.01
 
-// A member of load case 1 built up in a few lines.
-struct Member {
-  model::DesignModel m = model::StartModel();
-
-  explicit Member(std::initializer_list<double> spans, double uniform_load = 0) {
-    m.LoadCaseCount = 1;
-    m.ActiveLoadCase = 1;
-    m.SpanCount = static_cast<int>(spans.size());
-    int i = 1;
-    for (double L : spans) {
-      m.SpanLength[i] = L;
-      m.StiffnessRatio[i] = 1;
-      ++i;
-    }
-    m.UniformLoad[1] = uniform_load;
-  }
-  Member& Cantilevers(double left, double right) {
-    m.CantileverLength[1] = left;
-    m.CantileverLength[2] = right;
-    return *this;
-  }
-  Member& FixedLeft() {
-    m.LeftEnd = model::kFixed;
-    return *this;
-  }
-  Member& Add(int span, int type, double v1, double v2 = 0, double a = 0, double c = 0) {
-    const int row = ++m.LoadCount[1];
-    m.LoadTable[row][1] = model::Load{span, type, v1, v2, a, c};
-    return *this;
-  }
-  Member& Run() {
-    model::RunAnalysis(m);
-    return *this;
-  }
-};
+using testkit::Member;
 
 void ExpectShape(const Shape& s, ShapeKind kind, double x1, double y1, double x2, double y2, calc::Rgb colour,
                  double tol = kTwips) {

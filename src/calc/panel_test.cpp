@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/panel_test_support.h"
+#include "model/tolerances_test_support.h"
+
 namespace {
 
 using calc::FollowUpKind;
@@ -15,23 +18,12 @@ using calc::PanelBuildUp;
 using calc::PanelError;
 using calc::PanelInput;
 using calc::PanelResult;
+using testkit::Layers;
 
 constexpr auto L = LayerDirection::Along;
 constexpr auto Q = LayerDirection::Across;
 
-constexpr double kInertiaTol = 1.0;  // mm4
-constexpr double kValueTol = 1e-6;   // N/mm2
-constexpr double kExact = 1e-9;
-
-PanelBuildUp Layers(std::initializer_list<std::pair<double, LayerDirection>> layers) {
-  PanelBuildUp b;
-  for (const auto& [thickness, direction] : layers) {
-    b.Thickness[b.LayerCount] = thickness;
-    b.Direction[b.LayerCount] = direction;
-    ++b.LayerCount;
-  }
-  return b;
-}
+constexpr double kValueTol = 1e-6;  // N/mm2
 
 PanelInput Panel(PanelBuildUp layers) {
   PanelInput in;

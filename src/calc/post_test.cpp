@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/tolerances_test_support.h"
+
 namespace {
 
 using calc::PostCheckInput;
@@ -17,10 +19,7 @@ using calc::PostRemark;
 using calc::PostTableInput;
 using calc::PostTableResult;
 
-constexpr double kFactorTol = 1e-4;  // k
 constexpr double kLambdaTol = 0.01;  // slenderness
-constexpr double kStressTol = 1e-3;  // N/mm2
-constexpr double kExact = 1e-9;
 
 // l_k = 3 m, N = 50 kN, Cd = Cw = 1, bearing 1.2 N/mm2.
 PostInput ThreeMetres() {

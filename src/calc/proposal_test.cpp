@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/tolerances_test_support.h"
+
 namespace {
 
 using calc::InputError;
@@ -14,9 +16,7 @@ using calc::ProposalInput;
 using calc::ProposalResult;
 using calc::WidthTableInput;
 
-constexpr double kStressTol = 0.001;  // N/mm2
-constexpr double kRatioTol = 0.1;
-constexpr double kExact = 1e-9;
+constexpr double kCoarseRatioTol = 0.1;
 
 // Rafter with the largest moment over a support: M = 10 kNm, V = 12 kN,
 // DEJ 1.0 over 4 m, creep 1.2, pitch cosine 0.8 -> DesignDEJ 1.5 kNm3.
@@ -60,7 +60,7 @@ TEST(CheckProposal, NotchUsesNetHeightForStressesAndFullHeightForDeflection) {
   EXPECT_NEAR(r.BendingStress, 10.417, kStressTol);
   EXPECT_NEAR(r.ShearStress, 0.75, kStressTol);
   ASSERT_TRUE(r.DeflectionRatio.has_value());
-  EXPECT_NEAR(*r.DeflectionRatio, 5366.0, kRatioTol);
+  EXPECT_NEAR(*r.DeflectionRatio, 5366.0, kCoarseRatioTol);
   EXPECT_NEAR(r.DesignDEJ, 1.5, kExact);
   EXPECT_NEAR(r.DeflectionLength, 4.0, kExact);
   EXPECT_FALSE(r.FactorsZero);

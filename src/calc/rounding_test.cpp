@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include "model/tolerances_test_support.h"
 
-constexpr double kExact = 1e-9;
+namespace {
 
 struct StepCase {
   double x;

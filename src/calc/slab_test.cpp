@@ -7,17 +7,18 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/panel_test_support.h"
+#include "model/tolerances_test_support.h"
+
 namespace {
 
 using calc::InputError;
 using calc::MemberKind;
 using calc::SlabInput;
 using calc::SlabResult;
+using testkit::Layers;
 
-constexpr double kHeightTol = 0.01;  // mm
-constexpr double kStressTol = 1e-4;  // N/mm2
-constexpr double kRatioTol = 0.05;   // l/f
-constexpr double kExact = 1e-9;
+constexpr double kSlabRatioTol = 0.05;  // l/f
 
 // A 1 m strip of a simply supported slab of 4 m under 5 kN/m2:
 //   M = q l² / 8 = 5 × 16 / 8 = 10 kNm            -> 10e6 N mm
@@ -64,12 +65,12 @@ TEST(ComputeSlab, OneRowAgainstHandCalculation) {
   // J = 1000 × 160³ / 12 = 3.41333e8; f = 25e12 / (10000 × 3.41333e8)
   // = 7.3242 mm; l/f = 4000 / 7.3242 = 546.13
   ASSERT_TRUE(r.DeflectionRatio.has_value());
-  EXPECT_NEAR(*r.DeflectionRatio, 546.13, kRatioTol);
+  EXPECT_NEAR(*r.DeflectionRatio, 546.13, kSlabRatioTol);
   // sigma = 10e6 / (1000 × 160² / 6) = 2.34375; tau = 15000 / 160000 = 0.09375
   ASSERT_TRUE(r.BendingStress.has_value());
   ASSERT_TRUE(r.ShearStress.has_value());
-  EXPECT_NEAR(*r.BendingStress, 2.34375, kStressTol);
-  EXPECT_NEAR(*r.ShearStress, 0.09375, kStressTol);
+  EXPECT_NEAR(*r.BendingStress, 2.34375, kFineStressTol);
+  EXPECT_NEAR(*r.ShearStress, 0.09375, kFineStressTol);
 }
 
 TEST(ComputeSlab, DoublingCdDoublesTheAllowablesAndKeepsTheDeflectionHeight) {
@@ -97,7 +98,7 @@ TEST(ComputeSlab, BendingGovernsAThinSlab) {
   const SlabResult r = calc::ComputeSlab(in);
   ASSERT_EQ(r.Error, InputError::None);
   EXPECT_NEAR(r.DesignHeight, 80.0, kExact);
-  EXPECT_NEAR(*r.BendingStress, 9.375, kStressTol);
+  EXPECT_NEAR(*r.BendingStress, 9.375, kFineStressTol);
 }
 
 TEST(ComputeSlab, ASlabIgnoresTheRoofPitch) {
@@ -204,8 +205,8 @@ TEST(StoreSlabTable, WritesRowOneAndKeepsThePlainBaseValues) {
   const SlabInput in = SimpleSlab();
   calc::StoreSlabTable(in, calc::ComputeSlab(in), m);
   EXPECT_EQ(m.DesignHeight[1], 160.0);
-  EXPECT_NEAR(m.DeflectionRatio[1], 546.13, kRatioTol);
-  EXPECT_NEAR(m.BendingStress[1], 2.34375, kStressTol);
+  EXPECT_NEAR(m.DeflectionRatio[1], 546.13, kSlabRatioTol);
+  EXPECT_NEAR(m.BendingStress[1], 2.34375, kFineStressTol);
   EXPECT_EQ(m.TiltFactor[1], 0.0);
   EXPECT_EQ(m.DesignHeight[4], 0.0);
   EXPECT_NEAR(m.RequiredInertia, 3.125e8, 1.0);
@@ -224,16 +225,6 @@ using calc::PanelError;
 
 constexpr auto kL = LayerDirection::Along;
 constexpr auto kQ = LayerDirection::Across;
-
-PanelBuildUp Layers(std::initializer_list<std::pair<double, LayerDirection>> layers) {
-  PanelBuildUp b;
-  for (const auto& [thickness, direction] : layers) {
-    b.Thickness[b.LayerCount] = thickness;
-    b.Direction[b.LayerCount] = direction;
-    ++b.LayerCount;
-  }
-  return b;
-}
 
 // The slab of SimpleSlab in the model (load case 1) with LAY: sigma 9,
 // E 8000 along, tau 0.8, steps of 3 mm; sigma and E of the first pass as

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "calc/rounding.h"
+#include "model/tolerances_test_support.h"
 
 namespace {
 
 using calc::RoofForm;
 
 constexpr double kLoadTol = 0.0005;  // kN/m2
-constexpr double kShownTol = 1e-9;   // two decimals as kept by the window
 
 TEST(SnowLoadAtAltitude, MinimumAndHighSites) {
   // 0.4 × (1 + (300/350)²) = 0.694 -> raised to 0.9

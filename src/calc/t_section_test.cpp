@@ -7,20 +7,18 @@
 
 #include <gtest/gtest.h>
 
+#include "model/tolerances_test_support.h"
+
 namespace {
 
-using calc::TSectionCheckInput;
 using calc::MinimumHeightInput;
 using calc::MinimumHeightResult;
+using calc::TSectionCheckInput;
 using calc::TSectionCheckResult;
 using calc::TSectionDimensions;
 using calc::TSectionError;
 
-constexpr double kLengthTol = 1e-6;   // mm
-constexpr double kInertiaTol = 1.0;   // mm4, on values of 1e7..1e9
-constexpr double kStressTol = 0.001;  // N/mm2
-constexpr double kFactorTol = 1e-4;   // dimensionless
-constexpr double kExact = 1e-9;
+constexpr double kLengthTol = 1e-6;  // mm
 
 // The window's initial section: B 140, b_w 110, h_w 140, h_f 70.
 TSectionDimensions DefaultSection() { return TSectionDimensions{}; }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/tolerances_test_support.h"
+
 namespace {
 
 using calc::InputError;
@@ -13,11 +15,7 @@ using calc::MemberKind;
 using calc::WidthTableInput;
 using calc::WidthTableResult;
 
-constexpr double kHeightTol = 0.01;    // mm
-constexpr double kStressTol = 0.001;   // N/mm2
-constexpr double kRatioTol = 0.05;     // l/f
-constexpr double kFactorTol = 0.0001;  // dimensionless
-constexpr double kExact = 1e-9;
+constexpr double kRatioTol = 0.05;  // l/f
 
 // One simply supported span of 5 m under 10 kN/m, glued-laminated-like
 // base values:

@@ -8,23 +8,19 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/batch_test_support.h"
+#include "model/tolerances_test_support.h"
+
 namespace cli {
 namespace {
 
 using nlohmann::json;
-
-constexpr double kExact = 1e-9;
-constexpr double kStressTol = 1e-4;  // N/mm2
-
-BatchOptions ShippedBaseValues() {
-  BatchOptions options;
-  options.base_values_path = std::string(DIMTRA_DATA_DIR) + "/grundw.cfg";
-  return options;
-}
+using testkit::BadInput;
+using testkit::ShippedBaseValues;
 
 // One span of 4 m under 3 kN/m, the member of the window tests
 // (design/t_section_window_test.cpp, design/cost_window_test.cpp).
-std::string Member(const std::string& extras, const std::string& design = R"({"Product": "BLC"})") {
+std::string OneSpanMember(const std::string& extras, const std::string& design = R"({"Product": "BLC"})") {
   return R"({"SpanLength": [4.0], "UniformLoad": 3.0, "Design": )" + design + ", " + extras + "}";
 }
 
@@ -43,14 +39,14 @@ json Output(const std::string& input) {
 // hand calculations are in design/t_section_window_test.cpp).  The window
 // shows the same: -6.99, 6.25, 0.39.
 TEST(BatchTSection, SameNumbersAsTheWindow) {
-  const json out = Output(Member(R"("TSection": {})"));
+  const json out = Output(OneSpanMember(R"("TSection": {})"));
   EXPECT_NEAR(out["RequiredInertia"].get<double>(), 78260869.565, 0.001);
   const json& t = out["TSectionCheck"];
   EXPECT_EQ(t["MinimumHeight"].get<double>(), 198.0);
   EXPECT_EQ(t["WebHeight"].get<double>(), 140.0);
   EXPECT_EQ(t["Height"].get<double>(), 210.0);
-  EXPECT_NEAR(t["StressTopMax"].get<double>(), -6.9866, kStressTol);
-  EXPECT_NEAR(t["StressBottomMax"].get<double>(), 6.2511, kStressTol);
+  EXPECT_NEAR(t["StressTopMax"].get<double>(), -6.9866, kFineStressTol);
+  EXPECT_NEAR(t["StressBottomMax"].get<double>(), 6.2511, kFineStressTol);
   EXPECT_NEAR(t["StressTopMin"].get<double>(), 0.0, kExact);
   EXPECT_FALSE(std::signbit(t["StressTopMin"].get<double>()));  // -M_min / W_top with M_min = 0
   EXPECT_NEAR(t["StressBottomMin"].get<double>(), 0.0, kExact);
@@ -58,7 +54,7 @@ TEST(BatchTSection, SameNumbersAsTheWindow) {
   EXPECT_NEAR(t["SizeFactor"].get<double>(), 1.0, kExact);
   EXPECT_NEAR(t["TiltFactor"].get<double>(), 1.0, kExact);
   EXPECT_TRUE(t["BendingOk"].get<bool>());
-  EXPECT_NEAR(t["ShearStress"].get<double>(), 0.38717, kStressTol);
+  EXPECT_NEAR(t["ShearStress"].get<double>(), 0.38717, kFineStressTol);
   EXPECT_NEAR(t["AllowableShear"].get<double>(), 1.0, kExact);
   EXPECT_TRUE(t["ShearOk"].get<bool>());
   EXPECT_FALSE(t["HeightWarning"].get<bool>());
@@ -70,12 +66,12 @@ TEST(BatchTSection, SameNumbersAsTheWindow) {
 // web of 230 is checked as it is (h 300, above 280 mm) and the minimum
 // height is still shown.
 TEST(BatchTSection, LamellasAndAGivenWebHeight) {
-  json t = Output(Member(R"("TSection": {"LamellaThickness": 40})"))["TSectionCheck"];
+  json t = Output(OneSpanMember(R"("TSection": {"LamellaThickness": 40})"))["TSectionCheck"];
   EXPECT_EQ(t["WebHeight"].get<double>(), 130.0);
   EXPECT_EQ(t["Height"].get<double>(), 200.0);
   EXPECT_EQ(t["MinimumHeight"].get<double>(), 198.0);
 
-  t = Output(Member(R"("TSection": {"WebHeight": 230, "LamellaThickness": 40})"))["TSectionCheck"];
+  t = Output(OneSpanMember(R"("TSection": {"WebHeight": 230, "LamellaThickness": 40})"))["TSectionCheck"];
   EXPECT_EQ(t["WebHeight"].get<double>(), 230.0);
   EXPECT_EQ(t["Height"].get<double>(), 300.0);
   EXPECT_EQ(t["MinimumHeight"].get<double>(), 198.0);
@@ -137,7 +133,7 @@ TEST(BatchOptimise, SameRowsAsTheWindow) {
        {{240, "BLC"}, {200, "BLC"}, {200, "BLC"}, {200, "BLC"}, {200, "GLT"}, {200, "GLT"}, {200, "GLT"}}},
   };
   for (const Case& c : cases) {
-    const json out = Output(Member(std::string(R"("Optimise": {"Prices": )") + c.prices + "}", c.design));
+    const json out = Output(OneSpanMember(std::string(R"("Optimise": {"Prices": )") + c.prices + "}", c.design));
     const json& rows = out["Optimisation"];
     ASSERT_EQ(rows.size(), 7u) << c.prices;
     for (int i = 0; i < 7; ++i) {
@@ -151,13 +147,13 @@ TEST(BatchOptimise, SameRowsAsTheWindow) {
 // RAV and BLC are made in widths 100..160 only: rows 5..7 have no
 // candidate.  No product at all: every row is null.
 TEST(BatchOptimise, RowsWithoutCandidateAreNull) {
-  json rows = Output(Member(R"("Optimise": {"Prices": {"RAV": 1000, "BLC": 900}})"))["Optimisation"];
+  json rows = Output(OneSpanMember(R"("Optimise": {"Prices": {"RAV": 1000, "BLC": 900}})"))["Optimisation"];
   EXPECT_EQ(rows[0]["Product"].get<std::string>(), "BLC");  // 216 < 220
   for (int i = 4; i < 7; ++i) {
     EXPECT_TRUE(rows[i]["Height"].is_null()) << i;
     EXPECT_TRUE(rows[i]["Product"].is_null()) << i;
   }
-  rows = Output(Member(R"("Optimise": {"Prices": {}})"))["Optimisation"];
+  rows = Output(OneSpanMember(R"("Optimise": {"Prices": {}})"))["Optimisation"];
   for (const json& row : rows) EXPECT_TRUE(row["Product"].is_null());
 }
 
@@ -181,14 +177,6 @@ TEST(BatchOptimise, TablesUseTheDesignsSettingsWithATSection) {
   EXPECT_NE(alone["Optimisation"], restrained["Optimisation"]);
 }
 
-struct BadInput {
-  const char* name;
-  std::string input;
-  std::string message;  // part of the error line
-};
-
-void PrintTo(const BadInput& c, std::ostream* os) { *os << c.name; }
-
 class BadExtras : public ::testing::TestWithParam<BadInput> {};
 
 TEST_P(BadExtras, ExitTwoWithOneLine) {
@@ -205,36 +193,39 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadInput{"TSectionWithoutDesign", R"({"SpanLength": [4.0], "UniformLoad": 3.0, "TSection": {}})",
                  "TSection braucht \"Design\" mit \"Product\": \"BLC\""},
-        BadInput{"TSectionOfGlt", Member(R"("TSection": {})", R"({"Product": "GLT"})"), "TSection braucht"},
-        BadInput{"FlangeWidthZero", Member(R"("TSection": {"FlangeWidth": 0})"),
+        BadInput{"TSectionOfGlt", OneSpanMember(R"("TSection": {})", R"({"Product": "GLT"})"), "TSection braucht"},
+        BadInput{"FlangeWidthZero", OneSpanMember(R"("TSection": {"FlangeWidth": 0})"),
                  "Die Flanschbreite muss grösser als 0 sein!"},
-        BadInput{"WebWiderThanFlange", Member(R"("TSection": {"WebWidth": 150})"),
+        BadInput{"WebWiderThanFlange", OneSpanMember(R"("TSection": {"WebWidth": 150})"),
                  "Der Steg darf nicht breiter als der Flansch sein!"},
-        BadInput{"WebWidthNegative", Member(R"("TSection": {"WebWidth": -1, "WebHeight": 100})"),
+        BadInput{"WebWidthNegative", OneSpanMember(R"("TSection": {"WebWidth": -1, "WebHeight": 100})"),
                  "Die Stegbreite muss grösser als 0 sein!"},
-        BadInput{"FlangeHeightNegative", Member(R"("TSection": {"FlangeHeight": -1})"),
+        BadInput{"FlangeHeightNegative", OneSpanMember(R"("TSection": {"FlangeHeight": -1})"),
                  "Die Flanschhöhe darf nicht negativ sein!"},
-        BadInput{"WebHeightNegative", Member(R"("TSection": {"WebHeight": -1})"),
+        BadInput{"WebHeightNegative", OneSpanMember(R"("TSection": {"WebHeight": -1})"),
                  "Die Steghöhe darf nicht negativ sein!"},
-        BadInput{"NoSection", Member(R"("TSection": {"WebHeight": 0, "FlangeHeight": 0})"),
+        BadInput{"NoSection", OneSpanMember(R"("TSection": {"WebHeight": 0, "FlangeHeight": 0})"),
                  "Der Querschnitt hat keine Fläche!"},
-        BadInput{"LamellaBelowOne", Member(R"("TSection": {"LamellaThickness": 0.5})"),
+        BadInput{"LamellaBelowOne", OneSpanMember(R"("TSection": {"LamellaThickness": 0.5})"),
                  "Die Lamellenstärke muss mindestens 1 mm sein!"},
-        BadInput{"TSectionNotANumber", Member(R"("TSection": {"FlangeWidth": "140"})"),
+        BadInput{"TSectionNotANumber", OneSpanMember(R"("TSection": {"FlangeWidth": "140"})"),
                  "TSection.FlangeWidth: Zahl erwartet"},
-        BadInput{"TSectionUnknownKey", Member(R"("TSection": {"Width": 140})"), "unbekannter Schlüssel \"Width\""},
-        BadInput{"TSectionNotAnObject", Member(R"("TSection": 140)"), "TSection: Objekt erwartet"},
+        BadInput{"TSectionUnknownKey", OneSpanMember(R"("TSection": {"Width": 140})"),
+                 "unbekannter Schlüssel \"Width\""},
+        BadInput{"TSectionNotAnObject", OneSpanMember(R"("TSection": 140)"), "TSection: Objekt erwartet"},
         BadInput{"OptimiseWithoutDesign",
                  R"({"SpanLength": [4.0], "UniformLoad": 3.0, "Optimise": {"Prices": {"GLT": 1100}}})",
                  "Optimise braucht \"Design\""},
-        BadInput{"OptimiseWithoutPrices", Member(R"("Optimise": {})"), "Optimise: Prices fehlt"},
-        BadInput{"PriceZero", Member(R"("Optimise": {"Prices": {"GLT": 0}})"),
+        BadInput{"OptimiseWithoutPrices", OneSpanMember(R"("Optimise": {})"), "Optimise: Prices fehlt"},
+        BadInput{"PriceZero", OneSpanMember(R"("Optimise": {"Prices": {"GLT": 0}})"),
                  "Optimise.Prices.GLT: Die Preise müssen grösser als 0 sein!"},
-        BadInput{"PriceNegative", Member(R"("Optimise": {"Prices": {"GRD II": -630}})"), "grösser als 0"},
-        BadInput{"PriceNotANumber", Member(R"("Optimise": {"Prices": {"RAV": null}})"), "Zahl erwartet"},
-        BadInput{"UnknownProduct", Member(R"("Optimise": {"Prices": {"SLD": 630}})"), "Produkt \"SLD\" ist unbekannt"},
-        BadInput{"PricesNotAnObject", Member(R"("Optimise": {"Prices": [1100]})"), "Optimise.Prices: Objekt erwartet"},
-        BadInput{"OptimiseUnknownKey", Member(R"("Optimise": {"Prices": {}, "Notch": 0})"),
+        BadInput{"PriceNegative", OneSpanMember(R"("Optimise": {"Prices": {"GRD II": -630}})"), "grösser als 0"},
+        BadInput{"PriceNotANumber", OneSpanMember(R"("Optimise": {"Prices": {"RAV": null}})"), "Zahl erwartet"},
+        BadInput{"UnknownProduct", OneSpanMember(R"("Optimise": {"Prices": {"SLD": 630}})"),
+                 "Produkt \"SLD\" ist unbekannt"},
+        BadInput{"PricesNotAnObject", OneSpanMember(R"("Optimise": {"Prices": [1100]})"),
+                 "Optimise.Prices: Objekt erwartet"},
+        BadInput{"OptimiseUnknownKey", OneSpanMember(R"("Optimise": {"Prices": {}, "Notch": 0})"),
                  "unbekannter Schlüssel \"Notch\""}),
     [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
 

@@ -6,19 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "cli/batch.h"
+#include "cli/batch_test_support.h"
+#include "model/tolerances_test_support.h"
 
 namespace cli {
 namespace {
 
 using nlohmann::json;
-
-constexpr double kExact = 1e-9;
-
-json Calculated(const std::string& input, const BatchOptions& options = {}) {
-  const BatchOutcome outcome = RunBatch(input, options);
-  EXPECT_EQ(outcome.exit_status, 0) << outcome.error;
-  return outcome.exit_status == 0 ? json::parse(outcome.output) : json::object();
-}
+using testkit::Calculated;
 
 double At(const json& out, const char* key, int index = 0) { return out[key][index].get<double>(); }
 

@@ -6,19 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "cli/batch.h"
+#include "cli/batch_test_support.h"
+#include "model/tolerances_test_support.h"
 
 namespace cli {
 namespace {
 
 using nlohmann::json;
-
-constexpr double kExact = 1e-9;
-
-json Calculated(const std::string& input) {
-  const BatchOutcome outcome = RunBatch(input, {});
-  EXPECT_EQ(outcome.exit_status, 0) << outcome.error;
-  return outcome.exit_status == 0 ? json::parse(outcome.output) : json::object();
-}
+using testkit::Calculated;
 
 // Two spans of 5 m, g = 1 kN/m, p = 2 kN/m.
 void ExpectTwoSpanExample(const json& out) {

@@ -4,18 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/batch_test_support.h"
+#include "model/tolerances_test_support.h"
+
 namespace cli {
 namespace {
 
 using nlohmann::json;
-
-constexpr double kStressTol = 1e-3;  // N/mm2
-
-BatchOptions ShippedBaseValues() {
-  BatchOptions options;
-  options.base_values_path = std::string(DIMTRA_DATA_DIR) + "/grundw.cfg";
-  return options;
-}
+using testkit::ShippedBaseValues;
 
 json Calc(const std::string& input) {
   const BatchOutcome outcome = RunBatch(input, ShippedBaseValues());

@@ -5,22 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/batch_test_support.h"
+#include "model/tolerances_test_support.h"
+
 namespace cli {
 namespace {
 
 using nlohmann::json;
+using testkit::ShippedBaseValues;
 
-constexpr double kExact = 1e-9;
-constexpr double kHeightTol = 0.01;  // mm
-constexpr double kStressTol = 1e-4;  // N/mm2
-constexpr double kRatioTol = 0.01;   // l / f
-constexpr double kInertiaTol = 1.0;  // mm4
-
-BatchOptions ShippedBaseValues() {
-  BatchOptions options;
-  options.base_values_path = std::string(DIMTRA_DATA_DIR) + "/grundw.cfg";
-  return options;
-}
+constexpr double kFineRatioTol = 0.01;  // l / f
 
 // A slab strip of one span of 4 m under 5 kN/m2 (5 kN/m on the 1 m strip),
 // creep 1.5, W 500, Cd = Cw = 1:
@@ -51,9 +45,9 @@ TEST(BatchSlab, BlxRowMatchesHandCalculation) {
   EXPECT_NEAR(row["HeightForDeflection"].get<double>(), 155.36, kHeightTol);
   EXPECT_NEAR(row["HeightForBending"].get<double>(), 77.46, kHeightTol);
   EXPECT_NEAR(row["HeightForShear"].get<double>(), 16.67, kHeightTol);
-  EXPECT_NEAR(row["DeflectionRatio"].get<double>(), 546.13, kRatioTol);
-  EXPECT_NEAR(row["BendingStress"].get<double>(), 2.34375, kStressTol);
-  EXPECT_NEAR(row["ShearStress"].get<double>(), 0.09375, kStressTol);
+  EXPECT_NEAR(row["DeflectionRatio"].get<double>(), 546.13, kFineRatioTol);
+  EXPECT_NEAR(row["BendingStress"].get<double>(), 2.34375, kFineStressTol);
+  EXPECT_NEAR(row["ShearStress"].get<double>(), 0.09375, kFineStressTol);
   EXPECT_NEAR(row["AllowableBendingStress"].get<double>(), 10, kExact);
   EXPECT_NEAR(row["AllowableShearStress"].get<double>(), 0.9, kExact);
   EXPECT_TRUE(row["TiltFactor"].is_null());
@@ -109,9 +103,9 @@ TEST(BatchSlab, LayWithoutLayersStartsFromTheSolidPanel) {
   const json& row = out["WidthTable"][0];
   EXPECT_EQ(row["DesignHeight"].get<double>(), 171);
   EXPECT_NEAR(row["HeightForDeflection"].get<double>(), 169.47, kHeightTol);
-  EXPECT_NEAR(row["DeflectionRatio"].get<double>(), 513.62, kRatioTol);
-  EXPECT_NEAR(row["BendingStress"].get<double>(), 2.0519, kStressTol);
-  EXPECT_NEAR(row["ShearStress"].get<double>(), 0.0877, kStressTol);
+  EXPECT_NEAR(row["DeflectionRatio"].get<double>(), 513.62, kFineRatioTol);
+  EXPECT_NEAR(row["BendingStress"].get<double>(), 2.0519, kFineStressTol);
+  EXPECT_NEAR(row["ShearStress"].get<double>(), 0.0877, kFineStressTol);
   EXPECT_NEAR(row["AllowableBendingStress"].get<double>(), 8.7, kExact);
   EXPECT_NEAR(row["AllowableShearStress"].get<double>(), 0.8, kExact);
   const json& panel = out["Panel"];

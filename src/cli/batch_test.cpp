@@ -14,12 +14,15 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/batch_test_support.h"
+#include "model/tolerances_test_support.h"
+
 namespace cli {
 namespace {
 
 using nlohmann::json;
-
-constexpr double kExact = 1e-9;
+using testkit::BadInput;
+using testkit::ShippedBaseValues;
 
 // The member of the help text: spans 5 and 4 m, a 1.5 m right cantilever,
 // 10 kN/m everywhere and 8 kN at 1.5 m in span 1.
@@ -70,14 +73,6 @@ TEST(Batch, FullPrecisionSurvivesTheRoundTrip) {
   EXPECT_EQ(out["SupportMoment"][1].get<double>(), json::parse(json(out["SupportMoment"][1]).dump()).get<double>());
   EXPECT_NE(outcome.output.find("-26.78333333333"), std::string::npos);
 }
-
-struct BadInput {
-  const char* name;
-  std::string input;
-  std::string message;  // part of the error line
-};
-
-void PrintTo(const BadInput& c, std::ostream* os) { *os << c.name; }
 
 class BadInputs : public ::testing::TestWithParam<BadInput> {};
 
@@ -306,12 +301,6 @@ TEST(Batch, FiftyLoadsAreAccepted) {
 }
 
 // ---- the design of a beam product ----------------------------------------------
-
-BatchOptions ShippedBaseValues() {
-  BatchOptions options;
-  options.base_values_path = std::string(DIMTRA_DATA_DIR) + "/grundw.cfg";
-  return options;
-}
 
 // One span of 5 m under 10 kN/m, GLT (sigma 14, E 11000, tau 1.2 N/mm2,
 // heights in steps of 40 mm), creep 1.3, W 300, Cd = Cw = 1, compression

@@ -10,55 +10,17 @@
 #include <gtest/gtest.h>
 
 #include "model/analysis.h"
+#include "model/member_test_support.h"
+#include "model/tolerances_test_support.h"
 
 namespace model {
 namespace {
 
-constexpr double kTight = 1e-9;      // closed-form values that the method reproduces exactly
 constexpr double kTable = 1e-6;      // published coefficients
 constexpr double kRounded = 0.005;   // values quoted to two decimals
 constexpr double kBisection = 1e-3;  // positions found by the zero search (L / 9999)
 
-// A member of load case 1 built up in a few lines.
-struct Member {
-  DesignModel m = StartModel();
-
-  explicit Member(std::initializer_list<double> spans, double uniform_load = 0) {
-    m.LoadCaseCount = 1;
-    m.ActiveLoadCase = 1;
-    m.SpanCount = static_cast<int>(spans.size());
-    int i = 1;
-    for (double L : spans) {
-      m.SpanLength[i] = L;
-      m.StiffnessRatio[i] = 1;
-      ++i;
-    }
-    m.UniformLoad[1] = uniform_load;
-  }
-  Member& Ends(int left, int right) {
-    m.LeftEnd = left;
-    m.RightEnd = right;
-    return *this;
-  }
-  Member& Cantilevers(double left, double right) {
-    m.CantileverLength[1] = left;
-    m.CantileverLength[2] = right;
-    if (left > 0) m.LeftEnd = kCantilever;
-    if (right > 0) m.RightEnd = kCantilever;
-    return *this;
-  }
-  Member& Add(int span, int type, double v1, double v2 = 0, double a = 0, double c = 0) {
-    const int row = ++m.LoadCount[1];
-    m.LoadTable[row][1] = Load{span, type, v1, v2, a, c};
-    return *this;
-  }
-  Member& Run() {
-    RunAnalysis(m);
-    return *this;
-  }
-  double Moment(int i) const { return m.SupportMoment[i][1]; }
-  double Reaction(int i) const { return m.SupportReaction[i][1]; }
-};
+using testkit::Member;
 
 // Total downward load on the member: the uniform load over every span and
 // cantilever plus each general load's resultant.
@@ -625,8 +587,6 @@ TEST(Equilibrium, PointLoadOnTheRootOfTheLeftCantileverActsOnSupportOne) {
   EXPECT_NEAR(b.Reaction(2), 0, kTight);
   EXPECT_NEAR(b.Moment(1), 0, kTight);
 }
-
-void PrintTo(const Member& b, std::ostream* os) { *os << b.m.SpanCount << " spans, " << b.m.LoadCount[1] << " loads"; }
 
 class ReactionsBalanceLoads : public ::testing::TestWithParam<Member> {};
 

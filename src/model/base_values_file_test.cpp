@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/member_test_support.h"
+
 namespace model {
 namespace {
 
@@ -119,6 +121,21 @@ TEST(BaseValuesFile, ShippedFileHoldsSixGroups) {
     EXPECT_GT((*groups)[g].EModulus, 0) << g;
     EXPECT_GT((*groups)[g].AllowableShear, 0) << g;
     EXPECT_GT((*groups)[g].HeightStep, 0) << g;
+  }
+}
+
+// The tests that size with the shipped base values set them with
+// testkit::SetShippedBaseValues; they are those of the shipped file.
+TEST(BaseValuesFile, TheTestsShippedValuesAreTheShippedFile) {
+  const auto groups = ReadBaseValuesFile(std::string(DIMTRA_DATA_DIR) + "/grundw.cfg");
+  ASSERT_TRUE(groups);
+  DesignModel m = StartModel();
+  testkit::SetShippedBaseValues(m);
+  for (int g = 1; g <= kProductGroups; ++g) {
+    EXPECT_EQ((*groups)[g].AllowableBending, m.BaseValues[g].AllowableBending) << g;
+    EXPECT_EQ((*groups)[g].EModulus, m.BaseValues[g].EModulus) << g;
+    EXPECT_EQ((*groups)[g].AllowableShear, m.BaseValues[g].AllowableShear) << g;
+    EXPECT_EQ((*groups)[g].HeightStep, m.BaseValues[g].HeightStep) << g;
   }
 }
 

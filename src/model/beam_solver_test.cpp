@@ -19,7 +19,8 @@
 namespace model {
 namespace {
 
-DesignModel Member(std::initializer_list<double> spans, double uniform_load, int left = kPinned, int right = kPinned) {
+DesignModel MemberOf(std::initializer_list<double> spans, double uniform_load, int left = kPinned,
+                     int right = kPinned) {
   DesignModel m = StartModel();
   m.LoadCaseCount = 1;
   m.ActiveLoadCase = 1;
@@ -79,13 +80,13 @@ TEST(SupportMoments, AlternatingLongAndVeryShortSpansWithFixedEnds) {
   // factor 1/2): M_9 = +166.67 kNm.  Its shear (M_9 - M_8) / 0.01 = 50000 kN
   // and the 100 kN of span 7 make the reaction at support 8 +50100 kN, the
   // one at support 9 -50000 kN.
-  DesignModel m = Member({20, 0.01, 20, 0.01, 20, 0.01, 20, 0.01}, 10, kFixed, kFixed);
+  DesignModel m = MemberOf({20, 0.01, 20, 0.01, 20, 0.01, 20, 0.01}, 10, kFixed, kFixed);
   RunAnalysis(m);
   EXPECT_NEAR(m.SupportMoment[8][1], -333.33, 0.2);
   EXPECT_NEAR(m.SupportMoment[9][1], 166.67, 0.01);
   EXPECT_NEAR(m.SupportReaction[8][1], 50100, 1);
   EXPECT_NEAR(m.SupportReaction[9][1], -50000, 1);
-  ExpectMatchesReference(Member({20, 0.01, 20, 0.01, 20, 0.01, 20, 0.01}, 10, kFixed, kFixed), 1e-12);
+  ExpectMatchesReference(MemberOf({20, 0.01, 20, 0.01, 20, 0.01, 20, 0.01}, 10, kFixed, kFixed), 1e-12);
 }
 
 struct ClosedFormCase {
@@ -111,11 +112,11 @@ double TwoSpanMoment(double q, double L1, double L2) { return -q * (L1 * L1 * L1
 
 INSTANTIATE_TEST_SUITE_P(
     Extremes, SupportMomentClosedForm,
-    ::testing::Values(ClosedFormCase{"FixedMillimetre", Member({0.001}, 10, kFixed, kFixed), 2, -10 * 1e-6 / 12},
-                      ClosedFormCase{"FixedKilometre", Member({1000}, 10, kFixed, kFixed), 1, -10 * 1e6 / 12},
-                      ClosedFormCase{"LongThenShort", Member({1000, 0.001}, 3), 2, TwoSpanMoment(3, 1000, 0.001)},
-                      ClosedFormCase{"ShortThenLong", Member({0.001, 1000}, 3), 2, TwoSpanMoment(3, 0.001, 1000)},
-                      ClosedFormCase{"EqualMillimetres", Member({0.001, 0.001}, 7), 2, -7 * 1e-6 / 8}),
+    ::testing::Values(ClosedFormCase{"FixedMillimetre", MemberOf({0.001}, 10, kFixed, kFixed), 2, -10 * 1e-6 / 12},
+                      ClosedFormCase{"FixedKilometre", MemberOf({1000}, 10, kFixed, kFixed), 1, -10 * 1e6 / 12},
+                      ClosedFormCase{"LongThenShort", MemberOf({1000, 0.001}, 3), 2, TwoSpanMoment(3, 1000, 0.001)},
+                      ClosedFormCase{"ShortThenLong", MemberOf({0.001, 1000}, 3), 2, TwoSpanMoment(3, 0.001, 1000)},
+                      ClosedFormCase{"EqualMillimetres", MemberOf({0.001, 0.001}, 7), 2, -7 * 1e-6 / 8}),
     [](const ::testing::TestParamInfo<ClosedFormCase>& info) { return info.param.name; });
 
 // Members of spans drawn from 1 mm to 1000 m in random order, with random
@@ -129,7 +130,7 @@ TEST(SupportMoments, SpansFromAMillimetreToAKilometreInAnyOrder) {
   };
   for (int member = 0; member < 400; ++member) {
     SCOPED_TRACE("member " + std::to_string(member));
-    DesignModel m = Member({1}, uniform(0.1, 10));
+    DesignModel m = MemberOf({1}, uniform(0.1, 10));
     m.SpanCount = integer(1, kMaxSpans);
     for (int i = 1; i <= m.SpanCount; ++i) {
       m.SpanLength[i] = kLengths[integer(0, kLengths.size() - 1)];

@@ -12,10 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include "model/tolerances_test_support.h"
+
 namespace model {
 namespace {
-
-constexpr double kTight = 1e-9;
 
 AnalysisInput Beam(std::initializer_list<double> spans, double uniform_load) {
   AnalysisInput in;

@@ -16,6 +16,7 @@
 #include "model/analysis.h"
 #include "model/field_forces.h"
 #include "model/load_checks.h"
+#include "model/member_test_support.h"
 #include "model/reference_beam_test_support.h"
 
 namespace model {
@@ -82,36 +83,7 @@ TEST(ShearZeroSearch, EndsOnATinyRightCantileverWithOpposingPointLoads) {
 
 // ---- exact extremes for loads of any sign ----------------------------------------
 
-// A member of load case 1 built up in a few lines; the uniform load is 0
-// unless given, so that the hand values hold for the loads listed.
-struct Member {
-  DesignModel m = OneSpan(1, 0);
-
-  explicit Member(std::initializer_list<double> spans, double uniform_load = 0) {
-    m.SpanCount = static_cast<int>(spans.size());
-    int i = 1;
-    for (const double L : spans) {
-      m.SpanLength[i] = L;
-      m.StiffnessRatio[i] = 1;
-      ++i;
-    }
-    m.UniformLoad[1] = uniform_load;
-  }
-  Member& Ends(int left, int right) {
-    m.LeftEnd = left;
-    m.RightEnd = right;
-    return *this;
-  }
-  Member& Cantilevers(double left, double right) {
-    m.CantileverLength[1] = left;
-    m.CantileverLength[2] = right;
-    return *this;
-  }
-  Member& Add(int code, int type, double v1, double v2 = 0, double a = 0, double c = 0) {
-    AddLoad(m, Load{code, type, v1, v2, a, c});
-    return *this;
-  }
-};
+using testkit::Member;
 
 enum class Which { MaxMoment, MinMoment, MaxShear, MinShear };
 

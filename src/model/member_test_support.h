@@ -1,0 +1,79 @@
+// What the tests of the analysis, the sizing and the windows share: a member
+// of load case 1 built up in a few lines, and the base values of the shipped
+// grundw.cfg (model/base_values_file_test.cpp checks that they are).
+#pragma once
+
+#include <initializer_list>
+#include <ostream>
+
+#include "model/analysis.h"
+#include "model/design_model.h"
+
+namespace testkit {
+
+// A member of the start model with load case 1 active: spans of stiffness
+// ratio 1 under a uniform load (0 unless given), pinned ends.
+struct Member {
+  model::DesignModel m = model::StartModel();
+
+  explicit Member(std::initializer_list<double> spans, double uniform_load = 0) {
+    m.LoadCaseCount = 1;
+    m.ActiveLoadCase = 1;
+    m.SpanCount = static_cast<int>(spans.size());
+    int i = 1;
+    for (const double L : spans) {
+      m.SpanLength[i] = L;
+      m.StiffnessRatio[i] = 1;
+      ++i;
+    }
+    m.UniformLoad[1] = uniform_load;
+  }
+  Member& Ends(int left, int right) {
+    m.LeftEnd = left;
+    m.RightEnd = right;
+    return *this;
+  }
+  Member& FixedLeft() {
+    m.LeftEnd = model::kFixed;
+    return *this;
+  }
+  // Cantilevers of the given lengths; the end of one longer than 0 becomes a
+  // cantilever end.
+  Member& Cantilevers(double left, double right) {
+    m.CantileverLength[1] = left;
+    m.CantileverLength[2] = right;
+    if (left > 0) m.LeftEnd = model::kCantilever;
+    if (right > 0) m.RightEnd = model::kCantilever;
+    return *this;
+  }
+  // A general load on `span` (0 the left cantilever, SpanCount + 1 the right one).
+  Member& Add(int span, int type, double v1, double v2 = 0, double a = 0, double c = 0) {
+    const int row = ++m.LoadCount[1];
+    m.LoadTable[row][1] = model::Load{span, type, v1, v2, a, c};
+    return *this;
+  }
+  Member& Run() {
+    model::RunAnalysis(m);
+    return *this;
+  }
+  double Moment(int i) const { return m.SupportMoment[i][1]; }
+  double Reaction(int i) const { return m.SupportReaction[i][1]; }
+};
+
+// A member in the name of a parameterised test.
+inline void PrintTo(const Member& b, std::ostream* os) {
+  *os << b.m.SpanCount << " spans, " << b.m.LoadCount[1] << " loads";
+}
+
+// The base values of the shipped grundw.cfg: sigma (N/mm²), E (N/mm²), tau
+// (N/mm²), height step (mm) of GLT, RAV, BLC, GRD II, BLX and LAY.
+inline void SetShippedBaseValues(model::DesignModel& m) {
+  m.BaseValues[model::kGLT] = {14.0, 11000, 1.2, 40};
+  m.BaseValues[model::kRAV] = {12.0, 11000, 1.0, 20};
+  m.BaseValues[model::kBLC] = {14.0, 11500, 1.2, 40};
+  m.BaseValues[model::kGRDII] = {10.0, 10000, 1.0, 20};
+  m.BaseValues[model::kBLX] = {10.0, 10000, 0.9, 20};
+  m.BaseValues[model::kLAY] = {9.0, 8000, 0.8, 3};
+}
+
+}  // namespace testkit
