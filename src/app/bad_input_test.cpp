@@ -47,6 +47,8 @@
 
 namespace {
 
+using wintest::setBox;
+
 using windows::loaded;
 
 // ---- one run of the program ------------------------------------------------
@@ -68,13 +70,6 @@ struct Run : wintest::Session {
 template <class T>
 T* control(QWidget* window, const char* name) {
   return window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
-}
-
-// Setting up a window as a user would, checked as it goes.
-void type(QWidget* window, const char* box, const char* text) {
-  auto* b = control<forms::TextBox>(window, box);
-  QVERIFY2(b, box);
-  b->setText(QString::fromUtf8(text));
 }
 
 void choose(QWidget* window, const char* option) {
@@ -99,13 +94,13 @@ void enterMember(Run& run) {
   QWidget* main = run.main;
   choose(main, "Option11");
   choose(main, "Option3");
-  type(main, "Text2", "1");
+  setBox(main, "Text2", "1");
   choose(main, "Option6");
-  type(main, "Text3", "1.5");
-  type(main, "Text1", "2");
-  type(main, "Text4(0)", "4");
-  type(main, "Text4(1)", "4");
-  type(main, "Text6", "20");
+  setBox(main, "Text3", "1.5");
+  setBox(main, "Text1", "2");
+  setBox(main, "Text4(0)", "4");
+  setBox(main, "Text4(1)", "4");
+  setBox(main, "Text6", "20");
 }
 
 // 2 kN/m2 live load, 0.5 kN/m2 self weight, 30 degrees, 0.9 kN/m2 of snow
@@ -114,12 +109,12 @@ windows::UniformLoadsWindow* openUniformLoads(Run& run) {
   press(run.main, "Command4");
   windows::UniformLoadsWindow* form = loaded<windows::UniformLoadsWindow>(run.ctx);
   if (!form) return nullptr;
-  type(form, "Text7", "2");
-  type(form, "Text9", "0.5");
-  type(form, "Text21", "30");
-  type(form, "Text23", "0");  // the snow load is typed at altitude 0
-  type(form, "Text24", "0.9");
-  type(form, "Text27", "0.8");
+  setBox(form, "Text7", "2");
+  setBox(form, "Text9", "0.5");
+  setBox(form, "Text21", "30");
+  setBox(form, "Text23", "0");  // the snow load is typed at altitude 0
+  setBox(form, "Text24", "0.9");
+  setBox(form, "Text27", "0.8");
   return form;
 }
 
@@ -137,7 +132,7 @@ forms::Window* toUniformLoads(Run& run) {
 forms::Window* toRoofShape(Run& run) {
   windows::UniformLoadsWindow* form = static_cast<windows::UniformLoadsWindow*>(toUniformLoads(run));
   if (!form) return nullptr;
-  type(form, "Text23", "500");  // the coefficient counts from an altitude on
+  setBox(form, "Text23", "500");  // the coefficient counts from an altitude on
   press(form, "Command2");
   windows::RoofShapeWindow* shape = loaded<windows::RoofShapeWindow>(run.ctx);
   if (shape) choose(shape, "Option3");  // "Andere": the coefficient is typed
@@ -154,7 +149,7 @@ std::function<forms::Window*(Run&)> toGeneralLoads(const char* typeOption) {
     choose(form, "Option7");
     choose(form, typeOption);
     for (const char* box : {"Text2", "Text3", "Text4", "Text6"}) {
-      if (control<forms::TextBox>(form, box)->isVisibleTo(form)) type(form, box, "1");
+      if (control<forms::TextBox>(form, box)->isVisibleTo(form)) setBox(form, box, "1");
     }
     return form;
   };
@@ -170,7 +165,7 @@ forms::Window* toCoefficientsWithRestraints(Run& run) {
   forms::Window* form = toCoefficients(run);
   if (!form) return nullptr;
   choose(form, "Option14");
-  type(form, "Text2", "3");
+  setBox(form, "Text2", "3");
   return form;
 }
 
@@ -183,7 +178,7 @@ forms::Window* toCreepWithEstimate(Run& run) {
   forms::Window* form = toCreep(run);
   if (!form) return nullptr;
   choose(form, "Option6");
-  type(form, "Text3", "40");
+  setBox(form, "Text3", "40");
   return form;
 }
 
@@ -202,8 +197,8 @@ forms::Window* toDesignResults(Run& run) {
   windows::DesignResultsWindow* form = loaded<windows::DesignResultsWindow>(run.ctx);
   if (!form) return nullptr;
   press(form, "Command2");  // a GLT table to start from
-  type(form, "Text21", "120");
-  type(form, "Text22", "300");
+  setBox(form, "Text21", "120");
+  setBox(form, "Text22", "300");
   return form;
 }
 
@@ -244,10 +239,10 @@ forms::Window* toPost(Run& run) {
   auto* form = loaded<windows::PostWindow>(run.ctx);
   if (!form) return nullptr;
   choose(form, "Option2");
-  type(form, "Text1", "3");
+  setBox(form, "Text1", "3");
   press(form, "Command3");
-  type(form, "Text8", "140");
-  type(form, "Text9", "200");
+  setBox(form, "Text8", "140");
+  setBox(form, "Text9", "200");
   return form;
 }
 
@@ -261,9 +256,9 @@ forms::Window* toPostPrintDialog(Run& run) {
 forms::Window* toPanel(Run& run) {
   QWidget* main = run.main;
   choose(main, "Option8");
-  type(main, "Text1", "2");
-  type(main, "Text4(0)", "4");
-  type(main, "Text4(1)", "4");
+  setBox(main, "Text1", "2");
+  setBox(main, "Text4(0)", "4");
+  setBox(main, "Text4(1)", "4");
   if (windows::UniformLoadsWindow* loads = openUniformLoads(run)) press(loads, "Command1");
   press(main, "Command2");
   press(loaded<windows::CoefficientsWindow>(run.ctx), "Command1");
@@ -334,7 +329,7 @@ void checkScreen(Run& run) {
 void putDesignResultsRight(windows::DesignResultsWindow* form) {
   for (const auto& [box, text] :
        {std::pair{"Text7", "1"}, std::pair{"Text8", "1"}, std::pair{"Text15", "1"}, std::pair{"Text9", "300"}}) {
-    type(form, box, text);
+    setBox(form, box, text);
   }
   auto* notch = control<forms::TextBox>(form, "Text20");
   if (notch && !notch->isReadOnly()) notch->setText(QStringLiteral("0"));

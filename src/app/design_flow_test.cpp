@@ -23,17 +23,14 @@
 
 namespace {
 
+using wintest::labelText;
+using wintest::setBox;
+
 template <class T>
 T* control(QWidget* window, const char* name) {
   T* found = window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
   if (!found) qWarning("no control %s", name);
   return found;
-}
-
-void type(QWidget* window, const char* box, const char* text) {
-  auto* b = control<forms::TextBox>(window, box);
-  QVERIFY2(b != nullptr, box);
-  b->setText(QString::fromLatin1(text));
 }
 
 void press(QWidget* window, const char* button) {
@@ -55,11 +52,6 @@ void grab(QWidget* window, const char* name) {
   const QString dir = qEnvironmentVariable("DIMTRA_GRAB_DIR");
   if (!dir.isEmpty() && window)
     window->grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
-}
-
-QString labelText(QWidget* window, const char* label) {
-  auto* l = control<QLabel>(window, label);
-  return l ? l->text() : QString();
 }
 
 }  // namespace
@@ -85,18 +77,18 @@ void DesignFlowTest::fromTheMainWindowToAGltTableAndBack() {
   messages.clear();
 
   // Two spans of 4 m, pinned ends, a beam.
-  type(&main, "Text1", "2");
-  type(&main, "Text4(0)", "4");
-  type(&main, "Text4(1)", "4");
+  setBox(&main, "Text1", "2");
+  setBox(&main, "Text4(0)", "4");
+  setBox(&main, "Text4(1)", "4");
 
   // Uniform load: live 2, superimposed 1, self weight 0.5 kN/m2 at 1 m spacing = 3.5 kN/m.
   press(&main, "Command4");
   auto* uniform = windows::loaded<windows::UniformLoadsWindow>(ctx);
   QVERIFY(uniform != nullptr);
-  type(uniform, "Text7", "2");
-  type(uniform, "Text8", "1");
-  type(uniform, "Text9", "0.5");
-  type(uniform, "Text27", "1");
+  setBox(uniform, "Text7", "2");
+  setBox(uniform, "Text8", "1");
+  setBox(uniform, "Text9", "0.5");
+  setBox(uniform, "Text27", "1");
   grab(uniform, "uniform_loads");
   grab(&main, "main_window");
   press(uniform, "Command1");
@@ -108,8 +100,8 @@ void DesignFlowTest::fromTheMainWindowToAGltTableAndBack() {
   auto* general = windows::loaded<windows::GeneralLoadsWindow>(ctx);
   QVERIFY(general != nullptr);
   choose(general, "Option1");
-  type(general, "Text2", "10");
-  type(general, "Text4", "2");
+  setBox(general, "Text2", "10");
+  setBox(general, "Text4", "2");
   press(general, "Command2");
   grab(general, "general_loads");
   press(general, "Command1");
@@ -187,17 +179,17 @@ void DesignFlowTest::weiterAnalysesTheUniformLoadTheOpenWindowShows() {
 
   // A rafter of one 4 m span, 2.93 kN/m2 at 1 m spacing and 0 degrees: stored while typed.
   choose(&main, "Option11");
-  type(&main, "Text1", "1");
-  type(&main, "Text4(0)", "4");
+  setBox(&main, "Text1", "1");
+  setBox(&main, "Text4(0)", "4");
   press(&main, "Command4");
   auto* uniform = windows::loaded<windows::UniformLoadsWindow>(ctx);
   QVERIFY(uniform != nullptr);
-  type(uniform, "Text7", "2.93");
-  type(uniform, "Text27", "1");
+  setBox(uniform, "Text7", "2.93");
+  setBox(uniform, "Text27", "1");
   QCOMPARE(m.UniformLoad[1], 2.93);
 
   // 90 degrees: the window shows no totals; "Weiter" says why and analyses nothing.
-  type(uniform, "Text21", "90");
+  setBox(uniform, "Text21", "90");
   QCOMPARE(control<forms::TextBox>(uniform, "Text26")->text(), QString());
   press(&main, "Command2");
   QCOMPARE(messages.texts(), QStringList{QStringLiteral("Die Dachneigung muss kleiner als 90 Grad sein!")});
@@ -207,8 +199,8 @@ void DesignFlowTest::weiterAnalysesTheUniformLoadTheOpenWindowShows() {
   QVERIFY(windows::loaded<windows::UniformLoadsWindow>(ctx) == uniform);
 
   // An empty spacing: a line load of 0 shown, so none is analysed either.
-  type(uniform, "Text21", "60");
-  type(uniform, "Text27", "");
+  setBox(uniform, "Text21", "60");
+  setBox(uniform, "Text27", "");
   messages.clear();
   press(&main, "Command2");
   QCOMPARE(messages.texts(), QStringList{QStringLiteral("Gleichlast ist 0! (Eigenlast?)")});
@@ -218,7 +210,7 @@ void DesignFlowTest::weiterAnalysesTheUniformLoadTheOpenWindowShows() {
 
   // 60 degrees at 1 m: 2.93 / cos 60° = 5.86 kN/m; the window closes with
   // its loads and the analysis carries them: R = 5.86 * 4 / 2 = 11.72 kN.
-  type(uniform, "Text27", "1");
+  setBox(uniform, "Text27", "1");
   messages.clear();
   press(&main, "Command2");
   // (The moment of a single span governs inside it: the design results

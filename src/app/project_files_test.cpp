@@ -35,6 +35,8 @@
 
 namespace {
 
+using wintest::labelText;
+
 using forms::Choice;
 
 QByteArray readAll(const QString& path) {
@@ -111,11 +113,6 @@ struct Program : wintest::Session {
     return windows::loaded<windows::DesignResultsWindow>(ctx);
   }
 };
-
-QString labelText(QWidget* window, const QString& name) {
-  auto* label = wintest::child<QLabel>(window, name);
-  return label ? label->text() : QString();
-}
 
 }  // namespace
 

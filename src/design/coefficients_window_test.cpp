@@ -13,6 +13,7 @@ using namespace windows;
 namespace {
 
 using wintest::child;
+using wintest::click;
 
 struct Env : wintest::Session {
   Env() {
@@ -24,12 +25,6 @@ struct Env : wintest::Session {
     m.SelfWeight[1] = 4;
   }
 };
-
-void click(QWidget* window, const QString& name) {
-  auto* button = child<QAbstractButton>(window, name);
-  QVERIFY2(button != nullptr, qPrintable(name));
-  QTest::mouseClick(button, Qt::LeftButton);
-}
 
 bool selected(QWidget* window, const char* name) {
   auto* option = child<forms::OptionButton>(window, QString::fromLatin1(name));
@@ -301,7 +296,8 @@ void CoefficientsWindowTest::creepFactor_data() {
                                    << "100.00"
                                    << "1.50";
   // snow 1.5 adds 0.5 (1.5 - 0.9) = 0.3: psi = (2 + 0.3) / 3.5 = 0.65714, 1 + 0.5 psi = 1.33
-  QTest::newRow("snow") << 0.0 << 2.0 << 0.0 << 1.5 << 3.5 << true << "Option1"
+  // (no live load: "Nutzlast in Wohnraum" is disabled and stays unticked)
+  QTest::newRow("snow") << 0.0 << 2.0 << 0.0 << 1.5 << 3.5 << false << "Option1"
                         << ""
                         << "65.71"
                         << "1.33";

@@ -8,20 +8,20 @@
 
 #include "design/design_results_window.h"
 #include "model/analysis.h"
+#include "model/member_test_support.h"
 #include "testing/window_tests.h"
 
 using namespace windows;
 using wintest::child;
+using wintest::click;
+using wintest::labelText;
 using wintest::shown;
 
 namespace {
 
 struct Env : wintest::Session {
   Env() {
-    m.BaseValues[model::kGLT] = {14, 11000, 1.2, 40};
-    m.BaseValues[model::kRAV] = {12, 11000, 1.0, 20};
-    m.BaseValues[model::kBLC] = {14, 11500, 1.2, 40};
-    m.BaseValues[model::kGRDII] = {10, 10000, 1.0, 20};
+    testkit::SetShippedBaseValues(m);
     m.LoadCaseCount = 1;
     m.ActiveLoadCase = 1;
   }
@@ -55,21 +55,9 @@ struct Env : wintest::Session {
   }
 };
 
-void click(QWidget* window, const QString& name) {
-  auto* button = child<QAbstractButton>(window, name);
-  QVERIFY2(button != nullptr, qPrintable(name));
-  QVERIFY2(button->isEnabled(), qPrintable(name + QStringLiteral(" is disabled")));
-  QTest::mouseClick(button, Qt::LeftButton);
-}
-
 // Checks the boxes of the products named by index 0..3 (GLT, RAV, BLC, GRD II).
 void check(QWidget* window, std::initializer_list<int> products) {
   for (int k : products) click(window, QStringLiteral("Check%1").arg(k + 1));
-}
-
-QString labelText(QWidget* window, const QString& name) {
-  auto* label = child<forms::Label>(window, name);
-  return label ? label->text() : QStringLiteral("<missing %1>").arg(name);
 }
 
 // Row i of the result table: "height product".

@@ -26,29 +26,16 @@
 
 namespace {
 
+using wintest::boxText;
 using wintest::child;
-
-void type(QWidget* window, const char* box, const char* text) {
-  auto* b = child<forms::TextBox>(window, QString::fromLatin1(box));
-  QVERIFY2(b != nullptr, box);
-  b->setText(QString::fromLatin1(text));
-}
+using wintest::labelText;
+using wintest::setBox;
 
 void press(QWidget* window, const char* button) {
   auto* b = child<forms::CommandButton>(window, QString::fromLatin1(button));
   QVERIFY2(b != nullptr, button);
   QVERIFY2(b->isEnabled(), button);
   b->click();
-}
-
-QString labelText(QWidget* window, const char* label) {
-  auto* l = child<QLabel>(window, QString::fromLatin1(label));
-  return l ? l->text() : QString();
-}
-
-QString boxText(QWidget* window, const char* box) {
-  auto* b = child<forms::TextBox>(window, QString::fromLatin1(box));
-  return b ? b->text() : QString();
 }
 
 // With DIMTRA_GRAB_DIR set, the slab windows are saved as pictures there.
@@ -99,13 +86,13 @@ void DesignPathTest::aSlabFromTheMainWindowThroughBlxAndLay() {
   // A slab of one span of 4 m under a self weight of 5 kN/m2.
   child<forms::OptionButton>(&main, QStringLiteral("Option8"))->click();
   QCOMPARE(m.MemberKind, std::string(1, 'P'));
-  type(&main, "Text1", "1");
-  type(&main, "Text4(0)", "4");
+  setBox(&main, "Text1", "1");
+  setBox(&main, "Text4(0)", "4");
   press(&main, "Command4");
   auto* uniform = windows::loaded<windows::UniformLoadsWindow>(ctx);
   QVERIFY(uniform != nullptr);
   QCOMPARE(boxText(uniform, "Text27"), QStringLiteral("1"));
-  type(uniform, "Text9", "5");
+  setBox(uniform, "Text9", "5");
   press(uniform, "Command1");
   QCOMPARE(m.UniformLoad[1], 5.0);
 

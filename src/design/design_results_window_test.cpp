@@ -14,6 +14,7 @@
 #include "design/panel_window.h"
 #include "forms/numbers.h"
 #include "model/analysis.h"
+#include "model/member_test_support.h"
 #include "testing/window_tests.h"
 #include "views/internal_forces_window.h"
 
@@ -21,24 +22,18 @@ using namespace windows;
 
 namespace {
 
-// Base values of the shipped "grundw.cfg": sigma, E, tau, height step.
-void setBaseValues(model::DesignModel& m) {
-  m.BaseValues[model::kGLT] = {14, 11000, 1.2, 40};
-  m.BaseValues[model::kRAV] = {12, 11000, 1.0, 20};
-  m.BaseValues[model::kBLC] = {14, 11500, 1.2, 40};
-  m.BaseValues[model::kGRDII] = {10, 10000, 1.0, 20};
-  m.BaseValues[model::kBLX] = {10, 10000, 0.9, 20};
-  m.BaseValues[model::kLAY] = {9, 8000, 0.8, 3};
-}
-
+using wintest::boxText;
 using wintest::child;
+using wintest::click;
+using wintest::labelText;
+using wintest::setBox;
 using wintest::shown;
 
 struct Env : wintest::Session {
   int mainWindowShown = 0;
 
   Env() {
-    setBaseValues(m);
+    testkit::SetShippedBaseValues(m);
     ctx.open.mainWindow = [this] { ++mainWindowShown; };
   }
 
@@ -71,30 +66,6 @@ struct Env : wintest::Session {
     return form;
   }
 };
-
-void click(QWidget* window, const QString& name) {
-  auto* button = child<QAbstractButton>(window, name);
-  QVERIFY2(button != nullptr, qPrintable(name));
-  QVERIFY2(button->isEnabled(), qPrintable(name + QStringLiteral(" is disabled")));
-  QTest::mouseClick(button, Qt::LeftButton);
-}
-
-QString labelText(QWidget* window, const QString& name) {
-  auto* label = child<forms::Label>(window, name);
-  return label ? label->text() : QStringLiteral("<missing %1>").arg(name);
-}
-
-QString boxText(QWidget* window, const QString& name) {
-  auto* box = child<forms::TextBox>(window, name);
-  return box ? box->text() : QStringLiteral("<missing %1>").arg(name);
-}
-
-void setBox(QWidget* window, const QString& name, const QString& text) {
-  auto* box = child<forms::TextBox>(window, name);
-  QVERIFY2(box != nullptr, qPrintable(name));
-  // The whole text at once, as pasted.
-  box->setText(text);
-}
 
 int visibleRows(QWidget* window) {
   int rows = 0;

@@ -9,7 +9,10 @@
 #include "testing/window_tests.h"
 
 using namespace windows;
+using wintest::boxText;
 using wintest::child;
+using wintest::labelText;
+using wintest::setBox;
 using wintest::shown;
 
 namespace {
@@ -27,22 +30,6 @@ struct Env : wintest::Session {
     return form;
   }
 };
-
-QString boxText(QWidget* window, const QString& name) {
-  auto* box = child<forms::TextBox>(window, name);
-  return box ? box->text() : QStringLiteral("<missing %1>").arg(name);
-}
-
-QString labelText(QWidget* window, const QString& name) {
-  auto* label = child<forms::Label>(window, name);
-  return label ? label->text() : QStringLiteral("<missing %1>").arg(name);
-}
-
-void setBox(QWidget* window, const QString& name, const QString& text) {
-  auto* box = child<forms::TextBox>(window, name);
-  QVERIFY2(box != nullptr, qPrintable(name));
-  box->setText(text);
-}
 
 void clickLayer(QWidget* window, const QString& picture) {
   auto* p = child<QWidget>(window, picture);

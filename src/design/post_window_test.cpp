@@ -16,6 +16,7 @@
 #include "model/analysis.h"
 #include "model/base_values_file.h"
 #include "project/post_input.h"
+#include "model/member_test_support.h"
 #include "testing/window_tests.h"
 #include "views/support_reactions_window.h"
 
@@ -23,6 +24,7 @@ using namespace windows;
 using wintest::boxText;
 using wintest::child;
 using wintest::click;
+using wintest::labelText;
 using wintest::shown;
 
 namespace {
@@ -40,10 +42,7 @@ const char* const kValueColumns[] = {"Label9", "Label13", "Label16", "Label12", 
 struct Env : wintest::Session {
   Env() {
     // The shipped height steps: GLT 40, RAV 20, BLC 40, GRD II 20 mm.
-    m.BaseValues[model::kGLT] = {14, 11000, 1.2, 40};
-    m.BaseValues[model::kRAV] = {12, 11000, 1.0, 20};
-    m.BaseValues[model::kBLC] = {14, 11500, 1.2, 40};
-    m.BaseValues[model::kGRDII] = {10, 10000, 1.0, 20};
+    testkit::SetShippedBaseValues(m);
     m.LoadCaseCount = 1;
     m.ActiveLoadCase = 1;
   }
@@ -83,11 +82,6 @@ struct Env : wintest::Session {
     box->setText(QString::fromUtf8(text));
   }
 };
-
-QString labelText(QWidget* window, const QString& name) {
-  auto* label = child<forms::Label>(window, name);
-  return label ? label->text() : QStringLiteral("<missing %1>").arg(name);
-}
 
 QString cell(QWidget* window, const char* column, int row) {
   return labelText(window, QStringLiteral("%1(%2)").arg(QLatin1String(column)).arg(row));

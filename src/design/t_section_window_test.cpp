@@ -10,10 +10,15 @@
 #include "design/design_results_window.h"
 #include "forms/numbers.h"
 #include "model/analysis.h"
+#include "model/member_test_support.h"
 #include "testing/window_tests.h"
 
 using namespace windows;
+using wintest::boxText;
 using wintest::child;
+using wintest::click;
+using wintest::labelText;
+using wintest::setBox;
 using wintest::shown;
 
 namespace {
@@ -24,10 +29,7 @@ const QString kShearTooHigh = QStringLiteral("Schubspannung ist zu hoch");
 
 struct Env : wintest::Session {
   Env() {
-    m.BaseValues[model::kGLT] = {14, 11000, 1.2, 40};
-    m.BaseValues[model::kRAV] = {12, 11000, 1.0, 20};
-    m.BaseValues[model::kBLC] = {14, 11500, 1.2, 40};
-    m.BaseValues[model::kGRDII] = {10, 10000, 1.0, 20};
+    testkit::SetShippedBaseValues(m);
     m.LoadCaseCount = 1;
     m.ActiveLoadCase = 1;
   }
@@ -66,13 +68,6 @@ struct Env : wintest::Session {
   }
 };
 
-void click(QWidget* window, const QString& name) {
-  auto* button = child<QAbstractButton>(window, name);
-  QVERIFY2(button != nullptr, qPrintable(name));
-  QVERIFY2(button->isEnabled(), qPrintable(name + QStringLiteral(" is disabled")));
-  QTest::mouseClick(button, Qt::LeftButton);
-}
-
 // The user goes to another program window and comes back: the window
 // becomes active again.
 void comeBack(QWidget* window, QWidget* other) {
@@ -87,22 +82,6 @@ void comeBack(QWidget* window, QWidget* other) {
 bool enabled(QWidget* window, const QString& name) {
   auto* control = child<QWidget>(window, name);
   return control && control->isEnabled();
-}
-
-QString labelText(QWidget* window, const QString& name) {
-  auto* label = child<forms::Label>(window, name);
-  return label ? label->text() : QStringLiteral("<missing %1>").arg(name);
-}
-
-QString boxText(QWidget* window, const QString& name) {
-  auto* box = child<forms::TextBox>(window, name);
-  return box ? box->text() : QStringLiteral("<missing %1>").arg(name);
-}
-
-void setBox(QWidget* window, const QString& name, const QString& text) {
-  auto* box = child<forms::TextBox>(window, name);
-  QVERIFY2(box != nullptr, qPrintable(name));
-  box->setText(text);
 }
 
 // The four edge stresses, then their allowables.

@@ -12,6 +12,7 @@
 #include "design/post_window.h"
 #include "forms/report_frame.h"
 #include "print/post_report.h"
+#include "model/member_test_support.h"
 #include "testing/window_tests.h"
 
 using namespace windows;
@@ -24,8 +25,7 @@ namespace {
 
 struct Env : wintest::Session {
   Env() {
-    m.BaseValues[model::kGLT] = {14, 11000, 1.2, 40};
-    m.BaseValues[model::kRAV] = {12, 11000, 1.0, 20};
+    testkit::SetShippedBaseValues(m);
     m.LoadCaseCount = 1;
     m.ActiveLoadCase = 1;
     m.ProjectTitle = "Neubau Halle Nord";

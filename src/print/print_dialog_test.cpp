@@ -16,6 +16,7 @@
 #include "forms/print_preview.h"
 #include "forms/report_frame.h"
 #include "model/analysis.h"
+#include "model/member_test_support.h"
 #include "testing/window_tests.h"
 
 using namespace windows;
@@ -32,8 +33,7 @@ const QString kConfirm = QStringLiteral("Aenderung in Bei-/Grundwerten zuerst mi
 // results window with coefficients 1 and creep 1.3.
 struct Env : wintest::Session {
   Env() {
-    m.BaseValues[model::kGLT] = {14, 11000, 1.2, 40};
-    m.BaseValues[model::kGRDII] = {10, 10000, 1.0, 20};
+    testkit::SetShippedBaseValues(m);
     m.MemberKind = "T";
     m.SpanCount = 1;
     m.SpanLength[1] = 5;

@@ -24,16 +24,27 @@ Session::~Session() { ctx.windows.unloadAll(); }
 
 void warnMissing(const QString& name) { qWarning("no control %s", qPrintable(name)); }
 
-void click(QWidget* window, const char* name) {
-  auto* button = child<QAbstractButton>(window, QString::fromLatin1(name));
-  QVERIFY2(button != nullptr, name);
-  QVERIFY2(button->isEnabled(), name);
+void click(QWidget* window, const QString& name) {
+  auto* button = child<QAbstractButton>(window, name);
+  QVERIFY2(button != nullptr, qPrintable(name));
+  QVERIFY2(button->isEnabled(), qPrintable(name + QStringLiteral(" is disabled")));
   QTest::mouseClick(button, Qt::LeftButton);
 }
 
-QString boxText(QWidget* window, const char* name) {
-  auto* box = child<forms::TextBox>(window, QString::fromLatin1(name));
-  return box ? box->text() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
+QString boxText(QWidget* window, const QString& name) {
+  auto* box = child<forms::TextBox>(window, name);
+  return box ? box->text() : QStringLiteral("<missing %1>").arg(name);
+}
+
+QString labelText(QWidget* window, const QString& name) {
+  auto* label = child<QLabel>(window, name);
+  return label ? label->text() : QStringLiteral("<missing %1>").arg(name);
+}
+
+void setBox(QWidget* window, const QString& name, const QString& text) {
+  auto* box = child<forms::TextBox>(window, name);
+  QVERIFY2(box != nullptr, qPrintable(name));
+  box->setText(text);
 }
 
 bool shown(const QWidget* control) { return control && control->isVisibleTo(control->window()); }

@@ -68,10 +68,17 @@ T* child(const QWidget& window, const QString& name) {
 
 // Clicks the button, option or check box `name` of a window with the mouse;
 // a missing or disabled one fails the test.
-void click(QWidget* window, const char* name);
+void click(QWidget* window, const QString& name);
 
 // The text of the box `name` of a window, or "<missing name>".
-QString boxText(QWidget* window, const char* name);
+QString boxText(QWidget* window, const QString& name);
+
+// The text of the label `name` of a window, or "<missing name>".
+QString labelText(QWidget* window, const QString& name);
+
+// Writes `text` into the box `name` of a window at once, as pasted (the
+// box's change handling runs once); a missing box fails the test.
+void setBox(QWidget* window, const QString& name, const QString& text);
 
 // Visible as far as its window goes: shown within its window, whether or
 // not the window itself is on the screen.

@@ -13,6 +13,7 @@
 
 #include "design/design_results_window.h"
 #include "model/analysis.h"
+#include "model/member_test_support.h"
 #include "testing/window_tests.h"
 
 using namespace windows;
@@ -26,7 +27,7 @@ namespace {
 // results window with its GLT table confirmed.
 struct Env : wintest::Session {
   explicit Env(std::initializer_list<double> spans, double uniformLoad) {
-    m.BaseValues[model::kGLT] = {14, 11000, 1.2, 40};
+    testkit::SetShippedBaseValues(m);
     m.MemberKind = "T";
     m.SpanCount = static_cast<int>(spans.size());
     int i = 1;

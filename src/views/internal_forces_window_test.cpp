@@ -16,6 +16,7 @@ using namespace windows;
 namespace {
 
 using wintest::child;
+using wintest::labelText;
 using wintest::shown;
 
 struct Env : wintest::Session {
@@ -37,11 +38,6 @@ struct Env : wintest::Session {
     model::RunAnalysis(m);
   }
 };
-
-QString labelText(QWidget* window, const QString& name) {
-  auto* label = child<forms::Label>(window, name);
-  return label ? label->text() : QStringLiteral("<missing %1>").arg(name);
-}
 
 }  // namespace
 
