@@ -119,10 +119,9 @@ Run runReport(const QStringList& args) {
 // The text of each page of a PDF file in its layout, one entry per line
 // that holds text (pdftotext ends every page with a form feed).
 QList<QStringList> pdfPages(const QString& path) {
-  QProcess process;
-  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-  if (!process.waitForFinished(60000)) return {};
-  QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
+  const std::optional<QString> text = wintest::pdfToText(path, QStringLiteral("-layout"));
+  if (!text) return {};
+  QStringList pages = text->split(QLatin1Char('\f'));
   if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
   QList<QStringList> out;
   for (const QString& page : pages) out << simplified(page.split(QLatin1Char('\n')));

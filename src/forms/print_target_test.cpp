@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +19,7 @@
 #include "forms/print_clock.h"
 #include "forms/print_preview.h"
 #include "forms/report_frame.h"
+#include "testing/window_tests.h"
 
 using namespace forms::print;
 
@@ -43,14 +43,10 @@ Document sampleReport(const FontMetrics& metrics, const Clock& clock) {
   return doc;
 }
 
-// pdftotext's output for the file, with `option` ("-layout" or "-bbox").
+// pdftotext's output for the file, with `option` ("-layout" or "-bbox"),
+// or a text that says it failed (and so matches nothing a test looks for).
 QString pdfText(const QString& path, const QString& option) {
-  QProcess process;
-  process.start(QStringLiteral("pdftotext"), {option, path, QStringLiteral("-")});
-  if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-    return QStringLiteral("pdftotext failed (Debian package poppler-utils): ") +
-           QString::fromLocal8Bit(process.readAllStandardError());
-  return QString::fromUtf8(process.readAllStandardOutput());
+  return wintest::pdfToText(path, option).value_or(QStringLiteral("pdftotext failed (Debian package poppler-utils)"));
 }
 
 // Runs `handle` on the first modal dialog that shows up while the caller waits in it.
