@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test twice: once as shipped (gcc,
-# RelWithDebInfo, warnings as errors, in build/), once built with clang at
+# RelWithDebInfo, warnings as errors, in build/; the test programs' own
+# files at -O1, see CMakeLists.txt), once built with clang at
 # -O1 -g1 under AddressSanitizer and UndefinedBehaviorSanitizer (in
 # build-asan/).  The benchmarks are built (not run) so that they keep
 # compiling.  Last, the batch calculator is fuzzed for 30 seconds with the
@@ -21,7 +22,10 @@ phase() {
   phase_start=$SECONDS
 }
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDIMTRA_WERROR=ON -DDIMTRA_BUILD_BENCH=ON
+# RelWithDebInfo with line tables only (-g1): the same machine code as -g,
+# stack traces still name file and line, and a fifth less compile time.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
+      -DDIMTRA_WERROR=ON -DDIMTRA_BUILD_BENCH=ON
 cmake --build build -j "$jobs"
 phase "normal build"
 ctest --test-dir build --output-on-failure -j "$jobs"

@@ -45,6 +45,8 @@
 #include "views/internal_forces_window.h"
 #include "views/support_reactions_window.h"
 
+namespace bad_input_test {
+
 namespace {
 
 using wintest::setBox;
@@ -572,4 +574,7 @@ void BadInputTest::badTextsInEveryBox() {
 }
 
 DIMTRA_TEST_CLASS(BadInputTest)
+
+}  // namespace bad_input_test
+
 #include "bad_input_test.moc"

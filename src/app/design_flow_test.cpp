@@ -21,6 +21,8 @@
 #include "testing/window_tests.h"
 #include "views/internal_forces_window.h"
 
+namespace design_flow_test {
+
 namespace {
 
 using wintest::labelText;
@@ -224,4 +226,7 @@ void DesignFlowTest::weiterAnalysesTheUniformLoadTheOpenWindowShows() {
 }
 
 DIMTRA_TEST_CLASS(DesignFlowTest)
+
+}  // namespace design_flow_test
+
 #include "design_flow_test.moc"

@@ -31,6 +31,8 @@
 #include <memory>
 #include <vector>
 
+namespace main_window_test {
+
 namespace {
 
 // A program directory of its own with the shipped files, and the main window
@@ -982,4 +984,7 @@ void MainWindowTest::helpOpensAtContextOne() {
 }
 
 DIMTRA_TEST_CLASS(MainWindowTest)
+
+}  // namespace main_window_test
+
 #include "main_window_test.moc"

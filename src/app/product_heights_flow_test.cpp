@@ -17,6 +17,8 @@
 
 using wintest::child;
 
+namespace product_heights_flow_test {
+
 namespace {
 
 void press(QWidget* window, const char* name) {
@@ -135,4 +137,7 @@ void ProductHeightsFlowTest::neuClearsTheHeights() {
 }
 
 DIMTRA_TEST_CLASS(ProductHeightsFlowTest)
+
+}  // namespace product_heights_flow_test
+
 #include "product_heights_flow_test.moc"

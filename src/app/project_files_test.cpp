@@ -33,6 +33,8 @@
 #include "testing/window_tests.h"
 #include "views/internal_forces_window.h"
 
+namespace project_files_test {
+
 namespace {
 
 using wintest::labelText;
@@ -717,4 +719,7 @@ void ProjectFilesTest::decimalCommasAndATriangleComeBackAsTyped() {
 }
 
 DIMTRA_TEST_CLASS(ProjectFilesTest)
+
+}  // namespace project_files_test
+
 #include "project_files_test.moc"

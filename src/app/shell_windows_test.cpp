@@ -21,6 +21,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+namespace shell_windows_test {
+
 namespace {
 
 struct Fixture : wintest::Session {
@@ -297,4 +299,7 @@ void ShellWindowsTest::helpWithoutFileSaysSo() {
 }
 
 DIMTRA_TEST_CLASS(ShellWindowsTest)
+
+}  // namespace shell_windows_test
+
 #include "shell_windows_test.moc"

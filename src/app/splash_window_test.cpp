@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QTest>
 
+namespace splash_window_test {
+
 namespace {
 
 struct Fixture : wintest::Session {
@@ -117,4 +119,7 @@ void SplashWindowTest::timerShowsTheMainWindowAndClosesTheSplash() {
 }
 
 DIMTRA_TEST_CLASS(SplashWindowTest)
+
+}  // namespace splash_window_test
+
 #include "splash_window_test.moc"

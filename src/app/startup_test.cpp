@@ -18,6 +18,8 @@
 
 #include <memory>
 
+namespace startup_test {
+
 namespace {
 
 // Start-up prints nothing; the context still needs somewhere to print to.
@@ -406,4 +408,7 @@ void StartupTest::displayCheck() {
 }
 
 DIMTRA_TEST_CLASS(StartupTest)
+
+}  // namespace startup_test
+
 #include "startup_test.moc"

@@ -39,6 +39,8 @@
 #include "testing/window_tests.h"
 #include "views/internal_forces_window.h"
 
+namespace report_test {
+
 namespace {
 
 using nlohmann::json;
@@ -600,5 +602,7 @@ static void offscreenUnlessSet() {
 }
 static void dotDecimal() { forms::useDotDecimal(); }
 DIMTRA_TEST_CLASS_SETUP(ReportTest, Widgets, offscreenUnlessSet, dotDecimal)
+
+}  // namespace report_test
 
 #include "report_test.moc"

@@ -10,6 +10,8 @@
 
 using namespace windows;
 
+namespace coefficients_window_test {
+
 namespace {
 
 using wintest::child;
@@ -412,4 +414,7 @@ void CoefficientsWindowTest::creepFactorBelowOneIsRefused() {
 }
 
 DIMTRA_TEST_CLASS(CoefficientsWindowTest)
+
+}  // namespace coefficients_window_test
+
 #include "coefficients_window_test.moc"

@@ -17,6 +17,8 @@ using wintest::click;
 using wintest::labelText;
 using wintest::shown;
 
+namespace cost_window_test {
+
 namespace {
 
 struct Env : wintest::Session {
@@ -324,4 +326,7 @@ void CostWindowTest::captionsFit() {
 }
 
 DIMTRA_TEST_CLASS(CostWindowTest)
+
+}  // namespace cost_window_test
+
 #include "cost_window_test.moc"

@@ -24,6 +24,8 @@
 #include "testing/window_tests.h"
 #include "views/internal_forces_window.h"
 
+namespace design_path_test {
+
 namespace {
 
 using wintest::boxText;
@@ -168,4 +170,7 @@ void DesignPathTest::aSlabFromTheMainWindowThroughBlxAndLay() {
 }
 
 DIMTRA_TEST_CLASS(DesignPathTest)
+
+}  // namespace design_path_test
+
 #include "design_path_test.moc"

@@ -20,6 +20,8 @@
 
 using namespace windows;
 
+namespace design_results_window_test {
+
 namespace {
 
 using wintest::boxText;
@@ -1286,4 +1288,7 @@ void DesignResultsWindowTest::panelTableIsComputedForTheLayersKept() {
 }
 
 DIMTRA_TEST_CLASS(DesignResultsWindowTest)
+
+}  // namespace design_results_window_test
+
 #include "design_results_window_test.moc"

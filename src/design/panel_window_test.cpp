@@ -15,6 +15,8 @@ using wintest::labelText;
 using wintest::setBox;
 using wintest::shown;
 
+namespace panel_window_test {
+
 namespace {
 
 struct Env : wintest::Session {
@@ -295,4 +297,7 @@ void PanelWindowTest::continueStoresTheBuildUpAndHandsTheValuesOver() {
 }
 
 DIMTRA_TEST_CLASS(PanelWindowTest)
+
+}  // namespace panel_window_test
+
 #include "panel_window_test.moc"

@@ -15,8 +15,8 @@
 #include "forms/numbers.h"
 #include "model/analysis.h"
 #include "model/base_values_file.h"
-#include "project/post_input.h"
 #include "model/member_test_support.h"
+#include "project/post_input.h"
 #include "testing/window_tests.h"
 #include "views/support_reactions_window.h"
 
@@ -26,6 +26,8 @@ using wintest::child;
 using wintest::click;
 using wintest::labelText;
 using wintest::shown;
+
+namespace post_window_test {
 
 namespace {
 
@@ -688,4 +690,7 @@ void PostWindowTest::thePostStaysWhenTheWindowIsLeft() {
 }
 
 DIMTRA_TEST_CLASS(PostWindowTest)
+
+}  // namespace post_window_test
+
 #include "post_window_test.moc"

@@ -21,6 +21,8 @@ using wintest::labelText;
 using wintest::setBox;
 using wintest::shown;
 
+namespace t_section_window_test {
+
 namespace {
 
 const QString kNotChecked = QStringLiteral("Sie haben den Querschnitt nicht überprüft!");
@@ -602,4 +604,7 @@ void TSectionWindowTest::captionsFit() {
 }
 
 DIMTRA_TEST_CLASS(TSectionWindowTest)
+
+}  // namespace t_section_window_test
+
 #include "t_section_window_test.moc"

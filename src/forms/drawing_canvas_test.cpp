@@ -9,6 +9,8 @@
 
 using forms::DrawingCanvas;
 
+namespace drawing_canvas_test {
+
 namespace {
 
 const QColor white(255, 255, 255);
@@ -142,4 +144,7 @@ void DrawingCanvasTest::slantedLinesAreAntialiased() {
 }
 
 DIMTRA_TEST_CLASS(DrawingCanvasTest)
+
+}  // namespace drawing_canvas_test
+
 #include "drawing_canvas_test.moc"

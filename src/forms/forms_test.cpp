@@ -20,6 +20,8 @@
 
 using namespace forms;
 
+namespace forms_test {
+
 class FormsTest : public QObject {
   Q_OBJECT
 
@@ -548,5 +550,7 @@ void FormsTest::textRuleWaitsUntilTypingIsDone() {
   QTest::keyClick(box, Qt::Key_Return);
   QCOMPARE(box->text(), QStringLiteral("1"));
 }
+
+}  // namespace forms_test
 
 #include "forms_test.moc"

@@ -16,6 +16,8 @@
 
 using namespace forms;
 
+namespace number_text_test {
+
 namespace {
 QString germanDecimalPointBeforeSetup;
 }
@@ -242,5 +244,7 @@ static void dotDecimalAfterNotingGermanOne() {
   useDotDecimal();
 }
 DIMTRA_TEST_CLASS_SETUP(NumberTextTest, Widgets, germanEnvironment, dotDecimalAfterNotingGermanOne)
+
+}  // namespace number_text_test
 
 #include "number_text_test.moc"

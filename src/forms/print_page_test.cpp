@@ -13,6 +13,8 @@
 
 using namespace forms::print;
 
+namespace print_page_test {
+
 namespace {
 
 // Fixed metrics in numbers: the average character is 904/2048 em, a line 2355/2048 em.
@@ -504,4 +506,7 @@ void PageTest::typedNumbers() {
 }
 
 DIMTRA_TEST_CLASS(PageTest)
+
+}  // namespace print_page_test
+
 #include "print_page_test.moc"

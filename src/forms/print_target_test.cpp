@@ -23,6 +23,8 @@
 
 using namespace forms::print;
 
+namespace print_target_test {
+
 namespace {
 
 const QString kReport = QStringLiteral("Hauptresultate");
@@ -266,4 +268,7 @@ void PrintTargetTest::withoutPrinterTheChosenFileIsWritten() {
 }
 
 DIMTRA_TEST_CLASS(PrintTargetTest)
+
+}  // namespace print_target_test
+
 #include "print_target_test.moc"

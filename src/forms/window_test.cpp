@@ -16,7 +16,7 @@
 
 using namespace forms;
 
-namespace {
+namespace window_test {
 
 // A window that counts its hooks; `log` (optional) records the order of events.
 class CountingWindow : public Window {
@@ -54,8 +54,6 @@ void requestCloseFromWindowSystem(QWidget& window) {
 }
 
 void destroyUnloaded() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-}  // namespace
 
 // Registry test windows: one type per registry entry.
 class CoefficientsWindow : public CountingWindow {
@@ -408,4 +406,7 @@ void WindowTest::registryDestroysUnloadedWindowsNotYetDeleted() {
 }
 
 DIMTRA_TEST_CLASS(WindowTest)
+
+}  // namespace window_test
+
 #include "window_test.moc"

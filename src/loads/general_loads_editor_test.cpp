@@ -10,6 +10,8 @@ using loads::GeneralLoadsEditor;
 using loads::LoadEntry;
 using Outcome = GeneralLoadsEditor::Outcome;
 
+namespace general_loads_editor_test {
+
 namespace {
 
 // Two spans of 4 and 5 m, load case 1, loads shown in kN.
@@ -40,7 +42,11 @@ void PutPointLoads(model::DesignModel& m, int count) {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(LoadEntry)
+}  // namespace general_loads_editor_test
+
+Q_DECLARE_METATYPE(loads::LoadEntry)
+
+namespace general_loads_editor_test {
 
 class GeneralLoadsEditorTest : public QObject {
   Q_OBJECT
@@ -490,4 +496,7 @@ void GeneralLoadsEditorTest::lengthColumnShowsSpansOnly() {
 }
 
 DIMTRA_TEST_CLASS_APPLESS(GeneralLoadsEditorTest)
+
+}  // namespace general_loads_editor_test
+
 #include "general_loads_editor_test.moc"

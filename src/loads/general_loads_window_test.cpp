@@ -14,6 +14,8 @@
 
 using windows::GeneralLoadsWindow;
 
+namespace general_loads_window_test {
+
 namespace {
 
 using wintest::child;
@@ -835,4 +837,7 @@ void GeneralLoadsWindowTest::decimalCommasAreReadInEveryBox() {
 }
 
 DIMTRA_TEST_CLASS(GeneralLoadsWindowTest)
+
+}  // namespace general_loads_window_test
+
 #include "general_loads_window_test.moc"

@@ -14,6 +14,8 @@
 using windows::GeneralLoadsWindow;
 using windows::UniformLoadsWindow;
 
+namespace load_windows_test {
+
 namespace {
 
 using wintest::child;
@@ -126,4 +128,7 @@ void LoadWindowsTest::twoSpanMemberFromTheLoadWindowsToTheSupportMoment() {
 }
 
 DIMTRA_TEST_CLASS(LoadWindowsTest)
+
+}  // namespace load_windows_test
+
 #include "load_windows_test.moc"

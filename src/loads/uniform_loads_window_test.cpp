@@ -15,6 +15,8 @@
 using windows::RoofShapeWindow;
 using windows::UniformLoadsWindow;
 
+namespace uniform_loads_window_test {
+
 namespace {
 
 using wintest::child;
@@ -521,4 +523,7 @@ void UniformLoadsWindowTest::patterningSwitchKeepsTheVariableLoad() {
 }
 
 DIMTRA_TEST_CLASS(UniformLoadsWindowTest)
+
+}  // namespace uniform_loads_window_test
+
 #include "uniform_loads_window_test.moc"

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "model/analysis.h"
+#include "model/member_test_support.h"
 #include "model/reference_beam_test_support.h"
 
 namespace model {
@@ -21,20 +22,7 @@ namespace {
 
 DesignModel MemberOf(std::initializer_list<double> spans, double uniform_load, int left = kPinned,
                      int right = kPinned) {
-  DesignModel m = StartModel();
-  m.LoadCaseCount = 1;
-  m.ActiveLoadCase = 1;
-  m.SpanCount = static_cast<int>(spans.size());
-  int i = 1;
-  for (const double L : spans) {
-    m.SpanLength[i] = L;
-    m.StiffnessRatio[i] = 1;
-    ++i;
-  }
-  m.LeftEnd = left;
-  m.RightEnd = right;
-  m.UniformLoad[1] = uniform_load;
-  return m;
+  return testkit::Member(spans, uniform_load).Ends(left, right).m;
 }
 
 // The largest magnitude of a table's slots 1..count, at least the smallest normal number.

@@ -12,11 +12,14 @@
 namespace testkit {
 
 // A member of the start model with load case 1 active: spans of stiffness
-// ratio 1 under a uniform load (0 unless given), pinned ends.
-struct Member {
+// ratio 1 under a uniform load (0 unless given), pinned ends.  Its calls
+// return the builder itself, so that a builder of its own (Self) can add
+// to it (print/report_test_members.h).
+template <class Self>
+struct MemberBuilder {
   model::DesignModel m = model::StartModel();
 
-  explicit Member(std::initializer_list<double> spans, double uniform_load = 0) {
+  explicit MemberBuilder(std::initializer_list<double> spans, double uniform_load = 0) {
     m.LoadCaseCount = 1;
     m.ActiveLoadCase = 1;
     m.SpanCount = static_cast<int>(spans.size());
@@ -28,36 +31,45 @@ struct Member {
     }
     m.UniformLoad[1] = uniform_load;
   }
-  Member& Ends(int left, int right) {
+  Self& Ends(int left, int right) {
     m.LeftEnd = left;
     m.RightEnd = right;
-    return *this;
+    return self();
   }
-  Member& FixedLeft() {
+  Self& FixedLeft() {
     m.LeftEnd = model::kFixed;
-    return *this;
+    return self();
   }
   // Cantilevers of the given lengths; the end of one longer than 0 becomes a
   // cantilever end.
-  Member& Cantilevers(double left, double right) {
+  Self& Cantilevers(double left, double right) {
     m.CantileverLength[1] = left;
     m.CantileverLength[2] = right;
     if (left > 0) m.LeftEnd = model::kCantilever;
     if (right > 0) m.RightEnd = model::kCantilever;
-    return *this;
+    return self();
   }
   // A general load on `span` (0 the left cantilever, SpanCount + 1 the right one).
-  Member& Add(int span, int type, double v1, double v2 = 0, double a = 0, double c = 0) {
+  Self& Add(int span, int type, double v1, double v2 = 0, double a = 0, double c = 0) {
     const int row = ++m.LoadCount[1];
     m.LoadTable[row][1] = model::Load{span, type, v1, v2, a, c};
-    return *this;
+    return self();
   }
-  Member& Run() {
+  // Analysed as the main window's "Weiter" analyses it.
+  Self& Run() {
+    model::ClearCantileverResults(m);
     model::RunAnalysis(m);
-    return *this;
+    return self();
   }
   double Moment(int i) const { return m.SupportMoment[i][1]; }
   double Reaction(int i) const { return m.SupportReaction[i][1]; }
+
+ private:
+  Self& self() { return static_cast<Self&>(*this); }
+};
+
+struct Member : MemberBuilder<Member> {
+  using MemberBuilder::MemberBuilder;
 };
 
 // A member in the name of a parameterised test.

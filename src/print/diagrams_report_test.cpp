@@ -26,6 +26,8 @@ using forms::print::PrintedBox;
 using forms::print::PrintedLine;
 using forms::print::PrintedText;
 
+namespace diagrams_report_test {
+
 namespace {
 
 using namespace reports::testing;
@@ -412,4 +414,7 @@ void DiagramsReportTest::busyMember() {
 }
 
 DIMTRA_TEST_CLASS(DiagramsReportTest)
+
+}  // namespace diagrams_report_test
+
 #include "diagrams_report_test.moc"

@@ -24,6 +24,8 @@ using forms::print::PrintedBox;
 using forms::print::PrintedLine;
 using forms::print::PrintedText;
 
+namespace internal_forces_report_test {
+
 namespace {
 
 using namespace reports::testing;
@@ -420,4 +422,7 @@ void InternalForcesReportTest::longValuesPushTheDrawingDown() {
 }
 
 DIMTRA_TEST_CLASS(InternalForcesReportTest)
+
+}  // namespace internal_forces_report_test
+
 #include "internal_forces_report_test.moc"

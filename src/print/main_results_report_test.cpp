@@ -25,6 +25,8 @@ using forms::print::FixedFontMetrics;
 using forms::print::PrintedLine;
 using forms::print::PrintedText;
 
+namespace main_results_report_test {
+
 namespace {
 
 using namespace reports::testing;
@@ -1000,4 +1002,7 @@ void MainResultsReportTest::hugeValuesGoToTheNextPage() {
 }
 
 DIMTRA_TEST_CLASS(MainResultsReportTest)
+
+}  // namespace main_results_report_test
+
 #include "main_results_report_test.moc"

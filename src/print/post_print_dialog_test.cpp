@@ -11,8 +11,8 @@
 
 #include "design/post_window.h"
 #include "forms/report_frame.h"
-#include "print/post_report.h"
 #include "model/member_test_support.h"
+#include "print/post_report.h"
 #include "testing/window_tests.h"
 
 using namespace windows;
@@ -20,6 +20,8 @@ using wintest::boxText;
 using wintest::child;
 using wintest::click;
 using wintest::shown;
+
+namespace post_print_dialog_test {
 
 namespace {
 
@@ -274,4 +276,7 @@ void PostPrintDialogTest::pdfOfTheRavPage() {
 }
 
 DIMTRA_TEST_CLASS(PostPrintDialogTest)
+
+}  // namespace post_print_dialog_test
+
 #include "post_print_dialog_test.moc"

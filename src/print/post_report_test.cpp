@@ -15,6 +15,8 @@ using forms::print::Document;
 using forms::print::FixedFontMetrics;
 using forms::print::PrintedText;
 
+namespace post_report_test {
+
 namespace {
 
 using namespace reports::testing;
@@ -197,4 +199,7 @@ void PostReportTest::forceAsTyped() {
 }
 
 DIMTRA_TEST_CLASS(PostReportTest)
+
+}  // namespace post_report_test
+
 #include "post_report_test.moc"

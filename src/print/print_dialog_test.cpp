@@ -25,6 +25,8 @@ using wintest::child;
 using wintest::click;
 using wintest::shown;
 
+namespace print_dialog_test {
+
 namespace {
 
 const QString kConfirm = QStringLiteral("Aenderung in Bei-/Grundwerten zuerst mit Produkte-Knopf bestätigen!");
@@ -421,4 +423,7 @@ void PrintDialogTest::previewShowsWhatIsPrinted() {
 }
 
 DIMTRA_TEST_CLASS(PrintDialogTest)
+
+}  // namespace print_dialog_test
+
 #include "print_dialog_test.moc"

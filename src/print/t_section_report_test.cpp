@@ -16,6 +16,8 @@ using forms::print::FixedFontMetrics;
 using forms::print::Page;
 using forms::print::PrintedText;
 
+namespace t_section_report_test {
+
 namespace {
 
 using namespace reports::testing;
@@ -224,4 +226,7 @@ void TSectionReportTest::pdfText() {
 }
 
 DIMTRA_TEST_CLASS(TSectionReportTest)
+
+}  // namespace t_section_report_test
+
 #include "t_section_report_test.moc"

@@ -21,6 +21,8 @@ using wintest::child;
 using wintest::click;
 using wintest::shown;
 
+namespace diagrams_window_test {
+
 namespace {
 
 // A member of load case 1 with the shipped GLT base values, analysed, in the design
@@ -282,4 +284,7 @@ void DiagramsWindowTest::patternedMomentsDrawTheEnvelopeBesideTheCurve() {
 }
 
 DIMTRA_TEST_CLASS(DiagramsWindowTest)
+
+}  // namespace diagrams_window_test
+
 #include "diagrams_window_test.moc"

@@ -13,6 +13,8 @@
 
 using namespace windows;
 
+namespace internal_forces_window_test {
+
 namespace {
 
 using wintest::child;
@@ -209,4 +211,7 @@ void InternalForcesWindowTest::patternedLoadsShowTheExtremesAndTheUplift() {
 }
 
 DIMTRA_TEST_CLASS(InternalForcesWindowTest)
+
+}  // namespace internal_forces_window_test
+
 #include "internal_forces_window_test.moc"
