@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "cli/double_text.h"
+
 namespace cli {
 
 using nlohmann::json;
@@ -47,11 +49,11 @@ constexpr double kPlainIntegerLimit = 1e15;
 
 // `value` (finite) exactly as dump() writes it.  A whole number (heights,
 // widths, the zeros of a missing cantilever) is written digit by digit with
-// ".0", as dump() writes it; every other number by the very function dump()
-// calls, so that the digits agree to the last one (its Grisu2 does not
-// always give the shortest digits std::to_chars gives).
+// ".0", as dump() writes it; every other number with the digits of dump()'s
+// Grisu2 (cli/double_text.h), which are not always the shortest digits
+// std::to_chars gives.
 void AppendDouble(std::string& out, double value) {
-  std::array<char, 64> buffer{};
+  std::array<char, 64> buffer;
   char* const first = buffer.data();
   if (value == 0) {
     // -0 reads back as -0 only with its sign.
@@ -65,7 +67,7 @@ void AppendDouble(std::string& out, double value) {
     out.append(first, last);
     return;
   }
-  out.append(first, nlohmann::detail::to_chars(first, first + buffer.size(), value));
+  out.append(first, WriteDouble(first, value));
 }
 
 // As dump() escapes a string (ensure_ascii off): the quote, the backslash and

@@ -1,0 +1,260 @@
+#include "cli/double_text.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+// The same Grisu2 as nlohmann's dump() (Loitsch 2010, with the library's
+// boundaries, cached powers, digit generation and rounding), step for step
+// on the same integers, so that every digit agrees; faster by a 128-bit
+// product, a count of leading zeros instead of shifting bit by bit and the
+// integral digits without dividing.
+
+namespace cli {
+
+namespace {
+
+__extension__ using Uint128 = unsigned __int128;
+
+// f * 2^e
+struct DiyFp {
+  std::uint64_t f = 0;
+  int e = 0;
+};
+
+// x * y rounded to the upper 64 bits (ties up), as the library rounds.
+DiyFp Multiply(DiyFp x, DiyFp y) {
+  const Uint128 product = static_cast<Uint128>(x.f) * y.f + (Uint128{1} << 63);
+  return {static_cast<std::uint64_t>(product >> 64), x.e + y.e + 64};
+}
+
+DiyFp Normalize(DiyFp x) {
+  const int shift = __builtin_clzll(x.f);
+  return {x.f << shift, x.e - shift};
+}
+
+struct CachedPower {
+  std::uint64_t f;
+  int e;
+  int k;
+};
+
+// c = f * 2^e ~= 10^k, every eighth power from 10^-300.
+constexpr std::array<CachedPower, 79> kCachedPowers{{
+    {0xAB70FE17C79AC6CA, -1060, -300}, {0xFF77B1FCBEBCDC4F, -1034, -292}, {0xBE5691EF416BD60C, -1007, -284},
+    {0x8DD01FAD907FFC3C, -980, -276},  {0xD3515C2831559A83, -954, -268},  {0x9D71AC8FADA6C9B5, -927, -260},
+    {0xEA9C227723EE8BCB, -901, -252},  {0xAECC49914078536D, -874, -244},  {0x823C12795DB6CE57, -847, -236},
+    {0xC21094364DFB5637, -821, -228},  {0x9096EA6F3848984F, -794, -220},  {0xD77485CB25823AC7, -768, -212},
+    {0xA086CFCD97BF97F4, -741, -204},  {0xEF340A98172AACE5, -715, -196},  {0xB23867FB2A35B28E, -688, -188},
+    {0x84C8D4DFD2C63F3B, -661, -180},  {0xC5DD44271AD3CDBA, -635, -172},  {0x936B9FCEBB25C996, -608, -164},
+    {0xDBAC6C247D62A584, -582, -156},  {0xA3AB66580D5FDAF6, -555, -148},  {0xF3E2F893DEC3F126, -529, -140},
+    {0xB5B5ADA8AAFF80B8, -502, -132},  {0x87625F056C7C4A8B, -475, -124},  {0xC9BCFF6034C13053, -449, -116},
+    {0x964E858C91BA2655, -422, -108},  {0xDFF9772470297EBD, -396, -100},  {0xA6DFBD9FB8E5B88F, -369, -92},
+    {0xF8A95FCF88747D94, -343, -84},   {0xB94470938FA89BCF, -316, -76},   {0x8A08F0F8BF0F156B, -289, -68},
+    {0xCDB02555653131B6, -263, -60},   {0x993FE2C6D07B7FAC, -236, -52},   {0xE45C10C42A2B3B06, -210, -44},
+    {0xAA242499697392D3, -183, -36},   {0xFD87B5F28300CA0E, -157, -28},   {0xBCE5086492111AEB, -130, -20},
+    {0x8CBCCC096F5088CC, -103, -12},   {0xD1B71758E219652C, -77, -4},     {0x9C40000000000000, -50, 4},
+    {0xE8D4A51000000000, -24, 12},     {0xAD78EBC5AC620000, 3, 20},       {0x813F3978F8940984, 30, 28},
+    {0xC097CE7BC90715B3, 56, 36},      {0x8F7E32CE7BEA5C70, 83, 44},      {0xD5D238A4ABE98068, 109, 52},
+    {0x9F4F2726179A2245, 136, 60},     {0xED63A231D4C4FB27, 162, 68},     {0xB0DE65388CC8ADA8, 189, 76},
+    {0x83C7088E1AAB65DB, 216, 84},     {0xC45D1DF942711D9A, 242, 92},     {0x924D692CA61BE758, 269, 100},
+    {0xDA01EE641A708DEA, 295, 108},    {0xA26DA3999AEF774A, 322, 116},    {0xF209787BB47D6B85, 348, 124},
+    {0xB454E4A179DD1877, 375, 132},    {0x865B86925B9BC5C2, 402, 140},    {0xC83553C5C8965D3D, 428, 148},
+    {0x952AB45CFA97A0B3, 455, 156},    {0xDE469FBD99A05FE3, 481, 164},    {0xA59BC234DB398C25, 508, 172},
+    {0xF6C69A72A3989F5C, 534, 180},    {0xB7DCBF5354E9BECE, 561, 188},    {0x88FCF317F22241E2, 588, 196},
+    {0xCC20CE9BD35C78A5, 614, 204},    {0x98165AF37B2153DF, 641, 212},    {0xE2A0B5DC971F303A, 667, 220},
+    {0xA8D9D1535CE3B396, 694, 228},    {0xFB9B7CD9A4A7443C, 720, 236},    {0xBB764C4CA7A44410, 747, 244},
+    {0x8BAB8EEFB6409C1A, 774, 252},    {0xD01FEF10A657842C, 800, 260},    {0x9B10A4E5E9913129, 827, 268},
+    {0xE7109BFBA19C0C9D, 853, 276},    {0xAC2820D9623BF429, 880, 284},    {0x80444B5E7AA7CF85, 907, 292},
+    {0xBF21E44003ACDD2D, 933, 300},    {0x8E679C2F5E44FF8F, 960, 308},    {0xD433179D9C8CB841, 986, 316},
+    {0x9E19DB92B4E31BA9, 1013, 324},
+}};
+
+// The scaled exponent lies in [kAlpha, kGamma].
+constexpr int kAlpha = -60;
+
+// The cached power c with kAlpha <= c.e + e + 64 <= -32.
+CachedPower CachedPowerFor(int e) {
+  const int f = kAlpha - e - 1;
+  const int k = (f * 78913) / (1 << 18) + static_cast<int>(f > 0);
+  const int index = (300 + k + 7) / 8;
+  return kCachedPowers[static_cast<std::size_t>(index)];
+}
+
+constexpr std::array<std::uint32_t, 10> kPow10{1,      10,      100,      1000,      10000,
+                                               100000, 1000000, 10000000, 100000000, 1000000000};
+
+// k with 10^(k-1) <= n < 10^k (n > 0).
+int DecimalDigits(std::uint32_t n) {
+  int k = 1;
+  while (k < 10 && n >= kPow10[static_cast<std::size_t>(k)]) ++k;
+  return k;
+}
+
+// Moves the last digit towards w while that brings it closer.
+void Round(char* buffer, int length, std::uint64_t dist, std::uint64_t delta, std::uint64_t rest, std::uint64_t ten_k) {
+  while (rest < dist && delta - rest >= ten_k && (rest + ten_k < dist || dist - rest > rest + ten_k - dist)) {
+    buffer[length - 1]--;
+    rest += ten_k;
+  }
+}
+
+// The shortest digits V with M- <= V <= M+, then rounded towards w:
+// V = buffer * 10^exponent.
+void GenerateDigits(char* buffer, int& length, int& exponent, DiyFp m_minus, DiyFp w, DiyFp m_plus) {
+  std::uint64_t delta = m_plus.f - m_minus.f;
+  std::uint64_t dist = m_plus.f - w.f;
+  const int shift = -m_plus.e;  // 32 to 60
+  const std::uint64_t one = std::uint64_t{1} << shift;
+  const auto p1 = static_cast<std::uint32_t>(m_plus.f >> shift);
+  std::uint64_t p2 = m_plus.f & (one - 1);
+
+  // The integral digits of p1 at once, then the first prefix whose rest
+  // lies within delta.
+  const int k = DecimalDigits(p1);
+  std::array<char, 10> digits{};
+  {
+    std::uint32_t n = p1;
+    for (int i = k - 1; i >= 0; --i) {
+      digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + n % 10);
+      n /= 10;
+    }
+  }
+  std::uint32_t prefix = 0;
+  for (int n = 1; n <= k; ++n) {
+    const char d = digits[static_cast<std::size_t>(n - 1)];
+    buffer[length++] = d;
+    prefix = prefix * 10 + static_cast<std::uint32_t>(d - '0');
+    const std::uint32_t pow10 = kPow10[static_cast<std::size_t>(k - n)];
+    const std::uint32_t r = p1 - prefix * pow10;
+    const std::uint64_t rest = (std::uint64_t{r} << shift) + p2;
+    if (rest <= delta) {
+      exponent += k - n;
+      Round(buffer, length, dist, delta, rest, std::uint64_t{pow10} << shift);
+      return;
+    }
+  }
+  // The fractional digits.
+  int m = 0;
+  for (;;) {
+    p2 *= 10;
+    buffer[length++] = static_cast<char>('0' + (p2 >> shift));
+    p2 &= one - 1;
+    ++m;
+    delta *= 10;
+    dist *= 10;
+    if (p2 <= delta) break;
+  }
+  exponent -= m;
+  Round(buffer, length, dist, delta, p2, one);
+}
+
+// The digits of `value` (finite, > 0): value ~ buffer * 10^exponent.
+void Grisu2(char* buffer, int& length, int& exponent, double value) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof value);
+  constexpr std::uint64_t kHiddenBit = std::uint64_t{1} << 52;
+  const std::uint64_t biased = bits >> 52;
+  const std::uint64_t fraction = bits & (kHiddenBit - 1);
+  constexpr int kBias = 1023 + 52;
+  const DiyFp v =
+      biased == 0 ? DiyFp{fraction, 1 - kBias} : DiyFp{fraction + kHiddenBit, static_cast<int>(biased) - kBias};
+  // The boundaries halfway to the neighbours; the lower one is closer when
+  // the fraction is 0 (and the exponent not the smallest).
+  const bool lower_closer = fraction == 0 && biased > 1;
+  const DiyFp plus = Normalize({2 * v.f + 1, v.e - 1});
+  const DiyFp minus_raw = lower_closer ? DiyFp{4 * v.f - 1, v.e - 2} : DiyFp{2 * v.f - 1, v.e - 1};
+  const DiyFp minus{minus_raw.f << (minus_raw.e - plus.e), plus.e};
+  const DiyFp w0 = Normalize(v);
+
+  const CachedPower cached = CachedPowerFor(plus.e);
+  const DiyFp c{cached.f, cached.e};
+  const DiyFp w = Multiply(w0, c);
+  const DiyFp w_minus = Multiply(minus, c);
+  const DiyFp w_plus = Multiply(plus, c);
+  exponent = -cached.k;
+  GenerateDigits(buffer, length, exponent, {w_minus.f + 1, w_minus.e}, w, {w_plus.f - 1, w_plus.e});
+}
+
+char* AppendExponent(char* out, int e) {
+  if (e < 0) {
+    e = -e;
+    *out++ = '-';
+  } else {
+    *out++ = '+';
+  }
+  const auto k = static_cast<std::uint32_t>(e);
+  if (k < 10) {
+    *out++ = '0';
+    *out++ = static_cast<char>('0' + k);
+  } else if (k < 100) {
+    *out++ = static_cast<char>('0' + k / 10);
+    *out++ = static_cast<char>('0' + k % 10);
+  } else {
+    *out++ = static_cast<char>('0' + k / 100);
+    *out++ = static_cast<char>('0' + k / 10 % 10);
+    *out++ = static_cast<char>('0' + k % 10);
+  }
+  return out;
+}
+
+// The digits buf[0..length) * 10^exponent in fixed notation when
+// 10^-4 <= v < 10^15 (the library's limits), else with an exponent.
+char* Format(char* buf, int length, int exponent) {
+  constexpr int kMinExp = -4;
+  constexpr int kMaxExp = 15;
+  const int k = length;
+  const int n = length + exponent;
+  if (k <= n && n <= kMaxExp) {
+    // dig.its0000.0
+    std::memset(buf + k, '0', static_cast<std::size_t>(n - k));
+    buf[n] = '.';
+    buf[n + 1] = '0';
+    return buf + n + 2;
+  }
+  if (0 < n && n <= kMaxExp) {
+    // dig.its
+    std::memmove(buf + n + 1, buf + n, static_cast<std::size_t>(k - n));
+    buf[n] = '.';
+    return buf + k + 1;
+  }
+  if (kMinExp < n && n <= 0) {
+    // 0.0000digits
+    std::memmove(buf + 2 - n, buf, static_cast<std::size_t>(k));
+    buf[0] = '0';
+    buf[1] = '.';
+    std::memset(buf + 2, '0', static_cast<std::size_t>(-n));
+    return buf + 2 - n + k;
+  }
+  if (k == 1) {
+    // dE+123
+    buf += 1;
+  } else {
+    // d.igitsE+123
+    std::memmove(buf + 2, buf + 1, static_cast<std::size_t>(k - 1));
+    buf[1] = '.';
+    buf += 1 + k;
+  }
+  *buf++ = 'e';
+  return AppendExponent(buf, n - 1);
+}
+
+}  // namespace
+
+char* WriteDouble(char* first, double value) {
+  if (std::signbit(value)) {
+    value = -value;
+    *first++ = '-';
+  }
+  if (value == 0) {
+    std::memcpy(first, "0.0", 3);
+    return first + 3;
+  }
+  int length = 0;
+  int exponent = 0;
+  Grisu2(first, length, exponent, value);
+  return Format(first, length, exponent);
+}
+
+}  // namespace cli
