@@ -1,5 +1,6 @@
 #include "cli/double_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -82,14 +83,37 @@ CachedPower CachedPowerFor(int e) {
   return kCachedPowers[static_cast<std::size_t>(index)];
 }
 
-constexpr std::array<std::uint32_t, 10> kPow10{1,      10,      100,      1000,      10000,
-                                               100000, 1000000, 10000000, 100000000, 1000000000};
+constexpr std::array<std::uint64_t, 20> kPow10 = [] {
+  std::array<std::uint64_t, 20> table{};
+  table[0] = 1;
+  for (std::size_t i = 1; i < table.size(); ++i) table[i] = table[i - 1] * 10;
+  return table;
+}();
 
 // k with 10^(k-1) <= n < 10^k (n > 0).
 int DecimalDigits(std::uint32_t n) {
-  int k = 1;
-  while (k < 10 && n >= kPow10[static_cast<std::size_t>(k)]) ++k;
-  return k;
+  // 2^b <= n < 2^(b+1) gives k = floor(b * log10(2)) + 1 or one more.
+  const int b = 31 - __builtin_clz(n);
+  const int k = ((b * 1233) >> 12) + 1;
+  return n >= kPow10[static_cast<std::size_t>(k)] ? k + 1 : k;
+}
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// `value` as exactly `count` digits, leading zeros included, at `out`.
+void WriteDigits(char* out, std::uint64_t value, int count) {
+  char* p = out + count;
+  while (p - out >= 2) {
+    const auto pair = static_cast<std::size_t>(value % 100) * 2;
+    value /= 100;
+    p -= 2;
+    p[0] = kDigitPairs[pair];
+    p[1] = kDigitPairs[pair + 1];
+  }
+  if (p != out) *--p = static_cast<char>('0' + value % 10);
 }
 
 // Moves the last digit towards w while that brings it closer.
@@ -110,44 +134,49 @@ void GenerateDigits(char* buffer, int& length, int& exponent, DiyFp m_minus, Diy
   const auto p1 = static_cast<std::uint32_t>(m_plus.f >> shift);
   std::uint64_t p2 = m_plus.f & (one - 1);
 
-  // The integral digits of p1 at once, then the first prefix whose rest
-  // lies within delta.
+  // The integral digits: the library stops after the first n of the k
+  // digits of p1 whose rest ((p1 mod 10^(k-n)) << shift) + p2 lies within
+  // delta.  The rest shrinks as n grows: usually even all k digits leave
+  // too much (p2 > delta) and the fraction follows.
   const int k = DecimalDigits(p1);
-  std::array<char, 10> digits{};
-  {
-    std::uint32_t n = p1;
-    for (int i = k - 1; i >= 0; --i) {
-      digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + n % 10);
-      n /= 10;
+  if (p2 <= delta) {
+    int n = k;
+    std::uint64_t rest = p2;
+    while (n > 1) {
+      const std::uint64_t before = ((p1 % kPow10[static_cast<std::size_t>(k - n + 1)]) << shift) + p2;
+      if (before > delta) break;
+      rest = before;
+      --n;
     }
+    const std::uint64_t pow10 = kPow10[static_cast<std::size_t>(k - n)];
+    WriteDigits(buffer + length, p1 / pow10, n);
+    length += n;
+    exponent += k - n;
+    Round(buffer, length, dist, delta, rest, pow10 << shift);
+    return;
   }
-  std::uint32_t prefix = 0;
-  for (int n = 1; n <= k; ++n) {
-    const char d = digits[static_cast<std::size_t>(n - 1)];
-    buffer[length++] = d;
-    prefix = prefix * 10 + static_cast<std::uint32_t>(d - '0');
-    const std::uint32_t pow10 = kPow10[static_cast<std::size_t>(k - n)];
-    const std::uint32_t r = p1 - prefix * pow10;
-    const std::uint64_t rest = (std::uint64_t{r} << shift) + p2;
-    if (rest <= delta) {
-      exponent += k - n;
-      Round(buffer, length, dist, delta, rest, std::uint64_t{pow10} << shift);
-      return;
-    }
+  WriteDigits(buffer + length, p1, k);
+  length += k;
+  // The fractional digits: the fewest m with (p2 * 10^m) mod 2^shift <=
+  // delta * 10^m, the test the library makes digit by digit.  Once true it
+  // stays true, and it holds when delta * 10^m reaches 2^shift; up to there
+  // no product overflows (p2 > delta, else the integral digits would have
+  // ended).
+  const std::uint64_t mask = one - 1;
+  const int bits = 64 - __builtin_clzll(delta);
+  int m = std::max(1, ((shift - bits) * 77) >> 8);  // below log10(2^shift / delta)
+  while (delta * kPow10[static_cast<std::size_t>(m)] < one) ++m;
+  while (m > 1) {
+    const std::uint64_t p = kPow10[static_cast<std::size_t>(m - 1)];
+    if (((p2 * p) & mask) > delta * p) break;
+    --m;
   }
-  // The fractional digits.
-  int m = 0;
-  for (;;) {
-    p2 *= 10;
-    buffer[length++] = static_cast<char>('0' + (p2 >> shift));
-    p2 &= one - 1;
-    ++m;
-    delta *= 10;
-    dist *= 10;
-    if (p2 <= delta) break;
-  }
+  const std::uint64_t pow10 = kPow10[static_cast<std::size_t>(m)];
+  // The m digits of p2 * 10^m / 2^shift, leading zeros included.
+  WriteDigits(buffer + length, static_cast<std::uint64_t>((static_cast<Uint128>(p2) * pow10) >> shift), m);
+  length += m;
   exponent -= m;
-  Round(buffer, length, dist, delta, p2, one);
+  Round(buffer, length, dist * pow10, delta * pow10, (p2 * pow10) & mask, one);
 }
 
 // The digits of `value` (finite, > 0): value ~ buffer * 10^exponent.
