@@ -206,6 +206,16 @@ void Grisu2(char* buffer, int& length, int& exponent, double value) {
   GenerateDigits(buffer, length, exponent, {w_minus.f + 1, w_minus.e}, w, {w_plus.f - 1, w_plus.e});
 }
 
+// The few characters moved and zeros written around the decimal point:
+// loops, cheaper than a call for so few.
+void MoveUp(char* from, int count, int by) {
+  for (int i = count - 1; i >= 0; --i) from[i + by] = from[i];
+}
+
+void Zeros(char* at, int count) {
+  for (int i = 0; i < count; ++i) at[i] = '0';
+}
+
 char* AppendExponent(char* out, int e) {
   if (e < 0) {
     e = -e;
@@ -237,23 +247,23 @@ char* Format(char* buf, int length, int exponent) {
   const int n = length + exponent;
   if (k <= n && n <= kMaxExp) {
     // dig.its0000.0
-    std::memset(buf + k, '0', static_cast<std::size_t>(n - k));
+    Zeros(buf + k, n - k);
     buf[n] = '.';
     buf[n + 1] = '0';
     return buf + n + 2;
   }
   if (0 < n && n <= kMaxExp) {
     // dig.its
-    std::memmove(buf + n + 1, buf + n, static_cast<std::size_t>(k - n));
+    MoveUp(buf + n, k - n, 1);
     buf[n] = '.';
     return buf + k + 1;
   }
   if (kMinExp < n && n <= 0) {
     // 0.0000digits
-    std::memmove(buf + 2 - n, buf, static_cast<std::size_t>(k));
+    MoveUp(buf, k, 2 - n);
     buf[0] = '0';
     buf[1] = '.';
-    std::memset(buf + 2, '0', static_cast<std::size_t>(-n));
+    Zeros(buf + 2, -n);
     return buf + 2 - n + k;
   }
   if (k == 1) {
@@ -261,7 +271,7 @@ char* Format(char* buf, int length, int exponent) {
     buf += 1;
   } else {
     // d.igitsE+123
-    std::memmove(buf + 2, buf + 1, static_cast<std::size_t>(k - 1));
+    MoveUp(buf + 1, k - 1, 1);
     buf[1] = '.';
     buf += 1 + k;
   }

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "cli/double_text.h"
 
@@ -159,9 +160,15 @@ void JsonLineWriter::Key(std::string_view key) {
   f.empty = false;
   members_.push_back({key, text_.size()});
   assert(NothingToEscape(key));
-  text_ += '"';
-  text_ += key;
-  text_ += "\":";
+  // "key": in one piece.
+  const std::size_t at = text_.size();
+  text_.resize(at + key.size() + 3);
+  char* p = text_.data() + at;
+  *p++ = '"';
+  std::memcpy(p, key.data(), key.size());
+  p += key.size();
+  *p++ = '"';
+  *p = ':';
   after_key_ = true;
 }
 
