@@ -103,17 +103,36 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// `value` as exactly `count` digits, leading zeros included, at `out`.
+// The four digits of `value` (below 10 000) at `out`.
+void WriteFour(char* out, std::uint32_t value) {
+  const std::uint32_t high = value / 100 * 2;
+  const std::uint32_t low = value % 100 * 2;
+  out[0] = kDigitPairs[high];
+  out[1] = kDigitPairs[high + 1];
+  out[2] = kDigitPairs[low];
+  out[3] = kDigitPairs[low + 1];
+}
+
+// `value` as exactly `count` digits, leading zeros included, at `out`:
+// eight at a time from the right, each eight as two independent fours.
 void WriteDigits(char* out, std::uint64_t value, int count) {
   char* p = out + count;
+  while (p - out >= 8) {
+    const auto eight = static_cast<std::uint32_t>(value % 100000000);
+    value /= 100000000;
+    p -= 8;
+    WriteFour(p, eight / 10000);
+    WriteFour(p + 4, eight % 10000);
+  }
+  auto rest = static_cast<std::uint32_t>(value);
   while (p - out >= 2) {
-    const auto pair = static_cast<std::size_t>(value % 100) * 2;
-    value /= 100;
+    const std::uint32_t pair = rest % 100 * 2;
+    rest /= 100;
     p -= 2;
     p[0] = kDigitPairs[pair];
     p[1] = kDigitPairs[pair + 1];
   }
-  if (p != out) *--p = static_cast<char>('0' + value % 10);
+  if (p != out) *--p = static_cast<char>('0' + rest % 10);
 }
 
 // Moves the last digit towards w while that brings it closer.
