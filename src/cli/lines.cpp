@@ -36,8 +36,9 @@ constexpr std::size_t kBlockBytes = std::size_t{4} << 20;
 // (members differ in their cost), enough to touch the counter seldom.
 constexpr std::size_t kLinesTaken = 4;
 
-// One thread's writer and messages, kept from block to block.
-struct Share {
+// One thread's writer and messages, kept from block to block; each on
+// cache lines of its own, as the threads write them all the time.
+struct alignas(64) Share {
   JsonLineWriter writer;
   std::string message;
   std::string error_line;

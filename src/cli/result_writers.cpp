@@ -102,6 +102,14 @@ void AppendEscaped(std::string& out, std::string_view text) {
   return escaped == text;
 }
 
+// a < b for keys, settled by their first characters where these differ
+// (nearly always).
+bool KeyLess(std::string_view a, std::string_view b) {
+  if (!a.empty() && !b.empty() && a[0] != b[0])
+    return static_cast<unsigned char>(a[0]) < static_cast<unsigned char>(b[0]);
+  return a < b;
+}
+
 }  // namespace
 
 void JsonLineWriter::Grow(std::size_t needed) { buffer_.resize(std::max(needed, 2 * buffer_.size() + 4096)); }
@@ -211,13 +219,14 @@ void JsonLineWriter::Value(const json& value) {
 void JsonLineWriter::SortMembers(std::size_t first, std::size_t end_of_text) {
   const std::size_t count = members_.size() - first;
   bool sorted = true;
-  for (std::size_t i = first + 1; i < members_.size() && sorted; ++i) sorted = members_[i - 1].key < members_[i].key;
+  for (std::size_t i = first + 1; i < members_.size() && sorted; ++i)
+    sorted = KeyLess(members_[i - 1].key, members_[i].key);
   if (sorted) return;
   // Insertion sort: the members come nearly in order.
   order_.resize(count);
   for (std::size_t i = 0; i < count; ++i) {
     std::size_t j = i;
-    while (j > 0 && members_[first + i].key < members_[first + order_[j - 1]].key) {
+    while (j > 0 && KeyLess(members_[first + i].key, members_[first + order_[j - 1]].key)) {
       order_[j] = order_[j - 1];
       --j;
     }
