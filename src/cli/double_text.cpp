@@ -225,14 +225,13 @@ void Grisu2(char* buffer, int& length, int& exponent, double value) {
   GenerateDigits(buffer, length, exponent, {w_minus.f + 1, w_minus.e}, w, {w_plus.f - 1, w_plus.e});
 }
 
-// The few characters moved and zeros written around the decimal point:
-// loops, cheaper than a call for so few.
-void MoveUp(char* from, int count, int by) {
-  for (int i = count - 1; i >= 0; --i) from[i + by] = from[i];
-}
-
-void Zeros(char* at, int count) {
-  for (int i = 0; i < count; ++i) at[i] = '0';
+// The digits (at most 17) moved up by `by` (at most 5) places, as a
+// fixed block: no loop or call whose length varies from number to number.
+// Reads and writes a little beyond them, within the room WriteDouble has.
+void MoveUp(char* from, int by) {
+  std::array<char, 24> block;
+  std::memcpy(block.data(), from, block.size());
+  std::memcpy(from + by, block.data(), block.size());
 }
 
 char* AppendExponent(char* out, int e) {
@@ -265,24 +264,25 @@ char* Format(char* buf, int length, int exponent) {
   const int k = length;
   const int n = length + exponent;
   if (k <= n && n <= kMaxExp) {
-    // dig.its0000.0
-    Zeros(buf + k, n - k);
+    // dig.its0000.0 (at most 15 zeros; those beyond are overwritten or
+    // past the end)
+    std::memset(buf + k, '0', 16);
     buf[n] = '.';
     buf[n + 1] = '0';
     return buf + n + 2;
   }
   if (0 < n && n <= kMaxExp) {
     // dig.its
-    MoveUp(buf + n, k - n, 1);
+    MoveUp(buf + n, 1);
     buf[n] = '.';
     return buf + k + 1;
   }
   if (kMinExp < n && n <= 0) {
     // 0.0000digits
-    MoveUp(buf, k, 2 - n);
+    MoveUp(buf, 2 - n);
     buf[0] = '0';
     buf[1] = '.';
-    Zeros(buf + 2, -n);
+    for (int i = 0; i < -n; ++i) buf[2 + i] = '0';
     return buf + 2 - n + k;
   }
   if (k == 1) {
@@ -290,7 +290,7 @@ char* Format(char* buf, int length, int exponent) {
     buf += 1;
   } else {
     // d.igitsE+123
-    MoveUp(buf + 1, k - 1, 1);
+    MoveUp(buf + 1, 1);
     buf[1] = '.';
     buf += 1 + k;
   }

@@ -14,7 +14,7 @@ namespace cli {
 namespace {
 
 std::string Written(double value) {
-  char buffer[kDoubleTextMax];
+  char buffer[kDoubleTextRoom];
   return std::string(buffer, WriteDouble(buffer, value));
 }
 

@@ -49,8 +49,8 @@ namespace {
 // (1e15 is where it turns to the exponent form).
 constexpr double kPlainIntegerLimit = 1e15;
 
-// The most characters DoubleText writes.
-constexpr std::size_t kNumberTextMax = kDoubleTextMax;
+// The room DoubleText needs.
+constexpr std::size_t kNumberTextMax = kDoubleTextRoom;
 
 // `value` (finite) at `first` exactly as dump() writes it; returns the end.
 // A whole number (heights, widths, the zeros of a missing cantilever) is
