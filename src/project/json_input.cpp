@@ -387,10 +387,26 @@ bool Reader::Array(const json& value, const std::string& where) {
   return true;
 }
 
+namespace {
+
+// a < b, settled by the first characters where they differ there (nearly
+// always between keys).
+bool KeyLess(std::string_view a, std::string_view b) {
+  if (!a.empty() && !b.empty() && a[0] != b[0])
+    return static_cast<unsigned char>(a[0]) < static_cast<unsigned char>(b[0]);
+  return a < b;
+}
+
+}  // namespace
+
 bool Reader::KnownKeys(const json& object, const std::set<std::string, std::less<>>& keys, const std::string& where) {
   if (!object.is_object()) return Fail(where + ": Objekt erwartet");
-  for (const auto& item : object.items()) {
-    if (!keys.count(item.key())) return Fail(where + ": unbekannter Schlüssel " + Quoted(item.key()));
+  // The object's keys and the known ones are both in ascending order: one
+  // walk through the two finds the first key that is not known.
+  auto known = keys.begin();
+  for (const auto& [key, value] : object.get_ref<const json::object_t&>()) {
+    while (known != keys.end() && KeyLess(*known, key)) ++known;
+    if (known == keys.end() || *known != key) return Fail(where + ": unbekannter Schlüssel " + Quoted(key));
   }
   return true;
 }

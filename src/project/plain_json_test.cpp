@@ -7,6 +7,7 @@
 #include <fstream>
 #include <limits>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -302,6 +303,34 @@ TEST(PlainJson, DamagedMembersAsTheLibraryReadsThem) {
     }
     bool taken = false;
     ASSERT_TRUE(AgreesWithLibrary(text, taken));
+  }
+}
+
+// The known keys are looked up by one walk through both sorted lists: the
+// first unknown key in the object's order is named, as by a lookup of each,
+// also among keys that begin alike or are prefixes of known ones.
+TEST(PlainJson, KnownKeysNameTheFirstUnknownKey) {
+  const std::set<std::string, std::less<>> keys{"LoadSpan", "LoadType", "LoadValue1", "LoadValue2", "Z", "a"};
+  const struct {
+    const char* object;
+    const char* message;  // empty: every key known
+  } cases[] = {
+      {R"({})", ""},
+      {R"({"LoadValue2": 1, "LoadSpan": 1, "a": 1, "Z": 1})", ""},
+      {R"({"LoadValue": 1, "LoadSpan": 1})", "L: unbekannter Schlüssel \"LoadValue\""},
+      {R"({"LoadValue3": 1, "Load": 1})", "L: unbekannter Schlüssel \"Load\""},
+      {R"({"LoadSpan": 1, "LoadValue1": 2, "LoadZ": 3, "b": 4})", "L: unbekannter Schlüssel \"LoadZ\""},
+      {R"({"a": 1, "b": 2})", "L: unbekannter Schlüssel \"b\""},
+      {R"({"Z": 1, "ZZ": 2})", "L: unbekannter Schlüssel \"ZZ\""},
+      {R"({"": 1})", "L: unbekannter Schlüssel \"\""},
+      {"{\"\u00e4\": 1, \"a\": 2}", "L: unbekannter Schlüssel \"ä\""},
+  };
+  for (const auto& c : cases) {
+    ReadError error;
+    Reader reader{error};
+    const bool known = reader.KnownKeys(json::parse(c.object), keys, "L");
+    EXPECT_EQ(known, std::string(c.message).empty()) << c.object;
+    EXPECT_EQ(error.message, c.message) << c.object;
   }
 }
 
