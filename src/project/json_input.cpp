@@ -345,6 +345,19 @@ bool Reader::Number(const json& value, const std::string& where, double& out) {
   return true;
 }
 
+bool Reader::Number(const json& value, std::string_view prefix, std::string_view key, double& out) {
+  if (value.is_number()) {
+    const double v = value.get<double>();
+    if (std::isfinite(v)) {
+      out = v;
+      return true;
+    }
+  }
+  std::string where(prefix);
+  where += key;
+  return Number(value, where, out);
+}
+
 bool Reader::Integer(const json& value, const std::string& where, int& out) {
   constexpr std::int64_t kIntegerLimit = 1000000;
   const auto out_of_range = [&] { return Fail(where + ": " + value.dump() + " liegt ausserhalb des Bereichs"); };
