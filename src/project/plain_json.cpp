@@ -111,6 +111,7 @@ class PlainReader {
     if (depth > kMaxJsonDepth) return false;
     out = json::array();
     auto& items = out.get_ref<json::array_t&>();
+    items.reserve(4);  // the lists of a member are short: one allocation
     ++p_;
     SkipBlanks();
     if (p_ != end_ && *p_ == ']') {
