@@ -207,7 +207,7 @@ bool ReadDesign(Reader& r, const json& input, const DesignModel& m, calc::Design
                  {"RoofPitch", &d.RoofPitch}};
   for (const auto& n : numbers) {
     const auto item = input.find(n.key);
-    if (item != input.end() && !r.Number(*item, std::string("Design.") + n.key, *n.value)) return false;
+    if (item != input.end() && !r.Number(*item, "Design.", n.key, *n.value)) return false;
   }
   d.DeflectionLimit = deflection_limit;
   d.RestraintSpacing = restraint_spacing;

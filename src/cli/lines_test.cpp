@@ -310,3 +310,76 @@ TEST(Lines, JobsOnAnEmptyStreamWriteNothing) {
 
 }  // namespace
 }  // namespace cli
+
+namespace cli {
+namespace {
+
+// Standard output on a device that fills up after `room` bytes.
+class FullAfter : public std::streambuf {
+ public:
+  explicit FullAfter(std::size_t room) : room_(room) {}
+  std::size_t written = 0;
+
+ protected:
+  std::streamsize xsputn(const char*, std::streamsize n) override {
+    const auto taken = std::min(static_cast<std::size_t>(n), room_ - written);
+    written += taken;
+    if (taken < static_cast<std::size_t>(n)) errno = ENOSPC;
+    return static_cast<std::streamsize>(taken);
+  }
+  int_type overflow(int_type c) override {
+    if (written == room_) {
+      errno = ENOSPC;
+      return traits_type::eof();
+    }
+    ++written;
+    return traits_type::not_eof(c);
+  }
+
+ private:
+  std::size_t room_;
+};
+
+// With --jobs the blocks are written while the next are computed: a device
+// that fills up during the first block still stops the run there, with the
+// reason, and the rest of the stream is not read.
+TEST(Lines, JobsStopWhenTheOutputTakesNoMore) {
+  std::string input;
+  for (int i = 0; i < 5000; ++i) input += std::string(kSpanOf5) + "\n";
+  std::istringstream in(input);
+  FullAfter device(10000);
+  std::ostream out(&device);
+  std::string failure;
+  EXPECT_EQ(RunLines(in, out, {}, &failure, 2), 2);
+  EXPECT_EQ(failure, "die Resultate können nicht vollständig geschrieben werden (kein Platz mehr auf dem Datenträger)");
+  EXPECT_EQ(device.written, 10000u);
+  // Two blocks of 1024 lines read at most: the one written and the one
+  // computed meanwhile.
+  int left = 0;
+  for (std::string line; std::getline(in, line);) ++left;
+  EXPECT_GE(left, 5000 - 2 * 1024);
+}
+
+// Members of very different cost (eight spans with patterning beside a
+// single span) share the threads: the output is that of one thread.
+TEST(Lines, JobsShareUnevenMembers) {
+  const std::string heavy =
+      R"({"SpanLength": [4, 4, 4, 4, 4, 4, 4, 4], "UniformLoad": 3, "Patterning": {"VariableLoad": 2}, "Design": {"Product": "GLT"}})";
+  std::string input;
+  for (int i = 0; i < 1500; ++i) input += (i % 16 == 0 ? heavy : std::string(kSpanOf5)) + "\n";
+  BatchOptions options;
+  options.base_values_path = std::string(DIMTRA_DATA_DIR) + "/grundw.cfg";
+  std::string outputs[3];
+  for (int jobs = 1; jobs <= 3; ++jobs) {
+    std::istringstream in(input);
+    std::ostringstream out;
+    EXPECT_EQ(RunLines(in, out, options, nullptr, jobs), 0) << jobs;
+    outputs[jobs - 1] = out.str();
+  }
+  EXPECT_EQ(Lines(outputs[0]).size(), 1500u);
+  EXPECT_EQ(outputs[1], outputs[0]);
+  EXPECT_EQ(outputs[2], outputs[0]);
+}
+
+}  // namespace
+}  // namespace cli

@@ -1,10 +1,14 @@
 #include "cli/result_writers.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+
+#include "cli/double_text.h"
 
 namespace cli {
 
@@ -45,27 +49,23 @@ namespace {
 // (1e15 is where it turns to the exponent form).
 constexpr double kPlainIntegerLimit = 1e15;
 
-// `value` (finite) exactly as dump() writes it.  A whole number (heights,
-// widths, the zeros of a missing cantilever) is written digit by digit with
-// ".0", as dump() writes it; every other number by the very function dump()
-// calls, so that the digits agree to the last one (its Grisu2 does not
-// always give the shortest digits std::to_chars gives).
-void AppendDouble(std::string& out, double value) {
-  std::array<char, 64> buffer{};
-  char* const first = buffer.data();
-  if (value == 0) {
-    // -0 reads back as -0 only with its sign.
-    out += std::signbit(value) ? "-0.0" : "0.0";
-    return;
-  }
-  if (std::fabs(value) < kPlainIntegerLimit && static_cast<double>(static_cast<std::int64_t>(value)) == value) {
-    char* last = std::to_chars(first, first + buffer.size(), static_cast<std::int64_t>(value)).ptr;
+// The room DoubleText needs.
+constexpr std::size_t kNumberTextMax = kDoubleTextRoom;
+
+// `value` (finite) at `first` exactly as dump() writes it; returns the end.
+// A whole number (heights, widths, the zeros of a missing cantilever) is
+// written digit by digit with ".0", as dump() writes it; every other number
+// with the digits of dump()'s Grisu2 (cli/double_text.h), which are not
+// always the shortest digits std::to_chars gives.
+char* DoubleText(char* first, double value) {
+  if (value != 0 && std::fabs(value) < kPlainIntegerLimit &&
+      static_cast<double>(static_cast<std::int64_t>(value)) == value) {
+    char* last = std::to_chars(first, first + kNumberTextMax, static_cast<std::int64_t>(value)).ptr;
     *last++ = '.';
     *last++ = '0';
-    out.append(first, last);
-    return;
+    return last;
   }
-  out.append(first, nlohmann::detail::to_chars(first, first + buffer.size(), value));
+  return WriteDouble(first, value);  // -0 reads back as -0 only with its sign: "-0.0"
 }
 
 // As dump() escapes a string (ensure_ascii off): the quote, the backslash and
@@ -102,10 +102,20 @@ void AppendEscaped(std::string& out, std::string_view text) {
   return escaped == text;
 }
 
+// a < b for keys, settled by their first characters where these differ
+// (nearly always).
+bool KeyLess(std::string_view a, std::string_view b) {
+  if (!a.empty() && !b.empty() && a[0] != b[0])
+    return static_cast<unsigned char>(a[0]) < static_cast<unsigned char>(b[0]);
+  return a < b;
+}
+
 }  // namespace
 
+void JsonLineWriter::Grow(std::size_t needed) { buffer_.resize(std::max(needed, 2 * buffer_.size() + 4096)); }
+
 void JsonLineWriter::Clear() {
-  text_.clear();
+  size_ = 0;
   frames_.clear();
   members_.clear();
   after_key_ = false;
@@ -120,46 +130,50 @@ void JsonLineWriter::BeforeValue() {
   if (frames_.empty()) return;
   Frame& f = frames_.back();
   assert(!f.object);  // a value in an object follows its key
-  if (!f.empty) text_ += ',';
+  if (!f.empty) Put(',');
   f.empty = false;
 }
 
 void JsonLineWriter::BeginObject() {
   BeforeValue();
-  text_ += '{';
+  Put('{');
   frames_.push_back({true, true, members_.size()});
 }
 
 void JsonLineWriter::EndObject() {
   assert(!frames_.empty() && frames_.back().object && !after_key_);
-  SortMembers(frames_.back().first_member, text_.size());
+  SortMembers(frames_.back().first_member, size_);
   members_.resize(frames_.back().first_member);
   frames_.pop_back();
-  text_ += '}';
+  Put('}');
 }
 
 void JsonLineWriter::BeginArray() {
   BeforeValue();
-  text_ += '[';
+  Put('[');
   frames_.push_back({false, true, members_.size()});
 }
 
 void JsonLineWriter::EndArray() {
   assert(!frames_.empty() && !frames_.back().object && !after_key_);
   frames_.pop_back();
-  text_ += ']';
+  Put(']');
 }
 
 void JsonLineWriter::Key(std::string_view key) {
   assert(!frames_.empty() && frames_.back().object && !after_key_);
-  Frame& f = frames_.back();
-  if (!f.empty) text_ += ',';
-  f.empty = false;
-  members_.push_back({key, text_.size()});
   assert(NothingToEscape(key));
-  text_ += '"';
-  text_ += key;
-  text_ += "\":";
+  Frame& f = frames_.back();
+  char* p = Room(key.size() + 4);
+  if (!f.empty) *p++ = ',';
+  f.empty = false;
+  members_.push_back({key, static_cast<std::size_t>(p - buffer_.data())});
+  *p++ = '"';
+  std::memcpy(p, key.data(), key.size());
+  p += key.size();
+  *p++ = '"';
+  *p++ = ':';
+  size_ = static_cast<std::size_t>(p - buffer_.data());
   after_key_ = true;
 }
 
@@ -167,33 +181,36 @@ void JsonLineWriter::Number(double value) {
   BeforeValue();
   if (!std::isfinite(value)) {
     finite_ = false;
-    text_ += "null";
+    Put("null");
     return;
   }
-  AppendDouble(text_, value);
+  char* const first = Room(kNumberTextMax);
+  size_ += static_cast<std::size_t>(DoubleText(first, value) - first);
 }
 
 void JsonLineWriter::Boolean(bool value) {
   BeforeValue();
-  text_ += value ? "true" : "false";
+  Put(value ? std::string_view("true") : std::string_view("false"));
 }
 
 void JsonLineWriter::Null() {
   BeforeValue();
-  text_ += "null";
+  Put("null");
 }
 
 void JsonLineWriter::String(std::string_view value) {
   BeforeValue();
-  text_ += '"';
-  AppendEscaped(text_, value);
-  text_ += '"';
+  scratch_.clear();
+  scratch_ += '"';
+  AppendEscaped(scratch_, value);
+  scratch_ += '"';
+  Put(scratch_);
 }
 
 void JsonLineWriter::Value(const json& value) {
   BeforeValue();
   if (!AllNumbersFinite(value)) finite_ = false;
-  text_ += value.dump();
+  Put(value.dump());
 }
 
 // The members of the object whose first is members_[first], ending at
@@ -202,27 +219,30 @@ void JsonLineWriter::Value(const json& value) {
 void JsonLineWriter::SortMembers(std::size_t first, std::size_t end_of_text) {
   const std::size_t count = members_.size() - first;
   bool sorted = true;
-  for (std::size_t i = first + 1; i < members_.size() && sorted; ++i) sorted = members_[i - 1].key < members_[i].key;
+  for (std::size_t i = first + 1; i < members_.size() && sorted; ++i)
+    sorted = KeyLess(members_[i - 1].key, members_[i].key);
   if (sorted) return;
   // Insertion sort: the members come nearly in order.
   order_.resize(count);
   for (std::size_t i = 0; i < count; ++i) {
     std::size_t j = i;
-    while (j > 0 && members_[first + i].key < members_[first + order_[j - 1]].key) {
+    while (j > 0 && KeyLess(members_[first + i].key, members_[first + order_[j - 1]].key)) {
       order_[j] = order_[j - 1];
       --j;
     }
     order_[j] = i;
   }
-  // A member runs from its key to the comma before the next one.
+  // A member runs from its key to the comma before the next one; sorted,
+  // the members and their commas fill the same bytes.
   const auto end_of = [&](std::size_t i) { return i + 1 < count ? members_[first + i + 1].begin - 1 : end_of_text; };
   scratch_.clear();
   for (std::size_t k = 0; k < count; ++k) {
     if (k) scratch_ += ',';
     const std::size_t i = order_[k];
-    scratch_.append(text_, members_[first + i].begin, end_of(i) - members_[first + i].begin);
+    scratch_.append(buffer_.data() + members_[first + i].begin, end_of(i) - members_[first + i].begin);
   }
-  text_.replace(members_[first].begin, end_of_text - members_[first].begin, scratch_);
+  assert(scratch_.size() == end_of_text - members_[first].begin);
+  std::memcpy(buffer_.data() + members_[first].begin, scratch_.data(), scratch_.size());
 }
 
 }  // namespace cli

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,7 +63,8 @@ class JsonTreeWriter {
 class JsonLineWriter {
  public:
   void Clear();
-  const std::string& Text() const { return text_; }
+  // The line written; valid until the next call.
+  std::string_view Text() const { return {buffer_.data(), size_}; }
   // False once a number that is not finite has been written (it is written
   // as null, as dump() writes it).
   bool Finite() const { return finite_; }
@@ -89,12 +91,29 @@ class JsonLineWriter {
   };
   struct Member {
     std::string_view key;
-    std::size_t begin = 0;  // offset of its key's opening quote in text_
+    std::size_t begin = 0;  // offset of its key's opening quote in the text
   };
   void BeforeValue();
   void SortMembers(std::size_t first, std::size_t end_of_text);
+  // Room for `count` more characters at the end of the text: where they go.
+  char* Room(std::size_t count) {
+    if (size_ + count > buffer_.size()) Grow(size_ + count);
+    return buffer_.data() + size_;
+  }
+  void Grow(std::size_t needed);
+  void Put(char c) {
+    *Room(1) = c;
+    ++size_;
+  }
+  void Put(std::string_view text) {
+    std::memcpy(Room(text.size()), text.data(), text.size());
+    size_ += text.size();
+  }
 
-  std::string text_;
+  // The text is buffer_[0, size_): written in place, without the checks
+  // and the zeroing of a std::string that grows character by character.
+  std::vector<char> buffer_;
+  std::size_t size_ = 0;
   std::vector<Frame> frames_;
   std::vector<Member> members_;
   std::vector<std::size_t> order_;

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "project/plain_json.h"
+
 namespace project {
 
 using nlohmann::json;
@@ -293,6 +295,9 @@ std::string SyntaxError(std::string_view text, const StrictDocument& d, int firs
 }  // namespace
 
 bool ParseJson(std::string_view text, json& out, ReadError& error, int first_line) {
+  // The plain JSON of members and projects is read quickly into the same
+  // tree; anything else, and every error, by the library's parser.
+  if (ReadPlainJson(text, out)) return true;
   StrictDocument document(out);
   if (!json::sax_parse(text, &document)) {
     if (document.too_deep) {
@@ -340,6 +345,19 @@ bool Reader::Number(const json& value, const std::string& where, double& out) {
   return true;
 }
 
+bool Reader::Number(const json& value, std::string_view prefix, std::string_view key, double& out) {
+  if (value.is_number()) {
+    const double v = value.get<double>();
+    if (std::isfinite(v)) {
+      out = v;
+      return true;
+    }
+  }
+  std::string where(prefix);
+  where += key;
+  return Number(value, where, out);
+}
+
 bool Reader::Integer(const json& value, const std::string& where, int& out) {
   constexpr std::int64_t kIntegerLimit = 1000000;
   const auto out_of_range = [&] { return Fail(where + ": " + value.dump() + " liegt ausserhalb des Bereichs"); };
@@ -382,10 +400,26 @@ bool Reader::Array(const json& value, const std::string& where) {
   return true;
 }
 
+namespace {
+
+// a < b, settled by the first characters where they differ there (nearly
+// always between keys).
+bool KeyLess(std::string_view a, std::string_view b) {
+  if (!a.empty() && !b.empty() && a[0] != b[0])
+    return static_cast<unsigned char>(a[0]) < static_cast<unsigned char>(b[0]);
+  return a < b;
+}
+
+}  // namespace
+
 bool Reader::KnownKeys(const json& object, const std::set<std::string, std::less<>>& keys, const std::string& where) {
   if (!object.is_object()) return Fail(where + ": Objekt erwartet");
-  for (const auto& item : object.items()) {
-    if (!keys.count(item.key())) return Fail(where + ": unbekannter Schlüssel " + Quoted(item.key()));
+  // The object's keys and the known ones are both in ascending order: one
+  // walk through the two finds the first key that is not known.
+  auto known = keys.begin();
+  for (const auto& [key, value] : object.get_ref<const json::object_t&>()) {
+    while (known != keys.end() && KeyLess(*known, key)) ++known;
+    if (known == keys.end() || *known != key) return Fail(where + ": unbekannter Schlüssel " + Quoted(key));
   }
   return true;
 }

@@ -60,6 +60,9 @@ struct Reader {
 
   // A finite number.
   bool Number(const nlohmann::json& value, const std::string& where, double& out);
+  // The same, named `prefix` + `key` in the message (put together only for
+  // a message).
+  bool Number(const nlohmann::json& value, std::string_view prefix, std::string_view key, double& out);
   // A JSON integer, or a number with a zero fraction (2.0, 1e0), within
   // +-1 000 000; one beyond is reported as written.
   bool Integer(const nlohmann::json& value, const std::string& where, int& out);
