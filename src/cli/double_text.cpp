@@ -10,7 +10,9 @@
 // boundaries, cached powers, digit generation and rounding), step for step
 // on the same integers, so that every digit agrees; faster by a 128-bit
 // product, a count of leading zeros instead of shifting bit by bit and the
-// integral digits without dividing.
+// integral digits without dividing.  The steps follow nlohmann/json's
+// implementation (MIT licence, copyright Niels Lohmann), which follows
+// Loitsch's Grisu2.
 
 namespace cli {
 
