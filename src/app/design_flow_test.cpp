@@ -25,7 +25,9 @@ namespace design_flow_test {
 
 namespace {
 
+using wintest::grab;
 using wintest::labelText;
+using wintest::press;
 using wintest::setBox;
 
 template <class T>
@@ -35,25 +37,10 @@ T* control(QWidget* window, const char* name) {
   return found;
 }
 
-void press(QWidget* window, const char* button) {
-  auto* b = control<forms::CommandButton>(window, button);
-  QVERIFY2(b != nullptr, button);
-  QVERIFY2(b->isEnabled(), button);
-  b->click();
-}
-
 void choose(QWidget* window, const char* option) {
   auto* o = control<forms::OptionButton>(window, option);
   QVERIFY2(o != nullptr, option);
   o->click();
-}
-
-// With DIMTRA_GRAB_DIR set, the windows of the road are saved as pictures
-// there, to look at their layout.
-void grab(QWidget* window, const char* name) {
-  const QString dir = qEnvironmentVariable("DIMTRA_GRAB_DIR");
-  if (!dir.isEmpty() && window)
-    window->grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
 }
 
 }  // namespace

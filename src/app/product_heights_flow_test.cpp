@@ -16,17 +16,11 @@
 #include "views/internal_forces_window.h"
 
 using wintest::child;
+using wintest::press;
 
 namespace product_heights_flow_test {
 
 namespace {
-
-void press(QWidget* window, const char* name) {
-  auto* button = child<forms::CommandButton>(window, QString::fromLatin1(name));
-  QVERIFY2(button != nullptr, name);
-  QVERIFY2(button->isEnabled(), name);
-  button->click();
-}
 
 bool noHeightsKept(const model::DesignModel& m) {
   for (const auto* heights : {&m.HeightsGLT, &m.HeightsRAV, &m.HeightsBLC, &m.HeightsGRDII}) {

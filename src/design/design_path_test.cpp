@@ -30,22 +30,10 @@ namespace {
 
 using wintest::boxText;
 using wintest::child;
+using wintest::grab;
 using wintest::labelText;
+using wintest::press;
 using wintest::setBox;
-
-void press(QWidget* window, const char* button) {
-  auto* b = child<forms::CommandButton>(window, QString::fromLatin1(button));
-  QVERIFY2(b != nullptr, button);
-  QVERIFY2(b->isEnabled(), button);
-  b->click();
-}
-
-// With DIMTRA_GRAB_DIR set, the slab windows are saved as pictures there.
-void grab(QWidget* window, const char* name) {
-  const QString dir = qEnvironmentVariable("DIMTRA_GRAB_DIR");
-  if (!dir.isEmpty() && window)
-    window->grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
-}
 
 // From the main window's "Weiter" through coefficients, creep and internal
 // forces to the design results window.

@@ -24,7 +24,9 @@ using namespace windows;
 using wintest::boxText;
 using wintest::child;
 using wintest::click;
+using wintest::enabled;
 using wintest::labelText;
+using wintest::setBox;
 using wintest::shown;
 
 namespace post_window_test {
@@ -71,17 +73,11 @@ struct Env : wintest::Session {
   PostWindow* sized(const char* load, const char* bucklingLength, const char* product = "Command3",
                     const char* bearing = "1.2") {
     PostWindow* form = fromMenu();
-    type(form, "Text5", load);
-    type(form, "Text1", bucklingLength);
-    type(form, "Text6", bearing);
+    setBox(form, "Text5", load);
+    setBox(form, "Text1", bucklingLength);
+    setBox(form, "Text6", bearing);
     click(form, product);
     return form;
-  }
-
-  static void type(QWidget* window, const char* name, const char* text) {
-    auto* box = child<forms::TextBox>(window, QString::fromLatin1(name));
-    QVERIFY2(box != nullptr, name);
-    box->setText(QString::fromUtf8(text));
   }
 };
 
@@ -91,11 +87,6 @@ QString cell(QWidget* window, const char* column, int row) {
 
 bool cellShown(QWidget* window, const char* column, int row) {
   return shown(window, QStringLiteral("%1(%2)").arg(QLatin1String(column)).arg(row));
-}
-
-bool enabled(QWidget* window, const char* name) {
-  auto* control = child<QWidget>(window, QString::fromLatin1(name));
-  return control && control->isEnabled();
 }
 
 // No label or box of the window shows a number that is not one.
@@ -157,9 +148,9 @@ void PostWindowTest::openedFromTheMenuWithoutSupportChoice() {
     QVERIFY2(wintest::captionFits(control), qPrintable(control->objectName()));
 
   // A force, a buckling length and both coefficients enable the products.
-  env.type(form, "Text5", "50");
+  setBox(form, "Text5", "50");
   QVERIFY(!enabled(form, "Command3"));
-  env.type(form, "Text1", "3");
+  setBox(form, "Text1", "3");
   for (const char* name : {"Command2", "Command3", "Command4", "Command5"}) QVERIFY2(enabled(form, name), name);
 }
 
@@ -181,8 +172,8 @@ void PostWindowTest::openedFromTheMainMenuEntry() {
   QVERIFY(!shown(form, QStringLiteral("Frame1")));
   QCOMPARE(boxText(form, "Text7"), QStringLiteral("kein Auflager"));
   // Sized with the height step read at start (GLT 40 mm).
-  Env::type(form, "Text5", "50");
-  Env::type(form, "Text1", "3");
+  setBox(form, "Text5", "50");
+  setBox(form, "Text1", "3");
   click(form, "Command3");
   QCOMPARE(cell(form, "Label9", 0), QStringLiteral("440"));
 }
@@ -259,15 +250,15 @@ void PostWindowTest::workedExampleShowsTheGoverningBearingHeightInBoldRed() {
   QVERIFY(enabled(form, "Command6"));
   // With DIMTRA_GRAB_DIR set, a picture of the window is kept there to look at.
   if (const QString grab = qEnvironmentVariable("DIMTRA_GRAB_DIR"); !grab.isEmpty()) {
-    env.type(form, "Text8", "100");
-    env.type(form, "Text9", "400");
+    setBox(form, "Text8", "100");
+    setBox(form, "Text9", "400");
     click(form, "Command7");
     form->grab().save(grab + QStringLiteral("/pfosten.png"));
   }
 
   // Bearing 2.85 N/mm2: floor(50000 / 2.85 / 100) = 175, equal to the
   // buckling height, does not govern: regular and grey.
-  env.type(form, "Text6", "2.85");
+  setBox(form, "Text6", "2.85");
   click(form, "Command3");
   QCOMPARE(cell(form, "Label16", 0), QStringLiteral("175"));
   QVERIFY(!bearing->font().bold());
@@ -327,43 +318,43 @@ void PostWindowTest::slendernessAbove200StopsTheSizing() {
 void PostWindowTest::changedInputsHideTheResults() {
   Env env;
   PostWindow* form = env.sized("50", "3");
-  env.type(form, "Text8", "100");
-  env.type(form, "Text9", "400");
+  setBox(form, "Text8", "100");
+  setBox(form, "Text9", "400");
   click(form, "Command7");
   QVERIFY(shown(form, QStringLiteral("Label31")));
 
   for (const char* box : {"Text1", "Text2", "Text3", "Text5", "Text6"}) {
     click(form, "Command3");
-    env.type(form, "Text8", "120");
-    env.type(form, "Text9", "400");
+    setBox(form, "Text8", "120");
+    setBox(form, "Text9", "400");
     click(form, "Command7");
-    env.type(form, box, "2");
+    setBox(form, box, "2");
     for (int i = 0; i < PostWindow::kRows; ++i) QVERIFY2(!cellShown(form, "Label6", i), box);
     for (const char* name : {"Label22", "Label31", "Label32", "Label33"}) QVERIFY2(!shown(form, name), box);
     QVERIFY2(!enabled(form, "Command7"), box);
     QVERIFY2(enabled(form, "Command6"), box);  // once a sizing is complete
     QVERIFY2(env.m.Post.Rows.empty() && !env.m.Post.Check, box);
-    env.type(form, box, box == std::string("Text1") ? "3" : box == std::string("Text5") ? "50" : "1");
+    setBox(form, box, box == std::string("Text1") ? "3" : box == std::string("Text5") ? "50" : "1");
   }
-  env.type(form, "Text6", "1.2");
+  setBox(form, "Text6", "1.2");
 
   // A zero force disables the products.
-  env.type(form, "Text5", "0");
+  setBox(form, "Text5", "0");
   for (const char* name : {"Command2", "Command3", "Command4", "Command5"}) QVERIFY2(!enabled(form, name), name);
-  env.type(form, "Text5", "50");
+  setBox(form, "Text5", "50");
 
   // A changed section hides the results of the last check.
   click(form, "Command3");
-  env.type(form, "Text8", "100");
-  env.type(form, "Text9", "400");
+  setBox(form, "Text8", "100");
+  setBox(form, "Text9", "400");
   click(form, "Command7");
   QVERIFY(!enabled(form, "Command7"));
-  env.type(form, "Text9", "440");
+  setBox(form, "Text9", "440");
   QVERIFY(!shown(form, QStringLiteral("Label31")));
   QVERIFY(enabled(form, "Command7"));
-  env.type(form, "Text9", "");
+  setBox(form, "Text9", "");
   QVERIFY(!enabled(form, "Command7"));
-  env.type(form, "Text9", "400");
+  setBox(form, "Text9", "400");
   click(form, "Command7");
 
   // A product button hides a check made with another product's strength.
@@ -379,7 +370,7 @@ void PostWindowTest::typedForceIsNoLongerASupportsReaction() {
   PostWindow* form = loaded<PostWindow>(env.ctx);
   click(form, "Option2");
   QCOMPARE(boxText(form, "Text7"), QStringLiteral("2"));
-  env.type(form, "Text5", "75");
+  setBox(form, "Text5", "75");
   QCOMPARE(boxText(form, "Text7"), QStringLiteral("kein Auflager"));
   QVERIFY(!child<forms::OptionButton>(form, QStringLiteral("Option2"))->isSelected());
   QCOMPARE(env.m.Post.SupportNumber, std::string("kein Auflager"));
@@ -415,9 +406,9 @@ void PostWindowTest::userCheckShowsEveryRemarkAndTheWeakerAxis() {
     PostWindow* form = env.sized(c.load, c.bucklingLength, "Command3", c.bearing);
     env.messages.clear();
     QVERIFY(!enabled(form, "Command7"));
-    env.type(form, "Text8", "100");
+    setBox(form, "Text8", "100");
     QVERIFY(!enabled(form, "Command7"));
-    env.type(form, "Text9", "400");
+    setBox(form, "Text9", "400");
     click(form, "Command7");
     QCOMPARE(env.messages.count(), 0);
     QCOMPARE(labelText(form, QStringLiteral("Label31")), QString::fromUtf8(c.effective));
@@ -433,8 +424,8 @@ void PostWindowTest::userCheckShowsEveryRemarkAndTheWeakerAxis() {
   Env env;
   PostWindow* form = env.sized("50", "6");
   env.messages.clear();
-  env.type(form, "Text8", "100");
-  env.type(form, "Text9", "400");
+  setBox(form, "Text8", "100");
+  setBox(form, "Text9", "400");
   click(form, "Command7");
   QCOMPARE(env.messages.count(), 1);
   QCOMPARE(env.messages.last().text, kNoSolution);
@@ -458,9 +449,9 @@ void PostWindowTest::refusedInputGetsAMessageAndNoResults() {
   for (const Case& c : cases) {
     Env env;
     PostWindow* form = env.fromMenu();
-    env.type(form, "Text5", "50");
-    env.type(form, "Text1", "3");
-    env.type(form, c.box, c.text);
+    setBox(form, "Text5", "50");
+    setBox(form, "Text1", "3");
+    setBox(form, c.box, c.text);
     click(form, "Command3");
     QCOMPARE(env.messages.count(), 1);
     QCOMPARE(env.messages.last().text, QString::fromUtf8(c.message));
@@ -480,18 +471,18 @@ void PostWindowTest::refusedInputGetsAMessageAndNoResults() {
 
   // A section without a width, and a check before any product.
   env.messages.clear();
-  env.type(form, "Text8", "0");
-  env.type(form, "Text9", "400");
+  setBox(form, "Text8", "0");
+  setBox(form, "Text9", "400");
   click(form, "Command7");
   QCOMPARE(env.messages.last().text, QStringLiteral("Breite und Höhe müssen grösser als 0 sein!"));
   QVERIFY(!shown(form, QStringLiteral("Label31")));
 
   Env fresh;
   PostWindow* unsized = fresh.fromMenu();
-  fresh.type(unsized, "Text5", "50");
-  fresh.type(unsized, "Text1", "3");
-  fresh.type(unsized, "Text8", "100");
-  fresh.type(unsized, "Text9", "400");
+  setBox(unsized, "Text5", "50");
+  setBox(unsized, "Text1", "3");
+  setBox(unsized, "Text8", "100");
+  setBox(unsized, "Text9", "400");
   click(unsized, "Command7");
   QCOMPARE(fresh.messages.last().text,
            QStringLiteral("Die Druckfestigkeit parallel zur Faser fehlt: wählen Sie zuerst ein Produkt!"));
@@ -506,13 +497,13 @@ void PostWindowTest::sameTableAsTheBatchCalculator() {
   QVERIFY(file.has_value());
   env.m.BaseValues = *file;
   PostWindow* form = env.fromMenu();
-  env.type(form, "Text5", "40");
-  env.type(form, "Text1", "4");
-  env.type(form, "Text2", "1.2");
-  env.type(form, "Text3", "0.9");
+  setBox(form, "Text5", "40");
+  setBox(form, "Text1", "4");
+  setBox(form, "Text2", "1.2");
+  setBox(form, "Text3", "0.9");
   click(form, "Command2");
-  env.type(form, "Text8", "140");
-  env.type(form, "Text9", "240");
+  setBox(form, "Text8", "140");
+  setBox(form, "Text9", "240");
   click(form, "Command7");
 
   QVERIFY2(QFile::exists(QStringLiteral(DIMTRA_BUILD_DIR "/dimtra-calc")),
@@ -654,7 +645,7 @@ void PostWindowTest::aSupportsReactionIsTakenAgainFromTheMember() {
   typed.analyse(3, 4, 10);
   typed.m.Post = project::PostStateOf(request);
   PostWindow* other = typed.fromMenu();
-  typed.type(other, "Text5", "30");
+  setBox(other, "Text5", "30");
   QCOMPARE(boxText(other, "Text7"), QStringLiteral("kein Auflager"));
   typed.ctx.open.post(true);
   QCOMPARE(boxText(other, "Text5"), QStringLiteral("30"));
@@ -666,7 +657,7 @@ void PostWindowTest::thePostStaysWhenTheWindowIsLeft() {
   // left is shown again (and a project saved now keeps it).
   Env env;
   PostWindow* form = env.sized("50", "3");
-  env.type(form, "Text2", "1.2");
+  setBox(form, "Text2", "1.2");
   click(form, "Command4");  // RAV
   click(form, "Command1");
   QVERIFY(loaded<PostWindow>(env.ctx) == nullptr);

@@ -17,6 +17,7 @@ using namespace windows;
 using wintest::boxText;
 using wintest::child;
 using wintest::click;
+using wintest::enabled;
 using wintest::labelText;
 using wintest::setBox;
 using wintest::shown;
@@ -79,11 +80,6 @@ void comeBack(QWidget* window, QWidget* other) {
   window->activateWindow();
   QCoreApplication::processEvents();
   QCoreApplication::processEvents();
-}
-
-bool enabled(QWidget* window, const QString& name) {
-  auto* control = child<QWidget>(window, name);
-  return control && control->isEnabled();
 }
 
 // The four edge stresses, then their allowables.

@@ -19,6 +19,7 @@ using namespace windows;
 using wintest::boxText;
 using wintest::child;
 using wintest::click;
+using wintest::setBox;
 using wintest::shown;
 
 namespace post_print_dialog_test {
@@ -39,8 +40,8 @@ struct Env : wintest::Session {
   PostWindow* ravPost() {
     ctx.open.post(false);
     PostWindow* form = loaded<PostWindow>(ctx);
-    type(form, "Text5", "50");
-    type(form, "Text1", "6");
+    setBox(form, "Text5", "50");
+    setBox(form, "Text1", "6");
     click(form, "Command4");
     return form;
   }
@@ -48,12 +49,6 @@ struct Env : wintest::Session {
   PostPrintDialog* printDialog(PostWindow* post) {
     click(post, "Command6");
     return loaded<PostPrintDialog>(ctx);
-  }
-
-  static void type(QWidget* window, const char* name, const char* text) {
-    auto* box = child<forms::TextBox>(window, QString::fromLatin1(name));
-    QVERIFY2(box != nullptr, name);
-    box->setText(QString::fromUtf8(text));
   }
 };
 
@@ -91,7 +86,7 @@ void PostPrintDialogTest::printButtonOpensTheDialogWithTheHeaderLines() {
     QVERIFY2(wintest::captionFits(control), qPrintable(control->objectName()));
 
   // Each change is stored at once; the beam's dialog shares the lines.
-  env.type(dialog, "Text2", "Pos. 8");
+  setBox(dialog, "Text2", "Pos. 8");
   QCOMPARE(env.m.Remark1, std::string("Pos. 8"));
 
   click(dialog, "Command1");
@@ -104,8 +99,8 @@ void PostPrintDialogTest::windowKeepsWhatItShowsForTheReport() {
   // The window keeps the same texts a program without it builds from calc.
   Env env;
   PostWindow* post = env.ravPost();
-  env.type(post, "Text8", "140");
-  env.type(post, "Text9", "320");
+  setBox(post, "Text8", "140");
+  setBox(post, "Text9", "320");
   click(post, "Command7");
 
   calc::PostInput in;
@@ -163,8 +158,8 @@ void PostPrintDialogTest::cancelledPrintChangesNothing() {
 void PostPrintDialogTest::verdictOfTheOwnSection() {
   Env env;
   PostWindow* post = env.ravPost();
-  env.type(post, "Text8", "140");
-  env.type(post, "Text9", "280");
+  setBox(post, "Text8", "140");
+  setBox(post, "Text9", "280");
   click(post, "Command7");
   QCOMPARE(child<forms::Label>(post, "Label34")->text(), QStringLiteral("Nachweis nicht erfüllt"));
   QCOMPARE(child<forms::Label>(post, "Label35")->text(),
@@ -180,7 +175,7 @@ void PostPrintDialogTest::verdictOfTheOwnSection() {
   QVERIFY(lines.contains(QStringLiteral("Auflagerdruck: σ 1.28 > 1.20 N/mm²")));
 
   // Another height hides the verdict with the results; the check of 320 passes.
-  env.type(post, "Text9", "320");
+  setBox(post, "Text9", "320");
   QVERIFY(!shown(post, QStringLiteral("Label34")));
   click(post, "Command7");
   QCOMPARE(child<forms::Label>(post, "Label34")->text(), QStringLiteral("Nachweis erfüllt"));
@@ -207,7 +202,7 @@ void PostPrintDialogTest::refusedJobIsToldAndTheDialogStays() {
 void PostPrintDialogTest::printAfterHiddenResultsListsNoRows() {
   Env env;
   PostWindow* post = env.ravPost();
-  env.type(post, "Text1", "5");  // the table is hidden, "Drucke" stays
+  setBox(post, "Text1", "5");  // the table is hidden, "Drucke" stays
   PostPrintDialog* dialog = env.printDialog(post);
   click(dialog, "Command2");
   const forms::print::Page& page = env.printer.last().page(0);

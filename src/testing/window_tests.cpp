@@ -31,6 +31,23 @@ void click(QWidget* window, const QString& name) {
   QTest::mouseClick(button, Qt::LeftButton);
 }
 
+void press(QWidget* window, const QString& name) {
+  auto* button = child<forms::CommandButton>(window, name);
+  QVERIFY2(button != nullptr, qPrintable(name));
+  QVERIFY2(button->isEnabled(), qPrintable(name + QStringLiteral(" is disabled")));
+  button->click();
+}
+
+bool enabled(QWidget* window, const QString& name) {
+  auto* control = child<QWidget>(window, name);
+  return control && control->isEnabled();
+}
+
+void grab(QWidget* window, const QString& name) {
+  const QString dir = qEnvironmentVariable("DIMTRA_GRAB_DIR");
+  if (!dir.isEmpty() && window) window->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
 QString boxText(QWidget* window, const QString& name) {
   auto* box = child<forms::TextBox>(window, name);
   return box ? box->text() : QStringLiteral("<missing %1>").arg(name);

@@ -70,6 +70,17 @@ T* child(const QWidget& window, const QString& name) {
 // a missing or disabled one fails the test.
 void click(QWidget* window, const QString& name);
 
+// Presses the command button `name` of a window as the program would
+// (click(), not the mouse); a missing or disabled one fails the test.
+void press(QWidget* window, const QString& name);
+
+// Whether the control `name` of a window exists and is enabled.
+bool enabled(QWidget* window, const QString& name);
+
+// With DIMTRA_GRAB_DIR set, saves a picture of the window there as NAME.png
+// (pictures of the windows along a path through the program).
+void grab(QWidget* window, const QString& name);
+
 // The text of the box `name` of a window, or "<missing name>".
 QString boxText(QWidget* window, const QString& name);
 
