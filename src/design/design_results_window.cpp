@@ -1,11 +1,9 @@
 #include "design/design_results_window.h"
 
-#include <QApplication>
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
-#include <QPalette>
 #include <QPointer>
 #include <QPolygon>
 
@@ -158,9 +156,7 @@ void DesignResultsWindow::buildTable() {
   proposalSizeFactorBox_ = boxes[8];
   for (forms::TextBox* box : {proposalWidthBox_, proposalHeightBox_}) {
     box->setBackgroundColor(QColor(0, 0, 255));
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Text, QColor(255, 255, 0));
-    box->setPalette(palette);
+    box->setForegroundColor(QColor(255, 255, 0));
   }
 
   checkProposalButton_ = forms::makeButton(this, QStringLiteral("Command9"), QStringLiteral("Prüfe Vorschlag"), kLeft,
@@ -437,9 +433,7 @@ void DesignResultsWindow::valueChanged() {
 
 // The box of a checked value in the warning colour, or back in the colour of the text.
 static void markFailing(forms::TextBox* box, bool failing) {
-  QPalette palette = box->palette();
-  palette.setColor(QPalette::Text, failing ? QColor(255, 0, 0) : QApplication::palette(box).color(QPalette::Text));
-  box->setPalette(palette);
+  box->setForegroundColor(failing ? QColor(255, 0, 0) : QColor());
 }
 
 void DesignResultsWindow::hideVerdict() {

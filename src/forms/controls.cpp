@@ -2,6 +2,7 @@
 
 #include "forms/numbers.h"
 
+#include <QApplication>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QPalette>
@@ -82,6 +83,12 @@ void TextBox::setLocked(bool locked) {
 void TextBox::setBackgroundColor(const QColor& colour) { setBase(this, colour); }
 
 QColor TextBox::backgroundColor() const { return palette().color(QPalette::Base); }
+
+void TextBox::setForegroundColor(const QColor& colour) {
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Text, colour.isValid() ? colour : QApplication::palette(this).color(QPalette::Text));
+  setPalette(palette);
+}
 
 void TextBox::setRightAligned(bool right) { setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter); }
 

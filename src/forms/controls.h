@@ -66,6 +66,8 @@ class TextBox : public QLineEdit {
   bool isLocked() const { return isReadOnly(); }
   void setBackgroundColor(const QColor& colour);
   QColor backgroundColor() const;
+  // The colour of the text; an invalid colour (QColor()) gives back the style's own.
+  void setForegroundColor(const QColor& colour);
 
   void setRightAligned(bool right);
   bool isRightAligned() const;

@@ -33,6 +33,7 @@ class FormsTest : public QObject {
   void textBoxChangesOnCodeWriteAndTyping();
   void textBoxReadsLeadingNumberAndWritesNumbers();
   void lockedTextBoxIsReadOnlyAndGrey();
+  void textBoxForegroundColourAndBack();
   void textBoxOptions();
   void multiLineTextBoxChanges();
   void longNumberOnALabelIsCutWithAnEllipsis();
@@ -520,6 +521,20 @@ void FormsTest::lineMovesWithItsControlBelowAMenuBar() {
   for (int y = 0; y < picture.height(); ++y)
     for (int x = 0; x < picture.width(); ++x) red += picture.pixelColor(x, y) == QColor(Qt::red) ? 1 : 0;
   QVERIFY2(red > picture.width(), "the line is drawn inside its control");
+}
+
+// A box's text in a colour of its own (the warning colour of a failing check),
+// and back in the style's colour.
+void FormsTest::textBoxForegroundColourAndBack() {
+  TextBox box;
+  const QColor normal = box.palette().color(QPalette::Text);
+  box.setForegroundColor(QColor(255, 0, 0));
+  QCOMPARE(box.palette().color(QPalette::Text), QColor(255, 0, 0));
+  box.setBackgroundColor(QColor(0, 0, 255));
+  QCOMPARE(box.palette().color(QPalette::Text), QColor(255, 0, 0));
+  box.setForegroundColor(QColor());
+  QCOMPARE(box.palette().color(QPalette::Text), normal);
+  QCOMPARE(box.backgroundColor(), QColor(0, 0, 255));
 }
 
 void FormsTest::textRuleWaitsUntilTypingIsDone() {
