@@ -170,11 +170,8 @@ void DesignResultsWindow::buildTable() {
   // The verdict on the checked proposal: the headline beside the notch notice, what fails
   // below it in the warning colour.
   verdictLabel_ = forms::makeLabel(this, QStringLiteral("Label31"), QString(), 5280, kVerdictTop, 4680, 255);
-  QFont bold = verdictLabel_->font();
-  bold.setBold(true);
-  verdictLabel_->setFont(bold);
   verdictFailuresLabel_ = forms::makeLabel(this, QStringLiteral("Label32"), QString(), kLeft, kFailuresTop, 9720, 285);
-  verdictFailuresLabel_->setForegroundColor(QColor(255, 0, 0));
+  forms::setUpVerdict(verdictLabel_, verdictFailuresLabel_);
   hideVerdict();
 }
 

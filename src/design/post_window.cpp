@@ -257,13 +257,10 @@ void PostWindow::buildCheckAndButtons() {
   // it in red.
   checkVerdictLabel_ =
       forms::makeLabel(this, QStringLiteral("Label34"), QString(), kWidthLeft, 6390, 2280, kLabelHeight);
-  setBold(checkVerdictLabel_, true);
   checkFailuresLabel_ =
       forms::makeLabel(this, QStringLiteral("Label35"), QString(), 2580, 6390, 4980, 2 * kLabelHeight);
   checkFailuresLabel_->setWordWrap(true);
-  checkFailuresLabel_->setForegroundColor(kRed);
-  checkVerdictLabel_->setVisible(false);
-  checkFailuresLabel_->setVisible(false);
+  forms::setUpVerdict(checkVerdictLabel_, checkFailuresLabel_);
 
   printButton_ =
       forms::makeButton(this, QStringLiteral("Command6"), QStringLiteral("Drucke"), 7680, 6600, 1680, kButtonHeight);

@@ -133,12 +133,9 @@ void TSectionWindow::buildControls() {
   // The verdict on the checked section: the headline below the sketch, what fails below it
   // in the warning colour.
   verdictLabel_ = forms::makeLabel(this, QStringLiteral("Label31"), QString(), 240, kVerdictTop, 9360, 255);
-  verdictLabel_->setFont(bold);
   verdictFailuresLabel_ = forms::makeLabel(this, QStringLiteral("Label32"), QString(), 240, kFailuresTop, 9360, 600);
   verdictFailuresLabel_->setWordWrap(true);
-  verdictFailuresLabel_->setForegroundColor(QColor(255, 0, 0));
-  verdictLabel_->setVisible(false);
-  verdictFailuresLabel_->setVisible(false);
+  forms::setUpVerdict(verdictLabel_, verdictFailuresLabel_);
 
   heightButton_ = forms::makeButton(this, QStringLiteral("Command3"), QStringLiteral("Höhe?"), 240, kButtonTop, 1200,
                                     kButtonHeight);

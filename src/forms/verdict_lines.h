@@ -8,6 +8,10 @@
 
 namespace forms {
 
+// Gives the two lines their look (the headline bold, what fails in the
+// warning colour) and hides them until there is a verdict.
+void setUpVerdict(Label* headline, Label* failures);
+
 void showVerdict(Label* headline, Label* failures, const calc::Verdict& v);
 // Empties both lines and hides them.
 void hideVerdict(Label* headline, Label* failures);
